@@ -1,0 +1,10 @@
+// The tutor's entry point: the main window's start-up does the rest.
+#include "shell/Startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return runTutor(app);
+}

@@ -1,0 +1,144 @@
+#include "platform/Controls.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace vb {
+
+namespace {
+// Handlers run to completion even when a statement in them fails: an error
+// never reaches Qt's event loop.
+void run(const std::function<void()>& handler)
+{
+    if (handler)
+        skipOnError(handler);
+}
+}  // namespace
+
+Label::Label(QWidget* parent) : QLabel(parent) {}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    run(Change);
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    run(Click);
+}
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] { run(Click); });
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { run(Change); });
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!KeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    int code = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        code = 13;
+    else if (event->key() == Qt::Key_Backspace)
+        code = 8;
+    else if (!event->text().isEmpty() && event->text()[0].unicode() >= 32 && event->text()[0].unicode() < 256)
+        code = event->text()[0].unicode();
+    if (code == 0) {  // navigation and other keys pass untouched
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int typed = code;
+    skipOnError([&] { KeyPress(code); });
+    if (code == 0)
+        return;
+    if (code == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (code == 8) {
+        backspace();
+    } else if (code != 13) {
+        insert(QString(QChar(char16_t(code))));
+    }
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this, [this] { run(Click); });
+}
+
+void ListBox::AddItem(const QString& text) { addItem(text); }
+
+QString ListBox::List(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    return item(index)->text();
+}
+
+int ListBox::ItemData(int index) const
+{
+    if (index < 0 || index >= count())
+        throw VbError(InvalidCall);
+    return item(index)->data(Qt::UserRole).toInt();
+}
+
+void ListBox::setItemData(int index, int data)
+{
+    if (index < 0 || index >= count())
+        throw VbError(InvalidCall);
+    item(index)->setData(Qt::UserRole, data);
+}
+
+Panel3D::Panel3D(QWidget* parent) : QFrame(parent), label_(new QLabel(this))
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(2);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(label_);
+    label_->setAlignment(Qt::AlignCenter);
+}
+
+QString Panel3D::Caption() const { return label_->text(); }
+void Panel3D::setCaption(const QString& caption) { label_->setText(caption); }
+
+Timer::Timer(QObject* parent) : QObject(parent)
+{
+    connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
+}
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    restart();
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    enabled_ = enabled;
+    restart();
+}
+
+void Timer::restart()
+{
+    timer_.stop();
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+}
+
+void Timer::fire() { run(Tick); }
+
+}  // namespace vb

@@ -1,0 +1,173 @@
+#pragma once
+// Controls with the event rules of the old runtime.
+//
+// - Label: writing a different caption runs its Change handler at once, inside
+//   the write (never queued), so a handler can nest further writes.
+// - ControlArray: controls sharing a name, indexed as the window numbers them;
+//   a missing index is the subscript error.
+// - TextBox: KeyPress can refuse (set 0) or replace a typed character before it
+//   is inserted; Change runs on every change of the text.
+// - Timer: a tick handler that tests fire by hand.
+
+#include "platform/vbrt.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace vb {
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    // Runs Change synchronously when the text really changes.
+    void setCaption(const QString& caption);
+    std::function<void()> Change;
+    std::function<void()> Click;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    // Runs the click handler as a mouse click would (tests, keyboard).
+    void Value() { click(); }
+    std::function<void()> Click;
+};
+
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    QString Text() const { return text(); }
+    void setTextValue(const QString& t) { setText(t); }
+    // The typed character code; set it to 0 to refuse the key. Enter arrives as
+    // 13 and Backspace as 8.
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void()> Change;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    void AddItem(const QString& text);
+    void Clear() { clear(); }
+    int ListCount() const { return count(); }
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int index) { setCurrentRow(index); }
+    QString List(int index) const;
+    int ItemData(int index) const;
+    void setItemData(int index, int data);
+    int NewIndex() const { return count() - 1; }
+    std::function<void()> Click;
+};
+
+// A raised 3-D panel that may carry a caption in its middle.
+class Panel3D : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel3D(QWidget* parent = nullptr);
+    QString Caption() const;
+    void setCaption(const QString& caption);
+    QLabel* captionLabel() const { return label_; }
+
+private:
+    QLabel* label_;
+};
+
+// A 3-D frame with a caption (a group box).
+class Frame3D : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame3D(QWidget* parent = nullptr) : QGroupBox(parent) {}
+    QString Caption() const { return title(); }
+    void setCaption(const QString& caption) { setTitle(caption); }
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr) : QCheckBox(parent) {}
+    int Value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v) { setChecked(v != 0); }
+};
+
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Runs the tick handler now, as an elapsed interval would.
+    void fire();
+    std::function<void()> Tick;
+
+private:
+    void restart();
+    QTimer timer_;
+    int interval_ = 0;
+    bool enabled_ = true;
+};
+
+// Controls sharing one name, with the indexes the window gives them.
+template <class T>
+class ControlArray {
+public:
+    void add(int index, T* control) { items_[index] = control; }
+    bool contains(int index) const
+    {
+        auto it = items_.find(index);
+        return it != items_.end() && it->second;
+    }
+    T& operator()(int index) const
+    {
+        auto it = items_.find(index);
+        if (it == items_.end() || !it->second)
+            throw VbError(SubscriptOutOfRange);
+        return *it->second;
+    }
+    T* get(int index) const
+    {
+        auto it = items_.find(index);
+        return it == items_.end() ? nullptr : it->second.data();
+    }
+    std::vector<int> indexes() const
+    {
+        std::vector<int> out;
+        for (const auto& [i, c] : items_)
+            if (c)
+                out.push_back(i);
+        return out;
+    }
+    int LBound() const { return items_.empty() ? 0 : items_.begin()->first; }
+    int UBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
+    int Count() const { return int(indexes().size()); }
+    void clear() { items_.clear(); }
+
+private:
+    std::map<int, QPointer<T>> items_;
+};
+
+}  // namespace vb

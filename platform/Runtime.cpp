@@ -1,0 +1,103 @@
+#include "platform/Runtime.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTime>
+#include <random>
+
+namespace vb {
+
+namespace {
+MessageBoxResponder g_responder;
+int g_openBoxes = 0;
+Clock g_clock;
+RandomSource g_randomSource;
+std::mt19937& generator()
+{
+    static std::mt19937 gen(12345u);
+    return gen;
+}
+unsigned g_reseeds = 0;
+bool g_hourglass = false;
+}  // namespace
+
+int MsgBox(const QString& text, int style, const QString& title)
+{
+    ++g_openBoxes;
+    struct Closer {
+        ~Closer() { --g_openBoxes; }
+    } closer;
+    if (g_responder)
+        return g_responder(text, style, title);
+    QMessageBox box(QMessageBox::Information, title, text);
+    switch (style & 7) {
+    case vbOKCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case vbYesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case vbYesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return vbCancel;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default: return vbOK;
+    }
+}
+
+void setMessageBoxResponder(MessageBoxResponder responder) { g_responder = std::move(responder); }
+bool messageBoxOpen() { return g_openBoxes > 0; }
+
+void setClock(Clock clock) { g_clock = std::move(clock); }
+
+double secondsSinceMidnight()
+{
+    if (g_clock)
+        return g_clock();
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+double Rnd()
+{
+    if (g_randomSource)
+        return g_randomSource();
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator());
+}
+
+void Randomize()
+{
+    const auto clockPart = static_cast<unsigned>(secondsSinceMidnight() * 1000.0);
+    ++g_reseeds;
+    generator().seed(clockPart ^ (g_reseeds * 2654435761u));
+}
+
+void setRandomSource(RandomSource source) { g_randomSource = std::move(source); }
+void seedRandom(unsigned seed)
+{
+    g_reseeds = 0;
+    generator().seed(seed);
+}
+
+void setHourglass(bool busy)
+{
+    if (busy == g_hourglass)
+        return;
+    g_hourglass = busy;
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
+bool hourglassShown() { return g_hourglass; }
+
+}  // namespace vb

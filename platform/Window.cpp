@@ -1,0 +1,331 @@
+#include "platform/Window.h"
+
+#include "platform/vbrt.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtGlobal>
+#include <map>
+
+namespace vb {
+
+namespace {
+QPointer<QMdiArea> g_mdiArea;
+
+struct Registry {
+    std::map<std::type_index, std::unique_ptr<Window>> byType;
+    std::vector<Window*> order;  // creation order
+};
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+// Routes Qt events of a window's widgets to its handlers.
+class WindowEventFilter : public QObject {
+public:
+    explicit WindowEventFilter(Window* w, QObject* parent) : QObject(parent), window_(w) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == window_->frame() && !window_->sub_)
+                window_->activate();
+            break;
+        case QEvent::WindowDeactivate:
+            if (watched == window_->frame() && !window_->sub_)
+                window_->deactivate();
+            break;
+        case QEvent::Resize:
+            if (watched == window_->form_)
+                window_->resized();
+            break;
+        case QEvent::MouseButtonPress:
+            if (watched == window_->form_)
+                window_->clicked();
+            break;
+        case QEvent::Close:
+            if (watched == window_->frame() && !window_->unloading_) {
+                event->ignore();
+                Window* w = window_;
+                Window::guarded([w] { w->Unload(); });
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Window* window_;
+};
+
+Window::Window(QString name) : name_(std::move(name)), caption_(name_) {}
+
+Window::~Window() { destroyControls(); }
+
+void Window::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        // An error in a handler ends that handler only; the program carries on.
+    }
+}
+
+void Window::setMdiArea(QMdiArea* area)
+{
+    g_mdiArea = area;
+    if (!area)
+        return;
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+        if (!sub)
+            return;
+        for (Window* w : Windows::loaded())
+            if (w->sub_ == sub) {
+                w->activate();
+                break;
+            }
+    });
+}
+
+QMdiArea* Window::mdiArea() { return g_mdiArea; }
+
+void Window::Load()
+{
+    if (form_ || loading_)
+        return;
+    loading_ = true;
+    auto* form = new QWidget;
+    form->setObjectName(name_);
+    form_ = form;
+    auto* filter = new WindowEventFilter(this, form);
+    if (isMdiChild() && g_mdiArea) {
+        sub_ = g_mdiArea->addSubWindow(form);
+        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub_->setObjectName(name_ + QStringLiteral("Frame"));
+        sub_->installEventFilter(filter);
+        sub_->setWindowTitle(caption_);
+        sub_->hide();
+    } else {
+        form->setWindowTitle(caption_);
+    }
+    form->installEventFilter(filter);
+    guarded([this] { createControls(form_); });
+    guarded([this] { Form_Load(); });
+    loading_ = false;
+}
+
+void Window::Unload()
+{
+    if (!form_ || unloading_)
+        return;
+    int cancel = 0;
+    guarded([&] { Form_QueryUnload(cancel, 1); });
+    if (cancel)
+        return;
+    guarded([&] { Form_Unload(cancel); });
+    if (cancel)
+        return;
+    unloading_ = true;
+    destroyControls();
+    unloading_ = false;
+}
+
+void Window::destroyControls()
+{
+    QWidget* form = form_;
+    QMdiSubWindow* sub = sub_;
+    form_ = nullptr;
+    sub_ = nullptr;
+    if (sub) {
+        if (g_mdiArea)
+            g_mdiArea->removeSubWindow(sub);
+        delete sub;  // owns the form
+    } else {
+        delete form;
+    }
+    if (form || sub)
+        controlsDestroyed();
+}
+
+QWidget* Window::form()
+{
+    Load();
+    return form_;
+}
+
+QWidget* Window::frame()
+{
+    Load();
+    if (sub_)
+        return sub_;
+    return form_;
+}
+
+void Window::Show()
+{
+    Load();
+    if (sub_) {
+        sub_->show();
+        form_->show();
+        if (g_mdiArea)
+            g_mdiArea->setActiveSubWindow(sub_);
+    } else if (form_) {
+        form_->show();
+        form_->raise();
+    }
+}
+
+void Window::Hide()
+{
+    Load();
+    if (QWidget* f = frame())
+        f->hide();
+}
+
+void Window::ZOrder()
+{
+    Load();
+    if (sub_ && g_mdiArea) {
+        sub_->raise();
+        g_mdiArea->setActiveSubWindow(sub_);
+    } else if (form_) {
+        form_->raise();
+    }
+}
+
+void Window::SetFocus()
+{
+    Load();
+    if (QWidget* f = frame()) {
+        f->activateWindow();
+        f->setFocus();
+    }
+}
+
+bool Window::Visible()
+{
+    Load();
+    QWidget* f = frame();
+    return f && f->isVisible();
+}
+
+void Window::setVisible(bool visible) { visible ? Show() : Hide(); }
+
+bool Window::Enabled()
+{
+    Load();
+    return form_->isEnabled();
+}
+
+void Window::setEnabled(bool enabled)
+{
+    Load();
+    form_->setEnabled(enabled);
+}
+
+QString Window::Caption() { return caption_; }
+
+void Window::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    Load();
+    if (sub_)
+        sub_->setWindowTitle(caption);
+    if (form_)
+        form_->setWindowTitle(caption);
+}
+
+int Window::Left() { return pixelsToTwips(frame()->x()); }
+int Window::Top() { return pixelsToTwips(frame()->y()); }
+int Window::Width() { return pixelsToTwips(frame()->width()); }
+int Window::Height() { return pixelsToTwips(frame()->height()); }
+void Window::setLeft(int twips) { frame()->move(twipsToPixels(twips), frame()->y()); }
+void Window::setTop(int twips) { frame()->move(frame()->x(), twipsToPixels(twips)); }
+void Window::setWidth(int twips) { frame()->resize(twipsToPixels(twips), frame()->height()); }
+void Window::setHeight(int twips) { frame()->resize(frame()->width(), twipsToPixels(twips)); }
+
+void Window::Move(int left, int top, int width, int height)
+{
+    QWidget* f = frame();
+    f->move(twipsToPixels(left), twipsToPixels(top));
+    if (width >= 0 || height >= 0)
+        f->resize(width >= 0 ? twipsToPixels(width) : f->width(), height >= 0 ? twipsToPixels(height) : f->height());
+}
+
+int Window::ScaleWidth() { return form()->width(); }
+int Window::ScaleHeight() { return form()->height(); }
+
+void Window::activate()
+{
+    guarded([this] { Form_Activate(); });
+}
+void Window::deactivate()
+{
+    guarded([this] { Form_Deactivate(); });
+}
+void Window::resized()
+{
+    guarded([this] { Form_Resize(); });
+}
+void Window::clicked()
+{
+    guarded([this] { Form_Click(); });
+}
+
+int Windows::loadedCount()
+{
+    int n = 0;
+    for (Window* w : registry().order)
+        if (w->isLoaded())
+            ++n;
+    return n;
+}
+
+std::vector<Window*> Windows::loaded()
+{
+    std::vector<Window*> out;
+    for (Window* w : registry().order)
+        if (w->isLoaded())
+            out.push_back(w);
+    return out;
+}
+
+Window* Windows::byName(const QString& name)
+{
+    for (Window* w : registry().order)
+        if (w->name() == name)
+            return w;
+    return nullptr;
+}
+
+void Windows::destroyAll()
+{
+    Registry& r = registry();
+    auto byType = std::move(r.byType);
+    r.byType.clear();
+    r.order.clear();
+    byType.clear();  // destructors drop the controls without running handlers
+}
+
+Window* Windows::find(std::type_index key)
+{
+    auto& m = registry().byType;
+    auto it = m.find(key);
+    return it == m.end() ? nullptr : it->second.get();
+}
+
+void Windows::add(std::type_index key, std::unique_ptr<Window> window)
+{
+    registry().order.push_back(window.get());
+    registry().byType.emplace(key, std::move(window));
+}
+
+}  // namespace vb

@@ -1,0 +1,150 @@
+#pragma once
+// The window model of the old runtime on Qt.
+//
+// Every window exists once for the whole process (made on first use, see
+// SingleWindow). Loading builds its controls and runs Form_Load; unloading
+// destroys the controls but keeps the window object and so its own variables,
+// which a later load finds as they were. Positions and sizes are in twips
+// (15 to the pixel) and refer to the outer frame; ScaleWidth/ScaleHeight give
+// the inner client area in pixels.
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace vb {
+
+constexpr int TwipsPerPixel = 15;
+inline int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
+inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+class Window {
+public:
+    explicit Window(QString name);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const QString& name() const { return name_; }
+    bool isLoaded() const { return form_ != nullptr; }
+
+    void Load();    // loads when not loaded (runs Form_Load once per load)
+    void Unload();  // QueryUnload, Unload, then the controls go
+    void Show();
+    void Hide();
+    void ZOrder();  // bring to the front
+    void SetFocus();
+    bool Visible();
+    void setVisible(bool visible);
+    bool Enabled();
+    void setEnabled(bool enabled);
+
+    QString Caption();
+    void setCaption(const QString& caption);
+
+    // Outer position and size in twips.
+    int Left();
+    int Top();
+    int Width();
+    int Height();
+    void setLeft(int twips);
+    void setTop(int twips);
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int left, int top, int width = -1, int height = -1);
+    // Inner (client) size in pixels.
+    int ScaleWidth();
+    int ScaleHeight();
+
+    // The client widget holding the controls; loads the window when needed.
+    QWidget* form();
+    // The frame that carries position and size: the MDI sub-window or the form.
+    QWidget* frame();
+
+    // Event entry points the platform calls; tests call them to fire events.
+    void activate();
+    void deactivate();
+    void resized();
+    void clicked();
+
+    // Set by the main window: MDI children are added to this area when loaded.
+    static void setMdiArea(QMdiArea* area);
+    static QMdiArea* mdiArea();
+
+protected:
+    // Whether the window lives inside the main window's MDI area.
+    virtual bool isMdiChild() const { return false; }
+    // Builds the controls on the client widget; called by Load before Form_Load.
+    virtual void createControls(QWidget* form) = 0;
+    // Called after the controls were destroyed, to clear pointers kept to them.
+    virtual void controlsDestroyed() {}
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_Deactivate() {}
+    virtual void Form_Resize() {}
+    virtual void Form_Click() {}
+    virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel, (void)unloadMode; }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+    // Runs a handler so that no error can escape to Qt's event loop.
+    static void guarded(const std::function<void()>& handler);
+
+private:
+    friend class WindowEventFilter;
+    void destroyControls();
+
+    QString name_;
+    QString caption_;
+    QPointer<QWidget> form_;
+    QPointer<QMdiSubWindow> sub_;
+    bool loading_ = false;
+    bool unloading_ = false;
+};
+
+// The registry of window instances: one object per window class for the
+// process, created on first use. Tests reset it to start from fresh windows.
+class Windows {
+public:
+    template <class T>
+    static T& get()
+    {
+        const std::type_index key(typeid(T));
+        if (Window* w = find(key))
+            return static_cast<T&>(*w);
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        add(key, std::move(owned));
+        return ref;
+    }
+    template <class T>
+    static bool exists() { return find(std::type_index(typeid(T))) != nullptr; }
+
+    // Number of windows whose controls are loaded.
+    static int loadedCount();
+    static std::vector<Window*> loaded();
+    static Window* byName(const QString& name);
+    // Unloads every window and forgets the instances (tests; process end).
+    static void destroyAll();
+
+private:
+    static Window* find(std::type_index key);
+    static void add(std::type_index key, std::unique_ptr<Window> window);
+};
+
+// Base of a window with the single-instance accessor T::instance().
+template <class T>
+class SingleWindow : public Window {
+public:
+    using Window::Window;
+    static T& instance() { return Windows::get<T>(); }
+};
+
+}  // namespace vb
