@@ -1,0 +1,3 @@
+#include "common/ToolbarActions.h"
+
+void ToolbarButtonAction(int16_t& Index) { (void)Index; }

@@ -1,0 +1,4 @@
+#include "shell/ContentsStepping.h"
+
+void SearchBack_Click() {}
+void SearchForward_Click() {}
