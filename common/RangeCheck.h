@@ -1,0 +1,32 @@
+#pragma once
+// The one range check of entered values. A topic window's value-label change
+// handler passes the variable it will go on to use; an out-of-range value is
+// moved to the limit, reported under "Input range limited." (not in the quiet
+// mode) and written back into the value label (InputTarget) formatted for the
+// input kind, with SuppressInput set so the nested label change is ignored.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// Range modes (the Mode argument).
+constexpr int16_t RangeMaxMagnitudeNegative = -1; // the same rule as RangeMaxMagnitude
+constexpr int16_t RangeMinMagnitude = 0;
+constexpr int16_t RangeMaxMagnitude = 1;
+constexpr int16_t RangeMinMagnitudeOrEqual = 2;
+constexpr int16_t RangeAboveQuiet = 4;
+
+// Value: read and written (a correction is converted to the variable's type;
+// a 16-bit value beyond range is the overflow error). Limit and Mode: read only.
+void CheckInputRange(float& Value, const double& Limit, const int16_t& Mode);
+void CheckInputRange(int16_t& Value, const double& Limit, const int16_t& Mode);
+void CheckInputRange(double& Value, const double& Limit, const int16_t& Mode);
+
+// The corrected value's text for an input kind, as the value label shows it.
+QString formatForInputKind(const QString& kind, double value);
+
+// The input kind the value was entered under. The value-entry window installs a
+// reader of its heading; without one the kind is Shared.InputType.
+using InputKindReader = std::function<QString()>;
+void setInputKindReader(InputKindReader reader);
+QString currentInputKind();
