@@ -1,0 +1,37 @@
+#pragma once
+// Conversions between numbers and binary, octal and hexadecimal digit strings,
+// in-place steps on binary strings, and the texts the value entry writes for
+// the binary, octal and hexadecimal input kinds. No state; nothing here shows
+// an error to the student.
+
+#include <QString>
+#include <cstdint>
+
+// Value of a hexadecimal digit string; blanks around it and lower case allowed,
+// the empty text gives 0.
+int32_t HexToNumber(const QString& Hex);
+// Value of a binary digit string; each character is weighted by its decimal
+// value (so "12" gives 4), any non-digit counts 0.
+int32_t BinaryToNumber(const QString& Bits);
+// Binary digits of the rounded absolute value of a decimal text, exactly
+// `Width` digits: high bits dropped or zeros put in front.
+QString NumberToBinary(const QString& Number, const int16_t& Width);
+
+// Adds binary one in place; a carry out of the first digit lengthens the text.
+void AddOneToBinary(QString& Bits);
+void AddOneToBinaryB(QString& Bits);
+// Ones' complement in place: "1" becomes "0", every other character "1".
+void InvertBits(QString& Bits);
+
+// Value-entry texts.
+// Eight digits of a bit pattern typed as decimal digits (101 -> "00000101").
+void PadBinary8(int32_t Value, QString& Out);
+// The last 14 characters of `Digits`.
+void RightDigits14(const QString& Digits, QString& Out);
+// " 17o", "-7o".
+void FormatOctal(float Value, QString& Out);
+// "1Fh".
+void FormatHex(const QString& Hex, QString& Out);
+// The last Shared.HexDigitCount characters of the digits padded with zeros, in
+// capitals, followed by "h" ("0005h" with four digits, "05h" with two).
+void FormatHexPadded(const QString& Hex, QString& Out);

@@ -1,0 +1,117 @@
+#include "common/NumberTexts.h"
+
+#include "platform/vbrt.h"
+
+#include <cmath>
+
+namespace {
+
+const QChar degreeSign(0xB0);
+const QChar superscriptTwo(0xB2);
+const QChar superscriptThree(0xB3);
+const QChar poundSign(0xA3);
+
+QString bracketNegative(const QString& text)
+{
+    return QStringLiteral("(-") + text + QLatin1Char(')');
+}
+
+// The unsigned part of a result text (see FormatResult).
+QString resultText(float value)
+{
+    QString t = vb::Trim(vb::Format(value, QStringLiteral("0.00")));
+    if (t.endsWith(QLatin1String(".00")))
+        t = vb::generalText(vb::Val(t), 15, true);
+    if (vb::Val(t) < 0.1)
+        t = vb::generalText(vb::roundHalfEven(double(value), 3), 7, true);
+    if (vb::Val(t) < 0.0001)
+        t = vb::generalText(value, 7, false);
+    return vb::Trim(t);
+}
+
+bool isWhole(float value)
+{
+    return value == std::trunc(value);
+}
+
+} // namespace
+
+QString FormatResult(float Value, const int16_t& Full)
+{
+    Q_UNUSED(Full);
+    if (!std::isfinite(Value))
+        return vb::CStr(Value);
+    if (Value < 0)
+        return bracketNegative(resultText(-Value));
+    return resultText(Value);
+}
+
+void FormatNumber(float Value, QString& Out, const int16_t& Rounded)
+{
+    if (!std::isfinite(Value) || isWhole(Value) || Rounded != 0) {
+        Out = FormatResult(Value);
+        return;
+    }
+    const QString t = vb::Format(std::fabs(Value), QStringLiteral("0.0#######"));
+    Out = Value < 0 ? bracketNegative(t) : t;
+}
+
+void FormatAngle(float Angle, QString& Out)
+{
+    if (isWhole(Angle))
+        Out = vb::Str(Angle) + degreeSign;
+    else
+        Out = vb::Format(Angle, QStringLiteral("0.00")) + degreeSign;
+}
+
+void FormatScientific(float Value, QString& Out)
+{
+    Out = vb::Format(Value, QStringLiteral("0.00E+00"));
+}
+
+void FormatCurrency(float Amount, QString& Out)
+{
+    if (Amount == 0) {
+        Out.clear();
+        return;
+    }
+    Out = poundSign + vb::Format(Amount, QStringLiteral("#0.00"));
+}
+
+void FormatArea(float Area, QString& Out)
+{
+    if (Area < 10000.0f)
+        Out = FormatResult(Area) + QStringLiteral("cm") + superscriptTwo;
+    else
+        Out = FormatResult(Area / 10000.0f) + QLatin1Char('m') + superscriptTwo;
+}
+
+void FormatLength(float Length, QString& Out)
+{
+    if (Length < 100.0f)
+        Out = FormatResult(Length) + QStringLiteral("cm");
+    else if (Length < 100000.0f)
+        Out = FormatResult(Length / 100.0f) + QLatin1Char('m');
+    else
+        Out = FormatResult(Length / 100000.0f) + QStringLiteral("km");
+}
+
+void FormatVolume(float Volume, QString& Out)
+{
+    Out = FormatResult(Volume) + QStringLiteral("cm") + superscriptThree;
+}
+
+void FormatDensity(float Density, QString& Out)
+{
+    Out = FormatResult(Density) + QStringLiteral("g/cm") + superscriptThree;
+}
+
+void FormatSpeedMph(float Speed, QString& Out)
+{
+    Out = FormatResult(Speed) + QStringLiteral("mph");
+}
+
+void FormatMiles(float Distance, QString& Out)
+{
+    Out = FormatResult(Distance) + QStringLiteral("miles");
+}
