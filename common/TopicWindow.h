@@ -3,6 +3,11 @@
 // of the editors and business charts that make themselves CurrentForm): the
 // three public operations, called by name in the old program, and the named
 // controls, each nullptr where the window has none.
+//
+// The base also carries what every topic window does with the frame: on
+// activation it becomes CurrentForm and shows its toolbar choice, on a resize
+// it lays itself out and redraws, and when it is closed it hides the toolbar
+// buttons. Windows that override these handlers call the base first.
 
 #include "platform/Controls.h"
 #include "platform/Window.h"
@@ -12,7 +17,7 @@
 namespace vb {
 class PictureBox;
 class ChartControl;
-}  // namespace vb
+} // namespace vb
 
 class TopicWindow : public vb::Window {
 public:
@@ -26,7 +31,7 @@ public:
     // Clears and redraws the worked example.
     virtual void results() = 0;
     // Fills the four theory paragraphs and the theory window's caption.
-    virtual void TheoryButton() {}
+    virtual void TheoryButton() { }
     // False for the windows that offer no topic notes (the business charts).
     virtual bool hasTheoryButton() const { return true; }
     // A value label's caption changed.
@@ -44,12 +49,27 @@ public:
 
 protected:
     bool isMdiChild() const override { return true; }
+
+    // Becomes CurrentForm and offers its toolbar choice.
+    void Form_Activate() override;
+    // Lays itself out again and redraws (only once its controls exist).
+    void Form_Resize() override;
+    // Hides the toolbar buttons once the tutor is back to its shared windows,
+    // and whenever the window the toolbar acts on goes.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
 // Topic windows are found by their window name (the contents opens chapters by
 // name). Each topic area registers its windows at start-up.
 using TopicWindowAccessor = std::function<TopicWindow&()>;
 void registerTopicWindow(const QString& name, TopicWindowAccessor accessor);
+// Forgets a registration (tests that stand in a window of their own).
+void unregisterTopicWindow(const QString& name);
 // nullptr when no window of that name is registered.
 TopicWindow* topicWindowByName(const QString& name);
 QStringList registeredTopicWindows();
+
+// True while CurrentForm is a window whose controls are loaded; commands that
+// act on CurrentForm check it so that a closed window is never loaded again
+// behind the student's back.
+bool currentFormIsOpen();

@@ -1,0 +1,130 @@
+#include "shell/PlaceholderTopicWindow.h"
+
+#include "common/SharedState.h"
+#include "common/TopicFrame.h"
+#include "platform/PictureBox.h"
+#include "shell/ContentsTree.h"
+
+#include <array>
+#include <utility>
+
+PlaceholderTopicWindow::PlaceholderTopicWindow(int chapter)
+    : TopicWindow(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window))
+    , chapter_(chapter)
+    , slot_(contentsChapters()[size_t(chapter - 1)].topicSlot)
+{
+}
+
+void PlaceholderTopicWindow::Form_Load()
+{
+    setCaption(QString::fromUtf8(contentsChapters()[size_t(chapter_ - 1)].caption));
+}
+
+void PlaceholderTopicWindow::createControls(QWidget* form)
+{
+    picture_ = new vb::PictureBox(form);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    calc_ = new vb::PictureBox(form);
+    calc_->setObjectName(QStringLiteral("Calcbox"));
+    calc_->hide();
+    panel_ = new vb::Panel3D(form);
+    panel_->setObjectName(QStringLiteral("Panel3D1"));
+    panel_->resize(300, 60);
+    side_ = new vb::Panel3D(form);
+    side_->setObjectName(QStringLiteral("SSPanel1"));
+    side_->resize(300, 60);
+}
+
+vb::PictureBox* PlaceholderTopicWindow::Picture1()
+{
+    form();
+    return picture_;
+}
+vb::PictureBox* PlaceholderTopicWindow::Calcbox()
+{
+    form();
+    return calc_;
+}
+vb::Panel3D* PlaceholderTopicWindow::Panel3D1()
+{
+    form();
+    return panel_;
+}
+vb::Panel3D* PlaceholderTopicWindow::SSPanel1()
+{
+    form();
+    return side_;
+}
+
+QString PlaceholderTopicWindow::shownText()
+{
+    const ContentsChapter& c = contentsChapters()[size_t(chapter_ - 1)];
+    int sub = -1;
+    vb::skipOnError([&] { sub = Shared.SubTopic(slot_); });
+    const QString topic = sub >= 0 && sub < int(c.topics.size()) ? QString::fromUtf8(c.topics[size_t(sub)]) : QString();
+    return QString::fromUtf8(c.caption) + QStringLiteral(" : ") + topic;
+}
+
+void PlaceholderTopicWindow::Proc_1()
+{
+    Shared.CurrentForm = this;
+    Shared.ToolbarFlagPrint = true;
+    Shared.ToolbarFlagCopy = true;
+    Shared.ToolbarFlagNotes = false;
+    Shared.ToolbarFlagCalc = false;
+    Shared.ToolbarFlagGraph = false;
+    vb::skipOnError([this] { SaveToolbarMask(slot_); });
+    vb::skipOnError([this] { ShowTopicWindow(Shared.ToolbarMask(slot_)); });
+    vb::skipOnError([this] { results(); });
+}
+
+void PlaceholderTopicWindow::results()
+{
+    Shared.SuppressInput = false;
+    Shared.CurrentPicture = Picture1();
+    Shared.DrawOffsetX = 0;
+    Shared.DrawScale = 1.0f;
+    Picture1()->Cls();
+    Panel3D1()->setCaption(shownText());
+    Shared.SuppressInput = true;
+}
+
+void PlaceholderTopicWindow::TheoryButton()
+{
+    Shared.CurrentForm = this;
+    Shared.TheoryText1.clear();
+    Shared.TheoryText2.clear();
+    Shared.TheoryText3.clear();
+    Shared.TheoryText4.clear();
+}
+
+namespace {
+
+// One window class per chapter, so that each stand-in is its own program-wide
+// window in the window registry.
+template <int Chapter> class PlaceholderFor : public PlaceholderTopicWindow {
+public:
+    PlaceholderFor()
+        : PlaceholderTopicWindow(Chapter)
+    {
+    }
+};
+
+using Accessor = PlaceholderTopicWindow& (*)();
+
+template <size_t... I> constexpr std::array<Accessor, sizeof...(I)> makeAccessors(std::index_sequence<I...>)
+{
+    return { { []() -> PlaceholderTopicWindow& { return vb::Windows::get<PlaceholderFor<int(I) + 1>>(); }... } };
+}
+
+constexpr int ChapterCount = 36;
+constexpr auto accessors = makeAccessors(std::make_index_sequence<ChapterCount>());
+
+} // namespace
+
+PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
+{
+    if (chapter < 1 || chapter > ChapterCount)
+        return nullptr;
+    return &accessors[size_t(chapter - 1)]();
+}
