@@ -6,5 +6,6 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brelmark V10"));
     return runTutor(app);
 }

@@ -3,35 +3,106 @@
 // the tutor opens, its menus and the seven-button toolbar. Its load performs
 // the whole start-up.
 
+#include "platform/Controls.h"
 #include "platform/Window.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPointer>
+#include <functional>
 
-class QAction;
 class QMainWindow;
 class QMdiArea;
 class QToolBar;
 
 class MDIForm1 : public vb::SingleWindow<MDIForm1> {
 public:
-    MDIForm1() : SingleWindow(QStringLiteral("MDIForm1")) {}
+    MDIForm1()
+        : SingleWindow(QStringLiteral("MDIForm1"))
+    {
+    }
 
     // Public operations.
     void LoadContentsList();
     void Toolbar1_ButtonClick(int index);
+
+    // Menu commands; the index is the entry's control index.
+    void editor_Click(int Index);
+    void ChartSubMenu_Click(int Index);
+    void ContentsMenu_Click();
+    void CasWindows_Click(int Index);
+    void InfoSubMenu_Click(int Index);
+    void SearchBack_Click();
+    void SearchForward_Click();
+
+    // Window events (the platform calls them; tests fire them directly).
+    void MDIForm_Click();
+    void MDIForm_Resize();
 
     // Toolbar button 1 to 7 (visibility and tool tip); nullptr for other indexes.
     QAction* Toolbar1Button(int index);
     QMainWindow* mainWindow();
     QMdiArea* mdiArea();
 
+    // Menu controls by their control names.
+    vb::ControlArray<QAction>& editor()
+    {
+        form();
+        return editor_;
+    }
+    vb::ControlArray<QAction>& ChartSubMenu()
+    {
+        form();
+        return ChartSubMenu_;
+    }
+    vb::ControlArray<QAction>& CasWindows()
+    {
+        form();
+        return CasWindows_;
+    }
+    vb::ControlArray<QAction>& InfoSubMenu()
+    {
+        form();
+        return InfoSubMenu_;
+    }
+    QMenu* WinMenu()
+    {
+        form();
+        return WinMenu_;
+    }
+    // The top-level menu entries, left to right.
+    QList<QAction*> topLevelMenus();
+
+    // The "Window" menu's list of open child windows, rebuilt each time the
+    // menu opens (and by this call).
+    void rebuildWindowList();
+    QList<QAction*> windowListActions() const;
+
+    // Ending the process: the start-up installs the event loop's quit; tests
+    // see only that the end was asked for.
+    void setEndProcess(std::function<void()> end) { endProcess_ = std::move(end); }
+    bool endRequested() const { return endRequested_; }
+
 protected:
     void createControls(QWidget* form) override;
     void controlsDestroyed() override;
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
 
 private:
+    void buildMenus();
+    void buildToolbar();
+    void endProcess();
+
     QPointer<QMainWindow> main_;
     QPointer<QMdiArea> area_;
     QPointer<QToolBar> toolbar_;
+    QPointer<QMenu> WinMenu_;
     QList<QPointer<QAction>> buttons_;
+    QList<QPointer<QAction>> windowList_;
+    vb::ControlArray<QAction> editor_, ChartSubMenu_, CasWindows_, InfoSubMenu_;
+    std::function<void()> endProcess_;
+    bool endRequested_ = false;
 };

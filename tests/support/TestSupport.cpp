@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/SharedState.h"
+#include "platform/SingleInstance.h"
 #include "platform/Window.h"
 
 #include <QDir>
@@ -22,6 +23,7 @@ MessageRecorder::~MessageRecorder()
 void resetProgramState()
 {
     vb::Windows::destroyAll();
+    vb::SingleInstance::release();
     Shared.reset();
     vb::setClock({});
     vb::setRandomSource({});

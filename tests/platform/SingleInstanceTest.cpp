@@ -1,0 +1,49 @@
+#include "platform/SingleInstance.h"
+
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override { vb::SingleInstance::setLockFolder(dir_.path()); }
+    void TearDown() override { vb::SingleInstance::setLockFolder(previous_); }
+    QTemporaryDir dir_;
+    QString previous_ = QFileInfo(vb::SingleInstance::lockFilePath()).absolutePath();
+};
+
+TEST_F(SingleInstanceTest, FirstCopyTakesTheLockAndKeepsIt)
+{
+    EXPECT_TRUE(vb::SingleInstance::lockFilePath().startsWith(dir_.path()));
+    EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning());
+    EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning()); // asking again is still the first copy
+    QLockFile other(vb::SingleInstance::lockFilePath());
+    EXPECT_FALSE(other.tryLock(0));
+}
+
+TEST_F(SingleInstanceTest, LockHeldElsewhereMeansAnotherCopy)
+{
+    QLockFile other(vb::SingleInstance::lockFilePath());
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_TRUE(vb::SingleInstance::anotherCopyRunning());
+    other.unlock();
+    EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning());
+}
+
+TEST_F(SingleInstanceTest, ReleaseFreesTheLock)
+{
+    EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning());
+    vb::SingleInstance::release();
+    QLockFile other(vb::SingleInstance::lockFilePath());
+    EXPECT_TRUE(other.tryLock(0));
+}
+
+TEST_F(SingleInstanceTest, UnusableFolderDoesNotStopTheProgram)
+{
+    vb::SingleInstance::setLockFolder(QStringLiteral("/proc/no-such-folder"));
+    EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning());
+}
+
+} // namespace
