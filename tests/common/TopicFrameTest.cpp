@@ -20,6 +20,11 @@ void showMainWindow()
 {
     MDIForm1::instance().Show();
     MDIForm1::instance().mainWindow()->show();
+    // The start-up also opened the contents, sponsor and splash windows; these
+    // tests start from the main window alone.
+    for (vb::Window* w : vb::Windows::loaded())
+        if (w != &MDIForm1::instance())
+            w->Unload();
 }
 
 class TopicFrameTest : public ProgramTest {
