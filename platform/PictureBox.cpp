@@ -1,33 +1,625 @@
 #include "platform/PictureBox.h"
 
-#include <QPainter>
+#include "platform/vbrt.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace vb {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// An animation that draws without ever clearing would grow the log without
+// end; past this many operations the log keeps the picture as one image.
+constexpr size_t MaxLogSize = 20000;
+constexpr int DotsPerMeter96 = 3780; // 96 dots per inch
+constexpr double TwoPi = 2 * std::numbers::pi;
+
+// The faces the program asks for, and what stands in for them here.
+QStringList familiesFor(const QString& name)
+{
+    static const std::pair<const char*, const char*> standIns[] = {
+        { "Verdana", "DejaVu Sans" },
+        { "Arial", "Liberation Sans" },
+        { "MS Sans Serif", "DejaVu Sans" },
+        { "Courier New", "Liberation Mono" },
+        { "Courier", "Liberation Mono" },
+        { "Times New Roman", "Liberation Serif" },
+        { "Symbol", "DejaVu Sans" },
+    };
+    for (const auto& [asked, standIn] : standIns)
+        if (name.compare(QLatin1String(asked), Qt::CaseInsensitive) == 0)
+            return { name, QString::fromLatin1(standIn) };
+    return { name, QStringLiteral("DejaVu Sans") };
+}
+
+QString fontKey(const FontSpec& s)
+{
+    return s.name + QLatin1Char('|') + QString::number(double(s.size)) + QLatin1Char('|')
+        + QLatin1Char(s.bold ? 'b' : '-') + QLatin1Char(s.italic ? 'i' : '-') + QLatin1Char(s.underline ? 'u' : '-');
+}
+
+// The old system's dash patterns for one-pixel pens (dash, dot, dash-dot, dash-dot-dot).
+QPen penFor(const QColor& colour, int width, int style)
+{
+    QPen pen(colour, std::max(1, width));
+    if (width > 1) {
+        // Wide pens are always drawn solid, with round ends.
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        if (style == 5)
+            pen.setStyle(Qt::NoPen);
+        return pen;
+    }
+    switch (style) {
+    case 1:
+        pen.setDashPattern({ 18, 6 });
+        break;
+    case 2:
+        pen.setDashPattern({ 3, 3 });
+        break;
+    case 3:
+        pen.setDashPattern({ 9, 6, 3, 6 });
+        break;
+    case 4:
+        pen.setDashPattern({ 9, 3, 3, 3, 3, 3 });
+        break;
+    case 5:
+        pen.setStyle(Qt::NoPen);
+        break;
+    default:
+        break;
+    }
+    return pen;
+}
+
+QBrush brushFor(const QColor& colour, int fillStyle)
+{
+    static const Qt::BrushStyle styles[] = { Qt::SolidPattern, Qt::NoBrush, Qt::HorPattern, Qt::VerPattern,
+        Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern };
+    return QBrush(colour, styles[std::clamp(fillStyle, 0, 7)]);
+}
+
+QPointF snapped(QPointF p)
+{
+    return QPointF(std::round(p.x()), std::round(p.y()));
+}
+
+// Angles as the circle operation takes them: the magnitude, in one turn.
+double turnAngle(float a)
+{
+    double r = std::fmod(std::fabs(double(a)), TwoPi);
+    return r;
+}
+
+int buttonCode(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftCode(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+PictureBox::~PictureBox()
+{
+    endPainting();
+}
+
+// ---- Scale ----
+
+float PictureBox::ScaleWidth() const
+{
+    return scaleWidth_ != 0 ? scaleWidth_ : float(width());
+}
+float PictureBox::ScaleHeight() const
+{
+    return scaleHeight_ != 0 ? scaleHeight_ : float(height());
+}
+
+void PictureBox::setScale(float left, float top, float width, float height)
+{
+    scaleLeft_ = left;
+    scaleTop_ = top;
+    scaleWidth_ = width;
+    scaleHeight_ = height;
+}
+
+double PictureBox::pixelsPerUnitX() const
+{
+    return scaleWidth_ != 0 ? double(width()) / double(scaleWidth_) : 1.0;
+}
+
+double PictureBox::pixelsPerUnitY() const
+{
+    return scaleHeight_ != 0 ? double(height()) / double(scaleHeight_) : 1.0;
+}
+
+QPointF PictureBox::toPixels(QPointF p) const
+{
+    return QPointF((p.x() - double(scaleLeft_)) * pixelsPerUnitX(), (p.y() - double(scaleTop_)) * pixelsPerUnitY());
+}
+
+QPointF PictureBox::fromPixels(QPointF px) const
+{
+    return QPointF(px.x() / pixelsPerUnitX() + double(scaleLeft_), px.y() / pixelsPerUnitY() + double(scaleTop_));
+}
+
+// ---- Pen and fill ----
+
+void PictureBox::setDrawWidth(int width)
+{
+    if (width < 1 || width > 32767)
+        throw VbError(InvalidCall);
+    drawWidth_ = width;
+}
+
+void PictureBox::setDrawStyle(int style)
+{
+    if (style < 0 || style > 6)
+        throw VbError(InvalidCall);
+    drawStyle_ = style;
+}
+
+void PictureBox::setFillStyle(int style)
+{
+    if (style < 0 || style > 7)
+        throw VbError(InvalidCall);
+    fillStyle_ = style;
+}
+
+void PictureBox::setBackColor(const QColor& c)
+{
+    // As in the old picture, a new back colour clears what was drawn.
+    backColor_ = c;
+    const float x = currentX_, y = currentY_;
+    Cls();
+    currentX_ = x;
+    currentY_ = y;
+}
+
+// ---- Image and painter ----
+
+void PictureBox::syncImageSize() const
+{
+    const QSize want(std::max(1, width()), std::max(1, height()));
+    if (image_.size() == want)
+        return;
+    endPainting();
+    QImage grown(want, QImage::Format_RGB32);
+    grown.setDotsPerMeterX(DotsPerMeter96);
+    grown.setDotsPerMeterY(DotsPerMeter96);
+    grown.fill(backColor_);
+    if (!image_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    } else if (!picture_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, picture_);
+    }
+    image_ = grown;
+}
+
+QPainter& PictureBox::painter()
+{
+    if (painter_.isActive() && image_.size() != QSize(std::max(1, width()), std::max(1, height())))
+        endPainting();
+    if (!painter_.isActive()) {
+        syncImageSize();
+        painter_.begin(&image_);
+        lastFont_ = nullptr;
+    }
+    return painter_;
+}
+
+void PictureBox::endPainting() const
+{
+    if (painter_.isActive())
+        painter_.end();
+    lastFont_ = nullptr;
+}
+
+QImage PictureBox::image() const
+{
+    syncImageSize();
+    endPainting();
+    return image_;
+}
+
+bool PictureBox::saveImage(const QString& fileName) const
+{
+    return image().save(fileName);
+}
 
 void PictureBox::Cls()
 {
-    if (!image_.isNull())
-        image_.fill(Qt::white);
+    log_.clear();
+    QPainter& p = painter();
+    p.fillRect(QRect(QPoint(0, 0), image_.size()), backColor_);
+    if (!picture_.isNull())
+        p.drawImage(0, 0, picture_);
+    currentX_ = scaleLeft_;
+    currentY_ = scaleTop_;
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::setPicture(const QImage& picture)
 {
+    picture_ = picture;
+    Cls();
+}
+
+// ---- Fonts ----
+
+const PictureBox::FontEntry& PictureBox::fontEntry(const FontSpec& spec) const
+{
+    if (lastFont_ && spec == lastSpec_)
+        return *lastFont_;
+    auto& slot = fonts_[fontKey(spec)];
+    if (!slot) {
+        QFont f;
+        f.setFamilies(familiesFor(spec.name));
+        // Points at 96 dots per inch, in whole pixels as the old system drew them.
+        f.setPixelSize(std::max(1, int(std::lround(double(spec.size) * 96.0 / 72.0))));
+        f.setBold(spec.bold);
+        f.setItalic(spec.italic);
+        f.setUnderline(spec.underline);
+        slot = std::make_unique<FontEntry>(FontEntry { f, QFontMetricsF(f) });
+    }
+    lastSpec_ = spec;
+    lastFont_ = slot.get();
+    return *slot;
+}
+
+QFont PictureBox::qtFont(const FontSpec& spec) const
+{
+    return fontEntry(spec).font;
+}
+
+QSizeF PictureBox::measure(const QString& text)
+{
+    if (measure_)
+        return measure_(font_, text);
+    const FontEntry& e = fontEntry(font_);
+    return QSizeF(e.metrics.horizontalAdvance(text), e.metrics.height());
+}
+
+float PictureBox::TextWidth(const QString& text)
+{
+    return float(measure(text).width() / pixelsPerUnitX());
+}
+
+float PictureBox::TextHeight(const QString& text)
+{
+    return float(measure(text).height() / pixelsPerUnitY());
+}
+
+// ---- Operations ----
+
+void PictureBox::record(PictureOp&& op)
+{
+    if (log_.size() >= MaxLogSize)
+        compactLog();
+    paintOp(painter(), op);
+    log_.push_back(std::move(op));
+    update();
+}
+
+void PictureBox::compactLog()
+{
+    PictureOp snapshot;
+    snapshot.kind = PictureOp::Kind::Picture;
+    snapshot.image = image().copy();
+    log_.clear();
+    log_.push_back(std::move(snapshot));
+}
+
+void PictureBox::lineOp(QPointF a, QPointF b, std::optional<QColor> colour, LineKind kind)
+{
+    PictureOp op;
+    op.kind = kind == LineKind::Line ? PictureOp::Kind::Line
+        : kind == LineKind::Box      ? PictureOp::Kind::Box
+                                     : PictureOp::Kind::FilledBox;
+    op.p1 = a;
+    op.p2 = b;
+    op.colour = colour.value_or(foreColor_);
+    op.width = drawWidth_;
+    op.style = kind == LineKind::FilledBox ? 0 : drawStyle_;
+    op.filled = kind == LineKind::FilledBox || (kind == LineKind::Box && fillStyle_ != 1);
+    op.fillColour = kind == LineKind::FilledBox ? op.colour : fillColor_;
+    op.px1 = toPixels(a);
+    op.px2 = toPixels(b);
+    op.fillStyle = kind == LineKind::FilledBox ? 0 : fillStyle_;
+    record(std::move(op));
+    currentX_ = float(b.x());
+    currentY_ = float(b.y());
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, std::optional<QColor> colour, LineKind kind)
+{
+    lineOp(QPointF(x1, y1), QPointF(x2, y2), colour, kind);
+}
+
+void PictureBox::LineTo(float x2, float y2, std::optional<QColor> colour, LineKind kind)
+{
+    lineOp(QPointF(currentX_, currentY_), QPointF(x2, y2), colour, kind);
+}
+
+void PictureBox::LineBy(float dx, float dy, std::optional<QColor> colour, LineKind kind)
+{
+    const QPointF a(currentX_, currentY_);
+    lineOp(a, QPointF(float(a.x()) + dx, float(a.y()) + dy), colour, kind);
+}
+
+void PictureBox::LineStep(float dx1, float dy1, float dx2, float dy2, std::optional<QColor> colour, LineKind kind)
+{
+    const float ax = currentX_ + dx1, ay = currentY_ + dy1;
+    lineOp(QPointF(ax, ay), QPointF(ax + dx2, ay + dy2), colour, kind);
+}
+
+void PictureBox::arcOp(
+    QPointF centre, float radius, std::optional<QColor> colour, bool full, float start, float end, float aspect)
+{
+    PictureOp op;
+    op.kind = full ? PictureOp::Kind::Circle : PictureOp::Kind::Arc;
+    op.p1 = centre;
+    op.colour = colour.value_or(foreColor_);
+    op.width = drawWidth_;
+    op.style = drawStyle_;
+    op.radius = radius;
+    op.aspect = aspect;
+    op.start = start;
+    op.end = end;
+    // A closed figure (a whole circle, or an arc closed by both radii) takes the fill.
+    op.filled = fillStyle_ != 1 && (full || (start < 0 && end < 0));
+    op.fillColour = fillColor_;
+    op.px1 = toPixels(centre);
+    // The radius is in horizontal units; aspect below 1 shortens the vertical
+    // half-axis, above 1 the horizontal one.
+    const double r = std::fabs(double(radius)) * std::fabs(pixelsPerUnitX());
+    const double a = std::fabs(double(aspect));
+    op.rx = a > 1 ? r / a : r;
+    op.ry = a > 1 ? r : r * a;
+    op.fillStyle = fillStyle_;
+    record(std::move(op));
+    currentX_ = float(centre.x());
+    currentY_ = float(centre.y());
+}
+
+void PictureBox::Circle(float x, float y, float radius, std::optional<QColor> colour, float aspect, bool step)
+{
+    const QPointF c = step ? QPointF(currentX_ + x, currentY_ + y) : QPointF(x, y);
+    arcOp(c, radius, colour, true, 0, 0, aspect);
+}
+
+void PictureBox::Arc(
+    float x, float y, float radius, std::optional<QColor> colour, float start, float end, float aspect, bool step)
+{
+    const QPointF c = step ? QPointF(currentX_ + x, currentY_ + y) : QPointF(x, y);
+    arcOp(c, radius, colour, false, start, end, aspect);
+}
+
+void PictureBox::PSet(float x, float y, std::optional<QColor> colour)
+{
+    PictureOp op;
+    op.kind = PictureOp::Kind::Point;
+    op.p1 = QPointF(x, y);
+    op.colour = colour.value_or(foreColor_);
+    op.width = drawWidth_;
+    op.px1 = toPixels(op.p1);
+    record(std::move(op));
+    currentX_ = x;
+    currentY_ = y;
+}
+
+void PictureBox::Print(const QString& text, bool newLine)
+{
+    const QSizeF size = measure(text);
+    if (!text.isEmpty()) {
+        PictureOp op;
+        op.kind = PictureOp::Kind::Text;
+        op.p1 = QPointF(currentX_, currentY_);
+        op.colour = foreColor_;
+        op.text = text;
+        op.font = font_;
+        op.px1 = toPixels(op.p1);
+        op.px2 = QPointF(size.width(), size.height());
+        record(std::move(op));
+    }
+    if (newLine) {
+        currentX_ = scaleLeft_;
+        currentY_ += float(size.height() / pixelsPerUnitY());
+    } else {
+        currentX_ += float(size.width() / pixelsPerUnitX());
+    }
+}
+
+// ---- Painting one operation (own image, or any device through render) ----
+
+void PictureBox::paintOp(QPainter& p, const PictureOp& op) const
+{
+    using K = PictureOp::Kind;
+    switch (op.kind) {
+    case K::Clear:
+        break;
+    case K::Picture:
+        p.drawImage(QPointF(0, 0), op.image);
+        break;
+    case K::Line: {
+        if (op.style == 5)
+            break;
+        const QPointF a = snapped(op.px1), b = snapped(op.px2);
+        p.setPen(penFor(op.colour, op.width, op.style));
+        if (a == b) {
+            // A line to its own start leaves one dot only when wide.
+            if (op.width > 1)
+                p.drawPoint(a);
+            break;
+        }
+        p.drawLine(a, b);
+        break;
+    }
+    case K::Box:
+    case K::FilledBox: {
+        const QPointF a = snapped(op.px1), b = snapped(op.px2);
+        QRectF r = QRectF(a, b).normalized();
+        if (op.kind == K::FilledBox) {
+            // Both corners belong to the box.
+            p.fillRect(r.adjusted(0, 0, 1, 1), op.colour);
+            break;
+        }
+        if (op.style == 6 && op.width > 1) {
+            // Inside solid: the wide outline stays within the corners.
+            const double in = (op.width - 1) / 2.0;
+            r.adjust(in, in, -in, -in);
+        }
+        if (op.filled)
+            p.fillRect(r.adjusted(0, 0, 1, 1), brushFor(op.fillColour, op.fillStyle));
+        if (op.style != 5) {
+            p.setPen(penFor(op.colour, op.width, op.style));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+        }
+        break;
+    }
+    case K::Circle:
+    case K::Arc: {
+        const QPointF c = snapped(op.px1);
+        const QRectF box(c.x() - op.rx, c.y() - op.ry, 2 * op.rx, 2 * op.ry);
+        p.setPen(op.style == 5 ? QPen(Qt::NoPen) : penFor(op.colour, op.width, op.style));
+        p.setBrush(op.filled ? brushFor(op.fillColour, op.fillStyle) : QBrush(Qt::NoBrush));
+        if (op.kind == K::Circle) {
+            p.drawEllipse(box);
+            break;
+        }
+        const double s = turnAngle(op.start), e = turnAngle(op.end);
+        double span = e - s;
+        if (span <= 0)
+            span += TwoPi;
+        const int a16 = int(std::lround(s * 180.0 / std::numbers::pi * 16));
+        const int span16 = int(std::lround(span * 180.0 / std::numbers::pi * 16));
+        const bool startRadius = op.start < 0, endRadius = op.end < 0;
+        if (startRadius && endRadius) {
+            p.drawPie(box, a16, span16);
+            break;
+        }
+        p.drawArc(box, a16, span16);
+        auto rim = [&](double angle) {
+            return snapped(QPointF(c.x() + op.rx * std::cos(angle), c.y() - op.ry * std::sin(angle)));
+        };
+        if (startRadius)
+            p.drawLine(c, rim(s));
+        if (endRadius)
+            p.drawLine(c, rim(e));
+        break;
+    }
+    case K::Point: {
+        const QPointF a = snapped(op.px1);
+        if (op.width <= 1) {
+            p.setPen(QPen(op.colour, 1));
+            p.drawPoint(a);
+        } else {
+            p.setPen(Qt::NoPen);
+            p.setBrush(op.colour);
+            p.drawEllipse(a, op.width / 2.0, op.width / 2.0);
+        }
+        break;
+    }
+    case K::Text: {
+        const FontEntry& f = fontEntry(op.font);
+        p.setFont(f.font);
+        p.setPen(op.colour);
+        const QPointF a = snapped(op.px1);
+        p.drawText(QPointF(a.x(), a.y() + f.metrics.ascent()), op.text);
+        break;
+    }
+    }
+}
+
+void PictureBox::render(QPainter& painter, const QRectF& target) const
+{
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / size.width(), target.height() / size.height());
+    painter.setClipRect(QRect(QPoint(0, 0), size));
+    painter.fillRect(QRect(QPoint(0, 0), size), backColor_);
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+    for (const PictureOp& op : log_)
+        paintOp(painter, op);
+    painter.restore();
+    lastFont_ = nullptr;
+}
+
+std::vector<PictureOp> PictureBox::ops(PictureOp::Kind kind) const
+{
+    std::vector<PictureOp> out;
+    std::copy_if(
+        log_.begin(), log_.end(), std::back_inserter(out), [kind](const PictureOp& op) { return op.kind == kind; });
+    return out;
+}
+
+// ---- Widget ----
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    syncImageSize();
+    endPainting();
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    p.drawImage(event->rect(), image_, event->rect());
 }
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
-    if (image_.size() == size())
-        return;
-    QImage grown(size(), QImage::Format_RGB32);
-    grown.fill(Qt::white);
-    QPainter p(&grown);
-    p.drawImage(0, 0, image_);
-    image_ = grown;
+    syncImageSize();
 }
 
-}  // namespace vb
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    mouseDown_ = true;
+    if (MouseDown) {
+        const QPointF u = fromPixels(event->position());
+        MouseDown(buttonCode(event->button()), shiftCode(event->modifiers()), float(u.x()), float(u.y()));
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (MouseUp) {
+        const QPointF u = fromPixels(event->position());
+        MouseUp(buttonCode(event->button()), shiftCode(event->modifiers()), float(u.x()), float(u.y()));
+    }
+    if (mouseDown_ && rect().contains(event->position().toPoint()) && Click)
+        Click();
+    mouseDown_ = false;
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (MouseMove) {
+        const QPointF u = fromPixels(event->position());
+        MouseMove(buttonCode(event->buttons()), shiftCode(event->modifiers()), float(u.x()), float(u.y()));
+    }
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (DblClick)
+        DblClick();
+}
+
+} // namespace vb

@@ -1,40 +1,265 @@
 #pragma once
-// The picture box: a widget drawing into a persistent image, with the old
-// picture's scale, current point, pen, fill and font state.
-// (Skeleton: scale and clearing only; the drawing operations come next.)
+// The picture box: a widget drawing into a persistent image (what is drawn
+// stays until Cls, also while the widget is hidden), with the old picture's
+// state: user scale, current point, pen colour, width and line style, fill
+// style and colour, and font.
+//
+// Every operation is kept in a log in drawing coordinates (tests read it) and
+// painted from that same record, so render() can replay the drawing onto any
+// paint device (printer, PDF, a larger image) at its own resolution.
+//
+// Coordinates are in scale units: x = ScaleLeft .. ScaleLeft + ScaleWidth
+// across the picture's width. A ScaleWidth or ScaleHeight of 0 means pixels.
+// Pen widths are in pixels; radii are in horizontal units, so circles stay
+// round whatever the vertical scale. Font sizes are points at 96 dots per inch.
 
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace vb {
+
+// What the old picture knew of its font.
+struct FontSpec {
+    QString name = QStringLiteral("Verdana");
+    float size = 8.25f; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+// Kinds of the line operation.
+enum class LineKind { Line, Box, FilledBox };
+
+// One recorded operation.
+struct PictureOp {
+    enum class Kind {
+        Clear, // Cls: back colour (and background picture)
+        Line, // p1 to p2
+        Box, // outline with corners p1, p2; filled when `filled`
+        FilledBox, // box filled with `colour`
+        Circle, // full circle or ellipse at p1
+        Arc, // arc at p1 from `start` to `end`; negative angles draw radii
+        Point, // PSet at p1
+        Text, // `text` with its top left at p1
+        Picture, // `image` at the picture's origin
+    };
+    Kind kind = Kind::Line;
+    QPointF p1, p2; // drawing coordinates
+    QColor colour; // line, text or point colour
+    int width = 1; // pen width in pixels
+    int style = 0; // line style 0..6
+    bool filled = false; // interior filled with fillColour
+    QColor fillColour;
+    int fillStyle = 1; // fill pattern when filled (0 solid, 2..7 hatches)
+    float radius = 0; // circle: horizontal units
+    float aspect = 1;
+    float start = 0, end = 0; // arc angles, radians, as given
+    QString text;
+    FontSpec font;
+    QImage image;
+
+    // Where it lands in picture pixels (what the painter uses).
+    QPointF px1, px2;
+    double rx = 0, ry = 0;
+};
+
+// Measures a text in pixels for a font; tests install a fixed-width stand-in.
+using TextMeasure = std::function<QSizeF(const FontSpec& font, const QString& text)>;
 
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
 
-    // User scale: the drawing coordinates that map onto the picture's inner area.
+    // ---- Scale ----
     float ScaleLeft() const { return scaleLeft_; }
     float ScaleTop() const { return scaleTop_; }
-    float ScaleWidth() const { return scaleWidth_; }
-    float ScaleHeight() const { return scaleHeight_; }
+    float ScaleWidth() const;
+    float ScaleHeight() const;
     void setScaleLeft(float v) { scaleLeft_ = v; }
     void setScaleTop(float v) { scaleTop_ = v; }
     void setScaleWidth(float v) { scaleWidth_ = v; }
     void setScaleHeight(float v) { scaleHeight_ = v; }
+    void setScale(float left, float top, float width, float height);
+    // Back to pixels (the old "ScaleMode = pixels").
+    void setPixelScale() { setScale(0, 0, 0, 0); }
+    // Scale units -> picture pixels, and back.
+    QPointF toPixels(QPointF p) const;
+    QPointF fromPixels(QPointF px) const;
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
 
-    // Clears the picture to its back colour.
+    // ---- Current point ----
+    float CurrentX() const { return currentX_; }
+    float CurrentY() const { return currentY_; }
+    void setCurrentX(float v) { currentX_ = v; }
+    void setCurrentY(float v) { currentY_ = v; }
+
+    // ---- Pen and fill ----
+    QColor ForeColor() const { return foreColor_; }
+    void setForeColor(const QColor& c) { foreColor_ = c; }
+    QColor BackColor() const { return backColor_; }
+    void setBackColor(const QColor& c);
+    int DrawWidth() const { return drawWidth_; }
+    // Below 1 is the invalid-call error.
+    void setDrawWidth(int width);
+    int DrawStyle() const { return drawStyle_; }
+    // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 invisible,
+    // 6 inside solid; anything else is the invalid-call error.
+    void setDrawStyle(int style);
+    int FillStyle() const { return fillStyle_; }
+    // 0 solid, 1 transparent, 2..7 hatches; anything else is the invalid-call error.
+    void setFillStyle(int style);
+    QColor FillColor() const { return fillColor_; }
+    void setFillColor(const QColor& c) { fillColor_ = c; }
+
+    // ---- Font ----
+    const FontSpec& font() const { return font_; }
+    // Sets the whole font at once (cheap when nothing changed).
+    void setFontSpec(const FontSpec& spec) { font_ = spec; }
+    QString FontName() const { return font_.name; }
+    float FontSize() const { return font_.size; }
+    bool FontBold() const { return font_.bold; }
+    bool FontItalic() const { return font_.italic; }
+    bool FontUnderline() const { return font_.underline; }
+    void setFontName(const QString& name) { font_.name = name; }
+    void setFontSize(float points) { font_.size = points; }
+    void setFontBold(bool on) { font_.bold = on; }
+    void setFontItalic(bool on) { font_.italic = on; }
+    void setFontUnderline(bool on) { font_.underline = on; }
+
+    // ---- Operations (coordinates in scale units) ----
+    // Line (x1, y1)-(x2, y2): a line, box outline or filled box; the pen
+    // colour when no colour is given. Leaves the current point at (x2, y2).
+    void Line(float x1, float y1, float x2, float y2, std::optional<QColor> colour = std::nullopt,
+        LineKind kind = LineKind::Line);
+    // Line -(x2, y2): from the current point.
+    void LineTo(float x2, float y2, std::optional<QColor> colour = std::nullopt, LineKind kind = LineKind::Line);
+    // Line -Step(dx, dy): from the current point by (dx, dy).
+    void LineBy(float dx, float dy, std::optional<QColor> colour = std::nullopt, LineKind kind = LineKind::Line);
+    // Line Step(dx1, dy1)-Step(dx2, dy2): the first point relative to the
+    // current point, the second relative to the first.
+    void LineStep(float dx1, float dy1, float dx2, float dy2, std::optional<QColor> colour = std::nullopt,
+        LineKind kind = LineKind::Line);
+
+    // Circle (x, y), radius: a full circle or ellipse (aspect = vertical over
+    // horizontal extent). With step the centre is relative to the current point.
+    void Circle(float x, float y, float radius, std::optional<QColor> colour = std::nullopt, float aspect = 1.0f,
+        bool step = false);
+    // Circle with start and end angles (radians, counter-clockwise from 3
+    // o'clock). A negative angle draws the radius to that end; both negative
+    // make a pie slice, filled while FillStyle is solid. Equal angles are a
+    // whole turn.
+    void Arc(float x, float y, float radius, std::optional<QColor> colour, float start, float end, float aspect = 1.0f,
+        bool step = false);
+
+    // PSet: one point in the pen width.
+    void PSet(float x, float y, std::optional<QColor> colour = std::nullopt);
+
+    // Print at the current point (its top left), in the pen colour. With
+    // newLine the current point moves to the start of the next line, else just
+    // past the text.
+    void Print(const QString& text, bool newLine = true);
+    // Size of a text in the current font, in scale units.
+    float TextWidth(const QString& text);
+    float TextHeight(const QString& text = QStringLiteral("Ag"));
+
+    // Clears to the back colour (and the background picture), empties the log
+    // and puts the current point at the scale's origin.
     void Cls();
-    // What the picture shows (for copying and printing).
-    QImage image() const { return image_; }
+
+    // The background picture (the old Picture property): shown under what is
+    // drawn and restored by Cls. A null image removes it.
+    void setPicture(const QImage& picture);
+    QImage picture() const { return picture_; }
+
+    // ---- Results ----
+    // What the picture shows (copying, printing, tests).
+    QImage image() const;
+    // Saves image() as a file (PNG by the name's suffix).
+    bool saveImage(const QString& fileName) const;
+    // Replays the drawing onto any painter, the picture's area mapped onto target.
+    void render(QPainter& painter, const QRectF& target) const;
+    // Makes the picture this size in pixels (also when hidden).
+    void setPictureSize(const QSize& size) { resize(size); }
+
+    // ---- Log ----
+    const std::vector<PictureOp>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+    // Operations of one kind, in order (tests).
+    std::vector<PictureOp> ops(PictureOp::Kind kind) const;
+
+    // Text measurement; nullptr restores the real font metrics.
+    void setTextMeasure(TextMeasure measure) { measure_ = std::move(measure); }
+    // The Qt font that stands in for a font of the picture (cached).
+    QFont qtFont(const FontSpec& spec) const;
+
+    // Mouse events in scale units (button 1 left, 2 right, 4 middle; shift 1, ctrl 2, alt 4).
+    std::function<void(int button, int shift, float x, float y)> MouseDown;
+    std::function<void(int button, int shift, float x, float y)> MouseUp;
+    std::function<void(int button, int shift, float x, float y)> MouseMove;
+    std::function<void()> Click;
+    std::function<void()> DblClick;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QImage image_;
+    struct FontEntry {
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const FontEntry& fontEntry(const FontSpec& spec) const;
+    QSizeF measure(const QString& text);
+
+    void lineOp(QPointF a, QPointF b, std::optional<QColor> colour, LineKind kind);
+    void arcOp(
+        QPointF centre, float radius, std::optional<QColor> colour, bool full, float start, float end, float aspect);
+    void record(PictureOp&& op);
+    void paintOp(QPainter& painter, const PictureOp& op) const;
+    QPainter& painter();
+    void endPainting() const;
+    void syncImageSize() const;
+    void compactLog();
+
+    mutable QImage image_;
+    mutable QPainter painter_;
+    QImage picture_;
+    std::vector<PictureOp> log_;
+    TextMeasure measure_;
+
     float scaleLeft_ = 0, scaleTop_ = 0, scaleWidth_ = 0, scaleHeight_ = 0;
+    float currentX_ = 0, currentY_ = 0;
+    QColor foreColor_ = Qt::black;
+    QColor backColor_ = Qt::white;
+    QColor fillColor_ = Qt::black;
+    int drawWidth_ = 1;
+    int drawStyle_ = 0;
+    int fillStyle_ = 1;
+    FontSpec font_;
+
+    mutable std::unordered_map<QString, std::unique_ptr<FontEntry>> fonts_;
+    mutable const FontEntry* lastFont_ = nullptr;
+    mutable FontSpec lastSpec_;
+    mutable bool mouseDown_ = false;
 };
 
-}  // namespace vb
+} // namespace vb

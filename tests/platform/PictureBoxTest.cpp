@@ -1,0 +1,389 @@
+#include "platform/PictureBox.h"
+
+#include "platform/vbrt.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <numbers>
+
+using vb::LineKind;
+using vb::PictureBox;
+using K = vb::PictureOp::Kind;
+
+namespace {
+
+constexpr float Pi = std::numbers::pi_v<float>;
+
+// A picture 200 by 100 pixels, one unit a pixel unless the test scales it.
+class PictureBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override { pic.resize(200, 100); }
+    QRgb at(int x, int y) { return pic.image().pixel(x, y); }
+    PictureBox pic;
+};
+
+} // namespace
+
+TEST_F(PictureBoxTest, MapsScaleUnitsOntoPixels)
+{
+    pic.setScale(10, 20, 100, 50); // two pixels a unit both ways
+    EXPECT_EQ(pic.toPixels(QPointF(10, 20)), QPointF(0, 0));
+    EXPECT_EQ(pic.toPixels(QPointF(60, 45)), QPointF(100, 50));
+    EXPECT_EQ(pic.fromPixels(QPointF(200, 100)), QPointF(110, 70));
+    EXPECT_FLOAT_EQ(pic.ScaleWidth(), 100);
+    pic.setPixelScale();
+    EXPECT_FLOAT_EQ(pic.ScaleWidth(), 200);
+    EXPECT_FLOAT_EQ(pic.ScaleHeight(), 100);
+}
+
+TEST_F(PictureBoxTest, LineIsLoggedInDrawingUnitsAndPaintedInPixels)
+{
+    pic.setScale(0, 0, 100, 50);
+    pic.setForeColor(Qt::red);
+    pic.Line(10, 10, 50, 10);
+    ASSERT_EQ(pic.log().size(), 1u);
+    const auto& op = pic.log()[0];
+    EXPECT_EQ(op.kind, K::Line);
+    EXPECT_EQ(op.p1, QPointF(10, 10));
+    EXPECT_EQ(op.p2, QPointF(50, 10));
+    EXPECT_EQ(op.colour, QColor(Qt::red));
+    EXPECT_EQ(op.width, 1);
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 50);
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 10);
+    EXPECT_EQ(at(60, 20), qRgb(255, 0, 0));
+    EXPECT_EQ(at(60, 22), qRgb(255, 255, 255));
+}
+
+TEST_F(PictureBoxTest, LineFormsStartWhereTheirPointsSay)
+{
+    pic.setCurrentX(5);
+    pic.setCurrentY(6);
+    pic.LineTo(20, 30);
+    pic.LineBy(10, -10);
+    pic.LineStep(1, 2, 3, 4);
+    const auto& log = pic.log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].p1, QPointF(5, 6));
+    EXPECT_EQ(log[0].p2, QPointF(20, 30));
+    EXPECT_EQ(log[1].p2, QPointF(30, 20));
+    EXPECT_EQ(log[2].p1, QPointF(31, 22));
+    EXPECT_EQ(log[2].p2, QPointF(34, 26));
+}
+
+TEST_F(PictureBoxTest, FilledBoxCoversBothCorners)
+{
+    pic.Line(10, 10, 20, 15, QColor(Qt::blue), LineKind::FilledBox);
+    EXPECT_EQ(at(10, 10), qRgb(0, 0, 255));
+    EXPECT_EQ(at(20, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(at(21, 15), qRgb(255, 255, 255));
+    EXPECT_EQ(at(20, 16), qRgb(255, 255, 255));
+    // Corners given the other way round make the same box.
+    pic.Line(60, 40, 50, 30, QColor(Qt::blue), LineKind::FilledBox);
+    EXPECT_EQ(at(55, 35), qRgb(0, 0, 255));
+}
+
+TEST_F(PictureBoxTest, BoxOutlineTakesTheFillLeftOnThePicture)
+{
+    pic.Line(10, 10, 30, 30, QColor(Qt::black), LineKind::Box);
+    EXPECT_EQ(at(10, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(at(20, 20), qRgb(255, 255, 255)); // transparent fill
+    pic.setFillStyle(0);
+    pic.setFillColor(Qt::green);
+    pic.Line(50, 10, 70, 30, QColor(Qt::black), LineKind::Box);
+    EXPECT_EQ(at(60, 20), qRgb(0, 255, 0));
+    EXPECT_EQ(at(50, 20), qRgb(0, 0, 0));
+    EXPECT_TRUE(pic.log().back().filled);
+}
+
+TEST_F(PictureBoxTest, RejectsLineStylesAndWidthsOutsideTheirRange)
+{
+    for (int style : { -1, 7, 8, 9, 10 }) {
+        try {
+            pic.setDrawStyle(style);
+            ADD_FAILURE() << "style " << style << " accepted";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::InvalidCall);
+        }
+    }
+    EXPECT_THROW(pic.setDrawWidth(0), vb::VbError);
+    EXPECT_THROW(pic.setFillStyle(8), vb::VbError);
+    for (int style = 0; style <= 6; ++style)
+        EXPECT_NO_THROW(pic.setDrawStyle(style));
+    EXPECT_EQ(pic.DrawStyle(), 6);
+}
+
+TEST_F(PictureBoxTest, InvisibleLineDrawsNothingButMoves)
+{
+    pic.setDrawStyle(5);
+    pic.Line(0, 50, 199, 50);
+    EXPECT_EQ(at(100, 50), qRgb(255, 255, 255));
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 199);
+}
+
+TEST_F(PictureBoxTest, DashedLineLeavesGaps)
+{
+    pic.setDrawStyle(1);
+    pic.Line(0, 50, 199, 50);
+    int dark = 0;
+    for (int x = 0; x < 100; ++x)
+        dark += at(x, 50) == qRgb(0, 0, 0);
+    EXPECT_GT(dark, 40);
+    EXPECT_LT(dark, 100);
+}
+
+TEST_F(PictureBoxTest, CircleStaysRoundWhateverTheVerticalScale)
+{
+    pic.setScale(0, 0, 200, 50); // two pixels a unit down, one across
+    pic.Circle(100, 25, 20);
+    const auto& op = pic.log().back();
+    EXPECT_EQ(op.kind, K::Circle);
+    EXPECT_DOUBLE_EQ(op.rx, 20);
+    EXPECT_DOUBLE_EQ(op.ry, 20);
+    EXPECT_EQ(at(120, 50), qRgb(0, 0, 0));
+    EXPECT_EQ(at(100, 30), qRgb(0, 0, 0));
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 100);
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 25);
+}
+
+TEST_F(PictureBoxTest, AspectPicksTheAxisTheRadiusMeasures)
+{
+    pic.Circle(50, 50, 20, std::nullopt, 0.5f);
+    EXPECT_DOUBLE_EQ(pic.log().back().rx, 20);
+    EXPECT_DOUBLE_EQ(pic.log().back().ry, 10);
+    pic.Circle(50, 50, 20, std::nullopt, 2.0f);
+    EXPECT_DOUBLE_EQ(pic.log().back().rx, 10);
+    EXPECT_DOUBLE_EQ(pic.log().back().ry, 20);
+}
+
+TEST_F(PictureBoxTest, FullCircleIsFilledOnlyWhileFillIsSolid)
+{
+    pic.setFillColor(Qt::red);
+    pic.Circle(50, 50, 20);
+    EXPECT_EQ(at(50, 50), qRgb(255, 255, 255));
+    pic.setFillStyle(0);
+    pic.Circle(150, 50, 20);
+    EXPECT_EQ(at(150, 50), qRgb(255, 0, 0));
+}
+
+TEST_F(PictureBoxTest, PieSliceWithBothRadiiIsFilledBelowItsCentre)
+{
+    pic.setFillStyle(0);
+    pic.setFillColor(Qt::blue);
+    const float k = Pi / 180;
+    pic.Arc(100, 40, 30, QColor(Qt::blue), -250 * k, -290 * k);
+    EXPECT_EQ(pic.log().back().kind, K::Arc);
+    EXPECT_TRUE(pic.log().back().filled);
+    EXPECT_EQ(at(100, 60), qRgb(0, 0, 255)); // below the centre
+    EXPECT_EQ(at(100, 20), qRgb(255, 255, 255)); // above it
+    EXPECT_EQ(at(80, 40), qRgb(255, 255, 255));
+}
+
+TEST_F(PictureBoxTest, ArcRunsCounterClockwiseAndDrawsOnlyTheRadiiAsked)
+{
+    // A quarter from 3 o'clock up to 12 o'clock, its end radius drawn.
+    pic.Arc(100, 50, 30, std::nullopt, 0.0f, -Pi / 2);
+    EXPECT_FALSE(pic.log().back().filled);
+    EXPECT_EQ(at(100, 35), qRgb(0, 0, 0)); // the radius up to 12 o'clock
+    EXPECT_EQ(at(115, 50), qRgb(255, 255, 255)); // no radius to 3 o'clock
+    EXPECT_EQ(at(100, 80), qRgb(255, 255, 255)); // lower half not drawn
+}
+
+TEST_F(PictureBoxTest, WidePenCircleIsWide)
+{
+    auto rimPixels = [&] {
+        int n = 0;
+        for (int x = 120; x < 140; ++x)
+            n += at(x, 50) == qRgb(0, 0, 0);
+        return n;
+    };
+    pic.Circle(100, 50, 30);
+    EXPECT_EQ(rimPixels(), 1);
+    pic.Cls();
+    pic.setDrawWidth(3);
+    pic.Circle(100, 50, 30);
+    EXPECT_EQ(pic.log().back().width, 3);
+    EXPECT_EQ(rimPixels(), 3);
+}
+
+TEST_F(PictureBoxTest, PrintPutsTheTopLeftOfTheTextAtTheCurrentPoint)
+{
+    pic.setFontSpec({ QStringLiteral("Verdana"), 12, true, false, false });
+    pic.setForeColor(Qt::blue);
+    pic.setCurrentX(20);
+    pic.setCurrentY(30);
+    pic.Print(QStringLiteral("Hello"), false);
+    const auto& op = pic.log().back();
+    EXPECT_EQ(op.kind, K::Text);
+    EXPECT_EQ(op.text, QStringLiteral("Hello"));
+    EXPECT_EQ(op.p1, QPointF(20, 30));
+    EXPECT_TRUE(op.font.bold);
+    EXPECT_EQ(op.font.size, 12.0f);
+    EXPECT_EQ(op.colour, QColor(Qt::blue));
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 20 + pic.TextWidth(QStringLiteral("Hello")));
+    // Ink lies below and right of the point, within one line.
+    const QImage img = pic.image();
+    int inkTop = 1000, inkLeft = 1000;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255)) {
+                inkTop = std::min(inkTop, y);
+                inkLeft = std::min(inkLeft, x);
+            }
+    EXPECT_GE(inkTop, 30);
+    EXPECT_LT(inkTop, 30 + pic.TextHeight());
+    EXPECT_GE(inkLeft, 20);
+    EXPECT_LT(inkLeft, 24);
+}
+
+TEST_F(PictureBoxTest, PrintWithNewLineGoesToTheNextLine)
+{
+    pic.setCurrentX(40);
+    pic.setCurrentY(10);
+    pic.Print(QStringLiteral("x"));
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 0);
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 10 + pic.TextHeight());
+}
+
+TEST_F(PictureBoxTest, TextSizeIsInScaleUnitsAndGrowsWithTheFont)
+{
+    pic.setFontSize(9);
+    const float narrow = pic.TextWidth(QStringLiteral("Brelmark"));
+    pic.setFontBold(true);
+    const float bold = pic.TextWidth(QStringLiteral("Brelmark"));
+    pic.setFontSize(18);
+    const float big = pic.TextWidth(QStringLiteral("Brelmark"));
+    EXPECT_GT(narrow, 20);
+    EXPECT_GT(bold, narrow);
+    EXPECT_GT(big, 1.8f * bold);
+    pic.setScale(0, 0, 100, 50); // half as many units as pixels
+    EXPECT_NEAR(pic.TextWidth(QStringLiteral("Brelmark")), big / 2, 0.01);
+}
+
+TEST_F(PictureBoxTest, InjectedMeasureGivesExactWidths)
+{
+    pic.setTextMeasure([](const vb::FontSpec& f, const QString& t) { return QSizeF(t.size() * (f.bold ? 7 : 6), 12); });
+    EXPECT_FLOAT_EQ(pic.TextWidth(QStringLiteral("abcd")), 24);
+    pic.setFontBold(true);
+    EXPECT_FLOAT_EQ(pic.TextWidth(QStringLiteral("abcd")), 28);
+    EXPECT_FLOAT_EQ(pic.TextHeight(), 12);
+}
+
+TEST_F(PictureBoxTest, StandInFontsAreInstalledFaces)
+{
+    const QFont verdana = pic.qtFont({ QStringLiteral("Verdana"), 9, false, false, false });
+    const QFont arial = pic.qtFont({ QStringLiteral("Arial"), 9, false, false, false });
+    EXPECT_EQ(verdana.pixelSize(), 12); // 9 points at 96 dots per inch
+    EXPECT_TRUE(QFontInfo(verdana).family().contains(QStringLiteral("DejaVu")))
+        << QFontInfo(verdana).family().toStdString();
+    EXPECT_TRUE(QFontInfo(arial).family().contains(QStringLiteral("Liberation")))
+        << QFontInfo(arial).family().toStdString();
+}
+
+TEST_F(PictureBoxTest, DrawingStaysWhileHiddenAndUntilCls)
+{
+    EXPECT_FALSE(pic.isVisible());
+    pic.Line(0, 0, 50, 50, QColor(Qt::black), LineKind::FilledBox);
+    EXPECT_EQ(at(25, 25), qRgb(0, 0, 0));
+    pic.resize(300, 150); // growing keeps what is there
+    EXPECT_EQ(pic.image().size(), QSize(300, 150));
+    EXPECT_EQ(at(25, 25), qRgb(0, 0, 0));
+    EXPECT_EQ(at(250, 125), qRgb(255, 255, 255));
+    pic.setCurrentX(7);
+    pic.Cls();
+    EXPECT_EQ(at(25, 25), qRgb(255, 255, 255));
+    EXPECT_TRUE(pic.log().empty());
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 0);
+}
+
+TEST_F(PictureBoxTest, ImageIsASnapshotNotAliveToLaterDrawing)
+{
+    pic.Line(0, 0, 10, 10, QColor(Qt::black), LineKind::FilledBox);
+    const QImage before = pic.image();
+    pic.Line(20, 20, 30, 30, QColor(Qt::black), LineKind::FilledBox);
+    EXPECT_EQ(before.pixel(25, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(at(25, 25), qRgb(0, 0, 0));
+}
+
+TEST_F(PictureBoxTest, BackgroundPictureShowsAndComesBackOnCls)
+{
+    QImage bg(200, 100, QImage::Format_RGB32);
+    bg.fill(qRgb(1, 2, 3));
+    pic.setPicture(bg);
+    EXPECT_EQ(at(5, 5), qRgb(1, 2, 3));
+    pic.Line(0, 0, 10, 10, QColor(Qt::black), LineKind::FilledBox);
+    pic.Cls();
+    EXPECT_EQ(at(5, 5), qRgb(1, 2, 3));
+}
+
+TEST_F(PictureBoxTest, RenderReplaysTheDrawingAtAnyResolution)
+{
+    pic.Line(10, 10, 50, 30, QColor(Qt::red), LineKind::FilledBox);
+    pic.Circle(150, 50, 20, QColor(Qt::blue));
+    QImage big(400, 200, QImage::Format_RGB32);
+    big.fill(Qt::gray);
+    {
+        QPainter p(&big);
+        pic.render(p, QRectF(0, 0, 400, 200));
+    }
+    EXPECT_EQ(big.pixel(60, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(big.pixel(200, 100), qRgb(255, 255, 255));
+    // The circle's rim lands at twice its pixel place.
+    bool rim = false;
+    for (int x = 336; x <= 344; ++x)
+        rim = rim || big.pixel(x, 100) == qRgb(0, 0, 255);
+    EXPECT_TRUE(rim);
+}
+
+TEST_F(PictureBoxTest, RenderDrawsOnAPrinterDevice)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.pdf"));
+    pic.Line(10, 10, 50, 30, QColor(Qt::red), LineKind::FilledBox);
+    pic.setCurrentX(10);
+    pic.setCurrentY(50);
+    pic.Print(QStringLiteral("Printed"));
+    {
+        QPdfWriter pdf(file);
+        QPainter p(&pdf);
+        pic.render(p, QRectF(0, 0, 2000, 1000));
+    }
+    EXPECT_GT(QFileInfo(file).size(), 500);
+}
+
+TEST_F(PictureBoxTest, MouseDownReportsScaleUnits)
+{
+    pic.setScale(0, 0, 100, 50);
+    float gotX = -1, gotY = -1;
+    int gotButton = 0;
+    pic.MouseDown = [&](int button, int, float x, float y) {
+        gotButton = button;
+        gotX = x;
+        gotY = y;
+    };
+    QMouseEvent press(
+        QEvent::MouseButtonPress, QPointF(50, 40), QPointF(50, 40), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&pic, &press);
+    EXPECT_EQ(gotButton, 1);
+    EXPECT_FLOAT_EQ(gotX, 25);
+    EXPECT_FLOAT_EQ(gotY, 20);
+}
+
+TEST_F(PictureBoxTest, LongAnimationKeepsTheLogBounded)
+{
+    for (int i = 0; i < 25000; ++i)
+        pic.PSet(float(i % 200), float((i / 200) % 100));
+    EXPECT_LE(pic.log().size(), 20000u);
+    EXPECT_EQ(pic.log().front().kind, K::Picture);
+    QImage replay(200, 100, QImage::Format_RGB32);
+    {
+        QPainter p(&replay);
+        pic.render(p, QRectF(0, 0, 200, 100));
+    }
+    EXPECT_EQ(replay, pic.image().convertToFormat(QImage::Format_RGB32));
+}
