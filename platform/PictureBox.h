@@ -87,8 +87,9 @@ public:
     // ---- Scale ----
     float ScaleLeft() const { return scaleLeft_; }
     float ScaleTop() const { return scaleTop_; }
-    float ScaleWidth() const;
-    float ScaleHeight() const;
+    // 0 while the picture is in pixels.
+    float ScaleWidth() const { return scaleWidth_; }
+    float ScaleHeight() const { return scaleHeight_; }
     void setScaleLeft(float v) { scaleLeft_ = v; }
     void setScaleTop(float v) { scaleTop_ = v; }
     void setScaleWidth(float v) { scaleWidth_ = v; }

@@ -38,8 +38,8 @@ TEST_F(PictureBoxTest, MapsScaleUnitsOntoPixels)
     EXPECT_EQ(pic.fromPixels(QPointF(200, 100)), QPointF(110, 70));
     EXPECT_FLOAT_EQ(pic.ScaleWidth(), 100);
     pic.setPixelScale();
-    EXPECT_FLOAT_EQ(pic.ScaleWidth(), 200);
-    EXPECT_FLOAT_EQ(pic.ScaleHeight(), 100);
+    EXPECT_FLOAT_EQ(pic.ScaleWidth(), 0);
+    EXPECT_EQ(pic.toPixels(QPointF(60, 45)), QPointF(60, 45));
 }
 
 TEST_F(PictureBoxTest, LineIsLoggedInDrawingUnitsAndPaintedInPixels)
