@@ -121,15 +121,6 @@ PictureBox::~PictureBox()
 
 // ---- Scale ----
 
-float PictureBox::ScaleWidth() const
-{
-    return scaleWidth_ != 0 ? scaleWidth_ : float(width());
-}
-float PictureBox::ScaleHeight() const
-{
-    return scaleHeight_ != 0 ? scaleHeight_ : float(height());
-}
-
 void PictureBox::setScale(float left, float top, float width, float height)
 {
     scaleLeft_ = left;
