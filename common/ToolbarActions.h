@@ -5,3 +5,7 @@
 #include <cstdint>
 
 void ToolbarButtonAction(int16_t& Index);
+
+// The size every topic window is printed and copied at, in twips.
+constexpr int StandardTopicWidth = 10875;
+constexpr int StandardTopicHeight = 8055;

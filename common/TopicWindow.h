@@ -34,6 +34,9 @@ public:
     virtual void TheoryButton() { }
     // False for the windows that offer no topic notes (the business charts).
     virtual bool hasTheoryButton() const { return true; }
+    // The graph editor's public flag: True while it shows its examples instead
+    // of its chart (the copy command then copies the picture).
+    virtual bool ExamplesShown() const { return false; }
     // A value label's caption changed.
     virtual void InputLabel_Change(int index) { (void)index; }
 

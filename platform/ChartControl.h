@@ -1,17 +1,117 @@
 #pragma once
-// The chart control: a plain model of the chart's settings (rows, columns,
-// data grid, type, axis titles, series colours, category scale) that tests read
-// without rendering, and a Qt Charts view that shows it.
-// (Skeleton: the model's shape only; the view comes next.)
+// The chart control: a plain model of the chart's settings (rows, columns, data
+// grid, type, axis titles, series pen colours, category scale) that tests read
+// without rendering, and a Qt Charts view that shows it. The view is rebuilt
+// from the model only when the chart is painted or its picture is taken.
 
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QWidget>
+#include <map>
+#include <optional>
+#include <vector>
+
+class QChartView;
 
 namespace vb {
+
+// A two-dimensional table of cells as the chart takes it: grid[row][column].
+using ChartGrid = std::vector<std::vector<QVariant>>;
+
+enum class ChartType { Line, Bar };
+
+// The category (x) axis: automatic labelling, or a label and a tick every n
+// categories.
+struct CategoryScale {
+    bool Auto = true;
+    int DivisionsPerLabel = 1;
+    int DivisionsPerTick = 1;
+    bool LabelTick = true;
+};
+
+// Everything the chart shows. Points are values[row][column], rows and
+// columns counted from 0 here (the chart's own numbering starts at 1); an
+// empty point is NaN.
+struct ChartSettings {
+    int RowCount = 0;
+    int ColumnCount = 0;
+    std::vector<std::vector<double>> values;
+    QStringList rowLabels;
+    ChartType chartType = ChartType::Line;
+    QString axisTitle[2]; // 0 the x axis, 1 the y axis
+    std::map<int, QColor> seriesPen; // by series number from 1; absent: the chart's own colour
+    CategoryScale categoryScale;
+
+    double value(int row, int column) const;
+    // The label step actually drawn: the fixed step, or one chosen for about
+    // ten labels while the scale is automatic.
+    int labelStep() const;
+};
 
 class ChartControl : public QWidget {
     Q_OBJECT
 public:
-    explicit ChartControl(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit ChartControl(QWidget* parent = nullptr);
+    ~ChartControl() override;
+
+    const ChartSettings& settings() const { return settings_; }
+
+    int RowCount() const { return settings_.RowCount; }
+    int ColumnCount() const { return settings_.ColumnCount; }
+    // Changing a count keeps the points that still fit; new points are empty.
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
+
+    ChartType chartType() const { return settings_.chartType; }
+    void setChartType(ChartType type);
+
+    // Axis 0 is the x (category) axis, 1 the y (value) axis; others are the
+    // subscript error.
+    QString axisTitle(int axis) const;
+    void setAxisTitle(int axis, const QString& text);
+
+    // Series numbered from 1 to ColumnCount; others are the subscript error.
+    std::optional<QColor> seriesPenColour(int series) const;
+    void setSeriesPenColour(int series, int red, int green, int blue);
+
+    const CategoryScale& categoryScale() const { return settings_.categoryScale; }
+    void setCategoryScale(const CategoryScale& scale);
+
+    // The whole table at once. Rows are the categories. Columns whose cells are
+    // all empty carry nothing; the first column of texts gives the row labels;
+    // every other column is a series (numbers; a cell that is no number is an
+    // empty point). Row and column counts follow the table.
+    void setChartData(const ChartGrid& grid);
+    ChartGrid ChartData() const;
+
+    // Point by point (rows and columns from 1), as the graph editor fills it.
+    void setPoint(int row, int column, double value);
+    void setRowLabel(int row, const QString& label);
+
+    // The chart's picture at the control's size (a fixed default while the
+    // control has never been sized).
+    QImage picture();
+    // The points as tab-separated text: a header of series numbers, then one
+    // line per row starting with its label.
+    QString dataText() const;
+    // The student's copy command: picture and data onto the clipboard.
+    void EditCopy();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void changed();
+    void rebuild();
+    void checkSeries(int series) const;
+
+    ChartSettings settings_;
+    QPointer<QChartView> view_;
+    bool dirty_ = true;
 };
 
-}  // namespace vb
+} // namespace vb

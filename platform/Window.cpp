@@ -235,29 +235,48 @@ QString Window::Caption() { return caption_; }
 
 void Window::setCaption(const QString& caption)
 {
-    caption_ = caption;
+    // Loading first lets a design caption set by the load handler give way.
     Load();
+    caption_ = caption;
     if (sub_)
         sub_->setWindowTitle(caption);
     if (form_)
         form_->setWindowTitle(caption);
 }
 
-int Window::Left() { return pixelsToTwips(frame()->x()); }
-int Window::Top() { return pixelsToTwips(frame()->y()); }
-int Window::Width() { return pixelsToTwips(frame()->width()); }
-int Window::Height() { return pixelsToTwips(frame()->height()); }
-void Window::setLeft(int twips) { frame()->move(twipsToPixels(twips), frame()->y()); }
-void Window::setTop(int twips) { frame()->move(frame()->x(), twipsToPixels(twips)); }
-void Window::setWidth(int twips) { frame()->resize(twipsToPixels(twips), frame()->height()); }
-void Window::setHeight(int twips) { frame()->resize(frame()->width(), twipsToPixels(twips)); }
+int Window::Left() { return left_.read(frame()->x()); }
+int Window::Top() { return top_.read(frame()->y()); }
+int Window::Width() { return width_.read(frame()->width()); }
+int Window::Height() { return height_.read(frame()->height()); }
+void Window::setLeft(int twips)
+{
+    left_.set(twips);
+    frame()->move(twipsToPixels(twips), frame()->y());
+}
+void Window::setTop(int twips)
+{
+    top_.set(twips);
+    frame()->move(frame()->x(), twipsToPixels(twips));
+}
+void Window::setWidth(int twips)
+{
+    width_.set(twips);
+    frame()->resize(twipsToPixels(twips), frame()->height());
+}
+void Window::setHeight(int twips)
+{
+    height_.set(twips);
+    frame()->resize(frame()->width(), twipsToPixels(twips));
+}
 
 void Window::Move(int left, int top, int width, int height)
 {
-    QWidget* f = frame();
-    f->move(twipsToPixels(left), twipsToPixels(top));
-    if (width >= 0 || height >= 0)
-        f->resize(width >= 0 ? twipsToPixels(width) : f->width(), height >= 0 ? twipsToPixels(height) : f->height());
+    setLeft(left);
+    setTop(top);
+    if (width >= 0)
+        setWidth(width);
+    if (height >= 0)
+        setHeight(height);
 }
 
 int Window::ScaleWidth() { return form()->width(); }

@@ -101,6 +101,17 @@ private:
     friend class WindowEventFilter;
     void destroyControls();
 
+    // A size or position set in twips is read back as set while the frame
+    // still has the pixels it was given, so 8485 stays 8485 rather than the
+    // 8475 of its 565 pixels.
+    struct TwipsMemo {
+        int twips = -1;
+        int pixels = -1;
+        int read(int actualPixels) const { return actualPixels == pixels ? twips : pixelsToTwips(actualPixels); }
+        void set(int t) { twips = t, pixels = twipsToPixels(t); }
+    };
+    TwipsMemo left_, top_, width_, height_;
+
     QString name_;
     QString caption_;
     QPointer<QWidget> form_;

@@ -1,10 +1,43 @@
 #include "shell/Printing.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/SharedState.h"
+#include "platform/PictureBox.h"
 
 void Printing::createControls(QWidget* form)
 {
-    auto* layout = new QVBoxLayout(form);
-    layout->addWidget(new QLabel(name(), form));
+    box_ = new vb::PictureBox(form);
+    box_->setObjectName(QStringLiteral("Picture1"));
+    box_->move(vb::twipsToPixels(120), vb::twipsToPixels(120));
+}
+
+void Printing::controlsDestroyed()
+{
+    box_ = nullptr;
+    picture_ = QImage();
+}
+
+void Printing::Form_Load()
+{
+    Shared.WindowCount = int16_t(Shared.WindowCount + 1);
+    setCaption(QStringLiteral("Form1"));
+}
+
+void Printing::Form_Unload(int&)
+{
+    Shared.WindowCount = int16_t(Shared.WindowCount - 1);
+}
+
+vb::PictureBox* Printing::Picture1()
+{
+    form();
+    return box_;
+}
+
+void Printing::setPicture(const QImage& picture)
+{
+    vb::PictureBox* box = Picture1();
+    picture_ = picture;
+    box->resize(picture.size());
+    box->setScaleWidth(float(picture.width()));
+    box->setScaleHeight(float(picture.height()));
 }

@@ -1,10 +1,22 @@
 #include "shell/SubText.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/SharedState.h"
 
-void SubText::createControls(QWidget* form)
+SubText::SubText()
+    : TextViewer(QStringLiteral("SubText"))
 {
-    auto* layout = new QVBoxLayout(form);
-    layout->addWidget(new QLabel(name(), form));
+}
+
+void SubText::showExplanation(
+    const QString& caption, const QString& title, const QString& paragraph1, const QString& paragraph2)
+{
+    setCaption(caption);
+    SubTextLabel()->setCaption(title.toUpper() + QStringLiteral("  ") + paragraph1 + Shared.ParaBreak + paragraph2);
+    Show();
+}
+
+void SubText::Form_Activate()
+{
+    Shared.ActiveViewer = 4;
+    sizeToLabel();
 }

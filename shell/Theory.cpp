@@ -1,10 +1,26 @@
 #include "shell/Theory.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/SharedState.h"
+#include "shell/ViewerPlacement.h"
 
-void Theory::createControls(QWidget* form)
+Theory::Theory()
+    : TextViewer(QStringLiteral("Theory"))
 {
-    auto* layout = new QVBoxLayout(form);
-    layout->addWidget(new QLabel(name(), form));
+}
+
+void Theory::Form_Load()
+{
+    TextViewer::Form_Load();
+    setCaption(QStringLiteral("Topic Theory."));
+}
+
+void Theory::Form_Activate()
+{
+    Shared.ActiveViewer = 2;
+    // Empty paragraphs still leave their breaks.
+    const QString& br = Shared.ParaBreak;
+    Theorylabel()->setCaption(
+        Shared.TheoryText1 + br + Shared.TheoryText2 + br + Shared.TheoryText3 + br + Shared.TheoryText4);
+    sizeToLabel();
+    centreOnMainWindow(*this);
 }

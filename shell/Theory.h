@@ -1,13 +1,18 @@
 #pragma once
-// The theory window: the four paragraphs of topic notes.
-// (A minimal window for now: it opens with its caption.)
+// The theory window: the four paragraphs of the current topic's notes (or a
+// help text) in one word-wrapped label, composed and sized each time the
+// window becomes active.
 
-#include "platform/Window.h"
+#include "shell/TextViewer.h"
 
-class Theory : public vb::SingleWindow<Theory> {
+class Theory : public TextViewer {
 public:
-    Theory() : SingleWindow(QStringLiteral("Theory")) {}
+    Theory();
+    static Theory& instance() { return vb::Windows::get<Theory>(); }
+
+    vb::Label* Theorylabel() { return label(); }
 
 protected:
-    void createControls(QWidget* form) override;
+    void Form_Load() override;
+    void Form_Activate() override;
 };

@@ -1,0 +1,353 @@
+#include "platform/ChartControl.h"
+
+#include "platform/vbrt.h"
+
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QLineSeries>
+#include <QMimeData>
+#include <QSet>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <cmath>
+#include <limits>
+
+namespace vb {
+
+namespace {
+constexpr double kEmpty = std::numeric_limits<double>::quiet_NaN();
+// The picture size of a chart that was never laid out on a window.
+const QSize kDefaultPictureSize(480, 320);
+
+bool isEmptyCell(const QVariant& cell)
+{
+    return !cell.isValid() || cell.isNull() || (cell.typeId() == QMetaType::QString && cell.toString().isEmpty());
+}
+
+bool isTextCell(const QVariant& cell)
+{
+    return cell.typeId() == QMetaType::QString && !cell.toString().isEmpty();
+}
+
+// The chart's axes refuse repeated labels (quarters run 1, 2, 3, 4, 1, ...):
+// invisible marks keep them apart.
+QString uniqueLabel(QString label, QSet<QString>& used)
+{
+    while (used.contains(label))
+        label += QChar(0x200B);
+    used.insert(label);
+    return label;
+}
+
+double cellValue(const QVariant& cell)
+{
+    if (isEmptyCell(cell))
+        return kEmpty;
+    bool ok = false;
+    const double v = cell.toDouble(&ok);
+    return ok ? v : kEmpty;
+}
+} // namespace
+
+double ChartSettings::value(int row, int column) const
+{
+    if (row < 0 || row >= int(values.size()) || column < 0 || column >= int(values[size_t(row)].size()))
+        return kEmpty;
+    return values[size_t(row)][size_t(column)];
+}
+
+int ChartSettings::labelStep() const
+{
+    if (!categoryScale.Auto)
+        return std::max(1, categoryScale.DivisionsPerLabel);
+    return RowCount > 20 ? std::max(1, RowCount / 10) : 1;
+}
+
+ChartControl::ChartControl(QWidget* parent)
+    : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    view_ = new QChartView(this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    layout->addWidget(view_);
+}
+
+ChartControl::~ChartControl() = default;
+
+void ChartControl::changed()
+{
+    dirty_ = true;
+    if (isVisible())
+        rebuild();
+}
+
+void ChartControl::setRowCount(int rows)
+{
+    if (rows < 0)
+        throw VbError(InvalidCall);
+    settings_.RowCount = rows;
+    settings_.values.resize(size_t(rows), std::vector<double>(size_t(settings_.ColumnCount), kEmpty));
+    while (settings_.rowLabels.size() > rows)
+        settings_.rowLabels.removeLast();
+    while (settings_.rowLabels.size() < rows)
+        settings_.rowLabels.append(QString::number(settings_.rowLabels.size() + 1));
+    changed();
+}
+
+void ChartControl::setColumnCount(int columns)
+{
+    if (columns < 0)
+        throw VbError(InvalidCall);
+    settings_.ColumnCount = columns;
+    for (auto& row : settings_.values)
+        row.resize(size_t(columns), kEmpty);
+    changed();
+}
+
+void ChartControl::setChartType(ChartType type)
+{
+    settings_.chartType = type;
+    changed();
+}
+
+QString ChartControl::axisTitle(int axis) const
+{
+    if (axis < 0 || axis > 1)
+        throw VbError(SubscriptOutOfRange);
+    return settings_.axisTitle[axis];
+}
+
+void ChartControl::setAxisTitle(int axis, const QString& text)
+{
+    if (axis < 0 || axis > 1)
+        throw VbError(SubscriptOutOfRange);
+    settings_.axisTitle[axis] = text;
+    changed();
+}
+
+void ChartControl::checkSeries(int series) const
+{
+    if (series < 1 || series > settings_.ColumnCount)
+        throw VbError(SubscriptOutOfRange);
+}
+
+std::optional<QColor> ChartControl::seriesPenColour(int series) const
+{
+    checkSeries(series);
+    auto it = settings_.seriesPen.find(series);
+    if (it == settings_.seriesPen.end())
+        return std::nullopt;
+    return it->second;
+}
+
+void ChartControl::setSeriesPenColour(int series, int red, int green, int blue)
+{
+    checkSeries(series);
+    if (red < 0 || red > 255 || green < 0 || green > 255 || blue < 0 || blue > 255)
+        throw VbError(InvalidCall);
+    settings_.seriesPen[series] = QColor(red, green, blue);
+    changed();
+}
+
+void ChartControl::setCategoryScale(const CategoryScale& scale)
+{
+    settings_.categoryScale = scale;
+    changed();
+}
+
+void ChartControl::setChartData(const ChartGrid& grid)
+{
+    size_t columns = 0;
+    for (const auto& row : grid)
+        columns = std::max(columns, row.size());
+    auto cell = [&](size_t r, size_t c) { return c < grid[r].size() ? grid[r][c] : QVariant(); };
+
+    int labelColumn = -1;
+    std::vector<size_t> seriesColumns;
+    for (size_t c = 0; c < columns; ++c) {
+        bool empty = true, text = false;
+        for (size_t r = 0; r < grid.size(); ++r) {
+            const QVariant v = cell(r, c);
+            empty = empty && isEmptyCell(v);
+            text = text || isTextCell(v);
+        }
+        if (empty)
+            continue;
+        if (text && labelColumn < 0)
+            labelColumn = int(c);
+        else
+            seriesColumns.push_back(c);
+    }
+
+    ChartSettings& s = settings_;
+    s.RowCount = int(grid.size());
+    s.ColumnCount = int(seriesColumns.size());
+    s.values.assign(grid.size(), std::vector<double>(seriesColumns.size(), kEmpty));
+    s.rowLabels.clear();
+    for (size_t r = 0; r < grid.size(); ++r) {
+        s.rowLabels.append(labelColumn >= 0 ? cell(r, size_t(labelColumn)).toString() : QString::number(r + 1));
+        for (size_t k = 0; k < seriesColumns.size(); ++k)
+            s.values[r][k] = cellValue(cell(r, seriesColumns[k]));
+    }
+    changed();
+}
+
+ChartGrid ChartControl::ChartData() const
+{
+    ChartGrid grid;
+    for (int r = 0; r < settings_.RowCount; ++r) {
+        std::vector<QVariant> row { settings_.rowLabels.value(r) };
+        for (int c = 0; c < settings_.ColumnCount; ++c) {
+            const double v = settings_.value(r, c);
+            row.push_back(std::isnan(v) ? QVariant() : QVariant(v));
+        }
+        grid.push_back(std::move(row));
+    }
+    return grid;
+}
+
+void ChartControl::setPoint(int row, int column, double value)
+{
+    if (row < 1 || row > settings_.RowCount || column < 1 || column > settings_.ColumnCount)
+        throw VbError(SubscriptOutOfRange);
+    settings_.values[size_t(row - 1)][size_t(column - 1)] = value;
+    changed();
+}
+
+void ChartControl::setRowLabel(int row, const QString& label)
+{
+    if (row < 1 || row > settings_.RowCount)
+        throw VbError(SubscriptOutOfRange);
+    settings_.rowLabels[row - 1] = label;
+    changed();
+}
+
+void ChartControl::rebuild()
+{
+    dirty_ = false;
+    const ChartSettings& s = settings_;
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText(s.axisTitle[1]);
+    yAxis->setLabelFormat(QStringLiteral("%g"));
+    const int step = s.labelStep();
+    const int tickStep = s.categoryScale.Auto ? step : std::max(1, s.categoryScale.DivisionsPerTick);
+
+    if (s.chartType == ChartType::Bar) {
+        auto* bars = new QBarSeries;
+        for (int c = 0; c < s.ColumnCount; ++c) {
+            auto* set = new QBarSet(QString::number(c + 1));
+            for (int r = 0; r < s.RowCount; ++r) {
+                const double v = s.value(r, c);
+                set->append(std::isnan(v) ? 0.0 : v);
+            }
+            if (auto it = s.seriesPen.find(c + 1); it != s.seriesPen.end())
+                set->setColor(it->second);
+            bars->append(set);
+        }
+        chart->addSeries(bars);
+        auto* xAxis = new QBarCategoryAxis;
+        QStringList labels;
+        QSet<QString> used;
+        for (int r = 0; r < s.RowCount; ++r)
+            labels << uniqueLabel(r % step == 0 ? s.rowLabels.value(r) : QString(), used);
+        xAxis->append(labels);
+        xAxis->setTitleText(s.axisTitle[0]);
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        bars->attachAxis(xAxis);
+        bars->attachAxis(yAxis);
+    } else {
+        auto* xAxis = new QCategoryAxis;
+        xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        xAxis->setTitleText(s.axisTitle[0]);
+        xAxis->setRange(0, std::max(1, s.RowCount - 1));
+        QSet<QString> used;
+        for (int r = 0; r < s.RowCount; r += step)
+            xAxis->append(uniqueLabel(s.rowLabels.value(r), used), r);
+        xAxis->setGridLineVisible(tickStep <= step);
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        for (int c = 0; c < s.ColumnCount; ++c) {
+            auto* line = new QLineSeries;
+            for (int r = 0; r < s.RowCount; ++r) {
+                const double v = s.value(r, c);
+                if (!std::isnan(v))
+                    line->append(r, v);
+            }
+            chart->addSeries(line);
+            line->attachAxis(xAxis);
+            line->attachAxis(yAxis);
+            if (auto it = s.seriesPen.find(c + 1); it != s.seriesPen.end())
+                line->setPen(QPen(it->second, 2));
+        }
+    }
+    QChart* old = view_->chart();
+    view_->setChart(chart);
+    delete old;
+}
+
+void ChartControl::showEvent(QShowEvent* event)
+{
+    if (dirty_)
+        rebuild();
+    QWidget::showEvent(event);
+}
+
+QImage ChartControl::picture()
+{
+    if (dirty_)
+        rebuild();
+    const bool sized = testAttribute(Qt::WA_Resized) && width() > 0 && height() > 0;
+    const QSize size = sized ? this->size() : kDefaultPictureSize;
+    view_->resize(size);
+    view_->chart()->resize(size);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    view_->scene()->setSceneRect(QRectF(QPointF(0, 0), size));
+    view_->scene()->render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+    painter.end();
+    if (!isVisible() && sized)
+        view_->resize(this->size());
+    return image;
+}
+
+QString ChartControl::dataText() const
+{
+    QStringList lines;
+    QStringList header { QString() };
+    for (int c = 1; c <= settings_.ColumnCount; ++c)
+        header << QString::number(c);
+    lines << header.join(QChar('\t'));
+    for (int r = 0; r < settings_.RowCount; ++r) {
+        QStringList line { settings_.rowLabels.value(r) };
+        for (int c = 0; c < settings_.ColumnCount; ++c) {
+            const double v = settings_.value(r, c);
+            line << (std::isnan(v) ? QString() : QString::number(v, 'g', 15));
+        }
+        lines << line.join(QChar('\t'));
+    }
+    return lines.join(QChar('\n'));
+}
+
+void ChartControl::EditCopy()
+{
+    auto* mime = new QMimeData;
+    mime->setImageData(picture());
+    mime->setText(dataText());
+    QApplication::clipboard()->setMimeData(mime);
+}
+
+} // namespace vb

@@ -1,0 +1,53 @@
+// The printer seam: positions in twips, fonts, pictures, and a PDF for tests.
+#include "platform/Printer.h"
+#include "platform/vbrt.h"
+#include "tests/support/TestSupport.h"
+
+#include <QFile>
+
+namespace {
+
+class PrinterTest : public ::testing::Test {
+protected:
+    void SetUp() override { vb::Printer::setPdfOutput(testOutputDir() + QStringLiteral("/printer-test.pdf")); }
+    void TearDown() override
+    {
+        vb::Printer::instance().KillDoc();
+        vb::Printer::setPdfOutput(QString());
+    }
+};
+
+TEST_F(PrinterTest, RecordsTextAndPicturesInTwips)
+{
+    vb::Printer& p = vb::Printer::instance();
+    QFile::remove(vb::Printer::pdfOutput());
+    ASSERT_TRUE(p.StartDoc());
+    p.setFontName(QStringLiteral("Verdana"));
+    p.setFontSize(12);
+    p.setCurrentX(1000);
+    p.setCurrentY(650);
+    p.Print(QStringLiteral("Caption"));
+    QImage image(10, 20, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    p.PaintPicture(image, 600, 1150);
+    p.PaintPicture(image, 6500, 13000, 4200, 2568);
+    p.EndDoc();
+
+    ASSERT_EQ(p.items().size(), 3u);
+    EXPECT_EQ(p.items()[0].text, QStringLiteral("Caption"));
+    EXPECT_EQ(p.items()[0].rect.topLeft(), QPoint(1000, 650));
+    EXPECT_EQ(p.items()[0].fontSize, 12.0f);
+    EXPECT_EQ(p.items()[1].rect, QRect(600, 1150, 150, 300));
+    EXPECT_EQ(p.items()[2].rect, QRect(6500, 13000, 4200, 2568));
+    EXPECT_TRUE(QFile::exists(vb::Printer::pdfOutput()));
+    EXPECT_FALSE(p.documentOpen());
+}
+
+TEST_F(PrinterTest, APrinterThatCannotStartIsAnError)
+{
+    vb::Printer::setPdfOutput(QStringLiteral("/nonexistent-folder/for/sure/out.pdf"));
+    EXPECT_THROW(vb::Printer::instance().StartDoc(), vb::VbError);
+    EXPECT_FALSE(vb::Printer::instance().documentOpen());
+}
+
+} // namespace

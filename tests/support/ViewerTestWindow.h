@@ -1,0 +1,95 @@
+#pragma once
+// A topic window for tests of the shared commands and viewers: the named
+// controls of a real one (a 701 by 405 picture, a 449 by 150 calculations
+// panel, a chart; the images tell apart by size), a name of the test's choice, and counters of the calls the
+// commands make on it.
+
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "platform/ChartControl.h"
+#include "platform/PictureBox.h"
+
+#include <QPointer>
+
+class ViewerTestWindow : public TopicWindow {
+public:
+    explicit ViewerTestWindow(const QString& name = QStringLiteral("ViewerTest"))
+        : TopicWindow(name)
+    {
+    }
+
+    int TopicSlot() const override { return 60; }
+    void Proc_1() override
+    {
+        ++proc1Calls;
+        results();
+    }
+    void results() override
+    {
+        ++resultsCalls;
+        zoomAtResults.push_back(Shared.DisplayZoom);
+        revealAtResults.push_back(Shared.RevealAnswers);
+        Shared.CurrentPicture = Picture1();
+    }
+    void TheoryButton() override
+    {
+        ++theoryCalls;
+        Shared.TheoryText1 = theory[0];
+        Shared.TheoryText2 = theory[1];
+        Shared.TheoryText3 = theory[2];
+        Shared.TheoryText4 = theory[3];
+    }
+    bool ExamplesShown() const override { return examplesShown; }
+
+    vb::PictureBox* Picture1() override
+    {
+        form();
+        return picture_;
+    }
+    vb::PictureBox* Calcbox() override
+    {
+        form();
+        return calcbox_;
+    }
+    vb::ChartControl* MSChart1() override
+    {
+        form();
+        return chart_;
+    }
+
+    QString theory[4];
+    bool examplesShown = false;
+    int proc1Calls = 0;
+    int resultsCalls = 0;
+    int theoryCalls = 0;
+    std::vector<float> zoomAtResults;
+    std::vector<bool> revealAtResults;
+
+protected:
+    void createControls(QWidget* form) override
+    {
+        picture_ = new vb::PictureBox(form);
+        picture_->setGeometry(8, 8, 701, 405);
+        calcbox_ = new vb::PictureBox(form);
+        calcbox_->setGeometry(8, 420, 449, 150);
+        calcbox_->hide();
+        chart_ = new vb::ChartControl(form);
+        chart_->setGeometry(8, 8, 400, 300);
+        chart_->hide();
+    }
+    void controlsDestroyed() override
+    {
+        picture_ = nullptr;
+        calcbox_ = nullptr;
+        chart_ = nullptr;
+    }
+    // The tests drive activation themselves.
+    void Form_Activate() override { }
+    void Form_Resize() override { }
+    void Form_QueryUnload(int&, int) override { }
+
+private:
+    QPointer<vb::PictureBox> picture_;
+    QPointer<vb::PictureBox> calcbox_;
+    QPointer<vb::ChartControl> chart_;
+};
