@@ -37,6 +37,10 @@ protected:
     void controlsDestroyed() override;
     void Form_Load() override;
     void Form_Activate() override;
+    // Not a topic window's: a resize or a close leaves CurrentForm and the
+    // toolbar alone.
+    void Form_Resize() override { }
+    void Form_QueryUnload(int&, int) override { }
     void Form_Unload(int& cancel) override;
 
 private:
