@@ -3,6 +3,8 @@
 #include "common/RangeCheck.h"
 #include "common/SharedState.h"
 #include "common/UnitTexts.h"
+#include "topics/number/ColumnArithmetic.h"
+#include "topics/number/LongMultiplicationDivision.h"
 #include "topics/number/NumberSystemsTheory.h"
 
 namespace {
@@ -55,22 +57,26 @@ NumberSystems::NumberSystems()
     table[0].prompts = { prompt("Value a", PositiveInteger, ValueA, 1234567, { atMost(9999999) }),
         prompt("Value b", PositiveInteger, ValueB, 654321, { atMost(9999999) }),
         prompt("Value c", PositiveInteger, ValueC, 100, { atMost(9999999) }) };
+    table[0].draw = [this] { DrawColumnAddition(*this); };
 
     // 1 Subtraction: the number taken from may not be smaller than the number taken away.
     table[1].heading = QStringLiteral("Subtraction.");
     table[1].prompts = { prompt("Value a", PositiveInteger, ValueA, 2700,
                              { atMost(9999999), { FieldRef(ValueB), RangeMinMagnitude, {} } }),
         prompt("Value b", PositiveInteger, ValueB, 132, { { FieldRef(ValueA), RangeMaxMagnitude, {} } }) };
+    table[1].draw = [this] { DrawColumnSubtraction(*this); };
 
     // 2 Multiplication
     table[2].heading = QStringLiteral("Multiplication.");
     table[2].prompts = { prompt("Value a", PositiveInteger, ValueA, 2527, { atMost(9999) }),
         prompt("Value b", PositiveInteger, ValueB, 1234, { atMost(9999) }) };
+    table[2].draw = [this] { DrawLongMultiplication(*this); };
 
     // 3 Division: a is the divisor, b the dividend.
     table[3].heading = QStringLiteral("Division.");
     table[3].prompts = { prompt("Value a", PositiveInteger, ValueA, 17, { atMost(99) }),
         prompt("Value b", PositiveInteger, ValueB, 45656, { atMost(999999999) }) };
+    table[3].draw = [this] { DrawLongDivision(*this); };
 
     // 4 Types of Numbers: four screens, stepped by the Count button.
     table[4].heading = QStringLiteral("Units, Tens, Hundreds etc.");
