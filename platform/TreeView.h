@@ -11,7 +11,6 @@
 namespace vb {
 
 class TreeView : public QTreeWidget {
-    Q_OBJECT
 public:
     explicit TreeView(QWidget* parent = nullptr);
 

@@ -1,10 +1,246 @@
 #include "shell/BrelmarkTreeIndex.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "platform/SequentialInput.h"
+#include "platform/TreeView.h"
+#include "shell/ContentsTree.h"
+#include "shell/PlaceholderTopicWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+// The range of topic indexes that search and stepping use.
+constexpr int ContentsBook = 8;
+constexpr int16_t FirstContentsIndex = 4;
+constexpr int16_t LastContentsIndex = 282;
+
+// Topic index of each chapter's own node minus 1 (1 to 36), then the last topic index.
+constexpr int16_t chapterEnds[37] = { 4, 9, 23, 29, 36, 51, 57, 64, 68, 74, 83, 92, 102, 105, 114, 117, 123, 125, 131,
+    136, 143, 149, 156, 164, 175, 182, 189, 203, 215, 224, 233, 239, 247, 254, 265, 274, 282 };
+constexpr int ChapterCount = 36;
+
+QString& searchFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// Window size the contents keeps, in twips.
+constexpr int ContentsWidth = 9330;
+constexpr int ContentsHeight = 5355;
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(vb::twipsToPixels(left), vb::twipsToPixels(top), vb::twipsToPixels(width), vb::twipsToPixels(height));
+}
+
+} // namespace
 
 void BrelmarkTreeIndex::createControls(QWidget* form)
 {
-    auto* layout = new QVBoxLayout(form);
-    layout->addWidget(new QLabel(name(), form));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    form->setFont(font);
+    form->resize(vb::twipsToPixels(9240), vb::twipsToPixels(4935));
+    TreeView1_ = new vb::TreeView(form);
+    TreeView1_->setObjectName(QStringLiteral("TreeView1"));
+    TreeView1_->setGeometry(twipsRect(120, 120, 4455, 4695));
+    Label1_ = new vb::Label(form);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setCaption(QStringLiteral("Search"));
+    Label1_->setGeometry(twipsRect(4680, 120, 735, 375));
+    Text1_ = new vb::TextBox(form);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setGeometry(twipsRect(5520, 120, 3555, 375));
+    List1_ = new vb::ListBox(form);
+    List1_->setObjectName(QStringLiteral("List1"));
+    List1_->setGeometry(twipsRect(4680, 600, 4455, 4260));
+
+    TreeView1_->NodeClick = [this](int index) { guarded([&] { TreeView1_NodeClick(index); }); };
+    Text1_->Change = [this] { guarded([&] { Text1_Change(); }); };
+    List1_->Click = [this] { guarded([&] { List1_Click(); }); };
+}
+
+vb::TreeView& BrelmarkTreeIndex::TreeView1()
+{
+    form();
+    return *TreeView1_;
+}
+vb::Label& BrelmarkTreeIndex::Label1()
+{
+    form();
+    return *Label1_;
+}
+vb::TextBox& BrelmarkTreeIndex::Text1()
+{
+    form();
+    return *Text1_;
+}
+vb::ListBox& BrelmarkTreeIndex::List1()
+{
+    form();
+    return *List1_;
+}
+
+void BrelmarkTreeIndex::setSearchFileFolder(const QString& folder)
+{
+    searchFolder() = folder;
+}
+
+QString BrelmarkTreeIndex::searchFilePath()
+{
+    const QString folder = searchFolder().isEmpty() ? QCoreApplication::applicationDirPath() : searchFolder();
+    return QDir(folder).filePath(QStringLiteral("BrelmarkIndex.txt"));
+}
+
+void BrelmarkTreeIndex::fillChapterTable()
+{
+    for (int k = 1; k <= 37; ++k)
+        ChapterEnd[size_t(k)] = chapterEnds[k - 1];
+    for (int k = 1; k <= ChapterCount; ++k) {
+        FirstTopic[size_t(k)] = int16_t(ChapterEnd[size_t(k)] + 2);
+        LastTopic[size_t(k)] = ChapterEnd[size_t(k + 1)];
+    }
+}
+
+void BrelmarkTreeIndex::Form_Load()
+{
+    vb::skipOnError([] {
+        Shared.IndexStart(ContentsBook) = FirstContentsIndex;
+        Shared.IndexEnd(ContentsBook) = LastContentsIndex;
+    });
+    vb::skipOnError([this] { fillChapterTable(); });
+    vb::skipOnError([this] { BuildContentsTree(*TreeView1_); });
+    vb::skipOnError([this] { List1_->Clear(); });
+    if (IndexLoaded)
+        return;
+    // Read once per run; a missing or short file leaves the texts empty, silently.
+    QStringList items;
+    vb::readSequentialFile(searchFilePath(), LastContentsIndex - FirstContentsIndex + 1, items);
+    for (int i = FirstContentsIndex; i <= LastContentsIndex; ++i) {
+        const int item = i - FirstContentsIndex;
+        if (item < items.size())
+            IndexLines[size_t(i)] = items[item];
+    }
+    IndexLoaded = true;
+}
+
+void BrelmarkTreeIndex::Form_Activate()
+{
+    vb::skipOnError([this] { FixContentsSize(); });
+    Shared.Book = ContentsBook;
+}
+
+void BrelmarkTreeIndex::Form_Resize()
+{
+    FixContentsSize();
+}
+
+void BrelmarkTreeIndex::Form_Click()
+{
+    Shared.Book = ContentsBook;
+}
+
+void BrelmarkTreeIndex::FixContentsSize()
+{
+    if (Width() != ContentsWidth)
+        setWidth(ContentsWidth);
+    if (Height() != ContentsHeight)
+        setHeight(ContentsHeight);
+}
+
+TopicWindow* BrelmarkTreeIndex::chapterWindow(int chapter)
+{
+    if (chapter < 1 || chapter > ChapterCount)
+        return nullptr;
+    if (TopicWindow* w = topicWindowByName(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window)))
+        return w;
+    return placeholderTopicWindow(chapter);
+}
+
+int BrelmarkTreeIndex::chapterOf(int Index) const
+{
+    for (int k = 1; k <= ChapterCount; ++k)
+        if (FirstTopic[size_t(k)] <= Index && Index <= LastTopic[size_t(k)])
+            return k;
+    return 0;
+}
+
+void BrelmarkTreeIndex::Contents(int16_t& Index, bool& Result, bool& Show)
+{
+    if (!Show)
+        return;
+    Load();
+    Shared.CurrentIndex = Index;
+    const int k = chapterOf(Index);
+    if (k > 0) {
+        TopicWindow* window = chapterWindow(k);
+        const int slot = contentsChapters()[size_t(k - 1)].topicSlot;
+        vb::skipOnError([&] { window->Show(); });
+        vb::skipOnError([&] { Shared.SubTopic(slot) = Index - FirstTopic[size_t(k)]; });
+        Shared.CurrentForm = window;
+    } else {
+        Result = true;
+    }
+    // A closed window is not loaded again just to be moved.
+    if (currentFormIsOpen()) {
+        vb::skipOnError([] { Shared.CurrentForm->setLeft(0); });
+        vb::skipOnError([] { Shared.CurrentForm->setTop(0); });
+    }
+}
+
+void BrelmarkTreeIndex::Text1_Change()
+{
+    List1_->Clear();
+    const QString needle = Text1_->Text();
+    int first = 0, last = -1;
+    vb::skipOnError([&] {
+        first = Shared.IndexStart(ContentsBook);
+        last = Shared.IndexEnd(ContentsBook);
+    });
+    for (int i = std::max(first, 0); i <= std::min(last, int(IndexLines.size()) - 1); ++i) {
+        const QString& line = IndexLines[size_t(i)];
+        // A plain substring test: what the student types is never a pattern.
+        if (!line.isEmpty() && line.contains(needle, Qt::CaseInsensitive)) {
+            List1_->AddItem(line);
+            List1_->setItemData(List1_->NewIndex(), i);
+        }
+    }
+}
+
+void BrelmarkTreeIndex::List1_Click()
+{
+    const int row = List1_->ListIndex();
+    if (row < 0)
+        return;
+    vb::skipOnError([&] { Shared.CurrentIndex = int16_t(List1_->ItemData(row)); });
+    bool result = false;
+    bool show = true;
+    vb::skipOnError([&] { Contents(Shared.CurrentIndex, result, show); });
+    // A hit on a root or chapter acts on the window that was current, if still open.
+    if (currentFormIsOpen()) {
+        vb::skipOnError([] { Shared.CurrentForm->ZOrder(); });
+        vb::skipOnError([] { Shared.CurrentForm->Proc_1(); });
+    }
+    vb::skipOnError([this] { FixContentsSize(); });
+}
+
+void BrelmarkTreeIndex::OpenNodeTopic(int nodeIndex, bool& Result)
+{
+    int16_t index = int16_t(nodeIndex + 1);
+    bool show = true;
+    Contents(index, Result, show);
+}
+
+void BrelmarkTreeIndex::TreeView1_NodeClick(int nodeIndex)
+{
+    bool result = false;
+    vb::skipOnError([&] { OpenNodeTopic(nodeIndex, result); });
+    if (result || !currentFormIsOpen())
+        return;
+    vb::skipOnError([] { Shared.CurrentForm->ZOrder(); });
+    vb::skipOnError([] { Shared.CurrentForm->Proc_1(); });
 }

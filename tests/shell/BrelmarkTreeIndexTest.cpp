@@ -1,0 +1,253 @@
+#include "shell/BrelmarkTreeIndex.h"
+
+#include "platform/TreeView.h"
+#include "shell/ContentsTree.h"
+#include "shell/PlaceholderTopicWindow.h"
+#include "tests/shell/ContentsTestSupport.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+using BrelmarkTreeIndexTest = ContentsTest;
+
+TEST_F(BrelmarkTreeIndexTest, ClickingATopicOpensItsWindowOnTheSubTopic)
+{
+    percentages().Show();
+    percentages().Move(3000, 2000);
+    contents().TreeView1_NodeClick(96); // "Percentage Change", topic index 97
+    EXPECT_EQ(Shared.CurrentForm, &percentages());
+    EXPECT_EQ(Shared.SubTopic(60), 3);
+    EXPECT_EQ(Shared.CurrentIndex, 97);
+    EXPECT_EQ(percentages().Left(), 0);
+    EXPECT_EQ(percentages().Top(), 0);
+    EXPECT_EQ(percentages().proc1Calls, 1);
+    EXPECT_TRUE(percentages().Visible());
+}
+
+TEST_F(BrelmarkTreeIndexTest, ClickingAChapterOrRootOpensNothing)
+{
+    contents().TreeView1_NodeClick(96);
+    percentages().Move(3000, 2000);
+    for (int node : { 92, 1, 3 }) {
+        contents().TreeView1_NodeClick(node);
+        EXPECT_EQ(Shared.CurrentIndex, node + 1);
+        EXPECT_EQ(percentages().proc1Calls, 1) << node;
+        EXPECT_EQ(Shared.CurrentForm, &percentages());
+    }
+    EXPECT_EQ(percentages().Left(), 0);
+    EXPECT_EQ(percentages().Top(), 0);
+}
+
+TEST_F(BrelmarkTreeIndexTest, TopicIndexesOpenTheirChapterWindows)
+{
+    const struct {
+        int index;
+        const char* window;
+        int slot;
+        int subTopic;
+    } cases[] = {
+        { 6, "Accounts", 130, 0 },
+        { 9, "Accounts", 130, 3 },
+        { 23, "RatioAnalysis", 131, 12 },
+        { 38, "NumberSystems", 51, 0 },
+        { 102, "Percentages", 60, 8 },
+        { 125, "AlgebraRules", 66, 0 },
+        { 188, "CurvesAngleConversion", 76, 4 },
+        { 191, "DataAnalysis", 78, 0 },
+        { 203, "DataAnalysis", 78, 12 },
+        { 249, "SystemDevelopment", 113, 0 },
+        { 282, "BinaryArithmetic", 90, 6 },
+    };
+    for (const auto& c : cases) {
+        int16_t index = int16_t(c.index);
+        bool result = false, show = true;
+        contents().Contents(index, result, show);
+        EXPECT_FALSE(result) << c.index;
+        ASSERT_NE(Shared.CurrentForm, nullptr);
+        EXPECT_EQ(Shared.CurrentForm->name(), QString::fromLatin1(c.window)) << c.index;
+        EXPECT_EQ(Shared.CurrentForm->TopicSlot(), c.slot) << c.index;
+        EXPECT_EQ(Shared.SubTopic(c.slot), c.subTopic) << c.index;
+        EXPECT_EQ(Shared.CurrentIndex, c.index);
+    }
+}
+
+TEST_F(BrelmarkTreeIndexTest, IndexesOutsideEveryChapterAreNoTopics)
+{
+    for (int i : { -5, 0, 1, 2, 3, 4, 5, 10, 93, 103, 275, 283, 500 }) {
+        int16_t index = int16_t(i);
+        bool result = false, show = true;
+        contents().Contents(index, result, show);
+        EXPECT_TRUE(result) << i;
+        EXPECT_EQ(Shared.CurrentForm, nullptr) << i;
+        EXPECT_EQ(Shared.CurrentIndex, i);
+    }
+}
+
+TEST_F(BrelmarkTreeIndexTest, ContentsWithoutShowChangesNothing)
+{
+    Shared.CurrentIndex = 50;
+    int16_t index = 97;
+    bool result = false, show = false;
+    contents().Contents(index, result, show);
+    EXPECT_EQ(Shared.CurrentIndex, 50);
+    EXPECT_EQ(Shared.CurrentForm, nullptr);
+    EXPECT_FALSE(percentages().isLoaded());
+    index = 2;
+    contents().Contents(index, result, show);
+    EXPECT_FALSE(result);
+}
+
+TEST_F(BrelmarkTreeIndexTest, StandInShowsTheChapterAndSubTopic)
+{
+    contents().TreeView1_NodeClick(187); // "Degrees to Radians"
+    auto* w = dynamic_cast<PlaceholderTopicWindow*>(Shared.CurrentForm);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->name(), QStringLiteral("CurvesAngleConversion"));
+    EXPECT_EQ(w->Caption(), QStringLiteral("Curves and Angle Conversion"));
+    EXPECT_EQ(w->Panel3D1()->Caption(), QStringLiteral("Curves and Angle Conversion : Degrees to Radians"));
+    EXPECT_EQ(w->Width(), 10875);
+    EXPECT_EQ(w->Picture1()->ScaleWidth(), 701);
+}
+
+TEST_F(BrelmarkTreeIndexTest, EveryTopicNodeOpensAWindow)
+{
+    for (int node = 1; node <= 281; ++node) {
+        Shared.CurrentForm = nullptr;
+        contents().TreeView1_NodeClick(node);
+        const bool topic = contents().chapterOf(node + 1) > 0;
+        EXPECT_EQ(Shared.CurrentForm != nullptr, topic) << node;
+    }
+}
+
+TEST_F(BrelmarkTreeIndexTest, SearchListsMatchingTextsInIndexOrder)
+{
+    writeSearchFile("Computing, computers\r\n"
+                    "\"Financial Accounts, INTEREST\"\r\n"
+                    "Trading Account\r\n"
+                    "\r\n"
+                    "\"Appropriation Account, interest (share)\"\n");
+    contents().Load();
+    EXPECT_EQ(contents().IndexLines[4], QStringLiteral("Computing"));
+    EXPECT_EQ(contents().IndexLines[5], QStringLiteral("computers"));
+    EXPECT_EQ(contents().IndexLines[6], QStringLiteral("Financial Accounts, INTEREST"));
+    EXPECT_EQ(contents().IndexLines[8], QString());
+    EXPECT_EQ(contents().IndexLines[10], QString());
+
+    auto hits = [] {
+        std::vector<std::pair<QString, int>> out;
+        for (int i = 0; i < contents().List1().ListCount(); ++i)
+            out.emplace_back(contents().List1().List(i), contents().List1().ItemData(i));
+        return out;
+    };
+    contents().Text1().setTextValue(QStringLiteral("Interest"));
+    EXPECT_EQ(hits(),
+        (std::vector<std::pair<QString, int>> {
+            { "Financial Accounts, INTEREST", 6 }, { "Appropriation Account, interest (share)", 9 } }));
+    // Typed text is never a pattern.
+    contents().Text1().setTextValue(QStringLiteral("(share)"));
+    EXPECT_EQ(hits().size(), 1u);
+    contents().Text1().setTextValue(QStringLiteral(".*"));
+    EXPECT_TRUE(hits().empty());
+    // An empty box lists every non-empty text.
+    contents().Text1().setTextValue(QString());
+    EXPECT_EQ(hits().size(), 5u);
+    EXPECT_EQ(hits().front().second, 4);
+    EXPECT_EQ(hits().back().second, 9);
+}
+
+TEST_F(BrelmarkTreeIndexTest, MissingSearchFileListsNothingAndSaysNothing)
+{
+    MessageRecorder messages;
+    contents().Load();
+    EXPECT_TRUE(contents().IndexLoaded);
+    contents().Text1().setTextValue(QStringLiteral("a"));
+    contents().Text1().setTextValue(QString());
+    EXPECT_EQ(contents().List1().ListCount(), 0);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(BrelmarkTreeIndexTest, SearchFileIsReadOncePerRun)
+{
+    writeSearchFile("first\n");
+    contents().Load();
+    contents().Unload();
+    writeSearchFile("second\n");
+    contents().Load();
+    EXPECT_EQ(contents().IndexLines[4], QStringLiteral("first"));
+    EXPECT_EQ(contents().TreeView1().Count(), 281);
+    EXPECT_EQ(contents().Text1().Text(), QString());
+}
+
+TEST_F(BrelmarkTreeIndexTest, SelectingAHitOpensItsTopic)
+{
+    writeSearchFile("root\nchapter\nTrading Account\n");
+    contents().Text1().setTextValue(QStringLiteral("Trading"));
+    ASSERT_EQ(contents().List1().ListCount(), 1);
+    contents().List1().setListIndex(0);
+    contents().List1_Click();
+    ASSERT_NE(Shared.CurrentForm, nullptr);
+    EXPECT_EQ(Shared.CurrentForm->name(), QStringLiteral("Accounts"));
+    EXPECT_EQ(Shared.CurrentIndex, 6);
+}
+
+TEST_F(BrelmarkTreeIndexTest, AChapterHitRunsTheCurrentWindowAgainUnlessItWasClosed)
+{
+    writeSearchFile("Computing\nFinancial Accounts\n");
+    contents().TreeView1_NodeClick(96);
+    contents().Text1().setTextValue(QStringLiteral("Financial"));
+    contents().List1().setListIndex(0);
+    contents().List1_Click();
+    EXPECT_EQ(percentages().proc1Calls, 2);
+    EXPECT_EQ(Shared.CurrentIndex, 5);
+
+    percentages().Unload();
+    contents().List1_Click();
+    EXPECT_EQ(percentages().proc1Calls, 2);
+    EXPECT_FALSE(percentages().isLoaded());
+}
+
+TEST_F(BrelmarkTreeIndexTest, ShippedSearchFileHoldsATextForEveryIndex)
+{
+    const QString data = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+    BrelmarkTreeIndex::setSearchFileFolder(data);
+    contents().Load();
+    for (int i = 4; i <= 282; ++i)
+        EXPECT_TRUE(contents().IndexLines[size_t(i)].startsWith(contentsCaption(i))) << i;
+    EXPECT_TRUE(contents().IndexLines[283].isEmpty());
+    contents().Text1().setTextValue(QStringLiteral("compound interest"));
+    ASSERT_GE(contents().List1().ListCount(), 1);
+    EXPECT_EQ(contents().List1().ItemData(0), 99);
+}
+
+TEST_F(BrelmarkTreeIndexTest, KeepsItsSizeAndSetsTheBook)
+{
+    contents().Show();
+    contents().activate();
+    EXPECT_EQ(Shared.Book, 8);
+    EXPECT_EQ(Shared.IndexStart(8), 4);
+    EXPECT_EQ(Shared.IndexEnd(8), 282);
+    contents().setWidth(3000);
+    contents().setHeight(2000);
+    EXPECT_EQ(contents().Width(), 9330);
+    EXPECT_EQ(contents().Height(), 5355);
+}
+
+// The student's road: a click with the mouse on a node of the tree on screen.
+TEST_F(BrelmarkTreeIndexTest, MouseClickOnATreeNodeOpensTheTopic)
+{
+    contents().Show();
+    vb::TreeView& tree = contents().TreeView1();
+    QTreeWidgetItem* item = tree.node(96);
+    tree.EnsureVisible(96);
+    const QRect rect = tree.visualItemRect(item);
+    ASSERT_TRUE(rect.isValid());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(Shared.CurrentForm, &percentages());
+    EXPECT_EQ(Shared.SubTopic(60), 3);
+    EXPECT_EQ(percentages().proc1Calls, 1);
+    EXPECT_TRUE(percentages().Visible());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Fixture of the contents tests: a main window on screen (topic windows lay
+// themselves out from their client size) and test windows standing in for the
+// "Percentages" and "Ratio" chapters.
+
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "shell/BrelmarkTreeIndex.h"
+#include "shell/MDIForm1.h"
+#include "tests/support/FakeTopicWindow.h"
+#include "tests/support/TestSupport.h"
+
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+class ContentsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        MDIForm1::instance().Show();
+        MDIForm1::instance().mainWindow()->show();
+        registerTopicWindow(
+            QStringLiteral("Percentages"), []() -> TopicWindow& { return vb::Windows::get<FakePercentages>(); });
+        registerTopicWindow(QStringLiteral("Ratio"), []() -> TopicWindow& { return vb::Windows::get<FakeRatio>(); });
+        BrelmarkTreeIndex::setSearchFileFolder(folder.path());
+    }
+    void TearDown() override
+    {
+        unregisterTopicWindow(QStringLiteral("Percentages"));
+        unregisterTopicWindow(QStringLiteral("Ratio"));
+        BrelmarkTreeIndex::setSearchFileFolder(QString());
+        ProgramTest::TearDown();
+    }
+    // Writes the search file the contents window reads on its first load.
+    void writeSearchFile(const QByteArray& bytes)
+    {
+        QFile f(folder.filePath(QStringLiteral("BrelmarkIndex.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static BrelmarkTreeIndex& contents() { return BrelmarkTreeIndex::instance(); }
+    static FakePercentages& percentages() { return vb::Windows::get<FakePercentages>(); }
+    static FakeRatio& ratio() { return vb::Windows::get<FakeRatio>(); }
+
+    QTemporaryDir folder;
+};
