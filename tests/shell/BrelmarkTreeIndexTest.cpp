@@ -152,7 +152,7 @@ TEST_F(BrelmarkTreeIndexTest, SearchListsMatchingTextsInIndexOrder)
     EXPECT_TRUE(hits().empty());
     // An empty box lists every non-empty text.
     contents().Text1().setTextValue(QString());
-    EXPECT_EQ(hits().size(), 5u);
+    ASSERT_EQ(hits().size(), 5u);
     EXPECT_EQ(hits().front().second, 4);
     EXPECT_EQ(hits().back().second, 9);
 }
@@ -173,7 +173,10 @@ TEST_F(BrelmarkTreeIndexTest, SearchFileIsReadOncePerRun)
     writeSearchFile("first\n");
     contents().Load();
     contents().Unload();
-    writeSearchFile("second\n");
+    QFile f(folder.filePath(QStringLiteral("BrelmarkIndex.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("second\n");
+    f.close();
     contents().Load();
     EXPECT_EQ(contents().IndexLines[4], QStringLiteral("first"));
     EXPECT_EQ(contents().TreeView1().Count(), 281);
@@ -212,6 +215,8 @@ TEST_F(BrelmarkTreeIndexTest, ShippedSearchFileHoldsATextForEveryIndex)
 {
     const QString data = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../../data");
     BrelmarkTreeIndex::setSearchFileFolder(data);
+    contents().Unload();
+    contents().IndexLoaded = false;
     contents().Load();
     for (int i = 4; i <= 282; ++i)
         EXPECT_TRUE(contents().IndexLines[size_t(i)].startsWith(contentsCaption(i))) << i;

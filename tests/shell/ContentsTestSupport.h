@@ -20,6 +20,12 @@ protected:
         ProgramTest::SetUp();
         MDIForm1::instance().Show();
         MDIForm1::instance().mainWindow()->show();
+        // The start-up opened the contents (reading the search file) and the
+        // sponsor and splash windows; each test starts from the main window alone.
+        for (vb::Window* w : vb::Windows::loaded())
+            if (w != &MDIForm1::instance())
+                w->Unload();
+        contents().IndexLoaded = false;
         registerTopicWindow(
             QStringLiteral("Percentages"), []() -> TopicWindow& { return vb::Windows::get<FakePercentages>(); });
         registerTopicWindow(QStringLiteral("Ratio"), []() -> TopicWindow& { return vb::Windows::get<FakeRatio>(); });
@@ -38,6 +44,9 @@ protected:
         QFile f(folder.filePath(QStringLiteral("BrelmarkIndex.txt")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+        f.close();
+        contents().Unload();
+        contents().IndexLoaded = false;
     }
     static BrelmarkTreeIndex& contents() { return BrelmarkTreeIndex::instance(); }
     static FakePercentages& percentages() { return vb::Windows::get<FakePercentages>(); }
