@@ -1,0 +1,604 @@
+#include "platform/script/Engine.h"
+
+#include "platform/script/Parser.h"
+
+#include <QDate>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <new>
+
+namespace vb::script {
+
+using E = ScriptErrorNumber;
+
+namespace {
+
+std::uintptr_t stackAddress()
+{
+    volatile char probe = 0;
+    return reinterpret_cast<std::uintptr_t>(&probe);
+}
+
+constexpr int evalCacheLimit = 512;
+
+} // namespace
+
+// --- one public operation ---------------------------------------------------
+
+class Engine::Operation {
+public:
+    explicit Operation(Engine& engine)
+        : e_(engine)
+    {
+        if (e_.busy_)
+            throw ScriptException(E::EngineBusy);
+        e_.busy_ = true;
+        e_.error_.Clear();
+        e_.stopRequested = false;
+        e_.steps_ = 0;
+        e_.nextCheck_ = std::min(checkInterval, e_.stepLimit);
+        e_.current_ = nullptr;
+        e_.frame_ = nullptr;
+        e_.depth_ = 0;
+        e_.stackBase_ = stackAddress();
+    }
+    ~Operation()
+    {
+        e_.busy_ = false;
+        e_.frame_ = nullptr;
+        e_.current_ = nullptr;
+    }
+
+    // Runs the body; any failure is recorded in Error() and raised again with
+    // the row and column of the statement that was running.
+    template <class F> auto run(F&& body) -> decltype(body())
+    {
+        try {
+            return body();
+        } catch (const ScriptException& ex) {
+            fail(ex.number(), ex.description(), ex.hasPosition(), ex.line(), ex.column());
+        } catch (const VbError& ex) {
+            fail(ex.number(), ex.description(), false, 0, 0);
+        } catch (const std::bad_alloc&) {
+            fail(int(E::OutOfMemory), scriptErrorDescription(E::OutOfMemory), false, 0, 0);
+        }
+    }
+
+    int fallbackLine = 0;
+    int fallbackColumn = 0;
+
+private:
+    [[noreturn]] void fail(int number, const QString& description, bool positioned, int line, int column)
+    {
+        if (!positioned) {
+            line = e_.current_ ? e_.current_->line : fallbackLine;
+            column = e_.current_ ? e_.current_->column : fallbackColumn;
+        }
+        e_.error_.Number = number;
+        e_.error_.Description = description;
+        e_.error_.Line = line;
+        e_.error_.Column = column;
+        throw ScriptException(number, description, line, column);
+    }
+
+    Engine& e_;
+};
+
+Engine::Engine()
+    : generator_(std::random_device {}())
+{
+}
+
+Engine::~Engine() = default;
+
+// --- public operations -------------------------------------------------------
+
+void Engine::executeStatement(const QString& text)
+{
+    Operation op(*this);
+    op.run([&] {
+        const StmtPtr stmt = parseSingleStatement(text, symbols_);
+        exec(*stmt);
+    });
+}
+
+ScriptValue Engine::eval(const QString& text)
+{
+    Operation op(*this);
+    op.fallbackLine = 1;
+    op.fallbackColumn = 1;
+    return op.run([&] {
+        std::shared_ptr<const Expr> expr = evalCache_.value(text);
+        if (!expr) {
+            expr = parseExpression(text, symbols_);
+            if (!expr)
+                return ScriptValue(); // a blank text is Empty, not an error
+            if (evalCache_.size() >= evalCacheLimit)
+                evalCache_.clear();
+            evalCache_.insert(text, expr);
+        }
+        return evaluate(*expr);
+    });
+}
+
+void Engine::addObject(const QString& name, ScriptObject* object, bool membersGlobal)
+{
+    if (busy_)
+        throw ScriptException(E::EngineBusy);
+    if (!object)
+        throw ScriptException(E::ObjectRequired);
+    objects_.insert(symbols_.intern(name), object);
+    if (membersGlobal)
+        globalObjects_.push_back(object);
+}
+
+void Engine::addCode(const QString& text)
+{
+    Operation op(*this);
+    op.run([&] {
+        Module module = parseModule(text, symbols_);
+        // Procedures are known before any statement runs, so a call may come
+        // before the definition; a later definition replaces an earlier one.
+        QHash<int, int> seen;
+        for (const auto& proc : module.procedures) {
+            if (seen.contains(proc->symbol))
+                throw ScriptException(E::NameRedefined, proc->line, 1);
+            seen.insert(proc->symbol, proc->line);
+        }
+        for (const auto& proc : module.procedures)
+            procedures_.insert(proc->symbol, proc);
+        execBlock(module.statements);
+    });
+}
+
+ScriptValue Engine::run(const QString& name, const QList<ScriptValue>& args)
+{
+    Operation op(*this);
+    return op.run([&] {
+        const int symbol = symbols_.find(name);
+        const ProcedurePtr proc = symbol >= 0 ? procedure(symbol) : nullptr;
+        if (!proc)
+            raise(E::ProcedureNotFound, name);
+        if (args.size() != qsizetype(proc->params.size()))
+            raise(E::WrongArgumentCount, name);
+        ExprList literals;
+        for (const auto& a : args) {
+            auto lit = std::make_unique<LiteralExpr>();
+            lit->value = a;
+            literals.push_back(std::move(lit));
+        }
+        return callProcedure(proc, literals);
+    });
+}
+
+// --- budget ----------------------------------------------------------------------
+
+void Engine::checkpoint()
+{
+    if (steps_ >= stepLimit)
+        raise(E::StoppedTooLong);
+    if (stopRequested.load(std::memory_order_relaxed))
+        raise(E::StoppedByUser);
+    if (progressHandler)
+        progressHandler();
+    if (stopRequested.load(std::memory_order_relaxed))
+        raise(E::StoppedByUser);
+    nextCheck_ = std::min(steps_ + checkInterval, stepLimit);
+}
+
+// --- names --------------------------------------------------------------------
+
+Variable& Engine::Frame::addLocal(int symbol)
+{
+    owned.push_back(std::make_unique<Variable>());
+    locals.emplace_back(symbol, owned.back().get());
+    return *owned.back();
+}
+
+Variable* Engine::find(int symbol)
+{
+    if (frame_) {
+        for (const auto& [s, v] : frame_->locals)
+            if (s == symbol)
+                return v;
+        if (frame_->procedure->isFunction && frame_->procedure->symbol == symbol)
+            return &frame_->result;
+    }
+    if (size_t(symbol) < globals_.size())
+        return globals_[size_t(symbol)].get();
+    return nullptr;
+}
+
+Variable& Engine::global(int symbol)
+{
+    if (size_t(symbol) >= globals_.size())
+        globals_.resize(size_t(symbol) + 1);
+    auto& slot = globals_[size_t(symbol)];
+    if (!slot)
+        slot = std::make_unique<Variable>();
+    return *slot;
+}
+
+Variable& Engine::findOrCreate(int symbol)
+{
+    if (Variable* v = find(symbol))
+        return *v;
+    // A name first assigned inside a procedure is local to it.
+    return frame_ ? frame_->addLocal(symbol) : global(symbol);
+}
+
+ProcedurePtr Engine::procedure(int symbol) const
+{
+    return procedures_.value(symbol);
+}
+
+const ScriptObject* Engine::globalMemberOwner(int symbol) const
+{
+    if (globalObjects_.empty())
+        return nullptr;
+    const QString& name = symbols_.name(symbol);
+    for (const ScriptObject* object : globalObjects_)
+        if (object->hasMethod(name))
+            return object;
+    return nullptr;
+}
+
+void Engine::assignTo(Variable& v, const ScriptValue& value)
+{
+    if (v.isConst)
+        raise(E::IllegalAssignment);
+    if (v.fixedArray)
+        raise(E::FixedArray);
+    v.value = value.isArray() ? value.deepCopy() : value;
+}
+
+// --- statements ------------------------------------------------------------------
+
+Flow Engine::execBlock(const Block& block)
+{
+    for (const auto& stmt : block) {
+        const Flow flow = exec(*stmt);
+        if (flow != Flow::Normal)
+            return flow;
+    }
+    return Flow::Normal;
+}
+
+Flow Engine::exec(const Stmt& stmt)
+{
+    step(stmt);
+    switch (stmt.kind) {
+    case StmtKind::Assign:
+        assign(static_cast<const AssignStmt&>(stmt));
+        return Flow::Normal;
+    case StmtKind::Call:
+        evaluate(*static_cast<const CallStmt&>(stmt).call);
+        return Flow::Normal;
+    case StmtKind::Dim:
+        declare(static_cast<const DimStmt&>(stmt));
+        return Flow::Normal;
+    case StmtKind::Const:
+        declareConst(static_cast<const ConstStmt&>(stmt));
+        return Flow::Normal;
+    case StmtKind::If:
+        return execIf(static_cast<const IfStmt&>(stmt));
+    case StmtKind::For:
+        return execFor(static_cast<const ForStmt&>(stmt));
+    case StmtKind::Do:
+        return execDo(static_cast<const DoStmt&>(stmt));
+    case StmtKind::Select:
+        return execSelect(static_cast<const SelectStmt&>(stmt));
+    case StmtKind::Exit:
+        switch (static_cast<const ExitStmt&>(stmt).what) {
+        case ExitStmt::What::For:
+            return Flow::ExitFor;
+        case ExitStmt::What::Do:
+            return Flow::ExitDo;
+        default:
+            return Flow::ExitProcedure;
+        }
+    case StmtKind::Nothing:
+        return Flow::Normal;
+    }
+    return Flow::Normal;
+}
+
+void Engine::assign(const AssignStmt& s)
+{
+    const ScriptValue value = evaluate(*s.value);
+    if (!s.indexed) {
+        assignTo(findOrCreate(s.symbol), value);
+        return;
+    }
+    Variable* v = find(s.symbol);
+    if (!v || !v->value.isArray())
+        raise(E::TypeMismatch, symbols_.name(s.symbol));
+    const std::vector<int> at = indexes(s.indexes);
+    v->value.array()->at(at) = value.isArray() ? value.deepCopy() : value;
+}
+
+void Engine::declare(const DimStmt& s)
+{
+    for (const auto& item : s.items) {
+        // Dim declares in the running procedure, or at module level outside one.
+        Variable* v = nullptr;
+        if (frame_) {
+            for (const auto& [symbol, local] : frame_->locals)
+                if (symbol == item.symbol)
+                    v = local;
+            if (!v)
+                v = &frame_->addLocal(item.symbol);
+        } else {
+            v = &global(item.symbol);
+        }
+        if (!item.isArray)
+            continue; // a declared scalar keeps its value (module variables outlive runs)
+        std::vector<int> bounds;
+        for (const auto& b : item.bounds)
+            bounds.push_back(wholeNumber(evaluate(*b)));
+        if (v->value.isArray() && v->value.array()->upperBounds() == bounds)
+            continue;
+        v->isConst = false;
+        v->value = ScriptValue::fromArray(std::make_shared<ScriptArray>(std::move(bounds), liveArrayElements_));
+        v->fixedArray = true;
+    }
+}
+
+void Engine::declareConst(const ConstStmt& s)
+{
+    for (const auto& [symbol, expr] : s.items) {
+        const ScriptValue value = evaluate(*expr);
+        if (value.isArray())
+            raise(E::TypeMismatch);
+        Variable* v = nullptr;
+        if (frame_) {
+            for (const auto& [sym, local] : frame_->locals)
+                if (sym == symbol)
+                    v = local;
+            if (!v)
+                v = &frame_->addLocal(symbol);
+        } else {
+            v = &global(symbol);
+        }
+        v->value = value;
+        v->fixedArray = false;
+        v->isConst = true;
+    }
+}
+
+Flow Engine::execIf(const IfStmt& s)
+{
+    for (const auto& branch : s.branches)
+        if (truth(*branch.condition))
+            return execBlock(branch.body);
+    return execBlock(s.elseBody);
+}
+
+Flow Engine::execFor(const ForStmt& s)
+{
+    const double from = evaluate(*s.from).toNumber();
+    const double to = evaluate(*s.to).toNumber();
+    const double by = s.step ? evaluate(*s.step).toNumber() : 1.0;
+    Variable& counter = findOrCreate(s.symbol);
+    assignTo(counter, ScriptValue::fromNumber(from));
+    for (;;) {
+        const double now = counter.value.toNumber();
+        if (by >= 0 ? now > to : now < to)
+            return Flow::Normal;
+        const Flow flow = execBlock(s.body);
+        if (flow == Flow::ExitFor)
+            return Flow::Normal;
+        if (flow != Flow::Normal)
+            return flow;
+        step(s);
+        assignTo(counter, ScriptValue::fromNumber(checkedNumber(counter.value.toNumber() + by)));
+    }
+}
+
+Flow Engine::execDo(const DoStmt& s)
+{
+    using T = DoStmt::Test;
+    for (;;) {
+        if (s.test == T::WhileBefore && !truth(*s.condition))
+            return Flow::Normal;
+        if (s.test == T::UntilBefore && truth(*s.condition))
+            return Flow::Normal;
+        const Flow flow = execBlock(s.body);
+        if (flow == Flow::ExitDo)
+            return Flow::Normal;
+        if (flow != Flow::Normal)
+            return flow;
+        if (s.test == T::WhileAfter && !truth(*s.condition))
+            return Flow::Normal;
+        if (s.test == T::UntilAfter && truth(*s.condition))
+            return Flow::Normal;
+        step(s);
+    }
+}
+
+Flow Engine::execSelect(const SelectStmt& s)
+{
+    const ScriptValue subject = evaluate(*s.subject);
+    for (const auto& clause : s.cases)
+        for (const auto& value : clause.values)
+            if (compareValues(subject, evaluate(*value)) == 0)
+                return execBlock(clause.body);
+    return execBlock(s.elseBody);
+}
+
+// --- expressions ---------------------------------------------------------------------
+
+ScriptValue Engine::evaluate(const Expr& e)
+{
+    switch (e.kind) {
+    case ExprKind::Literal:
+        return static_cast<const LiteralExpr&>(e).value;
+    case ExprKind::Name:
+        return evalName(static_cast<const NameExpr&>(e));
+    case ExprKind::Call:
+        return evalCall(static_cast<const CallExpr&>(e));
+    case ExprKind::Member:
+        return evalMember(static_cast<const MemberExpr&>(e));
+    case ExprKind::Unary: {
+        const auto& u = static_cast<const UnaryExpr&>(e);
+        return applyUnary(u.op, evaluate(*u.operand));
+    }
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        const ScriptValue left = evaluate(*b.left);
+        return applyBinary(b.op, left, evaluate(*b.right));
+    }
+    }
+    return ScriptValue();
+}
+
+ScriptValue Engine::evalName(const NameExpr& e)
+{
+    if (const Variable* v = find(e.symbol))
+        return v->value;
+    if (const ProcedurePtr proc = procedure(e.symbol))
+        return callProcedure(proc, {});
+    if (const ScriptObject* owner = globalMemberOwner(e.symbol))
+        return callHost(*owner, e.symbol, {});
+    return ScriptValue(); // a name never assigned reads as Empty
+}
+
+ScriptValue Engine::evalCall(const CallExpr& e)
+{
+    if (e.builtin)
+        return callBuiltin(*e.builtin, e.args);
+    if (Variable* v = find(e.symbol)) {
+        if (!v->value.isArray())
+            raise(E::TypeMismatch, symbols_.name(e.symbol));
+        if (e.args.size() == 1)
+            return v->value.array()->at(wholeNumber(evaluate(*e.args[0])));
+        return v->value.array()->at(indexes(e.args));
+    }
+    if (const ProcedurePtr proc = procedure(e.symbol))
+        return callProcedure(proc, e.args);
+    if (const ScriptObject* owner = globalMemberOwner(e.symbol))
+        return callHost(*owner, e.symbol, e.args);
+    raise(E::TypeMismatch, symbols_.name(e.symbol)); // no such function
+}
+
+ScriptValue Engine::evalMember(const MemberExpr& e)
+{
+    const ScriptObject* object = objects_.value(e.object);
+    if (!object)
+        raise(E::ObjectRequired, symbols_.name(e.object));
+    return callHost(*object, e.member, e.args);
+}
+
+ScriptValue Engine::callBuiltin(const Builtin& b, const ExprList& args)
+{
+    ScriptValue values[3];
+    const int count = int(args.size());
+    for (int i = 0; i < count; ++i)
+        values[i] = evaluate(*args[size_t(i)]);
+    return b.function(*this, values, count);
+}
+
+ScriptValue Engine::callHost(const ScriptObject& object, int member, const ExprList& args)
+{
+    QList<ScriptValue> values;
+    values.reserve(qsizetype(args.size()));
+    for (const auto& a : args)
+        values.push_back(evaluate(*a));
+    return object.call(symbols_.name(member), values);
+}
+
+ScriptValue Engine::callProcedure(const ProcedurePtr& proc, const ExprList& args)
+{
+    if (args.size() != proc->params.size())
+        raise(E::WrongArgumentCount, symbols_.name(proc->symbol));
+    if (depth_ >= maxCallDepth)
+        raise(E::OutOfStack);
+    const std::uintptr_t here = stackAddress();
+    const std::uintptr_t used = here > stackBase_ ? here - stackBase_ : stackBase_ - here;
+    if (used > maxStackBytes)
+        raise(E::OutOfStack);
+
+    Frame frame;
+    frame.procedure = proc.get();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Parameter& p = proc->params[i];
+        // A plain variable passed to a ByRef parameter is shared with the caller.
+        if (p.byRef && args[i]->kind == ExprKind::Name) {
+            if (Variable* v = find(static_cast<const NameExpr&>(*args[i]).symbol); v && !v->isConst) {
+                frame.locals.emplace_back(p.symbol, v);
+                continue;
+            }
+        }
+        ScriptValue value = evaluate(*args[i]);
+        frame.addLocal(p.symbol).value = value.isArray() ? value.deepCopy() : std::move(value);
+    }
+
+    Frame* caller = frame_;
+    const Stmt* callerStatement = current_;
+    const ProcedurePtr keepAlive = proc; // a re-entrant AddCode cannot free a running body
+    frame_ = &frame;
+    ++depth_;
+    struct Restore {
+        Engine& e;
+        Frame* caller;
+        ~Restore()
+        {
+            e.frame_ = caller;
+            --e.depth_;
+        }
+    } restore { *this, caller };
+    execBlock(proc->body);
+    current_ = callerStatement;
+    return proc->isFunction ? frame.result.value : ScriptValue();
+}
+
+std::vector<int> Engine::indexes(const ExprList& args)
+{
+    std::vector<int> out;
+    out.reserve(args.size());
+    for (const auto& a : args)
+        out.push_back(wholeNumber(evaluate(*a)));
+    return out;
+}
+
+// --- host services ---------------------------------------------------------------------
+
+double Engine::nextRandom()
+{
+    if (randomSource)
+        lastRandom_ = randomSource();
+    else
+        lastRandom_ = std::generate_canonical<double, 53>(generator_);
+    return lastRandom_;
+}
+
+void Engine::reseedRandom(double seed)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &seed, sizeof bits);
+    generator_.seed(bits);
+}
+
+void Engine::randomizeFromClock()
+{
+    generator_.seed(std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+}
+
+double Engine::nowSerial()
+{
+    const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
+    static const QDate epoch(1899, 12, 30);
+    const double days = double(epoch.daysTo(now.date()));
+    return days + now.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+QString Engine::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    QString answer = inputBoxHandler ? inputBoxHandler(prompt, title, defaultText) : defaultText;
+    if (answer.size() > scriptMaxTextLength)
+        answer.truncate(scriptMaxTextLength);
+    return answer;
+}
+
+} // namespace vb::script

@@ -1,0 +1,127 @@
+#pragma once
+// The tree-walking interpreter behind ScriptControl.
+
+#include "platform/script/Ast.h"
+#include "platform/script/Builtins.h"
+#include "platform/script/Lexer.h"
+#include "platform/script/ScriptControl.h"
+
+#include <QHash>
+#include <atomic>
+#include <cstdint>
+#include <random>
+
+namespace vb::script {
+
+struct Variable {
+    ScriptValue value;
+    bool isConst = false;
+    bool fixedArray = false;
+};
+
+enum class Flow : uint8_t { Normal, ExitFor, ExitDo, ExitProcedure };
+
+class Engine : public BuiltinContext {
+public:
+    // Caps: calls nested deeper than this, or using more stack than this, end
+    // with "Out of stack space" long before the real stack runs out.
+    static constexpr int maxCallDepth = 1000;
+    static constexpr std::uintptr_t maxStackBytes = 2u << 20;
+    static constexpr qint64 checkInterval = 4096;
+
+    Engine();
+    ~Engine() override;
+
+    void executeStatement(const QString& text);
+    ScriptValue eval(const QString& text);
+    void addObject(const QString& name, ScriptObject* object, bool membersGlobal);
+    void addCode(const QString& text);
+    ScriptValue run(const QString& name, const QList<ScriptValue>& args);
+    const ScriptError& error() const { return error_; }
+
+    qint64 stepLimit = ScriptControl::defaultStepLimit;
+    std::atomic<bool> stopRequested { false };
+    std::function<void()> progressHandler;
+    ScriptControl::InputBoxHandler inputBoxHandler;
+    std::function<double()> randomSource;
+    std::function<QDateTime()> clock;
+    bool busy() const { return busy_; }
+
+    // BuiltinContext
+    double nextRandom() override;
+    double lastRandom() override { return lastRandom_; }
+    void reseedRandom(double seed) override;
+    void randomizeFromClock() override;
+    double nowSerial() override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+
+private:
+    struct Frame {
+        const Procedure* procedure = nullptr;
+        std::vector<std::pair<int, Variable*>> locals;
+        std::vector<std::unique_ptr<Variable>> owned;
+        Variable result;
+        Variable& addLocal(int symbol);
+    };
+
+    class Operation; // guards one public operation: busy flag, budget, error record
+
+    // statements
+    Flow execBlock(const Block& block);
+    Flow exec(const Stmt& stmt);
+    void assign(const AssignStmt& s);
+    void declare(const DimStmt& s);
+    void declareConst(const ConstStmt& s);
+    Flow execIf(const IfStmt& s);
+    Flow execFor(const ForStmt& s);
+    Flow execDo(const DoStmt& s);
+    Flow execSelect(const SelectStmt& s);
+    void step(const Stmt& s)
+    {
+        current_ = &s;
+        if (++steps_ >= nextCheck_)
+            checkpoint();
+    }
+    void checkpoint();
+
+    // expressions
+    ScriptValue evaluate(const Expr& e);
+    ScriptValue evalName(const NameExpr& e);
+    ScriptValue evalCall(const CallExpr& e);
+    ScriptValue evalMember(const MemberExpr& e);
+    ScriptValue callBuiltin(const Builtin& b, const ExprList& args);
+    ScriptValue callProcedure(const ProcedurePtr& proc, const ExprList& args);
+    ScriptValue callHost(const ScriptObject& object, int member, const ExprList& args);
+    std::vector<int> indexes(const ExprList& args);
+    bool truth(const Expr& e) { return evaluate(e).toBoolean(); }
+
+    // names
+    Variable* find(int symbol);
+    Variable& findOrCreate(int symbol);
+    Variable& global(int symbol);
+    ProcedurePtr procedure(int symbol) const;
+    const ScriptObject* globalMemberOwner(int symbol) const;
+    void assignTo(Variable& v, const ScriptValue& value);
+
+    SymbolTable symbols_;
+    std::vector<std::unique_ptr<Variable>> globals_;
+    QHash<int, ProcedurePtr> procedures_;
+    QHash<int, ScriptObject*> objects_;
+    std::vector<ScriptObject*> globalObjects_;
+    QHash<QString, std::shared_ptr<const Expr>> evalCache_;
+    std::shared_ptr<qint64> liveArrayElements_ = std::make_shared<qint64>(0);
+
+    Frame* frame_ = nullptr;
+    const Stmt* current_ = nullptr;
+    int depth_ = 0;
+    std::uintptr_t stackBase_ = 0;
+    qint64 steps_ = 0;
+    qint64 nextCheck_ = 0;
+    bool busy_ = false;
+    ScriptError error_;
+
+    std::mt19937_64 generator_;
+    double lastRandom_ = 0;
+};
+
+} // namespace vb::script

@@ -1,0 +1,329 @@
+#include "platform/script/Lexer.h"
+
+#include "platform/script/ScriptError.h"
+
+#include <cmath>
+
+namespace vb::script {
+
+int SymbolTable::intern(const QString& name)
+{
+    const QString key = name.toLower();
+    const auto it = ids_.constFind(key);
+    if (it != ids_.constEnd())
+        return it.value();
+    const int id = int(names_.size());
+    names_.push_back(key);
+    ids_.insert(key, id);
+    return id;
+}
+
+namespace {
+
+struct Keyword {
+    const char* name;
+    Tok kind;
+};
+
+constexpr Keyword keywords[] = {
+    { "and", Tok::And },
+    { "or", Tok::Or },
+    { "not", Tok::Not },
+    { "xor", Tok::Xor },
+    { "eqv", Tok::Eqv },
+    { "imp", Tok::Imp },
+    { "mod", Tok::Mod },
+    { "true", Tok::True },
+    { "false", Tok::False },
+    { "empty", Tok::Empty },
+    { "null", Tok::Null },
+    { "nothing", Tok::Nothing },
+    { "dim", Tok::Dim },
+    { "public", Tok::Public },
+    { "private", Tok::Private },
+    { "const", Tok::Const },
+    { "sub", Tok::Sub },
+    { "function", Tok::Function },
+    { "end", Tok::KwEnd },
+    { "if", Tok::If },
+    { "then", Tok::Then },
+    { "else", Tok::Else },
+    { "elseif", Tok::ElseIf },
+    { "for", Tok::For },
+    { "each", Tok::Each },
+    { "to", Tok::To },
+    { "step", Tok::Step },
+    { "next", Tok::Next },
+    { "do", Tok::Do },
+    { "loop", Tok::Loop },
+    { "while", Tok::While },
+    { "until", Tok::Until },
+    { "wend", Tok::Wend },
+    { "select", Tok::Select },
+    { "case", Tok::Case },
+    { "call", Tok::Call },
+    { "exit", Tok::Exit },
+    { "byval", Tok::ByVal },
+    { "byref", Tok::ByRef },
+    { "set", Tok::Set },
+    { "let", Tok::Let },
+    { "option", Tok::Option },
+    { "redim", Tok::ReDim },
+};
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+bool isNameStart(QChar c)
+{
+    return c.isLetter();
+}
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0);
+}
+
+class Lexer {
+public:
+    Lexer(const QString& text, SymbolTable& symbols)
+        : t_(text)
+        , symbols_(symbols)
+    {
+    }
+
+    std::vector<Token> run()
+    {
+        std::vector<Token> out;
+        while (pos_ < t_.size()) {
+            const QChar c = t_[pos_];
+            if (isBlank(c)) {
+                ++pos_;
+            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                push(out, Tok::Newline);
+                newline();
+            } else if (c == QLatin1Char('\'')) {
+                skipComment();
+            } else if (c == QLatin1Char('_') && continuation()) {
+                // the line goes on below
+            } else if (isDigit(c) || (c == QLatin1Char('.') && pos_ + 1 < t_.size() && isDigit(t_[pos_ + 1]))) {
+                lexNumber(out);
+            } else if (c == QLatin1Char('"')) {
+                lexString(out);
+            } else if (isNameStart(c)) {
+                lexName(out);
+            } else {
+                lexSymbol(out);
+            }
+        }
+        push(out, Tok::End);
+        return out;
+    }
+
+private:
+    int column() const { return int(pos_ - lineStart_) + 1; }
+
+    Token& push(std::vector<Token>& out, Tok kind)
+    {
+        Token tok;
+        tok.kind = kind;
+        tok.line = line_;
+        tok.column = column();
+        out.push_back(std::move(tok));
+        return out.back();
+    }
+
+    [[noreturn]] void fail(ScriptErrorNumber number) { throw ScriptException(number, line_, column()); }
+
+    void newline()
+    {
+        if (t_[pos_] == QLatin1Char('\r') && pos_ + 1 < t_.size() && t_[pos_ + 1] == QLatin1Char('\n'))
+            ++pos_;
+        ++pos_;
+        ++line_;
+        lineStart_ = pos_;
+    }
+
+    void skipComment()
+    {
+        while (pos_ < t_.size() && t_[pos_] != QLatin1Char('\r') && t_[pos_] != QLatin1Char('\n'))
+            ++pos_;
+    }
+
+    // " _" at the end of a line joins it with the next one.
+    bool continuation()
+    {
+        if (pos_ > 0 && !isBlank(t_[pos_ - 1]))
+            return false;
+        qsizetype p = pos_ + 1;
+        while (p < t_.size() && isBlank(t_[p]))
+            ++p;
+        if (p < t_.size() && t_[p] != QLatin1Char('\r') && t_[p] != QLatin1Char('\n'))
+            return false;
+        pos_ = p;
+        if (pos_ < t_.size())
+            newline();
+        return true;
+    }
+
+    void lexNumber(std::vector<Token>& out)
+    {
+        Token& tok = push(out, Tok::Number);
+        const qsizetype start = pos_;
+        while (pos_ < t_.size() && isDigit(t_[pos_]))
+            ++pos_;
+        if (pos_ < t_.size() && t_[pos_] == QLatin1Char('.')) {
+            ++pos_;
+            while (pos_ < t_.size() && isDigit(t_[pos_]))
+                ++pos_;
+        }
+        // An exponent only when E is followed by digits, so "3Exp(1)" is 3 then Exp.
+        if (pos_ < t_.size() && (t_[pos_] == QLatin1Char('e') || t_[pos_] == QLatin1Char('E'))) {
+            qsizetype p = pos_ + 1;
+            if (p < t_.size() && (t_[p] == QLatin1Char('+') || t_[p] == QLatin1Char('-')))
+                ++p;
+            if (p < t_.size() && isDigit(t_[p])) {
+                while (p < t_.size() && isDigit(t_[p]))
+                    ++p;
+                pos_ = p;
+            }
+        }
+        bool ok = false;
+        tok.number = t_.mid(start, pos_ - start).toDouble(&ok);
+        if (!ok || !std::isfinite(tok.number))
+            throw ScriptException(ScriptErrorNumber::Overflow, tok.line, tok.column);
+    }
+
+    void lexString(std::vector<Token>& out)
+    {
+        Token& tok = push(out, Tok::String);
+        ++pos_;
+        QString text;
+        for (;;) {
+            if (pos_ >= t_.size() || t_[pos_] == QLatin1Char('\r') || t_[pos_] == QLatin1Char('\n'))
+                throw ScriptException(ScriptErrorNumber::UnterminatedString, tok.line, tok.column);
+            if (t_[pos_] == QLatin1Char('"')) {
+                if (pos_ + 1 < t_.size() && t_[pos_ + 1] == QLatin1Char('"')) {
+                    text += QLatin1Char('"');
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            text += t_[pos_++];
+        }
+        tok.text = text;
+    }
+
+    void lexName(std::vector<Token>& out)
+    {
+        const int col = column();
+        const qsizetype start = pos_;
+        while (pos_ < t_.size() && isNameChar(t_[pos_]))
+            ++pos_;
+        const QString name = t_.mid(start, pos_ - start);
+        if (name.size() > 255)
+            throw ScriptException(ScriptErrorNumber::SyntaxError, line_, col);
+        const QString lower = name.toLower();
+        if (lower == QLatin1String("rem")) {
+            skipComment();
+            return;
+        }
+        Token tok;
+        tok.line = line_;
+        tok.column = col;
+        tok.kind = Tok::Name;
+        for (const auto& k : keywords) {
+            if (lower == QLatin1String(k.name)) {
+                tok.kind = k.kind;
+                break;
+            }
+        }
+        if (tok.kind == Tok::Name) {
+            tok.symbol = symbols_.intern(lower);
+            tok.text = name;
+        }
+        out.push_back(std::move(tok));
+    }
+
+    void lexSymbol(std::vector<Token>& out)
+    {
+        const QChar c = t_[pos_];
+        const QChar next = pos_ + 1 < t_.size() ? t_[pos_ + 1] : QChar();
+        Tok kind;
+        int length = 1;
+        switch (c.unicode()) {
+        case ':':
+            kind = Tok::Colon;
+            break;
+        case ',':
+            kind = Tok::Comma;
+            break;
+        case '.':
+            kind = Tok::Dot;
+            break;
+        case '(':
+            kind = Tok::LeftParen;
+            break;
+        case ')':
+            kind = Tok::RightParen;
+            break;
+        case '+':
+            kind = Tok::Plus;
+            break;
+        case '-':
+            kind = Tok::Minus;
+            break;
+        case '*':
+            kind = Tok::Star;
+            break;
+        case '/':
+            kind = Tok::Slash;
+            break;
+        case '\\':
+            kind = Tok::Backslash;
+            break;
+        case '^':
+            kind = Tok::Caret;
+            break;
+        case '&':
+            kind = Tok::Ampersand;
+            break;
+        case '=':
+            kind = Tok::Equal;
+            break;
+        case '<':
+            kind = next == QLatin1Char('>') ? Tok::NotEqual : (next == QLatin1Char('=') ? Tok::LessEqual : Tok::Less);
+            length = kind == Tok::Less ? 1 : 2;
+            break;
+        case '>':
+            kind = next == QLatin1Char('=') ? Tok::GreaterEqual : Tok::Greater;
+            length = kind == Tok::Greater ? 1 : 2;
+            break;
+        default:
+            fail(ScriptErrorNumber::InvalidCharacter);
+        }
+        push(out, kind);
+        pos_ += length;
+    }
+
+    const QString& t_;
+    SymbolTable& symbols_;
+    qsizetype pos_ = 0;
+    qsizetype lineStart_ = 0;
+    int line_ = 1;
+};
+
+} // namespace
+
+std::vector<Token> tokenize(const QString& text, SymbolTable& symbols)
+{
+    return Lexer(text, symbols).run();
+}
+
+} // namespace vb::script

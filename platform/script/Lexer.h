@@ -1,0 +1,107 @@
+#pragma once
+// Splits script text into tokens with their row and column (from 1). Names
+// are case-blind: keywords are recognised in any case and every other name is
+// interned as a lower-case symbol number.
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+namespace vb::script {
+
+enum class Tok : uint8_t {
+    End,
+    Newline,
+    Colon,
+    Comma,
+    Dot,
+    LeftParen,
+    RightParen,
+    Number,
+    String,
+    Name,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Backslash,
+    Caret,
+    Ampersand,
+    Equal,
+    NotEqual,
+    Less,
+    Greater,
+    LessEqual,
+    GreaterEqual,
+    // keywords
+    And,
+    Or,
+    Not,
+    Xor,
+    Eqv,
+    Imp,
+    Mod,
+    True,
+    False,
+    Empty,
+    Null,
+    Nothing,
+    Dim,
+    Public,
+    Private,
+    Const,
+    Sub,
+    Function,
+    KwEnd,
+    If,
+    Then,
+    Else,
+    ElseIf,
+    For,
+    Each,
+    To,
+    Step,
+    Next,
+    Do,
+    Loop,
+    While,
+    Until,
+    Wend,
+    Select,
+    Case,
+    Call,
+    Exit,
+    ByVal,
+    ByRef,
+    Set,
+    Let,
+    Option,
+    ReDim,
+};
+
+struct Token {
+    Tok kind = Tok::End;
+    int line = 1;
+    int column = 1;
+    double number = 0;
+    int symbol = -1; // Name: the interned lower-case name
+    QString text; // String: the contents; Name: the name as written
+};
+
+// Lower-case names to symbol numbers, shared by everything one engine parses.
+class SymbolTable {
+public:
+    int intern(const QString& name);
+    const QString& name(int symbol) const { return names_[size_t(symbol)]; }
+    int size() const { return int(names_.size()); }
+    int find(const QString& name) const { return ids_.value(name.toLower(), -1); }
+
+private:
+    QHash<QString, int> ids_;
+    std::vector<QString> names_;
+};
+
+// Throws ScriptException (syntax errors with row and column).
+std::vector<Token> tokenize(const QString& text, SymbolTable& symbols);
+
+} // namespace vb::script
