@@ -256,3 +256,26 @@ TEST_F(BrelmarkTreeIndexTest, MouseClickOnATreeNodeOpensTheTopic)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BrelmarkTreeIndexTest, TypingInTheSearchBoxAndClickingAHit)
+{
+    writeSearchFile("Computing\nFinancial Accounts\n\"Trading Account, SALES\"\nProfit and Loss Account\n");
+    contents().Show();
+    QTest::keyClicks(&contents().Text1(), QStringLiteral("sal"));
+    ASSERT_EQ(contents().List1().ListCount(), 1) << contents().List1().List(1).toStdString();
+    EXPECT_EQ(contents().List1().ItemData(0), 6);
+    QListWidget& list = contents().List1();
+    const QRect rect = list.visualItemRect(list.item(0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+    ASSERT_NE(Shared.CurrentForm, nullptr);
+    EXPECT_EQ(Shared.CurrentForm->name(), QStringLiteral("Accounts"));
+    EXPECT_EQ(Shared.CurrentIndex, 6);
+    QTest::keyClick(&contents().Text1(), Qt::Key_Backspace);
+    QTest::keyClick(&contents().Text1(), Qt::Key_Backspace);
+    QTest::keyClick(&contents().Text1(), Qt::Key_Backspace);
+    EXPECT_EQ(contents().List1().ListCount(), 4);
+}
+
+} // namespace
