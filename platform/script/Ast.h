@@ -56,6 +56,7 @@ struct CallExpr : Expr {
     int symbol = -1;
     const Builtin* builtin = nullptr;
     ExprList args;
+    bool byValue = false; // "Twice (x)": the brackets make the argument a value, not the variable
 };
 
 // object.member[(arguments)] on an object the host added.

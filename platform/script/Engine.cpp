@@ -468,6 +468,11 @@ ScriptValue Engine::evalCall(const CallExpr& e)
 {
     if (e.builtin)
         return callBuiltin(*e.builtin, e.args);
+    // Inside a function its own name is the result, but with arguments a recursive call.
+    if (frame_ && frame_->procedure->isFunction && frame_->procedure->symbol == e.symbol) {
+        if (const ProcedurePtr self = procedure(e.symbol))
+            return callProcedure(self, e.args, e.byValue);
+    }
     if (Variable* v = find(e.symbol)) {
         if (!v->value.isArray())
             raise(E::TypeMismatch, symbols_.name(e.symbol));
@@ -476,7 +481,7 @@ ScriptValue Engine::evalCall(const CallExpr& e)
         return v->value.array()->at(indexes(e.args));
     }
     if (const ProcedurePtr proc = procedure(e.symbol))
-        return callProcedure(proc, e.args);
+        return callProcedure(proc, e.args, e.byValue);
     if (const ScriptObject* owner = globalMemberOwner(e.symbol))
         return callHost(*owner, e.symbol, e.args);
     raise(E::TypeMismatch, symbols_.name(e.symbol)); // no such function
@@ -508,7 +513,7 @@ ScriptValue Engine::callHost(const ScriptObject& object, int member, const ExprL
     return object.call(symbols_.name(member), values);
 }
 
-ScriptValue Engine::callProcedure(const ProcedurePtr& proc, const ExprList& args)
+ScriptValue Engine::callProcedure(const ProcedurePtr& proc, const ExprList& args, bool byValue)
 {
     if (args.size() != proc->params.size())
         raise(E::WrongArgumentCount, symbols_.name(proc->symbol));
@@ -524,7 +529,7 @@ ScriptValue Engine::callProcedure(const ProcedurePtr& proc, const ExprList& args
     for (size_t i = 0; i < args.size(); ++i) {
         const Parameter& p = proc->params[i];
         // A plain variable passed to a ByRef parameter is shared with the caller.
-        if (p.byRef && args[i]->kind == ExprKind::Name) {
+        if (p.byRef && !byValue && args[i]->kind == ExprKind::Name) {
             if (Variable* v = find(static_cast<const NameExpr&>(*args[i]).symbol); v && !v->isConst) {
                 frame.locals.emplace_back(p.symbol, v);
                 continue;

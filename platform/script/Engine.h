@@ -90,7 +90,7 @@ private:
     ScriptValue evalCall(const CallExpr& e);
     ScriptValue evalMember(const MemberExpr& e);
     ScriptValue callBuiltin(const Builtin& b, const ExprList& args);
-    ScriptValue callProcedure(const ProcedurePtr& proc, const ExprList& args);
+    ScriptValue callProcedure(const ProcedurePtr& proc, const ExprList& args, bool byValue = false);
     ScriptValue callHost(const ScriptObject& object, int member, const ExprList& args);
     std::vector<int> indexes(const ExprList& args);
     bool truth(const Expr& e) { return evaluate(e).toBoolean(); }

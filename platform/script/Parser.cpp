@@ -479,6 +479,7 @@ private:
                 if (atStatementEnd()) {
                     auto s = node<CallStmt>(name);
                     s->call = makeCall(name, std::move(args));
+                    static_cast<CallExpr&>(*s->call).byValue = true;
                     return s;
                 }
             }

@@ -14,7 +14,7 @@ class ScriptArray;
 // Caps that keep a runaway program from exhausting memory (error 7).
 constexpr qsizetype scriptMaxTextLength = 1'000'000;
 constexpr qint64 scriptMaxArrayElements = 1'000'000;
-constexpr qint64 scriptMaxLiveArrayElements = 4'000'000;
+constexpr qint64 scriptMaxLiveArrayElements = 2'000'000;
 
 class ScriptValue {
 public:
