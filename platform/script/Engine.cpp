@@ -94,9 +94,88 @@ Engine::~Engine() = default;
 
 // --- public operations -------------------------------------------------------
 
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// "name = number", as the editors send a value label's caption, read without
+// the tokenizer (a plot sends one for every point). Anything else, or anything
+// doubtful, goes the full way and gives the same result.
+bool quickAssignment(const QString& t, QString& name, int& column, double& value)
+{
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    while (i < n && isBlank(t[i]))
+        ++i;
+    if (i >= n || !t[i].isLetter() || t[i].unicode() > 127)
+        return false;
+    const qsizetype nameStart = i;
+    while (i < n && t[i].unicode() < 128 && (t[i].isLetterOrNumber() || t[i] == QLatin1Char('_')))
+        ++i;
+    name = t.mid(nameStart, i - nameStart).toLower();
+    column = int(nameStart) + 1;
+    while (i < n && isBlank(t[i]))
+        ++i;
+    if (i >= n || t[i] != QLatin1Char('='))
+        return false;
+    ++i;
+    while (i < n && isBlank(t[i]))
+        ++i;
+    const qsizetype numberStart = i;
+    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+        ++i;
+    bool digits = false;
+    while (i < n && isDigit(t[i])) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
+            ++i;
+        if (i >= n || !isDigit(t[i]))
+            return false;
+        while (i < n && isDigit(t[i]))
+            ++i;
+    }
+    const qsizetype numberEnd = i;
+    while (i < n && isBlank(t[i]))
+        ++i;
+    if (i != n || isReservedWord(name))
+        return false;
+    bool ok = false;
+    value = QStringView(t).mid(numberStart, numberEnd - numberStart).toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+} // namespace
+
 void Engine::executeStatement(const QString& text)
 {
     Operation op(*this);
+    QString name;
+    double value = 0;
+    if (quickAssignment(text, name, op.fallbackColumn, value)) {
+        op.fallbackLine = 1;
+        op.run([&] { assignTo(global(symbols_.intern(name)), ScriptValue::fromNumber(value)); });
+        return;
+    }
     op.run([&] {
         const StmtPtr stmt = parseSingleStatement(text, symbols_);
         exec(*stmt);

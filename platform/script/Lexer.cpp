@@ -2,13 +2,15 @@
 
 #include "platform/script/ScriptError.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vb::script {
 
 int SymbolTable::intern(const QString& name)
 {
-    const QString key = name.toLower();
+    const bool lower = std::none_of(name.begin(), name.end(), [](QChar c) { return c.isUpper(); });
+    const QString key = lower ? name : name.toLower();
     const auto it = ids_.constFind(key);
     if (it != ids_.constEnd())
         return it.value();
@@ -70,6 +72,18 @@ constexpr Keyword keywords[] = {
     { "option", Tok::Option },
     { "redim", Tok::ReDim },
 };
+
+// Tok::Name when the lower-case word is no keyword.
+Tok keywordKind(const QString& lower)
+{
+    static const QHash<QString, Tok> table = [] {
+        QHash<QString, Tok> t;
+        for (const auto& k : keywords)
+            t.insert(QString::fromLatin1(k.name), k.kind);
+        return t;
+    }();
+    return table.value(lower, Tok::Name);
+}
 
 bool isDigit(QChar c)
 {
@@ -238,12 +252,7 @@ private:
         tok.line = line_;
         tok.column = col;
         tok.kind = Tok::Name;
-        for (const auto& k : keywords) {
-            if (lower == QLatin1String(k.name)) {
-                tok.kind = k.kind;
-                break;
-            }
-        }
+        tok.kind = keywordKind(lower);
         if (tok.kind == Tok::Name) {
             tok.symbol = symbols_.intern(lower);
             tok.text = name;
@@ -320,6 +329,11 @@ private:
 };
 
 } // namespace
+
+bool isReservedWord(const QString& lowerName)
+{
+    return lowerName == QLatin1String("rem") || keywordKind(lowerName) != Tok::Name;
+}
 
 std::vector<Token> tokenize(const QString& text, SymbolTable& symbols)
 {

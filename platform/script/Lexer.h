@@ -101,6 +101,9 @@ private:
     std::vector<QString> names_;
 };
 
+// True for a word that cannot name a variable (keywords and Rem), given in lower case.
+bool isReservedWord(const QString& lowerName);
+
 // Throws ScriptException (syntax errors with row and column).
 std::vector<Token> tokenize(const QString& text, SymbolTable& symbols);
 

@@ -1,0 +1,92 @@
+// Speed of the script engine on the two loads the windows put on it: the
+// graph editor evaluating one expression at 60,000 values of x, and a
+// student's program looping a million times.
+#include "platform/script/ScriptControl.h"
+#include "platform/vbrt.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+namespace {
+
+constexpr int samples = 60000;
+const QString gauss = QStringLiteral("(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6");
+
+double milliseconds(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void setUp(vb::ScriptControl& engine)
+{
+    for (const char* s : { "Public a, b, c, d, m, n, x1, x2, k(6), q(2)", "d = 25", "pi = 3.142", "r = 57.3" })
+        engine.ExecuteStatement(QString::fromLatin1(s));
+}
+
+// The graph editor's way: "x = " and the plain number text, then Eval.
+double plotByStatements(double& checksum)
+{
+    vb::ScriptControl engine;
+    setUp(engine);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < samples; ++i) {
+        engine.ExecuteStatement(QStringLiteral("x = ") + vb::Str(-300.0 + i * 0.01));
+        checksum += engine.Eval(gauss).toNumber();
+    }
+    return milliseconds(timer);
+}
+
+// Eval alone, x changed through one parsed assignment each time.
+double evalOnly(double& checksum)
+{
+    vb::ScriptControl engine;
+    setUp(engine);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < samples; ++i) {
+        if (i % 1000 == 0)
+            engine.ExecuteStatement(QStringLiteral("x = ") + QString::number(i));
+        checksum += engine.Eval(gauss).toNumber();
+    }
+    return milliseconds(timer);
+}
+
+double millionLoop(double& result)
+{
+    vb::ScriptControl engine;
+    engine.AddCode(
+        QStringLiteral("Dim Total\r\nSub Main()\r\n s = 0\r\n For i = 1 To 1000000\r\n  s = s + i\r\n Next\r\n"
+                       " Total = s\r\nEnd Sub\r\n"));
+    QElapsedTimer timer;
+    timer.start();
+    engine.Run(QStringLiteral("Main"));
+    const double ms = milliseconds(timer);
+    result = engine.Eval(QStringLiteral("Total")).toNumber();
+    return ms;
+}
+
+double best(double (*run)(double&), double& value)
+{
+    double fastest = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        value = 0;
+        fastest = std::min(fastest, run(value));
+    }
+    return fastest;
+}
+
+} // namespace
+
+int main()
+{
+    double value = 0;
+    const double statements = best(plotByStatements, value);
+    std::printf(
+        "plot of 60000 points, \"x = \" statement + Eval each: %8.2f ms (target < 30 ms)  [%g]\n", statements, value);
+    const double evals = best(evalOnly, value);
+    std::printf("60000 Evals of the normal-curve expression:        %8.2f ms (target < 30 ms)  [%g]\n", evals, value);
+    const double loop = best(millionLoop, value);
+    std::printf("For i = 1 To 1000000: s = s + i: Next:             %8.2f ms (target < 500 ms) [%.0f]\n", loop, value);
+    return (evals < 30 && loop < 500) ? 0 : 1;
+}
