@@ -102,6 +102,10 @@ TEST(ScriptFailures, StatementTable)
         { "Const", 1010 },
         { "Public k(2000000)", 7 },
         { "A(1) = 2", 13 },
+        { "Dim = 5", 1010 },
+        { "Rem = 5", 1024 },
+        { "Public k(2) : k = 5", 1025 },
+        { "x = 1E999", 6 },
     };
     for (const auto& c : cases) {
         ScriptControl engine;
@@ -122,6 +126,10 @@ TEST(ScriptFailures, NamesAreCaseBlindAndDeclarationsKeepValues)
     engine.ExecuteStatement(QStringLiteral("Const Limit = 5"));
     EXPECT_EQ(errorOf(engine, [&] { engine.ExecuteStatement(QStringLiteral("limit = 6")); }).Number, 501);
     EXPECT_EQ(describe(engine.Eval(QStringLiteral("LIMIT"))), QStringLiteral("n:5"));
+    engine.ExecuteStatement(QStringLiteral("Public k(2)"));
+    EXPECT_EQ(errorOf(engine, [&] { engine.ExecuteStatement(QStringLiteral("k = 5")); }).Number, 10);
+    execute(engine, { "y=-1.5E+3", "  Z =  .5  " });
+    EXPECT_EQ(describe(engine.Eval(QStringLiteral("y * z"))), QStringLiteral("n:-750"));
 }
 
 } // namespace
