@@ -31,6 +31,11 @@ public:
     explicit WindowEventFilter(Window* w, QObject* parent) : QObject(parent), window_(w) {}
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // While the controls are being destroyed (form_ already cleared) the
+        // dying widgets still send events; reaching the window then would
+        // load it again.
+        if (!window_->form_)
+            return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::WindowActivate:
             if (watched == window_->frame() && !window_->sub_)

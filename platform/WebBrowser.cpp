@@ -1,0 +1,234 @@
+#include "platform/WebBrowser.h"
+
+#include "platform/vbrt.h"
+
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace vb {
+
+namespace {
+
+constexpr int kTransferTimeoutMs = 20000;
+
+bool isLoopback(const QUrl& url)
+{
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
+QString offlinePage(const QUrl& url)
+{
+    return QStringLiteral("<p>The page %1 cannot be shown at present.</p>"
+                          "<p>Please check the network connection and try again later.</p>")
+        .arg(url.toString().toHtmlEscaped());
+}
+
+// The page's text in the character set its server names (UTF-8 otherwise).
+QString decodePage(const QByteArray& body, const QString& contentType)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("charset=([\\w-]+)"), QRegularExpression::CaseInsensitiveOption)
+              .match(contentType);
+    QStringDecoder decoder(m.hasMatch() ? m.captured(1).toLatin1().constData() : "UTF-8");
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    return decoder.decode(body);
+}
+
+} // namespace
+
+WebBrowser::WebBrowser(QWidget* parent)
+    : QTextBrowser(parent)
+    , manager_(new QNetworkAccessManager(this))
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        const QUrl target = LocationURL().resolved(link);
+        if (target.adjusted(QUrl::RemoveFragment) == LocationURL().adjusted(QUrl::RemoveFragment)
+            && target.hasFragment())
+            scrollToAnchor(target.fragment());
+        else
+            Navigate(target);
+    });
+}
+
+WebBrowser::~WebBrowser()
+{
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
+    }
+}
+
+void WebBrowser::setHomePage(const QUrl& home)
+{
+    home_ = home;
+    // The loopback address is reached directly, never through a proxy.
+    manager_->setProxy(
+        isLoopback(home) ? QNetworkProxy(QNetworkProxy::NoProxy) : QNetworkProxy(QNetworkProxy::DefaultProxy));
+}
+
+bool WebBrowser::allowed(const QUrl& url) const
+{
+    if (!url.isValid() || !home_.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    bool schemeOk = false;
+    if (scheme == QLatin1String("https"))
+        schemeOk = true;
+    else if (scheme == QLatin1String("http"))
+        schemeOk = isLoopback(url);
+    else if (scheme == QLatin1String("file"))
+        schemeOk = home_.isLocalFile();
+    if (!schemeOk || scheme != home_.scheme().toLower())
+        return false;
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    return url.host().compare(home_.host(), Qt::CaseInsensitive) == 0
+        && url.port(defaultPort) == home_.port(defaultPort);
+}
+
+QUrl WebBrowser::LocationURL() const
+{
+    if (index_ < 0 || index_ >= int(history_.size()))
+        return home_;
+    return history_[size_t(index_)].url;
+}
+
+void WebBrowser::fire(const std::function<void()>& handler)
+{
+    if (handler)
+        skipOnError(handler);
+}
+
+bool WebBrowser::Navigate(const QUrl& address)
+{
+    const QUrl url = LocationURL().resolved(address);
+    if (!allowed(url))
+        return false;
+    if (reply_) {
+        QNetworkReply* old = reply_;
+        reply_ = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    fire([&] {
+        if (BeforeNavigate2)
+            BeforeNavigate2(url.toString());
+    });
+    pending_ = url;
+    lastMax_ = 0;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    // Redirects are followed only where a link could go.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = manager_->get(request);
+    reply_ = reply;
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& to) {
+        if (allowed(reply->url().resolved(to)))
+            emit reply->redirectAllowed();
+        else
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64 total) {
+        if (received > MaxPageBytes || total > MaxPageBytes) {
+            reply->abort();
+            return;
+        }
+        lastMax_ = int(qMax<qint64>(total, 0));
+        fire([&] {
+            if (ProgressChange)
+                ProgressChange(int(received), lastMax_);
+        });
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (reply == reply_)
+            finished();
+        reply->deleteLater();
+    });
+    fire(DownloadBegin);
+    return true;
+}
+
+void WebBrowser::finished()
+{
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    const QUrl url = pending_;
+    if (reply->error() == QNetworkReply::NoError) {
+        const QString html = decodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
+        // A new page drops the pages ahead of the current one.
+        history_.resize(size_t(index_ + 1));
+        history_.push_back({ url, html });
+        index_ = int(history_.size()) - 1;
+        setHtml(html);
+        reportCommandStates();
+        fire([&] {
+            if (NavigateComplete2)
+                NavigateComplete2(url.toString());
+        });
+    } else {
+        setHtml(offlinePage(url));
+    }
+    fire([&] {
+        if (ProgressChange)
+            ProgressChange(-1, lastMax_);
+    });
+    fire(DownloadComplete);
+}
+
+void WebBrowser::showPage(int index)
+{
+    if (index < 0 || index >= int(history_.size()))
+        return;
+    index_ = index;
+    setHtml(history_[size_t(index)].html);
+    reportCommandStates();
+    const QString url = history_[size_t(index)].url.toString();
+    fire([&] {
+        if (NavigateComplete2)
+            NavigateComplete2(url);
+    });
+}
+
+void WebBrowser::GoBack()
+{
+    showPage(index_ - 1);
+}
+void WebBrowser::GoForward()
+{
+    showPage(index_ + 1);
+}
+
+void WebBrowser::reportCommandStates()
+{
+    const bool forward = canGoForward();
+    const bool back = canGoBack();
+    fire([&] {
+        if (CommandStateChange)
+            CommandStateChange(CommandForward, forward);
+    });
+    fire([&] {
+        if (CommandStateChange)
+            CommandStateChange(CommandBack, back);
+    });
+}
+
+QVariant WebBrowser::loadResource(int type, const QUrl& name)
+{
+    // Nothing a page names is loaded: no images, style sheets or local files.
+    (void)type, (void)name;
+    return {};
+}
+
+} // namespace vb
