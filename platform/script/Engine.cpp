@@ -16,8 +16,7 @@ namespace {
 
 std::uintptr_t stackAddress()
 {
-    volatile char probe = 0;
-    return reinterpret_cast<std::uintptr_t>(&probe);
+    return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
 }
 
 constexpr int evalCacheLimit = 512;
@@ -176,8 +175,9 @@ void Engine::executeStatement(const QString& text)
         op.run([&] { assignTo(global(symbols_.intern(name)), ScriptValue::fromNumber(value)); });
         return;
     }
+    StmtPtr stmt; // outlives the error report, which reads the failing statement's row
     op.run([&] {
-        const StmtPtr stmt = parseSingleStatement(text, symbols_);
+        stmt = parseSingleStatement(text, symbols_);
         exec(*stmt);
     });
 }
@@ -187,8 +187,9 @@ ScriptValue Engine::eval(const QString& text)
     Operation op(*this);
     op.fallbackLine = 1;
     op.fallbackColumn = 1;
+    std::shared_ptr<const Expr> expr;
     return op.run([&] {
-        std::shared_ptr<const Expr> expr = evalCache_.value(text);
+        expr = evalCache_.value(text);
         if (!expr) {
             expr = parseExpression(text, symbols_);
             if (!expr)
@@ -215,8 +216,9 @@ void Engine::addObject(const QString& name, ScriptObject* object, bool membersGl
 void Engine::addCode(const QString& text)
 {
     Operation op(*this);
+    Module module; // outlives the error report, which reads the failing statement's row
     op.run([&] {
-        Module module = parseModule(text, symbols_);
+        module = parseModule(text, symbols_);
         // Procedures are known before any statement runs, so a call may come
         // before the definition; a later definition replaces an earlier one.
         QHash<int, int> seen;
@@ -420,6 +422,7 @@ void Engine::declare(const DimStmt& s)
             continue;
         v->isConst = false;
         v->value = ScriptValue::fromArray(std::make_shared<ScriptArray>(std::move(bounds), liveArrayElements_));
+        chargeWork(v->value.array()->size());
         v->fixedArray = true;
     }
 }
@@ -526,7 +529,10 @@ ScriptValue Engine::evaluate(const Expr& e)
     case ExprKind::Binary: {
         const auto& b = static_cast<const BinaryExpr&>(e);
         const ScriptValue left = evaluate(*b.left);
-        return applyBinary(b.op, left, evaluate(*b.right));
+        ScriptValue result = applyBinary(b.op, left, evaluate(*b.right));
+        if (result.isText())
+            chargeWork(result.text().size());
+        return result;
     }
     }
     return ScriptValue();
@@ -580,7 +586,10 @@ ScriptValue Engine::callBuiltin(const Builtin& b, const ExprList& args)
     const int count = int(args.size());
     for (int i = 0; i < count; ++i)
         values[i] = evaluate(*args[size_t(i)]);
-    return b.function(*this, values, count);
+    ScriptValue result = b.function(*this, values, count);
+    if (result.isText())
+        chargeWork(result.text().size());
+    return result;
 }
 
 ScriptValue Engine::callHost(const ScriptObject& object, int member, const ExprList& args)

@@ -83,6 +83,9 @@ private:
             checkpoint();
     }
     void checkpoint();
+    // Building a long text or a big array counts as many statements, so the
+    // budget also bounds the time a program spends on them.
+    void chargeWork(qint64 items) { steps_ += items >> 10; }
 
     // expressions
     ScriptValue evaluate(const Expr& e);

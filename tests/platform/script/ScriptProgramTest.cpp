@@ -237,6 +237,7 @@ TEST_F(ScriptProgram, ErrorsCarryTheRowInTheAddedText)
         { "Sub Main()\r\n Show Abs\r\nEnd Sub", 450, 2, 7 },
         { "Sub Main()\r\n Exit Loop\r\nEnd Sub", 1048, 2, 7 },
         { "Sub Main()\r\n Dim a(3)\r\n a = 5\r\nEnd Sub", 10, 3, 2 },
+        { "x = 1\r\n\r\n  y = x / 0\r\nSub Main()\r\nEnd Sub", 11, 3, 3 },
     };
     for (const auto& c : cases) {
         ScriptControl fresh;
