@@ -9,8 +9,6 @@
 #include "shell/InputForm.h"
 #include "shell/Theory.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <cmath>
 
 using vb::skipOnError;
@@ -65,25 +63,6 @@ void FieldRef::checkRange(double limit, int16_t mode) const
 
 namespace {
 
-// Routes clicks on the drawing area to Picture1_Click.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject* parent, std::function<void()> onClick)
-        : QObject(parent)
-        , onClick_(std::move(onClick))
-    {
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress)
-            onClick_();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
 int px(int twips)
 {
     return vb::twipsToPixels(twips);
@@ -107,14 +86,13 @@ void TopicTemplate::createControls(QWidget* form)
 {
     Picture1_ = new vb::PictureBox(form);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
-    Picture1_->installEventFilter(new ClickFilter(Picture1_, [this] { runGuarded([this] { Picture1_Click(); }); }));
+    Picture1_->setBackColor(Qt::white);
+    Picture1_->Click = [this] { runGuarded([this] { Picture1_Click(); }); };
 
     // The calculations panel is drawn into but never shown on the window itself.
     Calcbox_ = new vb::PictureBox(form);
     Calcbox_->setObjectName(QStringLiteral("Calcbox"));
-    QPalette pal = Calcbox_->palette();
-    pal.setColor(QPalette::Window, QColor(255, 255, 192));
-    Calcbox_->setPalette(pal);
+    Calcbox_->setBackColor(QColor(255, 255, 192));
     Calcbox_->hide();
 
     Panel3D1_ = new vb::Panel3D(form);
