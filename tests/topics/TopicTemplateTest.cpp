@@ -4,6 +4,7 @@
 
 #include "common/RangeCheck.h"
 #include "common/TopicFrame.h"
+#include "topics/number/NumberSystems.h"
 
 namespace {
 
@@ -174,6 +175,25 @@ TEST_F(TopicTemplateTest, ProcSavesToolbarMaskPerSubTopic)
     EXPECT_EQ(Shared.ToolbarMask(100), 7);
     openSubTopic(w, 1);
     EXPECT_EQ(Shared.ToolbarMask(100), 15);
+}
+
+TEST_F(TopicTemplateTest, ActivationRestoresEachWindowsOwnToolbar)
+{
+    SampleTopic& sample = SampleTopic::instance();
+    openSubTopic(sample, 0); // print, copy, notes: 7
+    NumberSystems& numbers = NumberSystems::instance();
+    openSubTopic(numbers, 0); // and calculations: 15
+    ASSERT_EQ(Shared.ToolbarMask(100), 7);
+    ASSERT_EQ(Shared.ToolbarMask(51), 15);
+    EXPECT_TRUE(Shared.ToolbarFlagCalc);
+
+    sample.activate();
+    EXPECT_EQ(Shared.CurrentForm, &sample);
+    EXPECT_FALSE(Shared.ToolbarFlagCalc);
+    EXPECT_TRUE(Shared.ToolbarFlagNotes);
+    numbers.activate();
+    EXPECT_EQ(Shared.CurrentForm, &numbers);
+    EXPECT_TRUE(Shared.ToolbarFlagCalc);
 }
 
 } // namespace

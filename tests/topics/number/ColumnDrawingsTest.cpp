@@ -187,4 +187,14 @@ TEST_F(ColumnDrawingsTest, LongDivisionOfTheLargestDividend)
     EXPECT_EQ(calculation(), QStringLiteral("1000000000 ") + DividedBy + QStringLiteral(" 99 = 10101010"));
 }
 
+// Pictures for people to look at (build/test-output/number-systems-N.png).
+TEST_F(ColumnDrawingsTest, SavesPicturesOfTheFourDrawings)
+{
+    for (int subTopic = 0; subTopic < 4; ++subTopic) {
+        draw(subTopic);
+        const QString file = testOutputDir() + QStringLiteral("/number-systems-%1.png").arg(subTopic);
+        EXPECT_TRUE(w().Picture1()->image().save(file)) << file.toStdString();
+    }
+}
+
 } // namespace
