@@ -97,8 +97,14 @@ void TopicTemplate::createControls(QWidget* form)
 
     Panel3D1_ = new vb::Panel3D(form);
     Panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
+    // The input panel holds its buttons with a margin of 120 twips; the frame's
+    // layout places it under the picture and the title bar to its right.
+    const int rightmost = spec_.hasTriggers ? 9000 : 120 + 1440 * (spec_.promptCount - 1);
+    Panel3D1_->resize(px(rightmost + 1455 + 120), px(600 + 375 + 120));
     SSPanel1_ = new vb::Panel3D(form);
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1_->resize(px(2000), px(600 + 375 + 120));
+    SSPanel1_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 
     const QFont arial(QStringLiteral("Arial"), 9);
     auto place = [&](QWidget* w, int leftTwips, int topTwips) {

@@ -1,0 +1,175 @@
+// Benchmark (plain main, offscreen): start-up time from process start to the
+// main window shown, then every node of the contents opened in turn, timing
+// each topic's set-up (Proc_1, which ends in results) and a further redraw
+// (results), and the peak memory of the process.
+//
+//   TopicBench [--rounds N]     (N redraws per topic, default 5)
+
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "platform/Fonts.h"
+#include "platform/PictureBox.h"
+#include "platform/Runtime.h"
+#include "platform/SingleInstance.h"
+#include "shell/BrelmarkTreeIndex.h"
+#include "shell/MDIForm1.h"
+#include "topics/TopicRegistry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMainWindow>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// How long the process had been running when this was called, in ms (Linux).
+double processAgeMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly))
+        return 0;
+    // Field 22 (start time in clock ticks since boot) follows the command name in brackets.
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20)
+        return 0;
+    const double startTicks = fields.at(19).toDouble();
+    const double upSeconds = uptime.readAll().split(' ').value(0).toDouble();
+    return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+}
+
+struct Stats {
+    double median = 0;
+    double worst = 0;
+};
+
+Stats stats(std::vector<double> ms)
+{
+    if (ms.empty())
+        return {};
+    std::sort(ms.begin(), ms.end());
+    return { ms[ms.size() / 2], ms.back() };
+}
+
+// The picture paints what was recorded when its image is needed: include that.
+void rasterise(TopicWindow* window)
+{
+    if (vb::PictureBox* picture = window->Picture1())
+        (void)picture->image();
+}
+
+double elapsedMs(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1.0e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const double ageAtMain = processAgeMs();
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    int rounds = 5;
+    const QStringList args = QApplication::arguments();
+    const int at = int(args.indexOf(QStringLiteral("--rounds")));
+    if (at >= 0 && at + 1 < args.size())
+        rounds = std::max(1, args.at(at + 1).toInt());
+
+    QTemporaryDir lockFolder;
+    vb::SingleInstance::setLockFolder(lockFolder.path());
+    int messageBoxes = 0;
+    vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
+        ++messageBoxes;
+        return int(vb::vbOK);
+    });
+    const double appMs = elapsedMs(sinceMain);
+    vb::installFontSubstitutes();
+    registerTopicWindows();
+    const double fontsMs = elapsedMs(sinceMain);
+    MDIForm1& main = MDIForm1::instance();
+    main.Load();
+    QApplication::processEvents();
+    const double startupMs = ageAtMain + elapsedMs(sinceMain);
+    std::printf("  of which: before main %.1f ms, application %.1f ms, fonts %.1f ms, main window %.1f ms\n", ageAtMain,
+        appMs, fontsMs - appMs, elapsedMs(sinceMain) - fontsMs);
+
+    std::vector<double> setUp, redraw, setUpBuilt, redrawBuilt;
+    const QStringList built = registeredTopicWindows();
+    int topics = 0;
+    int first = 4, last = 282;
+    vb::skipOnError([&] {
+        first = Shared.IndexStart(Shared.Book);
+        last = Shared.IndexEnd(Shared.Book);
+    });
+    for (int index = first; index <= last; ++index) {
+        int16_t topic = int16_t(index);
+        bool notTopic = false;
+        bool show = true;
+        BrelmarkTreeIndex::instance().Contents(topic, notTopic, show);
+        TopicWindow* window = Shared.CurrentForm;
+        if (notTopic || !window)
+            continue;
+        ++topics;
+        const bool isBuilt = built.contains(window->name());
+        window->ZOrder();
+        QElapsedTimer t;
+        t.start();
+        window->Proc_1();
+        rasterise(window);
+        const double setUpMs = elapsedMs(t);
+        setUp.push_back(setUpMs);
+        if (isBuilt)
+            setUpBuilt.push_back(setUpMs);
+        std::vector<double> thisTopic;
+        for (int r = 0; r < rounds; ++r) {
+            t.restart();
+            window->results();
+            rasterise(window);
+            const double ms = elapsedMs(t);
+            redraw.push_back(ms);
+            thisTopic.push_back(ms);
+            if (isBuilt)
+                redrawBuilt.push_back(ms);
+        }
+        if (isBuilt) {
+            const Stats s = stats(thisTopic);
+            const size_t drawn = window->Picture1() ? window->Picture1()->log().size() : 0;
+            std::printf("  %3d %-50s set-up %6.2f ms, redraw median %6.2f worst %6.2f ms, %4zu drawing operations\n",
+                index, qPrintable(window->Caption()), setUpMs, s.median, s.worst, drawn);
+        }
+        QApplication::processEvents();
+    }
+
+    struct rusage usage { };
+    getrusage(RUSAGE_SELF, &usage);
+    const Stats all = stats(setUp), allRedraw = stats(redraw);
+    const Stats builtSetUp = stats(setUpBuilt), builtRedraw = stats(redrawBuilt);
+    std::printf("start-up (process start to main window shown): %.1f ms\n", startupMs);
+    std::printf("topics opened: %d (%zu set-ups on built topic windows)\n", topics, setUpBuilt.size());
+    std::printf("Proc_1 + results, all topics:   median %.2f ms, worst %.2f ms\n", all.median, all.worst);
+    std::printf("results (redraw), all topics:   median %.2f ms, worst %.2f ms (%d rounds each)\n", allRedraw.median,
+        allRedraw.worst, rounds);
+    std::printf("Proc_1 + results, built topics: median %.2f ms, worst %.2f ms\n", builtSetUp.median, builtSetUp.worst);
+    std::printf(
+        "results (redraw), built topics: median %.2f ms, worst %.2f ms\n", builtRedraw.median, builtRedraw.worst);
+    std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+    std::printf("message boxes answered: %d\n", messageBoxes);
+
+    std::fflush(stdout);
+    vb::Windows::destroyAll();
+    vb::SingleInstance::release();
+    return 0;
+}

@@ -1,0 +1,132 @@
+// Test tool (not part of the tutor): opens one topic of the contents offscreen,
+// optionally enters values for its prompts as a student would, and saves the
+// main window and the topic's picture (and its calculations panel) as PNG.
+//
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--out FOLDER]
+//
+// INDEX is the contents' topic index (38 is "Addition" of Number Systems).
+// VALUEi goes to prompt i; "-" leaves that prompt alone. Message boxes are
+// printed and answered with OK.
+
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "platform/Fonts.h"
+#include "platform/PictureBox.h"
+#include "platform/Runtime.h"
+#include "platform/SingleInstance.h"
+#include "shell/BrelmarkTreeIndex.h"
+#include "shell/InputForm.h"
+#include "shell/MDIForm1.h"
+#include "topics/TopicRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// The road of a typed value: the prompt opens the value entry, the text is
+// typed into it and accepted, which writes the value label.
+void enterValue(TopicWindow& window, int index, const QString& text)
+{
+    auto* prompts = window.SelectButton();
+    if (!prompts || !prompts->contains(index) || prompts->get(index)->isHidden()) {
+        std::fprintf(stderr, "prompt %d is not shown; value ignored\n", index);
+        return;
+    }
+    prompts->get(index)->click();
+    settle();
+    InputForm& entry = InputForm::instance();
+    entry.InputValue().setText(text);
+    entry.OK().click();
+    settle();
+}
+
+bool save(const QImage& image, const QString& path)
+{
+    if (image.isNull() || !image.save(path)) {
+        std::fprintf(stderr, "could not save %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QStringList args = QApplication::arguments().mid(1);
+    QString outDir = QStringLiteral(".");
+    const int outAt = int(args.indexOf(QStringLiteral("--out")));
+    if (outAt >= 0 && outAt + 1 < args.size()) {
+        outDir = args.at(outAt + 1);
+        args.remove(outAt, 2);
+    }
+    bool ok = false;
+    const int index = args.isEmpty() ? 0 : args.first().toInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--out FOLDER]\n");
+        return 2;
+    }
+    const QStringList values = args.mid(1);
+    QDir().mkpath(outDir);
+
+    // A tutor of our own, whatever else runs on the machine.
+    QTemporaryDir lockFolder;
+    vb::SingleInstance::setLockFolder(lockFolder.path());
+    vb::setMessageBoxResponder([](const QString& text, int, const QString& title) {
+        std::fprintf(stderr, "message box \"%s\": %s\n", qPrintable(title), qPrintable(text));
+        return int(vb::vbOK);
+    });
+    vb::installFontSubstitutes();
+    registerTopicWindows();
+
+    MDIForm1& main = MDIForm1::instance();
+    main.Load();
+    settle();
+
+    int16_t topic = int16_t(index);
+    bool notTopic = false;
+    bool show = true;
+    BrelmarkTreeIndex::instance().Contents(topic, notTopic, show);
+    TopicWindow* window = Shared.CurrentForm;
+    if (notTopic || !window) {
+        std::fprintf(stderr, "%d is no topic of the contents\n", index);
+        vb::Windows::destroyAll();
+        return 1;
+    }
+    window->ZOrder();
+    window->Proc_1();
+    settle();
+    for (int i = 0; i < values.size(); ++i)
+        if (values.at(i) != QLatin1String("-"))
+            enterValue(*window, i, values.at(i));
+
+    std::printf("%s\n", qPrintable(window->Caption()));
+    const QString stem = outDir + QStringLiteral("/topic-%1").arg(index);
+    bool saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));
+    if (window->Picture1())
+        saved = save(window->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
+    if (window->Calcbox() && !window->Calcbox()->ops(vb::PictureOp::Kind::Text).empty())
+        saved = save(window->Calcbox()->image(), stem + QStringLiteral("-calculations.png")) && saved;
+
+    std::fflush(stdout);
+    vb::Windows::destroyAll();
+    vb::SingleInstance::release();
+    return saved ? 0 : 1;
+}
