@@ -1,0 +1,130 @@
+#include "platform/Controls.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LabelTest, ChangeRunsInsideTheWriteAndOnlyOnARealChange)
+{
+    vb::Label label;
+    QStringList seen;
+    label.Change = [&] { seen << label.Caption(); };
+    label.setCaption(QStringLiteral("a"));
+    EXPECT_EQ(seen, QStringList { "a" }); // already ran when the write returned
+    label.setCaption(QStringLiteral("a"));
+    EXPECT_EQ(seen, QStringList { "a" });
+    label.setCaption(QStringLiteral("b"));
+    EXPECT_EQ(seen, (QStringList { "a", "b" }));
+}
+
+TEST(LabelTest, HandlerMayWriteTheLabelAgain)
+{
+    vb::Label label;
+    int runs = 0;
+    label.Change = [&] {
+        ++runs;
+        if (label.Caption() == QLatin1String("99"))
+            label.setCaption(QStringLiteral("10")); // a range check correcting the value
+    };
+    label.setCaption(QStringLiteral("99"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("10"));
+    EXPECT_EQ(runs, 2);
+}
+
+TEST(LabelTest, ErrorInTheHandlerDoesNotEscape)
+{
+    vb::Label label;
+    label.Change = [] { throw vb::VbError(vb::Overflow); };
+    EXPECT_NO_THROW(label.setCaption(QStringLiteral("x")));
+    EXPECT_EQ(label.Caption(), QStringLiteral("x"));
+}
+
+TEST(ControlArrayTest, IndexesWithGapsAndSubscriptErrors)
+{
+    vb::CommandButton b0, b2, b9;
+    vb::ControlArray<vb::CommandButton> array;
+    array.add(0, &b0);
+    array.add(2, &b2);
+    array.add(9, &b9);
+    EXPECT_EQ(array.indexes(), (std::vector<int> { 0, 2, 9 }));
+    EXPECT_EQ(&array(2), &b2);
+    EXPECT_EQ(array.LBound(), 0);
+    EXPECT_EQ(array.UBound(), 9);
+    EXPECT_EQ(array.Count(), 3);
+    for (int missing : { 1, 3, 10, -1 }) {
+        try {
+            array(missing);
+            ADD_FAILURE() << missing;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::SubscriptOutOfRange);
+        }
+    }
+}
+
+TEST(ControlArrayTest, DestroyedControlIsMissing)
+{
+    vb::ControlArray<vb::Label> array;
+    auto* label = new vb::Label;
+    array.add(1, label);
+    delete label;
+    EXPECT_FALSE(array.contains(1));
+    EXPECT_THROW(array(1), vb::VbError);
+}
+
+TEST(TextBoxTest, KeyPressCanRefuseOrReplaceAKey)
+{
+    vb::TextBox box;
+    box.KeyPress = [](int& key) {
+        if (key == 'x')
+            key = 0;
+        else if (key == 'e')
+            key = 'E';
+    };
+    int changes = 0;
+    box.Change = [&] { ++changes; };
+    QTest::keyClicks(&box, QStringLiteral("1x2e3"));
+    EXPECT_EQ(box.Text(), QStringLiteral("12E3"));
+    EXPECT_EQ(changes, 4);
+    box.setTextValue(QStringLiteral("set"));
+    EXPECT_EQ(changes, 5); // a change from the program counts too
+}
+
+TEST(TextBoxTest, EnterAndBackspaceArriveAsCodes)
+{
+    vb::TextBox box;
+    std::vector<int> codes;
+    box.KeyPress = [&](int& key) { codes.push_back(key); };
+    box.setTextValue(QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(codes, (std::vector<int> { 8, 13 }));
+    EXPECT_EQ(box.Text(), QStringLiteral("a"));
+}
+
+TEST(TimerTest, FiresByHandAndSwitchesOnAndOff)
+{
+    vb::Timer timer;
+    int ticks = 0;
+    timer.Tick = [&] { ++ticks; };
+    timer.setInterval(5000);
+    EXPECT_TRUE(timer.Enabled());
+    timer.fire();
+    EXPECT_EQ(ticks, 1);
+    timer.setEnabled(false);
+    EXPECT_FALSE(timer.Enabled());
+}
+
+TEST(ListBoxTest, ItemDataAndOutOfRange)
+{
+    vb::ListBox list;
+    list.AddItem(QStringLiteral("first"));
+    list.AddItem(QStringLiteral("second"));
+    list.setItemData(list.NewIndex(), 282);
+    EXPECT_EQ(list.ItemData(1), 282);
+    EXPECT_EQ(list.List(0), QStringLiteral("first"));
+    EXPECT_EQ(list.List(5), QString());
+    EXPECT_THROW(list.ItemData(2), vb::VbError);
+}
+
+} // namespace
