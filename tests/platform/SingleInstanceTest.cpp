@@ -1,6 +1,8 @@
 #include "platform/SingleInstance.h"
 
+#include <QFile>
 #include <QLockFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,16 @@ TEST_F(SingleInstanceTest, ReleaseFreesTheLock)
     vb::SingleInstance::release();
     QLockFile other(vb::SingleInstance::lockFilePath());
     EXPECT_TRUE(other.tryLock(0));
+}
+
+TEST_F(SingleInstanceTest, LockLeftByAnEndedCopyIsTakenOver)
+{
+    // What a copy that was killed leaves behind: its (no longer running) process.
+    QFile file(vb::SingleInstance::lockFilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("2147483646\nbrelmark\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    file.close();
+    EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning());
 }
 
 TEST_F(SingleInstanceTest, UnusableFolderDoesNotStopTheProgram)
