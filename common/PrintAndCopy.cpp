@@ -114,7 +114,7 @@ void PrintTopic()
             printer.PaintPicture(chart, kParagraphX, top, chart.width() * 15, chart.height() * 15);
             top = 6500;
         } else {
-            printer.PaintPicture(required(form->Picture1())->image(), kParagraphX, top);
+            printer.PaintPicture(*required(form->Picture1()), kParagraphX, top);
             top = 8000;
         }
         // Copies: the shared theory texts stay whole for the theory window.
@@ -122,7 +122,7 @@ void PrintTopic()
             PrintWrappedText(paragraph, 100, top);
 
         if (Shared.ToolbarFlagCalc)
-            printer.PaintPicture(required(form->Calcbox())->image(), kParagraphX, top);
+            printer.PaintPicture(*required(form->Calcbox()), kParagraphX, top);
         if (Shared.ToolbarFlagGraph)
             printer.PaintPicture(chartPictureForPage(), 6500, 13000, 4200, 2568);
         printer.EndDoc();

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 
 #include <QFont>
@@ -124,6 +125,24 @@ void Printer::PaintPicture(const QImage& picture, int x, int y, int width, int h
     items_.push_back(item);
     const double s = deviceScale();
     painter_->drawImage(QRectF(x * s, y * s, width * s, height * s), picture);
+}
+
+void Printer::PaintPicture(const PictureBox& box, int x, int y)
+{
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    if (!painter_ && !StartDoc())
+        return;
+    PrintedItem item;
+    item.kind = PrintedItem::Kind::Picture;
+    item.picture = box.image();
+    item.rect = QRect(x, y, box.width() * 15, box.height() * 15);
+    items_.push_back(item);
+    const double s = deviceScale();
+    painter_->save();
+    painter_->setClipRect(QRectF(x * s, y * s, item.rect.width() * s, item.rect.height() * s));
+    box.render(*painter_, QRectF(x * s, y * s, item.rect.width() * s, item.rect.height() * s));
+    painter_->restore();
 }
 
 void Printer::EndDoc()

@@ -34,6 +34,8 @@ struct PrintedItem {
     QColor colour;
 };
 
+class PictureBox;
+
 class Printer {
 public:
     static Printer& instance();
@@ -69,6 +71,9 @@ public:
     void Print(const QString& text);
     // A picture at (x, y); width and height in twips, or -1 for its own size.
     void PaintPicture(const QImage& picture, int x, int y, int width = -1, int height = -1);
+    // A picture box's drawing at (x, y) in its natural size, replayed at the
+    // printer's resolution rather than copied pixel by pixel.
+    void PaintPicture(const PictureBox& box, int x, int y);
 
     // Ends the document: the page goes to the printer (or file).
     void EndDoc();

@@ -13,7 +13,6 @@ void Printing::createControls(QWidget* form)
 void Printing::controlsDestroyed()
 {
     box_ = nullptr;
-    picture_ = QImage();
 }
 
 void Printing::Form_Load()
@@ -27,6 +26,11 @@ void Printing::Form_Unload(int&)
     Shared.WindowCount = int16_t(Shared.WindowCount - 1);
 }
 
+QImage Printing::picture()
+{
+    return Picture1()->picture();
+}
+
 vb::PictureBox* Printing::Picture1()
 {
     form();
@@ -36,8 +40,6 @@ vb::PictureBox* Printing::Picture1()
 void Printing::setPicture(const QImage& picture)
 {
     vb::PictureBox* box = Picture1();
-    picture_ = picture;
-    box->resize(picture.size());
-    box->setScaleWidth(float(picture.width()));
-    box->setScaleHeight(float(picture.height()));
+    box->setPictureSize(picture.size());
+    box->setPicture(picture);
 }

@@ -21,7 +21,7 @@ public:
     vb::PictureBox* Picture1();
     // Puts a picture into Picture1, which takes its size (pixels).
     void setPicture(const QImage& picture);
-    QImage picture() const { return picture_; }
+    QImage picture();
 
 protected:
     void createControls(QWidget* form) override;
@@ -31,5 +31,4 @@ protected:
 
 private:
     QPointer<vb::PictureBox> box_;
-    QImage picture_;
 };

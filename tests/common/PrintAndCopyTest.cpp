@@ -6,8 +6,8 @@
 #include "shell/Plotform.h"
 #include "shell/SubText.h"
 #include "shell/Theory.h"
-#include "tests/support/ViewerTestWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ViewerTestWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -40,6 +40,7 @@ protected:
         topic->setCaption(QStringLiteral("Percentages : Simple Interest"));
         topic->Show();
         Shared.CurrentForm = topic.get();
+        topic->results();
     }
     void TearDown() override
     {
@@ -212,6 +213,8 @@ TEST_F(PrintTest, PdfHasOnePageWithCaptionAndParagraphs)
     EXPECT_TRUE(content.contains(QStringLiteral("Percentages : Simple Interest"))) << content.toStdString();
     EXPECT_TRUE(content.contains(QStringLiteral("Interest is paid on money lent.")));
     EXPECT_TRUE(content.contains(QStringLiteral("Simple interest grows evenly.")));
+    // The picture is replayed onto the page, so its texts are on it as text.
+    EXPECT_TRUE(content.contains(QStringLiteral("Worked example")));
 }
 
 TEST_F(PrintTest, TheoryTextsAndClipboardSurvivePrinting)

@@ -24,12 +24,30 @@ public:
         ++proc1Calls;
         results();
     }
+    // Draws a little worked example: a box and a line of text in the picture,
+    // one line in the calculations panel.
     void results() override
     {
         ++resultsCalls;
         zoomAtResults.push_back(Shared.DisplayZoom);
         revealAtResults.push_back(Shared.RevealAnswers);
-        Shared.CurrentPicture = Picture1();
+        vb::PictureBox* picture = Picture1();
+        textsBeforeRedraw.clear();
+        for (const vb::PictureOp& op : picture->ops(vb::PictureOp::Kind::Text))
+            textsBeforeRedraw << op.text;
+        picture->Cls();
+        picture->Line(40, 40, 400, 250, QColor(0, 0, 160), vb::LineKind::Box);
+        picture->setFontSize(12);
+        picture->setCurrentX(60);
+        picture->setCurrentY(60);
+        picture->Print(QStringLiteral("Worked example"));
+        vb::PictureBox* calc = Calcbox();
+        calc->Cls();
+        calc->setFontSize(10);
+        calc->setCurrentX(10);
+        calc->setCurrentY(10);
+        calc->Print(QStringLiteral("Calculation: 2 + 2 = 4"));
+        Shared.CurrentPicture = picture;
     }
     void TheoryButton() override
     {
@@ -64,6 +82,7 @@ public:
     int theoryCalls = 0;
     std::vector<float> zoomAtResults;
     std::vector<bool> revealAtResults;
+    QStringList textsBeforeRedraw; // what the picture showed when the last redraw began
 
 protected:
     void createControls(QWidget* form) override
