@@ -5,6 +5,7 @@
 #include "platform/vbrt.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,23 @@ double plotByStatements(double& checksum)
     timer.start();
     for (int i = 0; i < samples; ++i) {
         engine.ExecuteStatement(QStringLiteral("x = ") + vb::Str(-300.0 + i * 0.01));
+        checksum += engine.Eval(gauss).toNumber();
+    }
+    return milliseconds(timer);
+}
+
+// The same, with the statement texts made beforehand: the engine's own share.
+double plotByPreparedStatements(double& checksum)
+{
+    vb::ScriptControl engine;
+    setUp(engine);
+    QStringList statements;
+    for (int i = 0; i < samples; ++i)
+        statements << QStringLiteral("x = ") + vb::Str(-300.0 + i * 0.01);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString& statement : statements) {
+        engine.ExecuteStatement(statement);
         checksum += engine.Eval(gauss).toNumber();
     }
     return milliseconds(timer);
@@ -84,6 +102,9 @@ int main()
     const double statements = best(plotByStatements, value);
     std::printf(
         "plot of 60000 points, \"x = \" statement + Eval each: %8.2f ms (target < 30 ms)  [%g]\n", statements, value);
+    const double prepared = best(plotByPreparedStatements, value);
+    std::printf(
+        "the same with the statement texts made beforehand:  %8.2f ms                   [%g]\n", prepared, value);
     const double evals = best(evalOnly, value);
     std::printf("60000 Evals of the normal-curve expression:        %8.2f ms (target < 30 ms)  [%g]\n", evals, value);
     const double loop = best(millionLoop, value);

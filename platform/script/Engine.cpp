@@ -158,9 +158,7 @@ bool quickAssignment(const QString& t, QString& name, int& column, double& value
         ++i;
     if (i != n || isReservedWord(name))
         return false;
-    bool ok = false;
-    value = QStringView(t).mid(numberStart, numberEnd - numberStart).toDouble(&ok);
-    return ok && std::isfinite(value);
+    return readNumberLiteral(QStringView(t).mid(numberStart, numberEnd - numberStart), value);
 }
 
 } // namespace

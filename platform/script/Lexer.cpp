@@ -3,7 +3,9 @@
 #include "platform/script/ScriptError.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 namespace vb::script {
 
@@ -206,9 +208,7 @@ private:
                 pos_ = p;
             }
         }
-        bool ok = false;
-        tok.number = t_.mid(start, pos_ - start).toDouble(&ok);
-        if (!ok || !std::isfinite(tok.number))
+        if (!readNumberLiteral(QStringView(t_).mid(start, pos_ - start), tok.number))
             throw ScriptException(ScriptErrorNumber::Overflow, tok.line, tok.column);
     }
 
@@ -329,6 +329,21 @@ private:
 };
 
 } // namespace
+
+bool readNumberLiteral(QStringView text, double& value)
+{
+    // from_chars is locale-free and much quicker than QString::toDouble.
+    std::string buffer;
+    buffer.reserve(size_t(text.size()));
+    for (const QChar c : text)
+        buffer += char(c.unicode() < 128 ? c.unicode() : '?');
+    const char* begin = buffer.data();
+    const char* end = begin + buffer.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    const auto result = std::from_chars(begin, end, value);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(value);
+}
 
 bool isReservedWord(const QString& lowerName)
 {

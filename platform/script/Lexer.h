@@ -101,6 +101,10 @@ private:
     std::vector<QString> names_;
 };
 
+// The number of a literal as the lexer accepts it (digits, point, exponent);
+// false when it is not finite.
+bool readNumberLiteral(QStringView text, double& value);
+
 // True for a word that cannot name a variable (keywords and Rem), given in lower case.
 bool isReservedWord(const QString& lowerName);
 

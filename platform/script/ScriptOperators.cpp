@@ -82,6 +82,8 @@ double power(double base, double exponent)
 {
     if (base == 0 && exponent < 0)
         raise(ScriptErrorNumber::DivisionByZero);
+    if (exponent == 2)
+        return checkedNumber(base * base);  // the commonest power, and exactly what pow gives
     return checkedNumber(std::pow(base, exponent));
 }
 
