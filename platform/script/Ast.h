@@ -25,6 +25,9 @@ struct Expr {
     int line = 0;
     int column = 0;
     int depth = 1; // height of the tree below, kept small so evaluation cannot exhaust the stack
+    // Made only of number literals, variables and + - * / ^ (and negation): the
+    // evaluator may compute it in plain doubles while the variables hold numbers.
+    bool numeric = false;
 };
 using ExprPtr = std::unique_ptr<Expr>;
 using ExprList = std::vector<ExprPtr>;

@@ -509,8 +509,44 @@ Flow Engine::execSelect(const SelectStmt& s)
 
 // --- expressions ---------------------------------------------------------------------
 
+bool Engine::number(const Expr& e, double& out)
+{
+    switch (e.kind) {
+    case ExprKind::Literal:
+        out = static_cast<const LiteralExpr&>(e).value.number();
+        return true;
+    case ExprKind::Name: {
+        const Variable* v = find(static_cast<const NameExpr&>(e).symbol);
+        if (!v || !v->value.isNumeric())
+            return false;
+        out = v->value.number(); // Empty 0, True -1, a date its serial number
+        return true;
+    }
+    case ExprKind::Unary:
+        if (!number(*static_cast<const UnaryExpr&>(e).operand, out))
+            return false;
+        out = -out;
+        return true;
+    case ExprKind::Binary: {
+        const auto& b = static_cast<const BinaryExpr&>(e);
+        double right = 0;
+        if (!number(*b.left, out) || !number(*b.right, right))
+            return false;
+        out = applyArithmetic(b.op, out, right);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
 ScriptValue Engine::evaluate(const Expr& e)
 {
+    if (e.numeric && (e.kind == ExprKind::Binary || e.kind == ExprKind::Unary)) {
+        double value = 0;
+        if (number(e, value))
+            return ScriptValue::fromNumber(value);
+    }
     switch (e.kind) {
     case ExprKind::Literal:
         return static_cast<const LiteralExpr&>(e).value;

@@ -89,6 +89,7 @@ private:
 
     // expressions
     ScriptValue evaluate(const Expr& e);
+    bool number(const Expr& e, double& out); // the plain-double path; false: take the general one
     ScriptValue evalName(const NameExpr& e);
     ScriptValue evalCall(const CallExpr& e);
     ScriptValue evalMember(const MemberExpr& e);

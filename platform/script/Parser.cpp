@@ -606,6 +606,7 @@ private:
         b->depth = std::max(left->depth, right->depth) + 1;
         if (b->depth > maxExpressionDepth)
             fail(E::OutOfStack, op);
+        b->numeric = isArithmetic(kind) && left->numeric && right->numeric;
         b->left = std::move(left);
         b->right = std::move(right);
         return b;
@@ -627,6 +628,7 @@ private:
         u->depth = operand->depth + 1;
         if (u->depth > maxExpressionDepth)
             fail(E::OutOfStack, op);
+        u->numeric = kind == UnaryOp::Negate && operand->numeric;
         u->operand = std::move(operand);
         return u;
     }
@@ -677,6 +679,7 @@ private:
     ExprPtr literal(const Token& t, ScriptValue value)
     {
         auto lit = node<LiteralExpr>(t);
+        lit->numeric = value.isNumber();
         lit->value = std::move(value);
         return lit;
     }
@@ -724,6 +727,7 @@ private:
                 return makeCall(t, {});
             auto n = node<NameExpr>(t);
             n->symbol = t.symbol;
+            n->numeric = true;
             if (builtin)
                 fail(E::WrongArgumentCount, t);
             return n;

@@ -83,7 +83,7 @@ double power(double base, double exponent)
     if (base == 0 && exponent < 0)
         raise(ScriptErrorNumber::DivisionByZero);
     if (exponent == 2)
-        return checkedNumber(base * base);  // the commonest power, and exactly what pow gives
+        return checkedNumber(base * base); // the commonest power, and exactly what pow gives
     return checkedNumber(std::pow(base, exponent));
 }
 
@@ -116,21 +116,42 @@ int compareValues(const ScriptValue& left, const ScriptValue& right)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+bool isArithmetic(BinaryOp op)
+{
+    return op == BinaryOp::Add || op == BinaryOp::Subtract || op == BinaryOp::Multiply || op == BinaryOp::Divide
+        || op == BinaryOp::Power;
+}
+
+double applyArithmetic(BinaryOp op, double a, double b)
+{
+    switch (op) {
+    case BinaryOp::Add:
+        return checkedNumber(a + b);
+    case BinaryOp::Subtract:
+        return checkedNumber(a - b);
+    case BinaryOp::Multiply:
+        return checkedNumber(a * b);
+    case BinaryOp::Divide:
+        if (b == 0)
+            raise(a == 0 ? ScriptErrorNumber::Overflow : ScriptErrorNumber::DivisionByZero);
+        return checkedNumber(a / b);
+    case BinaryOp::Power:
+        return power(a, b);
+    default:
+        raise(ScriptErrorNumber::TypeMismatch);
+    }
+}
+
 ScriptValue applyBinary(BinaryOp op, const ScriptValue& left, const ScriptValue& right)
 {
     switch (op) {
     case BinaryOp::Add:
         return add(left, right);
     case BinaryOp::Subtract:
-        return number(left.toNumber() - right.toNumber());
     case BinaryOp::Multiply:
-        return number(left.toNumber() * right.toNumber());
-    case BinaryOp::Divide: {
-        const double a = left.toNumber(), b = right.toNumber();
-        if (b == 0)
-            raise(a == 0 ? ScriptErrorNumber::Overflow : ScriptErrorNumber::DivisionByZero);
-        return number(a / b);
-    }
+    case BinaryOp::Divide:
+    case BinaryOp::Power:
+        return ScriptValue::fromNumber(applyArithmetic(op, left.toNumber(), right.toNumber()));
     case BinaryOp::IntDivide:
     case BinaryOp::Mod: {
         const int64_t a = CLng(left.toNumber());
@@ -139,8 +160,6 @@ ScriptValue applyBinary(BinaryOp op, const ScriptValue& left, const ScriptValue&
             raise(ScriptErrorNumber::DivisionByZero);
         return ScriptValue::fromNumber(double(op == BinaryOp::Mod ? a % b : a / b));
     }
-    case BinaryOp::Power:
-        return ScriptValue::fromNumber(power(left.toNumber(), right.toNumber()));
     case BinaryOp::Concat:
         return concat(left, right);
     case BinaryOp::Equal:

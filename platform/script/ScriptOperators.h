@@ -32,6 +32,10 @@ enum class BinaryOp : uint8_t {
 enum class UnaryOp : uint8_t { Negate, Plus, Not };
 
 ScriptValue applyBinary(BinaryOp op, const ScriptValue& left, const ScriptValue& right);
+
+// + - * / ^ on two numbers, with the same errors as on values.
+bool isArithmetic(BinaryOp op);
+double applyArithmetic(BinaryOp op, double left, double right);
 ScriptValue applyUnary(UnaryOp op, const ScriptValue& operand);
 
 // -1, 0 or 1 by the language's comparison rules (texts by character code,

@@ -77,6 +77,9 @@ const ExpressionCase expressionCases[] = {
     // Empty: undeclared and declared names
     { "", "zz", "e:" },
     { "", "zz + 1", "n:1" },
+    { "s = \"5\"", "s * 2 + 1 - -s", "n:16" },
+    { "t = True", "t + t * 2", "n:-3" },
+    { "t = True", "-(t)", "n:1" },
     { "", "zz & \"x\"", "t:x" },
     { "Public a, b", "a + b", "n:0" },
     { "", "A", "e:" },
