@@ -1,6 +1,7 @@
 #include "common/BaseTexts.h"
 
 #include "common/SharedState.h"
+#include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 
 #include <cmath>
@@ -79,6 +80,15 @@ void InvertBits(QString& Bits)
 {
     for (QChar& c : Bits)
         c = QLatin1Char(c == QLatin1Char('1') ? '0' : '1');
+}
+
+void PrintBinaryDigits(int16_t X, int16_t Y, const QString& Bits, int32_t Colour)
+{
+    int x = int(X) - 8;
+    for (qsizetype i = Bits.size() - 1; i >= 0; --i, x -= 9) {
+        int16_t bold = -1;
+        PrintText(vb::toInteger(x), Y, QString(Bits[i]), Colour, 8, bold, TextStylePlain);
+    }
 }
 
 void PadBinary8(int32_t Value, QString& Out)

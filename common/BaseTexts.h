@@ -1,8 +1,8 @@
 #pragma once
 // Conversions between numbers and binary, octal and hexadecimal digit strings,
 // in-place steps on binary strings, and the texts the value entry writes for
-// the binary, octal and hexadecimal input kinds. No state; nothing here shows
-// an error to the student.
+// the binary, octal and hexadecimal input kinds, and a column printer for
+// binary digits. No state; nothing here shows an error to the student.
 
 #include <QString>
 #include <cstdint>
@@ -22,6 +22,10 @@ void AddOneToBinary(QString& Bits);
 void AddOneToBinaryB(QString& Bits);
 // Ones' complement in place: "1" becomes "0", every other character "1".
 void InvertBits(QString& Bits);
+
+// Prints the digits right-aligned: the last one's left edge at X - 8, each
+// earlier one 9 units further left, at size 8, bold.
+void PrintBinaryDigits(int16_t X, int16_t Y, const QString& Bits, int32_t Colour);
 
 // Value-entry texts.
 // Eight digits of a bit pattern typed as decimal digits (101 -> "00000101").

@@ -1,0 +1,36 @@
+#pragma once
+// Diagram symbols of the data-processing and system-development topics, drawn
+// at a given point in drawing coordinates, and the hit test that turns a click
+// on a picture into an explanation in the hot-spot text window.
+
+#include "platform/ByRef.h"
+
+#include <QString>
+#include <cstdint>
+
+// Tests (MouseX, MouseY) against a rectangle given in figure units; the
+// caller's Top, Width and Height become the placed top, right and bottom edges.
+// On a hit the hot-spot text window shows the title in capitals, two blanks,
+// Para1, a paragraph break and Para2, under the current window's caption.
+void ShowHotspotText(vb::Integer Left, vb::ByRef<int16_t> Top, vb::ByRef<int16_t> Width, vb::ByRef<int16_t> Height,
+    const QString& Title, const QString& Para1, const QString& Para2, float MouseX, float MouseY);
+
+// Input/output parallelogram, 120 by 60, its bottom edge 30 further left.
+void DrawParallelogramSymbol(
+    vb::Integer X, vb::Integer Y, vb::Integer FillColour, vb::Integer LineColour, const QString& Caption);
+// Process box, 120 by 60, with a black shadow and the caption centred.
+void DrawProcessSymbol(
+    vb::Integer X, vb::Integer Y, vb::Integer FillColour, vb::Integer LineColour, const QString& Caption);
+// Document, 35 wide, with a wavy bottom edge and seven dotted text lines.
+void DrawDocumentSymbol(vb::Integer X, vb::Integer Y);
+// Batch-job token: a disc in palette colour Colour with a short tail; the
+// picture's fill colour stays at the token colour.
+void DrawJobToken(vb::Integer X, vb::Integer Y, int32_t Colour, const QString& Caption);
+// Master-file reel: a light-grey disc of radius 30 with a bar at its lower left.
+void DrawReelFigure(vb::Integer X, vb::Integer Y, const QString& Line1, const QString& Line2, const QString& Line3);
+// Transaction-file box, 100 by 60, with three centred lines.
+void DrawLabelledBox(vb::Integer X, vb::Integer Y, const QString& Line1, const QString& Line2, const QString& Line3);
+// Shadowed box of one to three bold centred lines, at least 115 wide; with
+// Centred non-zero it is centred on X and X gets its left edge.
+void DrawShadowedLabelBox(vb::ByRef<int16_t> X, vb::Integer Y, vb::Integer FillColour, vb::Integer TextColour,
+    vb::Integer Centred, const QString& Line1, const QString& Line2, const QString& Line3);

@@ -1,0 +1,246 @@
+#include "common/FormulaText.h"
+
+#include "common/DrawCommands.h"
+#include "common/Drawing.h"
+#include "common/FigurePieces.h"
+#include "common/SharedState.h"
+#include "common/TextPrimitives.h"
+#include "platform/PictureBox.h"
+
+#include <algorithm>
+
+namespace {
+
+int16_t zoomPoints()
+{
+    return vb::CInt(double(Shared.DisplayZoom));
+}
+
+void setVerdana(vb::PictureBox& pic, int points, bool bold)
+{
+    vb::FontSpec spec = pic.font();
+    spec.name = QStringLiteral("Verdana");
+    spec.size = float(points);
+    spec.bold = bold;
+    spec.italic = false;
+    pic.setFontSpec(spec);
+}
+
+// The normal size of a formula text: Size + zoom + 1 points.
+void setNormalFont(vb::PictureBox& pic, int16_t size, bool bold)
+{
+    setVerdana(pic, size + zoomPoints() + 1, bold);
+}
+
+int16_t roundedWidth(vb::PictureBox& pic, const QString& text)
+{
+    return vb::CInt(double(pic.TextWidth(text)));
+}
+
+void printAt(vb::PictureBox& pic, double x, double y, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    pic.setCurrentX(float(x));
+    pic.setCurrentY(float(y));
+    pic.Print(text, false);
+}
+
+QString labelText(const QString& label, int16_t addEquals)
+{
+    return addEquals != 0 ? label + QStringLiteral(" = ") : label;
+}
+
+struct MarkupParts {
+    QString before, part, after;
+    float shift = 0; // times Size: positive lowers
+};
+
+// Only one markup part: the first "sub(" wins over any "sup(".
+MarkupParts splitMarkup(const QString& text)
+{
+    MarkupParts parts;
+    qsizetype marker = text.indexOf(QLatin1String("sub("));
+    float direction = 1;
+    if (marker < 0) {
+        marker = text.indexOf(QLatin1String("sup("));
+        direction = -1;
+    }
+    if (marker < 0) {
+        parts.before = text;
+        return parts;
+    }
+    const qsizetype close = text.indexOf(QLatin1Char(')'), marker + 4);
+    if (close < 0)
+        throw vb::VbError(vb::InvalidCall, QStringLiteral("The raised or lowered part has no closing bracket."));
+    parts.before = text.left(marker);
+    parts.part = text.mid(marker + 4, close - marker - 4);
+    parts.after = text.mid(close + 1);
+    parts.shift = direction * 0.25f * Shared.DrawScale;
+    return parts;
+}
+
+struct FractionLayout {
+    int16_t bar = 0;
+    int16_t indentNumerator = 0;
+    int16_t indentDenominator = 0;
+};
+
+FractionLayout fractionLayout(int16_t wN, int16_t wD)
+{
+    FractionLayout f;
+    f.bar = std::max(wN, wD);
+    if (wN < wD)
+        f.indentNumerator = vb::CInt((double(wD) - wN) / 2);
+    else if (wD < wN)
+        f.indentDenominator = vb::CInt((double(wN) - wD) / 2);
+    return f;
+}
+
+void rootOfFraction(bool alt, int16_t X, int16_t Y, int16_t Size, const QString& Label, int32_t Colour,
+    int16_t AddEquals, const QString& Numerator, const QString& Denominator, int16_t& Bold)
+{
+    vb::PictureBox& pic = figurePicture();
+    const int16_t b = Bold;
+    const QString label = labelText(Label, AddEquals);
+    setNormalFont(pic, Size, b != 0);
+    const int16_t wN = roundedWidth(pic, Numerator);
+    const int16_t wD = roundedWidth(pic, Denominator);
+    const int16_t hL = vb::CInt(double(Label.isEmpty() ? pic.TextHeight() : pic.TextHeight(Label)));
+    const int16_t yM = vb::CInt(hL / 2.0 + Y);
+
+    int16_t wL = b;
+    PrintText(X, vb::CInt(yM - hL / 2.0), label, Colour, Size, wL, TextStylePlain);
+    Bold = wL;
+
+    const FractionLayout f = fractionLayout(wN, wD);
+    const int16_t left = coord(coord(X, wL), hL);
+    const int16_t numeratorTop = alt ? vb::CInt(double(yM) - hL) : vb::CInt(double(yM) - hL + 2);
+    const int16_t denominatorTop = alt ? vb::CInt(yM + hL / 3.0) : coord(yM, 1);
+    int16_t copy = b;
+    PrintText(coord(left, f.indentNumerator), numeratorTop, Numerator, Colour, Size, copy, TextStylePlain);
+    copy = b;
+    PrintText(coord(left, f.indentDenominator), denominatorTop, Denominator, Colour, Size, copy, TextStylePlain);
+    DrawBox(0, left, yM, BoxRelative, f.bar, 0, Colour, QString());
+
+    if (alt) {
+        DrawCommands(float(X + wL + hL / 3.0), float(yM + hL),
+            QStringLiteral("c") + NumText(Colour) + QStringLiteral(" f5 m+5,-18 r") + NumText(f.bar));
+    } else {
+        DrawCommands(float(X + wL), float(yM + hL / 2.0),
+            QStringLiteral("c") + NumText(Colour) + QStringLiteral("f5 m+5,-") + NumText(vb::CInt(1.8 * hL))
+                + QStringLiteral("r") + NumText(f.bar + 5));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Prints (or only measures) one markup line; returns the width at the normal size.
+int16_t markupText(int16_t X, int16_t Y, const QString& Text, int32_t Colour, int16_t size, bool bold, bool print)
+{
+    vb::PictureBox& pic = figurePicture();
+    const QString text = Text.trimmed();
+    if (print)
+        SetPenColour(Colour);
+    const int16_t x = coord(X, Shared.DrawOffsetX);
+    const int16_t y = vb::CInt(double(float(Y) * Shared.DrawScale));
+    const MarkupParts parts = splitMarkup(text);
+
+    if (print) {
+        setNormalFont(pic, size, bold);
+        printAt(pic, x, y, parts.before);
+        const int16_t wA = roundedWidth(pic, parts.before);
+        setVerdana(pic, size + zoomPoints(), bold);
+        printAt(pic, x + wA, y + size * double(parts.shift), parts.part);
+        const double smallWidth = parts.part.isEmpty() ? 0 : pic.TextWidth(parts.part);
+        setNormalFont(pic, size, bold);
+        printAt(pic, x + wA + smallWidth, y, parts.after);
+    }
+    setNormalFont(pic, size, bold);
+    double total = 0;
+    for (const QString* piece : { &parts.before, &parts.part, &parts.after })
+        total += piece->isEmpty() ? 0 : pic.TextWidth(*piece);
+    const int16_t width = vb::CInt(total);
+    if (print) {
+        pic.setCurrentX(float(coord(x, width)));
+        pic.setForeColor(Qt::black);
+    }
+    return width;
+}
+
+} // namespace
+
+void PrintMarkupText(
+    vb::Integer X, vb::Integer Y, const QString& Text, int32_t Colour, vb::Integer Size, vb::ByRef<int16_t> Bold)
+{
+    Bold = markupText(X, Y, Text, Colour, Size, Bold.get() != 0, true);
+}
+
+int16_t markupTextWidth(const QString& Text, int16_t Size, bool bold)
+{
+    return markupText(0, 0, Text, 0, Size, bold, false);
+}
+
+void PrintStackedFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
+    vb::Integer AddEquals, const QString& Numerator, const QString& Denominator, vb::ByRef<int16_t> Bold)
+{
+    vb::PictureBox& pic = figurePicture();
+    const int16_t b = Bold;
+    const int16_t size = Size;
+    setNormalFont(pic, size, b != 0);
+    const int16_t wN = roundedWidth(pic, Numerator);
+    const int16_t wD = roundedWidth(pic, Denominator);
+    const int16_t h = vb::CInt(size - zoomPoints() / 2.0);
+
+    int16_t wL = b;
+    PrintMarkupText(X, Y, labelText(Label, AddEquals), Colour, size, wL);
+
+    const FractionLayout f = fractionLayout(wN, wD);
+    const int16_t left = coord(coord(X, wL), h);
+    DrawBox(0, left, coord(int16_t(Y), h - 1), BoxRelative, f.bar, 0, Colour, QString());
+    int16_t copy = b;
+    // The numerator's top stands 2h picture units above the bar, whatever the scale.
+    PrintText(coord(left, f.indentNumerator), vb::CInt(double(int16_t(Y) + h - 2 - 2.0 * h / Shared.DrawScale)),
+        Numerator, Colour, size, copy, TextStylePlain);
+    copy = b;
+    PrintText(coord(left, f.indentDenominator), coord(int16_t(Y), h), Denominator, Colour, size, copy, TextStylePlain);
+
+    const int16_t right = coord(left, f.bar);
+    pic.setCurrentX(right);
+    Bold = right;
+}
+
+void PrintSquareRoot(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
+    vb::Integer AddEquals, const QString& Radicand, vb::Integer Bold)
+{
+    vb::PictureBox& pic = figurePicture();
+    const int16_t b = Bold;
+    const int16_t s = Size;
+    setNormalFont(pic, s, b != 0);
+    const int16_t yM = vb::CInt(int16_t(Y) + s / 2.0);
+    const int16_t top = vb::CInt(yM - s / 2.0);
+
+    int16_t wL = b;
+    PrintMarkupText(X, top, labelText(Label, AddEquals), Colour, s, wL);
+    int16_t copy = b;
+    PrintText(coord(coord(X, wL), 2 * s), top, Radicand, Colour, s, copy, TextStylePlain);
+    const int16_t wR = vb::CInt(double(pic.TextWidth(Radicand)) + s);
+
+    DrawCommands(float(int16_t(X) + wL + s / 4.0), float(yM + s),
+        QStringLiteral("c") + NumText(Colour) + QStringLiteral("f5 m+5,-") + NumText(vb::CInt(2.5 * s))
+            + QStringLiteral("r") + NumText(wR));
+}
+
+void PrintRootOfFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
+    vb::Integer AddEquals, const QString& Numerator, const QString& Denominator, vb::ByRef<int16_t> Bold)
+{
+    rootOfFraction(false, X, Y, Size, Label, Colour, AddEquals, Numerator, Denominator, Bold.get());
+}
+
+void PrintRootOfFractionAlt(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
+    vb::Integer AddEquals, const QString& Numerator, const QString& Denominator, vb::ByRef<int16_t> Bold)
+{
+    rootOfFraction(true, X, Y, Size, Label, Colour, AddEquals, Numerator, Denominator, Bold.get());
+}

@@ -1,0 +1,157 @@
+#include "common/MarksAndMeasures.h"
+
+#include "common/Colours.h"
+#include "common/DrawCommands.h"
+#include "common/Drawing.h"
+#include "common/FigurePieces.h"
+#include "common/FormulaText.h"
+#include "common/SharedState.h"
+#include "common/TextPrimitives.h"
+#include "platform/PictureBox.h"
+
+#include <cmath>
+
+void DrawSigmaSign(vb::Integer X, vb::Integer Y, int32_t Colour)
+{
+    const QString width = Shared.DisplayZoom == 2.0f ? QStringLiteral("2") : QStringLiteral("1");
+    DrawCommands(int16_t(X), int16_t(Y),
+        QStringLiteral("c") + NumText(Colour) + QStringLiteral("w") + width
+            + QStringLiteral(" m-1,-2 l7 f5 g5 r7 m+1,-3"));
+}
+
+void DrawCurlyBrace(vb::Integer X, vb::Integer Y, vb::Integer HalfLength, int32_t Colour, const QString& Text1,
+    const QString& Text2, const QString& Text3, vb::Integer Bold)
+{
+    const int16_t half = HalfLength;
+    DrawCommands(int16_t(X), int16_t(Y),
+        QStringLiteral("c") + NumText(Colour) + QStringLiteral("f5 d") + NumText(half) + QStringLiteral(" f5 g5 d")
+            + NumText(half) + QStringLiteral(" g5"));
+    const float s = Shared.DrawScale;
+    const int16_t middle = vb::CInt(double(int16_t(Y) + 19 * s));
+    const int16_t textX = coord(coord(X, half), 7);
+    const struct {
+        const QString& text;
+        float rise;
+    } lines[] = { { Text1, -19 }, { Text2, -5 }, { Text3, 9 } };
+    for (const auto& line : lines) {
+        int16_t bold = Bold; // the width goes into a copy
+        PrintText(textX, vb::CInt(double(middle + line.rise * s)), line.text, Colour, 8, bold, TextStylePlain);
+    }
+}
+
+void DrawRule(vb::Integer Y, int32_t Colour)
+{
+    DrawCommands(
+        float(30 - Shared.DrawOffsetX), int16_t(Y), QStringLiteral("w3 c") + NumText(Colour) + QStringLiteral("r640 "));
+}
+
+void DrawArrowheadFan(float Angle, int32_t Colour, vb::Integer Size)
+{
+    vb::PictureBox& pic = figurePicture();
+    const float cx = pic.CurrentX();
+    const float cy = pic.CurrentY();
+    const float length = float(int16_t(Size) + 3);
+    for (int t = 160; t <= 200; t += 2) {
+        const float a = (Angle + float(t)) * DegreesToRadians;
+        pic.Line(cx, cy, cx + length * std::cos(a), cy - length * std::sin(a), paletteColour(Colour));
+    }
+    pic.setCurrentX(cx);
+    pic.setCurrentY(cy);
+}
+
+// The end point is kept in the same coordinates with or without the
+// arrowhead, so a label placed from it lands at the line's end either way.
+void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer Length, float Angle, int32_t Colour,
+    vb::Integer ArrowHead)
+{
+    const float s = Shared.DrawScale;
+    const int16_t length = Length;
+    vb::skipOnError([&] { SetPenColour(Colour); });
+    const float radians = Angle * DegreesToRadians;
+    const float dx = std::cos(radians) * float(length);
+    const float dy = std::sin(radians) * float(length) / s;
+    vb::skipOnError([&] { DrawBox(Style, int16_t(X), int16_t(Y), BoxRelative, dx, -dy, Colour, QString()); });
+    vb::PictureBox* pic = Shared.CurrentPicture;
+    if (!pic)
+        return;
+    const int16_t endX = vb::CInt(double(pic->CurrentX()));
+    const int16_t endY = vb::CInt(double(pic->CurrentY()));
+    if (int16_t(ArrowHead) != 0) {
+        vb::skipOnError([&] {
+            const int16_t ex = vb::CInt(double(endX) - Shared.DrawOffsetX);
+            const int16_t ey = vb::CInt(double(endY / s));
+            for (int t = 160; t <= 200; ++t) {
+                float a = float(vb::CInt(double(Angle + float(t))));
+                if (length < 0)
+                    a += 180;
+                const float r = a * DegreesToRadians;
+                vb::skipOnError([&] {
+                    DrawBox(0, ex, ey, BoxRelative, 9 * std::cos(r), -(9 * std::sin(r)) / s, Colour, QString());
+                });
+            }
+        });
+    }
+    pic->setCurrentX(endX);
+    pic->setCurrentY(endY / s);
+}
+
+void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Colour, const QString& Label,
+    vb::Integer ArrowLeft, vb::Integer ArrowRight)
+{
+    const int16_t w = markupTextWidth(Label, 8, false);
+    const int16_t c = vb::CInt(int16_t(HalfLength) - w / 2.0);
+    DrawBox(0, X, Y, BoxRelative, c, 0, Colour, QString());
+    int16_t notBold = 0;
+    PrintMarkupText(vb::CInt(double(X + c + 2)), vb::CInt(double(Y - 6)), Label, Colour, 8, notBold);
+    const float rightEnd = X + 2 * c + w + 2;
+    if (int16_t(ArrowLeft) != 0)
+        DrawArrowheadLeft(vb::CInt(double(X)), vb::CInt(double(Y)), Colour, 5);
+    if (int16_t(ArrowRight) != 0)
+        DrawArrowheadRight(vb::CInt(double(rightEnd)), vb::CInt(double(Y)), Colour, 5);
+    DrawBox(0, X + c + w + 4, Y, BoxRelative, c - 2, 0, Colour, QString());
+    vb::PictureBox& pic = figurePicture();
+    pic.setCurrentX(pic.CurrentX() - Shared.DrawOffsetX);
+}
+
+namespace {
+
+void verticalMeasure(float X, float Y, float HalfLength, int32_t Colour, int16_t LabelCentred, const QString& Label,
+    int16_t ArrowBottom, int16_t ArrowTop, int16_t& bold)
+{
+    vb::PictureBox& pic = figurePicture();
+    int16_t w = 0;
+    if (LabelCentred == -1) {
+        vb::FontSpec spec = pic.font();
+        spec.name = QStringLiteral("Verdana");
+        spec.size = Shared.DisplayZoom + 9;
+        spec.bold = false;
+        spec.italic = false;
+        pic.setFontSpec(spec);
+        w = vb::CInt(double(pic.TextWidth(Label)));
+    }
+    DrawBox(0, X, Y, BoxRelative, 0, -HalfLength, Colour, QString());
+    DrawBox(0, X, Y - HalfLength - 15, BoxRelative, 0, -HalfLength, Colour, QString());
+    const float top = pic.CurrentY();
+    if (ArrowTop != 0)
+        DrawArrowheadUp(vb::CInt(double(X)), vb::CInt(double(Y - 2 * HalfLength - 15)), Colour, 7);
+    if (ArrowBottom != 0)
+        DrawArrowheadDown(vb::CInt(double(X)), vb::CInt(double(Y)), Colour, 7);
+    const int16_t labelX = LabelCentred == -1 ? vb::CInt(double(X) - w / 2.0) : vb::CInt(double(X));
+    PrintMarkupText(labelX, vb::CInt(double(Y - HalfLength - 13)), Label, Colour, 8, bold);
+    pic.setCurrentY(top);
+}
+
+} // namespace
+
+void DrawVerticalMeasure(float X, float Y, float HalfLength, int32_t Colour, vb::Integer LabelCentred,
+    const QString& Label, vb::Integer ArrowBottom, vb::Integer ArrowTop)
+{
+    int16_t notBold = 0;
+    verticalMeasure(X, Y, HalfLength, Colour, LabelCentred, Label, ArrowBottom, ArrowTop, notBold);
+}
+
+void DrawVerticalMeasureAlt(float X, float Y, float HalfLength, int32_t Colour, vb::Integer LabelCentred,
+    const QString& Label, vb::Integer ArrowBottom, vb::Integer ArrowTop, vb::ByRef<int16_t> Bold)
+{
+    verticalMeasure(X, Y, HalfLength, Colour, LabelCentred, Label, ArrowBottom, ArrowTop, Bold.get());
+}

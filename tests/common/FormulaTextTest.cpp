@@ -1,0 +1,119 @@
+#include "common/FormulaText.h"
+#include "FigureFixture.h"
+
+using Kind = vb::PictureOp::Kind;
+
+class FormulaTextTest : public FigureFixture { };
+
+TEST_F(FormulaTextTest, SubscriptPrintsSmallerAndLowerAndCountsItsNormalWidth)
+{
+    Shared.DrawScale = 1.28f;
+    int16_t bold = 0;
+    PrintMarkupText(40, 10, QStringLiteral("= Logsub(2)"), 0, 8, bold);
+    ASSERT_EQ(texts().size(), 2u);
+    const auto main = textOp(QStringLiteral("= Log"));
+    const auto sub = textOp(QStringLiteral("2"));
+    EXPECT_TRUE(near(main.p1, { 40, 13 }));  // 10 x 1.28 = 12.8
+    EXPECT_EQ(main.font.size, 9.0f);
+    EXPECT_EQ(sub.font.size, 8.0f);
+    EXPECT_TRUE(near(sub.p1, { 70, 13 + 8 * 0.25 * 1.28 }));
+    EXPECT_EQ(bold, 36);
+    EXPECT_EQ(pic.CurrentX(), 76.0f);
+}
+
+TEST_F(FormulaTextTest, MarkupSplitRules)
+{
+    const struct {
+        const char* text;
+        std::vector<const char*> printed;
+    } cases[] = {
+        { "Angle of slope (elevation) = tansup(-1)(Gradient) = ",
+            { "Angle of slope (elevation) = tan", "-1", "(Gradient) =" } },
+        { "asup(x)bsub(y)c", { "asup(x)b", "y", "c" } },  // the subscript wins
+        { "xSub(2)", { "xSub(2)" } },                     // capitals are no marker
+        { "sub(a(b)c", { "a(b", "c" } },                  // ends at the first ")"
+    };
+    for (const auto& c : cases) {
+        pic.clearLog();
+        int16_t bold = 0;
+        PrintMarkupText(0, 0, QString::fromLatin1(c.text), 0, 8, bold);
+        std::vector<std::string> got;
+        for (const auto& op : texts())
+            got.push_back(op.text.toStdString());
+        EXPECT_EQ(got, std::vector<std::string>(c.printed.begin(), c.printed.end())) << c.text;
+    }
+}
+
+TEST_F(FormulaTextTest, UnclosedMarkerIsInvalidAndPrintsNothing)
+{
+    int16_t bold = -1;
+    try {
+        PrintMarkupText(0, 0, QStringLiteral("x sub(2"), 0, 8, bold);
+        FAIL() << "no error";
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), vb::InvalidCall);
+    }
+    EXPECT_EQ(bold, -1);
+    EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(FormulaTextTest, StackedFractionIndentsTheNarrowerTextAndReturnsItsRightEnd)
+{
+    int16_t bold = 0;
+    PrintStackedFraction(100, 50, 10, QString(), 0, 0, QStringLiteral("3ab"), QStringLiteral("4c"), bold);
+    // h = 10; bar from 110, 18 long (the width of "3ab"); "4c" indented by 3.
+    const auto lines = ops(Kind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(near(lines[0].p1, { 110, 59 }));
+    EXPECT_TRUE(near(lines[0].p2, { 128, 59 }));
+    EXPECT_TRUE(near(textOp(QStringLiteral("3ab")).p1, { 110, 38 }));  // 50 + 10 - 2 - 20
+    EXPECT_TRUE(near(textOp(QStringLiteral("4c")).p1, { 113, 60 }));
+    EXPECT_EQ(bold, 128);
+    EXPECT_EQ(pic.CurrentX(), 128.0f);
+}
+
+TEST_F(FormulaTextTest, StackedFractionOfEqualWidthsHasNoIndentAndPrintsItsLabel)
+{
+    int16_t bold = 0;
+    PrintStackedFraction(100, 50, 10, QStringLiteral("x"), 0, -1, QStringLiteral("12"), QStringLiteral("34"), bold);
+    // "x =" is 18 wide, so the bar starts at 100 + 18 + 10.
+    EXPECT_TRUE(near(textOp(QStringLiteral("x =")).p1, { 100, 50 }));
+    EXPECT_EQ(textOp(QStringLiteral("12")).p1.x(), 128);
+    EXPECT_EQ(textOp(QStringLiteral("34")).p1.x(), 128);
+    EXPECT_EQ(bold, 140);
+}
+
+TEST_F(FormulaTextTest, SquareRootDrawsTheRootSignCommand)
+{
+    charWidth = 10;  // a 40-unit radicand
+    int16_t bold = -1;
+    PrintSquareRoot(100, 50, 10, QString(), 0, 0, QStringLiteral("abcd"), bold);
+    EXPECT_EQ(bold, -1);
+    // "c0f5 m+5,-25r50" from (100 + 0 + 2.5, 55 + 10).
+    const auto lines = ops(Kind::Line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(near(lines[0].p1, { 102.5, 65 }));
+    EXPECT_TRUE(near(lines[0].p2, { 107.5, 70 }));
+    EXPECT_TRUE(near(lines[1].p2, { 112.5, 45 }));
+    EXPECT_TRUE(near(lines[2].p2, { 162.5, 45 }));
+    EXPECT_TRUE(near(textOp(QStringLiteral("abcd")).p1, { 120, 50 }));
+}
+
+TEST_F(FormulaTextTest, RootOfFractionReturnsTheLabelWidth)
+{
+    for (bool alt : { false, true }) {
+        pic.clearLog();
+        int16_t bold = 0;
+        if (alt)
+            PrintRootOfFractionAlt(10, 20, 8, QStringLiteral("r"), 0, -1, QStringLiteral("1"), QStringLiteral("22"), bold);
+        else
+            PrintRootOfFraction(10, 20, 8, QStringLiteral("r"), 0, -1, QStringLiteral("1"), QStringLiteral("22"), bold);
+        EXPECT_EQ(bold, 18) << alt;  // "r =" at 6 a character
+        // hL = 12, yM = 26: the fraction bar runs from 10 + 18 + 12, 12 long.
+        bool bar = false;
+        for (const auto& op : ops(Kind::Line))
+            bar = bar || (near(op.p1, { 40, 26 }) && near(op.p2, { 52, 26 }));
+        EXPECT_TRUE(bar) << alt;
+        EXPECT_EQ(textOp(QStringLiteral("1")).p1.x(), 43) << alt;
+    }
+}
