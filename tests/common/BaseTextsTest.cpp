@@ -1,4 +1,5 @@
 #include "common/BaseTexts.h"
+#include "FigureFixture.h"
 #include "common/SharedState.h"
 #include "tests/support/TestSupport.h"
 
@@ -125,4 +126,19 @@ TEST_F(HexPaddedTest, PadsToTheFullDigitCount)
         FormatHexPadded(QString::fromLatin1(c.hex), out);
         EXPECT_EQ(out, QString::fromLatin1(c.text)) << c.count << " " << c.hex;
     }
+}
+
+class BinaryDigitsTest : public FigureFixture { };
+
+TEST_F(BinaryDigitsTest, DigitsLineUpAtTheRight)
+{
+    PrintBinaryDigits(100, 20, QStringLiteral("101"), 4);
+    const auto printed = texts();
+    ASSERT_EQ(printed.size(), 3u);
+    const double xs[] = { 92, 83, 74 }; // last digit first
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(printed[i].p1, QPointF(xs[i], 20)) << i;
+        EXPECT_TRUE(printed[i].font.bold);
+    }
+    EXPECT_EQ(printed[2].text, QStringLiteral("1"));
 }

@@ -56,6 +56,6 @@ inline ::testing::AssertionResult near(QPointF actual, QPointF expected, double 
 {
     if (std::abs(actual.x() - expected.x()) <= tolerance && std::abs(actual.y() - expected.y()) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x() << ", " << actual.y() << ") instead of ("
-                                         << expected.x() << ", " << expected.y() << ")";
+    return ::testing::AssertionFailure() << "(" << actual.x() << ", " << actual.y() << ") instead of (" << expected.x()
+                                         << ", " << expected.y() << ")";
 }

@@ -13,7 +13,7 @@ TEST_F(FormulaTextTest, SubscriptPrintsSmallerAndLowerAndCountsItsNormalWidth)
     ASSERT_EQ(texts().size(), 2u);
     const auto main = textOp(QStringLiteral("= Log"));
     const auto sub = textOp(QStringLiteral("2"));
-    EXPECT_TRUE(near(main.p1, { 40, 13 }));  // 10 x 1.28 = 12.8
+    EXPECT_TRUE(near(main.p1, { 40, 13 })); // 10 x 1.28 = 12.8
     EXPECT_EQ(main.font.size, 9.0f);
     EXPECT_EQ(sub.font.size, 8.0f);
     EXPECT_TRUE(near(sub.p1, { 70, 13 + 8 * 0.25 * 1.28 }));
@@ -29,9 +29,9 @@ TEST_F(FormulaTextTest, MarkupSplitRules)
     } cases[] = {
         { "Angle of slope (elevation) = tansup(-1)(Gradient) = ",
             { "Angle of slope (elevation) = tan", "-1", "(Gradient) =" } },
-        { "asup(x)bsub(y)c", { "asup(x)b", "y", "c" } },  // the subscript wins
-        { "xSub(2)", { "xSub(2)" } },                     // capitals are no marker
-        { "sub(a(b)c", { "a(b", "c" } },                  // ends at the first ")"
+        { "asup(x)bsub(y)c", { "asup(x)b", "y", "c" } }, // the subscript wins
+        { "xSub(2)", { "xSub(2)" } }, // capitals are no marker
+        { "sub(a(b)c", { "a(b", "c" } }, // ends at the first ")"
     };
     for (const auto& c : cases) {
         pic.clearLog();
@@ -66,7 +66,7 @@ TEST_F(FormulaTextTest, StackedFractionIndentsTheNarrowerTextAndReturnsItsRightE
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(near(lines[0].p1, { 110, 59 }));
     EXPECT_TRUE(near(lines[0].p2, { 128, 59 }));
-    EXPECT_TRUE(near(textOp(QStringLiteral("3ab")).p1, { 110, 38 }));  // 50 + 10 - 2 - 20
+    EXPECT_TRUE(near(textOp(QStringLiteral("3ab")).p1, { 110, 38 })); // 50 + 10 - 2 - 20
     EXPECT_TRUE(near(textOp(QStringLiteral("4c")).p1, { 113, 60 }));
     EXPECT_EQ(bold, 128);
     EXPECT_EQ(pic.CurrentX(), 128.0f);
@@ -85,7 +85,7 @@ TEST_F(FormulaTextTest, StackedFractionOfEqualWidthsHasNoIndentAndPrintsItsLabel
 
 TEST_F(FormulaTextTest, SquareRootDrawsTheRootSignCommand)
 {
-    charWidth = 10;  // a 40-unit radicand
+    charWidth = 10; // a 40-unit radicand
     int16_t bold = -1;
     PrintSquareRoot(100, 50, 10, QString(), 0, 0, QStringLiteral("abcd"), bold);
     EXPECT_EQ(bold, -1);
@@ -105,10 +105,11 @@ TEST_F(FormulaTextTest, RootOfFractionReturnsTheLabelWidth)
         pic.clearLog();
         int16_t bold = 0;
         if (alt)
-            PrintRootOfFractionAlt(10, 20, 8, QStringLiteral("r"), 0, -1, QStringLiteral("1"), QStringLiteral("22"), bold);
+            PrintRootOfFractionAlt(
+                10, 20, 8, QStringLiteral("r"), 0, -1, QStringLiteral("1"), QStringLiteral("22"), bold);
         else
             PrintRootOfFraction(10, 20, 8, QStringLiteral("r"), 0, -1, QStringLiteral("1"), QStringLiteral("22"), bold);
-        EXPECT_EQ(bold, 18) << alt;  // "r =" at 6 a character
+        EXPECT_EQ(bold, 18) << alt; // "r =" at 6 a character
         // hL = 12, yM = 26: the fraction bar runs from 10 + 18 + 12, 12 long.
         bool bar = false;
         for (const auto& op : ops(Kind::Line))
