@@ -4,18 +4,35 @@
 #include "platform/script/ScriptControl.h"
 #include "platform/vbrt.h"
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
 constexpr int samples = 60000;
 const QString gauss = QStringLiteral("(1 / Sqr(2 * pi * d ^ 2)) * Exp(-(x ^ 2) / (2 * d ^ 2)) * 2.5E6");
 
-double milliseconds(const QElapsedTimer& timer)
+// Processor time of this thread: the machine may be shared, and waiting for a
+// core is not the engine's time.
+class Timer {
+public:
+    void start() { begin_ = now(); }
+    double elapsed() const { return now() - begin_; }
+
+private:
+    static double now()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    }
+    double begin_ = 0;
+};
+
+double milliseconds(const Timer& timer)
 {
-    return timer.nsecsElapsed() / 1e6;
+    return timer.elapsed();
 }
 
 void setUp(vb::ScriptControl& engine)
@@ -29,7 +46,7 @@ double plotByStatements(double& checksum)
 {
     vb::ScriptControl engine;
     setUp(engine);
-    QElapsedTimer timer;
+    Timer timer;
     timer.start();
     for (int i = 0; i < samples; ++i) {
         engine.ExecuteStatement(QStringLiteral("x = ") + vb::Str(-300.0 + i * 0.01));
@@ -46,7 +63,7 @@ double plotByPreparedStatements(double& checksum)
     QStringList statements;
     for (int i = 0; i < samples; ++i)
         statements << QStringLiteral("x = ") + vb::Str(-300.0 + i * 0.01);
-    QElapsedTimer timer;
+    Timer timer;
     timer.start();
     for (const QString& statement : statements) {
         engine.ExecuteStatement(statement);
@@ -60,7 +77,7 @@ double evalOnly(double& checksum)
 {
     vb::ScriptControl engine;
     setUp(engine);
-    QElapsedTimer timer;
+    Timer timer;
     timer.start();
     for (int i = 0; i < samples; ++i) {
         if (i % 1000 == 0)
@@ -76,7 +93,7 @@ double millionLoop(double& result)
     engine.AddCode(
         QStringLiteral("Dim Total\r\nSub Main()\r\n s = 0\r\n For i = 1 To 1000000\r\n  s = s + i\r\n Next\r\n"
                        " Total = s\r\nEnd Sub\r\n"));
-    QElapsedTimer timer;
+    Timer timer;
     timer.start();
     engine.Run(QStringLiteral("Main"));
     const double ms = milliseconds(timer);
