@@ -211,7 +211,7 @@ QPainter& PictureBox::painter()
     if (!painter_.isActive()) {
         syncImageSize();
         painter_.begin(&image_);
-        lastFont_ = nullptr;
+        painterFont_ = nullptr;
     }
     return painter_;
 }
@@ -220,7 +220,7 @@ void PictureBox::endPainting() const
 {
     if (painter_.isActive())
         painter_.end();
-    lastFont_ = nullptr;
+    painterFont_ = nullptr;
 }
 
 QImage PictureBox::image() const
@@ -268,11 +268,27 @@ const PictureBox::FontEntry& PictureBox::fontEntry(const FontSpec& spec) const
         f.setBold(spec.bold);
         f.setItalic(spec.italic);
         f.setUnderline(spec.underline);
-        slot = std::make_unique<FontEntry>(FontEntry { f, QFontMetricsF(f) });
+        slot = std::make_unique<FontEntry>(FontEntry { f, QFontMetricsF(f), {} });
     }
     lastSpec_ = spec;
     lastFont_ = slot.get();
     return *slot;
+}
+
+PictureBox::TextLayout& PictureBox::textLayout(const FontEntry& font, const QString& text) const
+{
+    // Worked examples redraw the same texts on every change; a bounded cache
+    // keeps the shaping out of the redraw.
+    constexpr size_t MaxTextsPerFont = 4096;
+    auto& texts = font.texts;
+    auto it = texts.find(text);
+    if (it != texts.end())
+        return it->second;
+    if (texts.size() >= MaxTextsPerFont)
+        texts.clear();
+    TextLayout layout;
+    layout.width = font.metrics.horizontalAdvance(text);
+    return texts.emplace(text, std::move(layout)).first->second;
 }
 
 QFont PictureBox::qtFont(const FontSpec& spec) const
@@ -285,7 +301,7 @@ QSizeF PictureBox::measure(const QString& text)
     if (measure_)
         return measure_(font_, text);
     const FontEntry& e = fontEntry(font_);
-    return QSizeF(e.metrics.horizontalAdvance(text), e.metrics.height());
+    return QSizeF(textLayout(e, text).width, e.metrics.height());
 }
 
 float PictureBox::TextWidth(const QString& text)
@@ -304,7 +320,7 @@ void PictureBox::record(PictureOp&& op)
 {
     if (log_.size() >= MaxLogSize)
         compactLog();
-    paintOp(painter(), op);
+    paintOp(painter(), op, true);
     log_.push_back(std::move(op));
     update();
 }
@@ -440,7 +456,7 @@ void PictureBox::Print(const QString& text, bool newLine)
 
 // ---- Painting one operation (own image, or any device through render) ----
 
-void PictureBox::paintOp(QPainter& p, const PictureOp& op) const
+void PictureBox::paintOp(QPainter& p, const PictureOp& op, bool ownImage) const
 {
     using K = PictureOp::Kind;
     switch (op.kind) {
@@ -531,10 +547,27 @@ void PictureBox::paintOp(QPainter& p, const PictureOp& op) const
     }
     case K::Text: {
         const FontEntry& f = fontEntry(op.font);
-        p.setFont(f.font);
-        p.setPen(op.colour);
         const QPointF a = snapped(op.px1);
-        p.drawText(QPointF(a.x(), a.y() + f.metrics.ascent()), op.text);
+        if (!ownImage) {
+            // Another device lays the text out at its own resolution.
+            p.setFont(f.font);
+            p.setPen(op.colour);
+            p.drawText(QPointF(a.x(), a.y() + f.metrics.ascent()), op.text);
+            break;
+        }
+        if (painterFont_ != &f) {
+            p.setFont(f.font);
+            painterFont_ = &f;
+        }
+        p.setPen(op.colour);
+        TextLayout& layout = textLayout(f, op.text);
+        if (!layout.staticText) {
+            layout.staticText.emplace(op.text);
+            layout.staticText->setTextFormat(Qt::PlainText);
+            layout.staticText->setPerformanceHint(QStaticText::AggressiveCaching);
+            layout.staticText->prepare(QTransform(), f.font);
+        }
+        p.drawStaticText(a, *layout.staticText);
         break;
     }
     }
@@ -551,9 +584,8 @@ void PictureBox::render(QPainter& painter, const QRectF& target) const
     if (!picture_.isNull())
         painter.drawImage(0, 0, picture_);
     for (const PictureOp& op : log_)
-        paintOp(painter, op);
+        paintOp(painter, op, false);
     painter.restore();
-    lastFont_ = nullptr;
 }
 
 std::vector<PictureOp> PictureBox::ops(PictureOp::Kind kind) const

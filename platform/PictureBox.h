@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -224,10 +225,18 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // A text laid out once in one font: its width, and the shaped glyphs
+    // that repeated redraws paint without shaping again.
+    struct TextLayout {
+        double width = 0;
+        std::optional<QStaticText> staticText;
+    };
     struct FontEntry {
         QFont font;
         QFontMetricsF metrics;
+        mutable std::unordered_map<QString, TextLayout> texts;
     };
+    TextLayout& textLayout(const FontEntry& font, const QString& text) const;
     const FontEntry& fontEntry(const FontSpec& spec) const;
     QSizeF measure(const QString& text);
 
@@ -235,7 +244,8 @@ private:
     void arcOp(
         QPointF centre, float radius, std::optional<QColor> colour, bool full, float start, float end, float aspect);
     void record(PictureOp&& op);
-    void paintOp(QPainter& painter, const PictureOp& op) const;
+    // ownImage: the picture's own painter, whose font and shaped texts are cached.
+    void paintOp(QPainter& painter, const PictureOp& op, bool ownImage) const;
     QPainter& painter();
     void endPainting() const;
     void syncImageSize() const;
@@ -259,6 +269,7 @@ private:
 
     mutable std::unordered_map<QString, std::unique_ptr<FontEntry>> fonts_;
     mutable const FontEntry* lastFont_ = nullptr;
+    mutable const FontEntry* painterFont_ = nullptr;
     mutable FontSpec lastSpec_;
     mutable bool mouseDown_ = false;
 };
