@@ -22,9 +22,15 @@ void redraw(vb::PictureBox& pic)
     Shared.DrawOffsetX = 20;
     Shared.DrawScale = 1.28f;
     static const QString words[] = {
-        QStringLiteral("Cost price"), QStringLiteral("= 125.50"),   QStringLiteral("Profit"),
-        QStringLiteral("(-4E-05)"),   QStringLiteral("Step 3:"),    QStringLiteral("x = 12"),
-        QStringLiteral("Total"),      QStringLiteral("£1,250.00"), QStringLiteral("Ratio 3 : 4"),
+        QStringLiteral("Cost price"),
+        QStringLiteral("= 125.50"),
+        QStringLiteral("Profit"),
+        QStringLiteral("(-4E-05)"),
+        QStringLiteral("Step 3:"),
+        QStringLiteral("x = 12"),
+        QStringLiteral("Total"),
+        QStringLiteral("£1,250.00"),
+        QStringLiteral("Ratio 3 : 4"),
         QStringLiteral("0.095"),
     };
     for (int i = 0; i < 300; ++i) {
@@ -37,22 +43,22 @@ void redraw(vb::PictureBox& pic)
         else
             PrintText(x, y, words[i % 10], i % 3, 8, bold, 0);
     }
-    static const QString flags[] = {QString(), QStringLiteral("B"), QStringLiteral("BF"),
-                                    QStringLiteral("BS"), QStringLiteral("BFS")};
+    static const QString flags[]
+        = { QString(), QStringLiteral("B"), QStringLiteral("BF"), QStringLiteral("BS"), QStringLiteral("BFS") };
     for (int i = 0; i < 200; ++i)
-        DrawBox(i % 3 == 0 ? 12 : 0, float(10 + (i % 20) * 33), float(10 + (i / 20) * 30),
-                BoxRelative, 28, 20, i % 15, flags[i % 5]);
+        DrawBox(i % 3 == 0 ? 12 : 0, float(10 + (i % 20) * 33), float(10 + (i / 20) * 30), BoxRelative, 28, 20, i % 15,
+            flags[i % 5]);
     for (int i = 0; i < 50; ++i) {
         float aspect = 0;
         const float style = i % 5 == 0 ? float(CirclePie) : i % 5 == 1 ? float(CircleDisc) : 0.0f;
-        DrawCircle(style, float(30 + (i % 10) * 65), float(40 + (i / 10) * 60), 12, i % 15,
-                   i % 5 == 0 ? 4.36f : 0.0f, i % 5 == 0 ? 5.06f : 0.0f, aspect);
+        DrawCircle(style, float(30 + (i % 10) * 65), float(40 + (i / 10) * 60), 12, i % 15, i % 5 == 0 ? 4.36f : 0.0f,
+            i % 5 == 0 ? 5.06f : 0.0f, aspect);
     }
     for (int i = 0; i < 20; ++i)
         DrawCommands(float(20 + i * 30), 200, QStringLiteral("c0 r20 bd10 l20 m-1,-2 l7 f5 g5 r7"));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -64,19 +70,18 @@ int main(int argc, char** argv)
     Shared.CurrentPicture = &pic;
     Shared.DrawScale = 1.0f;
 
-    for (int i = 0; i < 20; ++i)  // warm the font and glyph caches
+    for (int i = 0; i < 20; ++i) // warm the font and glyph caches
         redraw(pic);
     std::vector<double> ms;
     for (int i = 0; i < 300; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         redraw(pic);
-        (void)pic.image();  // what a repaint or copy would read
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                         .count());
+        (void)pic.image(); // what a repaint or copy would read
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("DrawingBench: %zu operations per redraw; median %.3f ms, worst %.3f ms per redraw\n",
-                pic.log().size(), ms[ms.size() / 2], ms.back());
+    std::printf("DrawingBench: %zu operations per redraw; median %.3f ms, worst %.3f ms per redraw\n", pic.log().size(),
+        ms[ms.size() / 2], ms.back());
     if (argc > 1)
         pic.saveImage(QString::fromLocal8Bit(argv[1]));
     return 0;

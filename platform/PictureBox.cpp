@@ -318,6 +318,12 @@ float PictureBox::TextHeight(const QString& text)
 
 void PictureBox::record(PictureOp&& op)
 {
+    // Pixel positions are whole 32-bit numbers in the old picture: anything
+    // beyond (or not a number) is the overflow error, and nothing is drawn.
+    constexpr double Limit = 2147483647.0;
+    for (double v : { op.px1.x(), op.px1.y(), op.px2.x(), op.px2.y(), op.rx, op.ry })
+        if (!(std::fabs(v) <= Limit))
+            throw VbError(Overflow);
     if (log_.size() >= MaxLogSize)
         compactLog();
     paintOp(painter(), op, true);

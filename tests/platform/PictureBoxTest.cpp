@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numbers>
 
 using vb::LineKind;
@@ -386,4 +387,19 @@ TEST_F(PictureBoxTest, LongAnimationKeepsTheLogBounded)
         pic.render(p, QRectF(0, 0, 200, 100));
     }
     EXPECT_EQ(replay, pic.image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PictureBoxTest, CoordinatesBeyondThePixelRangeAreTheOverflowError)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(pic.Line(0, 0, nan, 10), vb::VbError);
+    EXPECT_THROW(pic.Line(0, 0, 10, inf), vb::VbError);
+    EXPECT_THROW(pic.Circle(0, 0, 3e9f), vb::VbError);
+    EXPECT_THROW(pic.PSet(-3e9f, 0), vb::VbError);
+    EXPECT_TRUE(pic.log().empty());
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 0);
+    // Far outside but within range is drawn (clipped) as usual.
+    pic.Line(-1e7f, 50, 1e7f, 50);
+    EXPECT_EQ(at(100, 50), qRgb(0, 0, 0));
 }
