@@ -24,6 +24,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QWindowStateChangeEvent>
 #include <QSet>
 #include <QWidget>
 
@@ -178,6 +179,17 @@ TEST_F(MDIForm1Test, ResizingTheMainWindowRunsTheResizeEvent)
     main.frame()->resize(main.frame()->width() + 40, main.frame()->height() + 30);
     EXPECT_FALSE(loaded<Theory>());
     EXPECT_FALSE(loaded<Copy_right>());
+}
+
+TEST_F(MDIForm1Test, MinimisingOrRestoringRunsTheResizeEvent)
+{
+    MDIForm1& main = startUp();
+    win<Theory>().Show();
+    win<InputForm>().Show();
+    QWindowStateChangeEvent change(Qt::WindowNoState);
+    QApplication::sendEvent(main.form(), &change);
+    EXPECT_FALSE(loaded<Theory>());
+    EXPECT_FALSE(loaded<InputForm>());
 }
 
 TEST_F(MDIForm1Test, ClickOnTheEmptyBackgroundRunsTheClickEvent)
