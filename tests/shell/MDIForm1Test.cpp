@@ -24,9 +24,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QWindowStateChangeEvent>
 #include <QSet>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace {
 

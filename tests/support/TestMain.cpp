@@ -24,6 +24,7 @@ int main(int argc, char** argv)
     // Start-up tests take the single-instance lock in a folder of their own.
     const QString lockFolder
         = QDir::temp().filePath(QStringLiteral("brelmark-test-lock-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(lockFolder);
     vb::SingleInstance::setLockFolder(lockFolder);
     const int result = RUN_ALL_TESTS();
     vb::Windows::destroyAll();
