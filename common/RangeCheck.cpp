@@ -3,6 +3,8 @@
 #include "common/SharedState.h"
 #include "platform/Controls.h"
 #include "platform/Runtime.h"
+#include "platform/Window.h"
+#include "shell/InputForm.h"
 
 #include <cmath>
 
@@ -134,5 +136,9 @@ QString currentInputKind()
 {
     if (kindReader())
         return kindReader()();
+    // The heading of the value-entry window while it is open (reading it must
+    // not load the window); otherwise the kind last asked for.
+    if (vb::Windows::exists<InputForm>() && InputForm::instance().isLoaded())
+        return InputForm::instance().Heading().Caption();
     return Shared.InputType;
 }

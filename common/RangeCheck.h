@@ -25,8 +25,8 @@ void CheckInputRange(double& Value, const double& Limit, const int16_t& Mode);
 // The corrected value's text for an input kind, as the value label shows it.
 QString formatForInputKind(const QString& kind, double value);
 
-// The input kind the value was entered under. The value-entry window installs a
-// reader of its heading; without one the kind is Shared.InputType.
+// The input kind the value was entered under: the value-entry window's heading
+// while it is open, else Shared.InputType. Tests may install their own reader.
 using InputKindReader = std::function<QString()>;
 void setInputKindReader(InputKindReader reader);
 QString currentInputKind();
