@@ -139,11 +139,13 @@ void InputForm::createControls(QWidget* form)
         InputValue_KeyPress(charCode);
         code = charCode;
     };
-    // Edits that bypass the key filter (paste, the Delete key) still re-format.
-    InputValue_->Change = [this] {
+    // The student's edits re-format once the box holds them: a typed key is
+    // inserted after its key handler ran, and a paste or the Delete key
+    // bypasses that handler. Writes by the program do not count as edits.
+    QObject::connect(InputValue_, &QLineEdit::textEdited, InputValue_, [this] {
         if (!writingBox_)
-            formatFromBox();
-    };
+            vb::skipOnError([this] { formatFromBox(); });
+    });
     Label2_ = new vb::Label(box);
     Label2_->setCaption(QStringLiteral("Formatted Value"));
     place(Label2_, 360, 2280, 735, 375);
@@ -368,7 +370,7 @@ void InputForm::InputValue_KeyPress(int16_t& CharCode)
     if (CharCode != 8) {
         const InputKind* k = kind();
         const QString allowed = k ? k->typedKeys : defaultTypedKeys();
-        const QChar c{char16_t(uint16_t(CharCode))};
+        const QChar c { char16_t(uint16_t(CharCode)) };
         if (CharCode <= 0 || !allowed.contains(c)) {
             CharCode = 0;
             passed = false;
