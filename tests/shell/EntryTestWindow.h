@@ -39,7 +39,8 @@ public:
             return;
         ++takenChanges;
         readWhileEntryLoaded = InputForm::instance().isLoaded();
-        float v = float(vb::Val(InputForm::instance().InputValue().Text()));
+        readText = InputForm::instance().InputValue().Text();
+        float v = float(vb::Val(readText));
         if (rules[size_t(index)])
             CheckInputRange(v, rules[size_t(index)]->limit, rules[size_t(index)]->mode);
         values[size_t(index)] = v;
@@ -65,6 +66,7 @@ public:
     int redraws = 0;
     int takenChanges = 0;
     bool readWhileEntryLoaded = false;
+    QString readText;
 
 protected:
     void createControls(QWidget* form) override

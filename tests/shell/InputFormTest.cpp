@@ -2,12 +2,16 @@
 
 #include "common/SharedState.h"
 #include "common/TopicFrame.h"
+#include "common/UnitTexts.h"
+#include "shell/EntryFormat.h"
 #include "shell/InputKinds.h"
 #include "tests/shell/EntryTestWindow.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
+#include <random>
 #include <set>
 
 namespace {
@@ -614,6 +618,86 @@ TEST_F(InputFormTest, PromptKeysAndOKReachTheTopic)
     EXPECT_FLOAT_EQ(topic().values[1], 2200);
     EXPECT_EQ(topic().redraws, 1);
     EXPECT_TRUE(Shared.SuppressInput) << "the redraw sets it again";
+}
+
+// --- Robustness ---------------------------------------------------------------------
+
+// Random keys, keypad clicks and multiplier clicks for every kind, ended by OK,
+// Enter or Cancel: nothing breaks, and an accepted label is the text of the
+// very value the topic window read.
+TEST_F(InputFormTest, RandomEntriesKeepLabelAndValueTogether)
+{
+    std::mt19937 random(20261213u);
+    const QString typedPool = QStringLiteral("0123456789.-+eEaFx 1");
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    for (const InputKind& kind : inputKinds()) {
+        for (int round = 0; round < 12; ++round) {
+            MessageRecorder recorder;
+            Shared.SuppressInput = true;
+            (*topic().InputLabel())(0).setCaption(QStringLiteral("start"));
+            topic().takenChanges = 0;
+            InputForm& f = open(kind.name);
+            const int steps = pick(10);
+            for (int s = 0; s < steps; ++s) {
+                switch (pick(5)) {
+                case 0:
+                case 1:
+                    QTest::keyClick(&f.InputValue(), typedPool[pick(int(typedPool.size()))].toLatin1());
+                    break;
+                case 2:
+                    QTest::keyClick(&f.InputValue(), Qt::Key_Backspace);
+                    break;
+                case 3: {
+                    vb::CommandButton& key = f.Digits()(pick(39));
+                    if (key.isEnabled())
+                        key.click();
+                    break;
+                }
+                default: {
+                    vb::CommandButton& button = f.MultOption()(1 + pick(3));
+                    if (!button.isHidden() && button.isEnabled())
+                        button.click();
+                    break;
+                }
+                }
+                // The formatted value follows the box after every step.
+                const QString box = f.InputValue().Text();
+                if (!box.isEmpty()) {
+                    double value = vb::Val(box);
+                    if (kind.format == EntryFormat::Angle || kind.format == EntryFormat::PositiveAngle)
+                        value = std::min(value, 360.0);
+                    if (kind.format == EntryFormat::Angle)
+                        value = std::max(value, -360.0);
+                    QString expected = QStringLiteral("?");
+                    formatEntry(kind.format, value, box, expected);
+                    ASSERT_EQ(f.OutputValue().Caption(), expected) << qPrintable(kind.name + " box " + box);
+                }
+            }
+            const QString box = f.InputValue().Text();
+            const int ending = pick(4);
+            if (ending == 0)
+                f.Cancel().click();
+            else if (ending == 1)
+                QTest::keyClick(&f.InputValue(), Qt::Key_Return);
+            else
+                f.OK().click();
+            ASSERT_FALSE(entry().isLoaded()) << qPrintable(kind.name);
+            if (ending == 0 || box.isEmpty()) {
+                EXPECT_EQ(label(), QStringLiteral("start"));
+                EXPECT_EQ(topic().takenChanges, 0);
+                continue;
+            }
+            SCOPED_TRACE(qPrintable(kind.name + " box " + box + " read " + topic().readText));
+            EXPECT_EQ(topic().takenChanges, 1);
+            QString expected = QStringLiteral("?");
+            if (kind.format == EntryFormat::Capacitance) {
+                FormatCapacitance(topic().values[0], expected);
+            } else {
+                formatEntry(kind.format, vb::Val(topic().readText), topic().readText, expected);
+            }
+            EXPECT_EQ(label(), expected);
+        }
+    }
 }
 
 } // namespace
