@@ -12,6 +12,13 @@
 // The window object lives for the process; its controls live from load to
 // unload. Fields that prompts refer to are members of the window, so the
 // tables a window builds in its constructor stay valid.
+//
+// Adding a topic window: derive from TopicTemplate with a TopicTemplateSpec
+// (title, slot, flags); give it its values as members; fill one SubTopicSpec
+// per sub-topic in the constructor (prompts point at the members, draw calls
+// the window's drawing procedure, which reads the members and draws through
+// the common library); override resetValues() for what Proc_1 resets; add the
+// window to registerTopicWindows() under its name in the contents.
 
 #include "common/TopicWindow.h"
 #include "platform/PictureBox.h"

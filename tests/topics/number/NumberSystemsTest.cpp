@@ -1,6 +1,9 @@
 // The Number Systems window: its sub-topic table, value checks and buttons.
 #include "tests/topics/TopicTestSupport.h"
 
+#include "editors/EquationEditor.h"
+#include "shell/CalcForm.h"
+#include "shell/Theory.h"
 #include "topics/number/NumberSystems.h"
 
 namespace {
@@ -243,6 +246,27 @@ TEST_F(NumberSystemsTest, TheoryCaptionIsTheDrawnCaption)
     EXPECT_EQ(w().Caption(), QStringLiteral("NUMBER SYSTEMS:   Further Subtraction."));
     openSubTopic(w(), 10);
     EXPECT_EQ(w().Caption(), QStringLiteral("Finding Next Number in a Sequence."));
+}
+
+TEST_F(NumberSystemsTest, EquationEditorButtonShowsTheEditorAndRedraws)
+{
+    openSubTopic(w(), 2);
+    w().Picture1()->clearLog();
+    (*w().Trigger())(0).Value();
+    EXPECT_TRUE(EquationEditor::instance().isLoaded());
+    EXPECT_TRUE(EquationEditor::instance().Visible());
+    EXPECT_FALSE(w().Picture1()->log().empty());
+}
+
+TEST_F(NumberSystemsTest, DrawingAreaClickHidesNotesAndCalculationsWithoutOpeningThem)
+{
+    openSubTopic(w(), 0);
+    w().Picture1_Click();
+    EXPECT_FALSE(Theory::instance().isLoaded());
+    EXPECT_FALSE(CalcForm::instance().isLoaded());
+    Theory::instance().Show();
+    w().Picture1_Click();
+    EXPECT_FALSE(Theory::instance().Visible());
 }
 
 } // namespace
