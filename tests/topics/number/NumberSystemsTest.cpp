@@ -155,7 +155,6 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberSystemsEntry,
 // The dividend limit as the Single field holds it: 1000000000, in the message and the label.
 TEST_F(NumberSystemsTest, DividendAboveLimitShowsTheLimitAsHeld)
 {
-    GTEST_SKIP() << "waits for the input-kind formatting of corrected values (plain digits for whole numbers)";
     openSubTopic(w(), 3);
     typeValue(w(), 1, QStringLiteral("1234567890"));
     EXPECT_FLOAT_EQ(w().ValueB, 1.0e9f);
