@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -46,7 +47,11 @@ void enterValue(TopicWindow& window, int index, const QString& text)
     prompts->get(index)->click();
     settle();
     InputForm& entry = InputForm::instance();
-    entry.InputValue().setText(text);
+    // Typed key by key, so the entry window's key rules apply as for a student.
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&entry.InputValue(), &press);
+    }
     entry.OK().click();
     settle();
 }
