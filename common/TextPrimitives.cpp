@@ -79,15 +79,31 @@ int16_t measuredWidth(vb::PictureBox& pic, const QString& text)
     return text.isEmpty() ? int16_t(0) : vb::CInt(double(pic.TextWidth(text)));
 }
 
-void printLeft(
-    BarKind kind, int16_t X, int16_t Y, const QString& Text, int32_t Colour, int16_t Size, int16_t& Bold, int16_t Style)
+struct PreparedText {
+    vb::PictureBox& pic;
+    Placement at;
+    QString text;
+    int16_t width;
+};
+
+// What every sized printer does before drawing, in this order: pen colour,
+// picture position, the trimmed text in its font, and its width.
+PreparedText prepare(
+    const char* face, int16_t X, int16_t Y, const QString& Text, int32_t Colour, int16_t Size, bool bold)
 {
     vb::PictureBox& pic = picture();
     SetPenColour(Colour);
     const Placement at = place(X, Y);
-    const QString text = Text.trimmed();
-    setFont(pic, "Verdana", pointSize(Size), Bold != 0);
-    const int16_t w = measuredWidth(pic, text);
+    QString text = Text.trimmed();
+    setFont(pic, face, pointSize(Size), bold);
+    const int16_t width = measuredWidth(pic, text);
+    return { pic, at, std::move(text), width };
+}
+
+void printLeft(
+    BarKind kind, int16_t X, int16_t Y, const QString& Text, int32_t Colour, int16_t Size, int16_t& Bold, int16_t Style)
+{
+    const auto [pic, at, text, w] = prepare("Verdana", X, Y, Text, Colour, Size, Bold != 0);
     Bold = w;
     applyStyle(pic, kind, Style, at.x, at.y, w, Colour);
     printAt(pic, at.x, at.y, text);
@@ -99,12 +115,7 @@ void printLeft(
 void printRight(
     const char* face, int16_t X, int16_t Y, const QString& Text, int32_t Colour, int16_t Size, int16_t& Bold)
 {
-    vb::PictureBox& pic = picture();
-    SetPenColour(Colour);
-    const Placement at = place(X, Y);
-    const QString text = Text.trimmed();
-    setFont(pic, face, pointSize(Size), Bold != 0);
-    const int16_t w = measuredWidth(pic, text);
+    const auto [pic, at, text, w] = prepare(face, X, Y, Text, Colour, Size, Bold != 0);
     Bold = w;
     printAt(pic, vb::toInteger(int(at.x) - int(w)), at.y, text);
     pic.setCurrentX(at.x);
@@ -140,12 +151,7 @@ void PrintTextArial(
 void PrintTextCentred(vb::Integer X, vb::Integer Y, const QString& Text, int32_t Colour, vb::Integer Size,
     vb::Integer Bold, vb::Integer Style)
 {
-    vb::PictureBox& pic = picture();
-    SetPenColour(Colour);
-    const Placement at = place(X, Y);
-    const QString text = Text.trimmed();
-    setFont(pic, "Verdana", pointSize(Size), Bold != 0);
-    const int16_t w = measuredWidth(pic, text);
+    const auto [pic, at, text, w] = prepare("Verdana", X, Y, Text, Colour, Size, Bold != 0);
     // The left edge stays fractional for an odd width.
     const double left = double(at.x) - double(w) / 2;
     applyStyle(pic, BarKind::Standard, Style, left, at.y, w, Colour);

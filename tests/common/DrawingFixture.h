@@ -20,6 +20,11 @@ protected:
         Shared.DrawScale = 1.0f;
         Shared.DrawOffsetX = 0;
     }
+    void TearDown() override
+    {
+        Shared.CurrentPicture = nullptr;
+        ProgramTest::TearDown();
+    }
     void useFixedWidthText()
     {
         pic.setTextMeasure(

@@ -1,32 +1,17 @@
 #pragma once
-// A topic-sized picture (701 by 405 units, one a pixel) as the current
-// picture, no offset, scale 1, and a fixed-width text measure (`charWidth`
-// units a character, 12 high) so that widths and positions are exact.
+// The drawing fixture's picture with a fixed-width text measure (`charWidth`
+// units a character whatever the weight, 12 high) so that widths and
+// positions are exact, and look-ups of the recorded operations.
 
-#include "common/SharedState.h"
-#include "platform/PictureBox.h"
-#include "tests/support/TestSupport.h"
+#include "tests/common/DrawingFixture.h"
 
-#include <QDir>
-#include <gtest/gtest.h>
-
-class FigureFixture : public ProgramTest {
+class FigureFixture : public DrawingFixture {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        pic.resize(701, 405);
-        pic.setScale(0, 0, 701, 405);
-        Shared.CurrentPicture = &pic;
-        Shared.DrawScale = 1.0f;
-        Shared.DrawOffsetX = 0;
+        DrawingFixture::SetUp();
         pic.setTextMeasure(
             [this](const vb::FontSpec&, const QString& t) { return QSizeF(double(t.size()) * charWidth, 12); });
-    }
-    void TearDown() override
-    {
-        Shared.CurrentPicture = nullptr;
-        ProgramTest::TearDown();
     }
 
     std::vector<vb::PictureOp> ops(vb::PictureOp::Kind kind) const { return pic.ops(kind); }
@@ -49,7 +34,6 @@ protected:
     }
 
     double charWidth = 6;
-    vb::PictureBox pic;
 };
 
 inline ::testing::AssertionResult near(QPointF actual, QPointF expected, double tolerance = 1e-3)
