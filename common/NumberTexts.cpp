@@ -29,6 +29,13 @@ QString resultText(float value)
     return vb::Trim(t);
 }
 
+// A Single's value as its shortest decimal text reads (seven significant
+// digits), so that eight decimals show 63.2 and not the binary 63.20000076.
+double shortestDecimal(float value)
+{
+    return QString::number(double(value), 'g', 7).toDouble();
+}
+
 bool isWhole(float value)
 {
     return value == std::trunc(value);
@@ -52,7 +59,7 @@ void FormatNumber(float Value, QString& Out, const int16_t& Rounded)
         Out = FormatResult(Value);
         return;
     }
-    const QString t = vb::Format(std::fabs(Value), QStringLiteral("0.0#######"));
+    const QString t = vb::Format(shortestDecimal(std::fabs(Value)), QStringLiteral("0.0#######"));
     Out = Value < 0 ? bracketNegative(t) : t;
 }
 

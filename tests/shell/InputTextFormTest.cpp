@@ -140,8 +140,9 @@ TEST_F(InputTextFormTest, CancelAndLeavingTheWindowDropTheLine)
             f.deactivate();
         EXPECT_FALSE(f.isLoaded());
         EXPECT_EQ(handled(), 0);
-        if (cancel)
+        if (cancel) {
             EXPECT_FALSE(vb::hourglassShown());
+        }
     }
 }
 
