@@ -38,6 +38,6 @@ function(brelmark_tests name dir)
   target_precompile_headers(${name} PRIVATE ${BRELMARK_PCH_HEADERS} <gtest/gtest.h>)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 600)
 endfunction()

@@ -213,7 +213,11 @@ TEST_F(BrelmarkTreeIndexTest, AChapterHitRunsTheCurrentWindowAgainUnlessItWasClo
 
 TEST_F(BrelmarkTreeIndexTest, ShippedSearchFileHoldsATextForEveryIndex)
 {
-    const QString data = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + QStringLiteral("/../../data");
+    // The test runner names the source tree; compiled-in paths are relative under ccache.
+    const QString source = qEnvironmentVariable("BRELMARK_SOURCE_DIR");
+    if (source.isEmpty())
+        GTEST_SKIP() << "BRELMARK_SOURCE_DIR is not set (run the tests through ctest)";
+    const QString data = source + QStringLiteral("/data");
     BrelmarkTreeIndex::setSearchFileFolder(data);
     contents().Unload();
     contents().IndexLoaded = false;
