@@ -153,38 +153,32 @@ void TopicTemplate::controlsDestroyed()
 
 vb::PictureBox* TopicTemplate::Picture1()
 {
-    form();
-    return Picture1_;
+    return loaded(Picture1_);
 }
 
 vb::PictureBox* TopicTemplate::Calcbox()
 {
-    form();
-    return Calcbox_;
+    return loaded(Calcbox_);
 }
 
 vb::Panel3D* TopicTemplate::Panel3D1()
 {
-    form();
-    return Panel3D1_;
+    return loaded(Panel3D1_);
 }
 
 vb::Panel3D* TopicTemplate::SSPanel1()
 {
-    form();
-    return SSPanel1_;
+    return loaded(SSPanel1_);
 }
 
 vb::ControlArray<vb::CommandButton>* TopicTemplate::SelectButton()
 {
-    form();
-    return &SelectButton_;
+    return &loaded(SelectButton_);
 }
 
 vb::ControlArray<vb::Label>* TopicTemplate::InputLabel()
 {
-    form();
-    return &InputLabel_;
+    return &loaded(InputLabel_);
 }
 
 vb::ControlArray<vb::CommandButton>* TopicTemplate::Trigger()

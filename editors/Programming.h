@@ -18,11 +18,7 @@ public:
 
     // The label through which a finished program line arrives; writing a new
     // caption runs InputLabel_Change at once.
-    vb::Label& InputLabel()
-    {
-        form();
-        return *InputLabel_;
-    }
+    vb::Label& InputLabel() { return *loaded(InputLabel_); }
     void InputLabel_Change();
 
     // The lines received so far (the window's own variable).

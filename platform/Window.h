@@ -68,6 +68,15 @@ public:
     // The frame that carries position and size: the MDI sub-window or the form.
     QWidget* frame();
 
+    // A control member as its accessor hands it out: reaching a control of an
+    // unloaded window loads the window first.
+    template <class Member>
+    Member& loaded(Member& control)
+    {
+        form();
+        return control;
+    }
+
     // Event entry points the platform calls; tests call them to fire events.
     void activate();
     void deactivate();

@@ -66,23 +66,19 @@ void BrelmarkTreeIndex::createControls(QWidget* form)
 
 vb::TreeView& BrelmarkTreeIndex::TreeView1()
 {
-    form();
-    return *TreeView1_;
+    return *loaded(TreeView1_);
 }
 vb::Label& BrelmarkTreeIndex::Label1()
 {
-    form();
-    return *Label1_;
+    return *loaded(Label1_);
 }
 vb::TextBox& BrelmarkTreeIndex::Text1()
 {
-    form();
-    return *Text1_;
+    return *loaded(Text1_);
 }
 vb::ListBox& BrelmarkTreeIndex::List1()
 {
-    form();
-    return *List1_;
+    return *loaded(List1_);
 }
 
 void BrelmarkTreeIndex::setSearchFileFolder(const QString& folder)

@@ -33,8 +33,7 @@ void CalcForm::Form_Unload(int&)
 
 QLabel* CalcForm::CalcPicture()
 {
-    form();
-    return picture_;
+    return loaded(picture_);
 }
 
 void CalcForm::Form_Activate()

@@ -19,21 +19,9 @@ public:
     }
 
     // Controls (reaching one loads the window).
-    vb::Panel3D& SSPanel1()
-    {
-        form();
-        return *SSPanel1_;
-    }
-    QLabel& Picture1()
-    {
-        form();
-        return *Picture1_;
-    }
-    vb::Timer& Timer1()
-    {
-        form();
-        return *Timer1_;
-    }
+    vb::Panel3D& SSPanel1() { return *loaded(SSPanel1_); }
+    QLabel& Picture1() { return *loaded(Picture1_); }
+    vb::Timer& Timer1() { return *loaded(Timer1_); }
 
     void Timer1_Timer();
 

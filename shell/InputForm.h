@@ -20,61 +20,17 @@ public:
     InputForm();
 
     // Controls (reaching one loads the window).
-    vb::Frame3D& Input_Value_Box()
-    {
-        form();
-        return *Input_Value_Box_;
-    }
-    vb::Label& Message()
-    {
-        form();
-        return *Message_;
-    }
-    vb::Label& Heading()
-    {
-        form();
-        return *Heading_;
-    }
-    vb::Label& Label1()
-    {
-        form();
-        return *Label1_;
-    }
-    vb::TextBox& InputValue()
-    {
-        form();
-        return *InputValue_;
-    }
-    vb::Label& Label2()
-    {
-        form();
-        return *Label2_;
-    }
-    vb::Label& OutputValue()
-    {
-        form();
-        return *OutputValue_;
-    }
-    vb::ControlArray<vb::CommandButton>& Digits()
-    {
-        form();
-        return Digits_;
-    }
-    vb::ControlArray<vb::CommandButton>& MultOption()
-    {
-        form();
-        return MultOption_;
-    } // indexes 1 to 3
-    vb::CommandButton& Cancel()
-    {
-        form();
-        return *Cancel_;
-    }
-    vb::CommandButton& OK()
-    {
-        form();
-        return *OK_;
-    }
+    vb::Frame3D& Input_Value_Box() { return *loaded(Input_Value_Box_); }
+    vb::Label& Message() { return *loaded(Message_); }
+    vb::Label& Heading() { return *loaded(Heading_); }
+    vb::Label& Label1() { return *loaded(Label1_); }
+    vb::TextBox& InputValue() { return *loaded(InputValue_); }
+    vb::Label& Label2() { return *loaded(Label2_); }
+    vb::Label& OutputValue() { return *loaded(OutputValue_); }
+    vb::ControlArray<vb::CommandButton>& Digits() { return loaded(Digits_); }
+    vb::ControlArray<vb::CommandButton>& MultOption() { return loaded(MultOption_); } // indexes 1 to 3
+    vb::CommandButton& Cancel() { return *loaded(Cancel_); }
+    vb::CommandButton& OK() { return *loaded(OK_); }
 
     // The window's own variables (kept while unloaded).
     QString TypedText;

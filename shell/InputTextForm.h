@@ -17,46 +17,14 @@ public:
     }
 
     // Controls (reaching one loads the window).
-    vb::Frame3D& Input_Value_Box()
-    {
-        form();
-        return *Input_Value_Box_;
-    }
-    vb::Label& Message()
-    {
-        form();
-        return *Message_;
-    }
-    vb::Label& Label1()
-    {
-        form();
-        return *Label1_;
-    }
-    vb::TextBox& InputValue()
-    {
-        form();
-        return *InputValue_;
-    }
-    vb::ControlArray<vb::CommandButton>& Digits()
-    {
-        form();
-        return Digits_;
-    }
-    vb::CheckBox& Check1()
-    {
-        form();
-        return *Check1_;
-    }
-    vb::CommandButton& OK()
-    {
-        form();
-        return *OK_;
-    }
-    vb::CommandButton& Cancel()
-    {
-        form();
-        return *Cancel_;
-    }
+    vb::Frame3D& Input_Value_Box() { return *loaded(Input_Value_Box_); }
+    vb::Label& Message() { return *loaded(Message_); }
+    vb::Label& Label1() { return *loaded(Label1_); }
+    vb::TextBox& InputValue() { return *loaded(InputValue_); }
+    vb::ControlArray<vb::CommandButton>& Digits() { return loaded(Digits_); }
+    vb::CheckBox& Check1() { return *loaded(Check1_); }
+    vb::CommandButton& OK() { return *loaded(OK_); }
+    vb::CommandButton& Cancel() { return *loaded(Cancel_); }
 
     void Digits_Click(int16_t Index);
     void OK_Click();

@@ -430,14 +430,12 @@ QAction* MDIForm1::Toolbar1Button(int index)
 
 QMainWindow* MDIForm1::mainWindow()
 {
-    form();
-    return main_;
+    return loaded(main_);
 }
 
 QMdiArea* MDIForm1::mdiArea()
 {
-    form();
-    return area_;
+    return loaded(area_);
 }
 
 QList<QAction*> MDIForm1::topLevelMenus()

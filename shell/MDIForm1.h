@@ -45,31 +45,11 @@ public:
     QMdiArea* mdiArea();
 
     // Menu controls by their control names.
-    vb::ControlArray<QAction>& editor()
-    {
-        form();
-        return editor_;
-    }
-    vb::ControlArray<QAction>& ChartSubMenu()
-    {
-        form();
-        return ChartSubMenu_;
-    }
-    vb::ControlArray<QAction>& CasWindows()
-    {
-        form();
-        return CasWindows_;
-    }
-    vb::ControlArray<QAction>& InfoSubMenu()
-    {
-        form();
-        return InfoSubMenu_;
-    }
-    QMenu* WinMenu()
-    {
-        form();
-        return WinMenu_;
-    }
+    vb::ControlArray<QAction>& editor() { return loaded(editor_); }
+    vb::ControlArray<QAction>& ChartSubMenu() { return loaded(ChartSubMenu_); }
+    vb::ControlArray<QAction>& CasWindows() { return loaded(CasWindows_); }
+    vb::ControlArray<QAction>& InfoSubMenu() { return loaded(InfoSubMenu_); }
+    QMenu* WinMenu() { return loaded(WinMenu_); }
     // The top-level menu entries, left to right.
     QList<QAction*> topLevelMenus();
 

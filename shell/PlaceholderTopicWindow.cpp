@@ -37,23 +37,19 @@ void PlaceholderTopicWindow::createControls(QWidget* form)
 
 vb::PictureBox* PlaceholderTopicWindow::Picture1()
 {
-    form();
-    return picture_;
+    return loaded(picture_);
 }
 vb::PictureBox* PlaceholderTopicWindow::Calcbox()
 {
-    form();
-    return calc_;
+    return loaded(calc_);
 }
 vb::Panel3D* PlaceholderTopicWindow::Panel3D1()
 {
-    form();
-    return panel_;
+    return loaded(panel_);
 }
 vb::Panel3D* PlaceholderTopicWindow::SSPanel1()
 {
-    form();
-    return side_;
+    return loaded(side_);
 }
 
 QString PlaceholderTopicWindow::shownText()

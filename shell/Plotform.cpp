@@ -58,20 +58,17 @@ void Plotform::Form_Unload(int&)
 
 vb::ChartControl* Plotform::MSChart1()
 {
-    form();
-    return chartControl_;
+    return loaded(chartControl_);
 }
 
 vb::PictureBox* Plotform::Picture1()
 {
-    form();
-    return stripBox_;
+    return loaded(stripBox_);
 }
 
 vb::PictureBox* Plotform::Picture2()
 {
-    form();
-    return backdropBox_;
+    return loaded(backdropBox_);
 }
 
 void Plotform::Form_Activate()

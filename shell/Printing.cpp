@@ -33,8 +33,7 @@ QImage Printing::picture()
 
 vb::PictureBox* Printing::Picture1()
 {
-    form();
-    return box_;
+    return loaded(box_);
 }
 
 void Printing::setPicture(const QImage& picture)

@@ -27,32 +27,12 @@ public:
     static QUrl sponsorPageUrl();
 
     // Controls (reaching one loads the window).
-    QToolBar& Toolbar1()
-    {
-        form();
-        return *Toolbar1_;
-    }
+    QToolBar& Toolbar1() { return *loaded(Toolbar1_); }
     QAction& Toolbar1Button(int index); // 1 to 3; another index is a subscript error
-    vb::WebBrowser& WebBrowser1()
-    {
-        form();
-        return *WebBrowser1_;
-    }
-    QStatusBar& StatusBar1()
-    {
-        form();
-        return *StatusBar1_;
-    }
-    QLabel& StatusBar1Panel1()
-    {
-        form();
-        return *Panel1_;
-    } // the first panel
-    QProgressBar& ProgressBar1()
-    {
-        form();
-        return *ProgressBar1_;
-    }
+    vb::WebBrowser& WebBrowser1() { return *loaded(WebBrowser1_); }
+    QStatusBar& StatusBar1() { return *loaded(StatusBar1_); }
+    QLabel& StatusBar1Panel1() { return *loaded(Panel1_); } // the first panel
+    QProgressBar& ProgressBar1() { return *loaded(ProgressBar1_); }
 
     // Handlers.
     void Toolbar1_ButtonClick(int Button);

@@ -52,14 +52,12 @@ void TextViewer::Form_Unload(int&)
 
 vb::Label* TextViewer::label()
 {
-    form();
-    return label_;
+    return loaded(label_);
 }
 
 QWidget* TextViewer::picture()
 {
-    form();
-    return picture_;
+    return loaded(picture_);
 }
 
 void TextViewer::sizeToLabel()

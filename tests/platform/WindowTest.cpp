@@ -16,11 +16,7 @@ public:
         : SingleWindow(QStringLiteral("CountingWindow"))
     {
     }
-    vb::Label& Label1()
-    {
-        form();
-        return *Label1_;
-    }
+    vb::Label& Label1() { return *loaded(Label1_); }
 
     int loads = 0;
     int unloads = 0;

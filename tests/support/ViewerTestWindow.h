@@ -59,21 +59,9 @@ public:
     }
     bool ExamplesShown() const override { return examplesShown; }
 
-    vb::PictureBox* Picture1() override
-    {
-        form();
-        return picture_;
-    }
-    vb::PictureBox* Calcbox() override
-    {
-        form();
-        return calcbox_;
-    }
-    vb::ChartControl* MSChart1() override
-    {
-        form();
-        return chart_;
-    }
+    vb::PictureBox* Picture1() override { return loaded(picture_); }
+    vb::PictureBox* Calcbox() override { return loaded(calcbox_); }
+    vb::ChartControl* MSChart1() override { return loaded(chart_); }
 
     QString theory[4];
     bool examplesShown = false;
