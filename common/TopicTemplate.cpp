@@ -68,12 +68,6 @@ int px(int twips)
     return vb::twipsToPixels(twips);
 }
 
-void runGuarded(const std::function<void()>& handler)
-{
-    // Nothing a handler raises may reach the event loop.
-    skipOnError(handler);
-}
-
 } // namespace
 
 TopicTemplate::TopicTemplate(QString name, TopicTemplateSpec spec)
@@ -87,7 +81,7 @@ void TopicTemplate::createControls(QWidget* form)
     Picture1_ = new vb::PictureBox(form);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture1_->setBackColor(Qt::white);
-    Picture1_->Click = [this] { runGuarded([this] { Picture1_Click(); }); };
+    Picture1_->Click = [this] { vb::guardEvent([this] { Picture1_Click(); }); };
 
     // The calculations panel is drawn into but never shown on the window itself.
     Calcbox_ = new vb::PictureBox(form);
@@ -116,7 +110,7 @@ void TopicTemplate::createControls(QWidget* form)
         auto* button = new vb::CommandButton(Panel3D1_);
         button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
         place(button, 120 + 1440 * i, 120);
-        button->Click = [this, i] { runGuarded([this, i] { SelectButton_Click(i); }); };
+        button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
         SelectButton_.add(i, button);
 
         auto* label = new vb::Label(Panel3D1_);
@@ -129,7 +123,7 @@ void TopicTemplate::createControls(QWidget* form)
         lp.setColor(QPalette::Window, QColor(128, 255, 255));
         label->setPalette(lp);
         place(label, 120 + 1440 * i, 600);
-        label->Change = [this, i] { runGuarded([this, i] { InputLabel_Change(i); }); };
+        label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
         InputLabel_.add(i, label);
     }
     if (spec_.hasTriggers) {
@@ -138,7 +132,7 @@ void TopicTemplate::createControls(QWidget* form)
             auto* button = new vb::CommandButton(Panel3D1_);
             button->setObjectName(QStringLiteral("Trigger%1").arg(i));
             place(button, lefts[i], 600);
-            button->Click = [this, i] { runGuarded([this, i] { Trigger_Click(i); }); };
+            button->Click = [this, i] { vb::guardEvent([this, i] { Trigger_Click(i); }); };
             Trigger_.add(i, button);
         }
     }

@@ -6,16 +6,6 @@
 
 namespace vb {
 
-namespace {
-// Handlers run to completion even when a statement in them fails: an error
-// never reaches Qt's event loop.
-void run(const std::function<void()>& handler)
-{
-    if (handler)
-        skipOnError(handler);
-}
-}  // namespace
-
 Label::Label(QWidget* parent) : QLabel(parent) {}
 
 void Label::setCaption(const QString& caption)
@@ -23,23 +13,23 @@ void Label::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
-    run(Change);
+    guardEvent(Change);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
     QLabel::mousePressEvent(event);
-    run(Click);
+    guardEvent(Click);
 }
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
 {
-    connect(this, &QPushButton::clicked, this, [this] { run(Click); });
+    connect(this, &QPushButton::clicked, this, [this] { guardEvent(Click); });
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { run(Change); });
+    connect(this, &QLineEdit::textChanged, this, [this] { guardEvent(Change); });
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event)
@@ -76,7 +66,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemClicked, this, [this] { run(Click); });
+    connect(this, &QListWidget::itemClicked, this, [this] { guardEvent(Click); });
 }
 
 void ListBox::AddItem(const QString& text) { addItem(text); }
@@ -139,6 +129,6 @@ void Timer::restart()
         timer_.start(interval_);
 }
 
-void Timer::fire() { run(Tick); }
+void Timer::fire() { guardEvent(Tick); }
 
 }  // namespace vb

@@ -104,12 +104,6 @@ QUrl WebBrowser::LocationURL() const
     return history_[size_t(index_)].url;
 }
 
-void WebBrowser::fire(const std::function<void()>& handler)
-{
-    if (handler)
-        skipOnError(handler);
-}
-
 bool WebBrowser::Navigate(const QUrl& address)
 {
     const QUrl url = LocationURL().resolved(address);
@@ -122,7 +116,7 @@ bool WebBrowser::Navigate(const QUrl& address)
         old->abort();
         old->deleteLater();
     }
-    fire([&] {
+    guardEvent([&] {
         if (BeforeNavigate2)
             BeforeNavigate2(url.toString());
     });
@@ -146,7 +140,7 @@ bool WebBrowser::Navigate(const QUrl& address)
             return;
         }
         lastMax_ = int(qMax<qint64>(total, 0));
-        fire([&] {
+        guardEvent([&] {
             if (ProgressChange)
                 ProgressChange(int(received), lastMax_);
         });
@@ -156,7 +150,7 @@ bool WebBrowser::Navigate(const QUrl& address)
             finished();
         reply->deleteLater();
     });
-    fire(DownloadBegin);
+    guardEvent(DownloadBegin);
     return true;
 }
 
@@ -173,18 +167,18 @@ void WebBrowser::finished()
         index_ = int(history_.size()) - 1;
         setHtml(html);
         reportCommandStates();
-        fire([&] {
+        guardEvent([&] {
             if (NavigateComplete2)
                 NavigateComplete2(url.toString());
         });
     } else {
         setHtml(offlinePage(url));
     }
-    fire([&] {
+    guardEvent([&] {
         if (ProgressChange)
             ProgressChange(-1, lastMax_);
     });
-    fire(DownloadComplete);
+    guardEvent(DownloadComplete);
 }
 
 void WebBrowser::showPage(int index)
@@ -195,7 +189,7 @@ void WebBrowser::showPage(int index)
     setHtml(history_[size_t(index)].html);
     reportCommandStates();
     const QString url = history_[size_t(index)].url.toString();
-    fire([&] {
+    guardEvent([&] {
         if (NavigateComplete2)
             NavigateComplete2(url);
     });
@@ -214,11 +208,11 @@ void WebBrowser::reportCommandStates()
 {
     const bool forward = canGoForward();
     const bool back = canGoBack();
-    fire([&] {
+    guardEvent([&] {
         if (CommandStateChange)
             CommandStateChange(CommandForward, forward);
     });
-    fire([&] {
+    guardEvent([&] {
         if (CommandStateChange)
             CommandStateChange(CommandBack, back);
     });

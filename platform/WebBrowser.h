@@ -68,7 +68,6 @@ private:
     void finished();
     void showPage(int index);
     void reportCommandStates();
-    void fire(const std::function<void()>& handler);
 
     QNetworkAccessManager* manager_;
     QPointer<QNetworkReply> reply_;

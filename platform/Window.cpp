@@ -57,7 +57,7 @@ public:
             if (watched == window_->frame() && !window_->unloading_) {
                 event->ignore();
                 Window* w = window_;
-                Window::guarded([w] { w->Unload(); });
+                vb::guardEvent([w] { w->Unload(); });
                 return true;
             }
             break;
@@ -74,15 +74,6 @@ private:
 Window::Window(QString name) : name_(std::move(name)), caption_(name_) {}
 
 Window::~Window() { destroyControls(); }
-
-void Window::guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        // An error in a handler ends that handler only; the program carries on.
-    }
-}
 
 void Window::setMdiArea(QMdiArea* area)
 {
@@ -122,8 +113,8 @@ void Window::Load()
         form->setWindowTitle(caption_);
     }
     form->installEventFilter(filter);
-    guarded([this] { createControls(form_); });
-    guarded([this] { Form_Load(); });
+    vb::guardEvent([this] { createControls(form_); });
+    vb::guardEvent([this] { Form_Load(); });
     loading_ = false;
 }
 
@@ -132,10 +123,10 @@ void Window::Unload()
     if (!form_ || unloading_)
         return;
     int cancel = 0;
-    guarded([&] { Form_QueryUnload(cancel, 1); });
+    vb::guardEvent([&] { Form_QueryUnload(cancel, 1); });
     if (cancel)
         return;
-    guarded([&] { Form_Unload(cancel); });
+    vb::guardEvent([&] { Form_Unload(cancel); });
     if (cancel)
         return;
     unloading_ = true;
@@ -289,19 +280,19 @@ int Window::ScaleHeight() { return form()->height(); }
 
 void Window::activate()
 {
-    guarded([this] { Form_Activate(); });
+    vb::guardEvent([this] { Form_Activate(); });
 }
 void Window::deactivate()
 {
-    guarded([this] { Form_Deactivate(); });
+    vb::guardEvent([this] { Form_Deactivate(); });
 }
 void Window::resized()
 {
-    guarded([this] { Form_Resize(); });
+    vb::guardEvent([this] { Form_Resize(); });
 }
 void Window::clicked()
 {
-    guarded([this] { Form_Click(); });
+    vb::guardEvent([this] { Form_Click(); });
 }
 
 int Windows::loadedCount()

@@ -103,8 +103,6 @@ protected:
     virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel, (void)unloadMode; }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
 
-    // Runs a handler so that no error can escape to Qt's event loop.
-    static void guarded(const std::function<void()>& handler);
 
 private:
     friend class WindowEventFilter;

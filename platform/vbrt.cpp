@@ -438,4 +438,18 @@ QString Chr(int code)
 
 QString Space(int count) { return QString(std::max(0, count), QLatin1Char(' ')); }
 
+void guardEvent(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (const VbError&) {
+    } catch (const std::exception& e) {
+        qCritical("Unexpected error in an event handler: %s", e.what());
+    } catch (...) {
+        qCritical("Unexpected error in an event handler");
+    }
+}
+
 }  // namespace vb

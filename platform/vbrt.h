@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace vb {
@@ -24,7 +25,7 @@ enum ErrorNumber : int {
 QString errorDescription(int number);
 
 // Raised wherever the old runtime raised a trappable error. Handlers that the
-// old code let "skip a failing statement" catch it with skipOnError below.
+// old code let "skip a failing statement" catch it with skip() below.
 class VbError : public std::exception {
 public:
     explicit VbError(int number, QString description = {});
@@ -38,17 +39,34 @@ private:
     std::string what_;
 };
 
-// Runs one statement; an old-runtime error (or any other exception) is swallowed
-// and reported through the result, as the old "skip the failing statement".
-template <class F>
-bool skipOnError(F&& statement) noexcept
+// Runs one statement that the old code let fail and go on from: a procedure
+// with its arguments, converted to the procedure's parameter types inside the
+// guard (so a position that overflows a 16-bit Integer skips the statement
+// too), or a lambda where an overload or a default argument needs one. Only the
+// old runtime's error is caught: anything else is a programming error and goes
+// on to the event boundary, which reports it. True when the statement ran.
+template <class F, class... Args>
+bool skip(F&& statement, Args&&... args)
 {
     try {
-        statement();
+        std::invoke(std::forward<F>(statement), std::forward<Args>(args)...);
         return true;
-    } catch (...) {
+    } catch (const VbError&) {
         return false;
     }
+}
+
+// The event boundary: runs an event handler so that nothing escapes to Qt's
+// event loop. An old-runtime error ends the handler only, and the program
+// carries on, as a handler without error handling of its own did; anything
+// else is a fault of ours and is reported with qCritical (tests fail on it).
+void guardEvent(const std::function<void()>& handler);
+
+// Transitional name of skip() for code not yet converted.
+template <class F>
+bool skipOnError(F&& statement)
+{
+    return skip(std::forward<F>(statement));
 }
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

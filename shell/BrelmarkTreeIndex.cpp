@@ -59,9 +59,9 @@ void BrelmarkTreeIndex::createControls(QWidget* form)
     List1_->setObjectName(QStringLiteral("List1"));
     List1_->setGeometry(twipsRect(4680, 600, 4455, 4260));
 
-    TreeView1_->NodeClick = [this](int index) { guarded([&] { TreeView1_NodeClick(index); }); };
-    Text1_->Change = [this] { guarded([&] { Text1_Change(); }); };
-    List1_->Click = [this] { guarded([&] { List1_Click(); }); };
+    TreeView1_->NodeClick = [this](int index) { vb::guardEvent([&] { TreeView1_NodeClick(index); }); };
+    Text1_->Change = [this] { vb::guardEvent([&] { Text1_Change(); }); };
+    List1_->Click = [this] { vb::guardEvent([&] { List1_Click(); }); };
 }
 
 vb::TreeView& BrelmarkTreeIndex::TreeView1()

@@ -191,22 +191,22 @@ void MDIForm1::buildMenus()
     editors->setObjectName(QStringLiteral("editor"));
     editors->menuAction()->setObjectName(QStringLiteral("EditorsMenu"));
     addEntries(editors, std::begin(kEditorEntries), std::end(kEditorEntries), editor_,
-        [this](int i) { guarded([&] { editor_Click(i); }); });
+        [this](int i) { vb::guardEvent([&] { editor_Click(i); }); });
 
     QMenu* charts = bar->addMenu(QStringLiteral("Charts"));
     charts->setObjectName(QStringLiteral("ChartSubMenu"));
     charts->menuAction()->setObjectName(QStringLiteral("ChartMenu"));
     addEntries(charts, std::begin(kChartEntries), std::end(kChartEntries), ChartSubMenu_,
-        [this](int i) { guarded([&] { ChartSubMenu_Click(i); }); });
+        [this](int i) { vb::guardEvent([&] { ChartSubMenu_Click(i); }); });
 
     QAction* contents = bar->addAction(QStringLiteral("Contents"));
     contents->setObjectName(QStringLiteral("ContentsMenu"));
-    QObject::connect(contents, &QAction::triggered, bar, [this] { guarded([this] { ContentsMenu_Click(); }); });
+    QObject::connect(contents, &QAction::triggered, bar, [this] { vb::guardEvent([this] { ContentsMenu_Click(); }); });
 
     WinMenu_ = bar->addMenu(QStringLiteral("Window"));
     WinMenu_->setObjectName(QStringLiteral("CasWindows"));
     WinMenu_->menuAction()->setObjectName(QStringLiteral("WinMenu"));
-    auto casClick = [this](int i) { guarded([&] { CasWindows_Click(i); }); };
+    auto casClick = [this](int i) { vb::guardEvent([&] { CasWindows_Click(i); }); };
     addEntries(WinMenu_, std::begin(kWindowEntriesBefore), std::end(kWindowEntriesBefore), CasWindows_, casClick);
     // "Additional Information" only opens its submenu.
     QMenu* info = WinMenu_->addMenu(QStringLiteral("Additional Information"));
@@ -214,16 +214,16 @@ void MDIForm1::buildMenus()
     info->menuAction()->setObjectName(QStringLiteral("CasWindows_9"));
     CasWindows_.add(9, info->menuAction());
     addEntries(info, std::begin(kInfoEntries), std::end(kInfoEntries), InfoSubMenu_,
-        [this](int i) { guarded([&] { InfoSubMenu_Click(i); }); });
+        [this](int i) { vb::guardEvent([&] { InfoSubMenu_Click(i); }); });
     addEntries(WinMenu_, std::begin(kWindowEntriesAfter), std::end(kWindowEntriesAfter), CasWindows_, casClick);
-    QObject::connect(WinMenu_, &QMenu::aboutToShow, WinMenu_, [this] { guarded([this] { rebuildWindowList(); }); });
+    QObject::connect(WinMenu_, &QMenu::aboutToShow, WinMenu_, [this] { vb::guardEvent([this] { rebuildWindowList(); }); });
 
     QAction* back = bar->addAction(QStringLiteral("<"));
     back->setObjectName(QStringLiteral("SearchBack"));
-    QObject::connect(back, &QAction::triggered, bar, [this] { guarded([this] { SearchBack_Click(); }); });
+    QObject::connect(back, &QAction::triggered, bar, [this] { vb::guardEvent([this] { SearchBack_Click(); }); });
     QAction* forward = bar->addAction(QStringLiteral("Search   >"));
     forward->setObjectName(QStringLiteral("SearchForward"));
-    QObject::connect(forward, &QAction::triggered, bar, [this] { guarded([this] { SearchForward_Click(); }); });
+    QObject::connect(forward, &QAction::triggered, bar, [this] { vb::guardEvent([this] { SearchForward_Click(); }); });
 }
 
 void MDIForm1::buildToolbar()
@@ -290,7 +290,7 @@ void MDIForm1::LoadContentsList()
 void MDIForm1::Toolbar1_ButtonClick(int index)
 {
     int16_t button = int16_t(index);
-    guarded([&] { ToolbarButtonAction(button); });
+    vb::guardEvent([&] { ToolbarButtonAction(button); });
 }
 
 void MDIForm1::editor_Click(int Index)

@@ -33,7 +33,7 @@ void SponsorWebSite::createControls(QWidget* form)
         const QString tip = QString::fromLatin1(buttons[i - 1].tip);
         QAction* a = Toolbar1_->addAction(form->style()->standardIcon(buttons[i - 1].icon), tip);
         a->setToolTip(tip);
-        QObject::connect(a, &QAction::triggered, Toolbar1_, [this, i] { guarded([&] { Toolbar1_ButtonClick(i); }); });
+        QObject::connect(a, &QAction::triggered, Toolbar1_, [this, i] { vb::guardEvent([&] { Toolbar1_ButtonClick(i); }); });
         buttons_.append(a);
     }
     buttons_[0]->setEnabled(false);
