@@ -25,6 +25,7 @@ run: build
 	$(BUILD)/brelmark
 
 test: build
+	scripts/check-layers . $(BUILD)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja: | deps

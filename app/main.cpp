@@ -1,6 +1,6 @@
 // The tutor's entry point: the main window's start-up does the rest.
 #include "shell/Startup.h"
-#include "topics/TopicRegistry.h"
+#include "app/RegisterWindows.h"
 
 #include <QApplication>
 
@@ -8,6 +8,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelmark V10"));
-    registerTopicWindows();
+    registerWindows();
     return runTutor(app);
 }

@@ -13,7 +13,7 @@
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
-#include "topics/TopicRegistry.h"
+#include "app/RegisterWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     });
     const double appMs = elapsedMs(sinceMain);
     vb::installFontSubstitutes();
-    registerTopicWindows();
+    registerWindows();
     const double fontsMs = elapsedMs(sinceMain);
     MDIForm1& main = MDIForm1::instance();
     main.Load();

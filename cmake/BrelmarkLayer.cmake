@@ -1,10 +1,20 @@
 # One static library per layer, its sources found by glob so that adding a file
 # needs no edit here. CONFIGURE_DEPENDS makes Ninja notice new files.
-set(BRELMARK_PCH_HEADERS
-  <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QMap>
+#
+# Every library and test executable above the runtime rules compiles against
+# one precompiled header, built once (brelmark_pch) and reused.
+
+add_library(brelmark_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+target_link_libraries(brelmark_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+target_precompile_headers(brelmark_pch PRIVATE
+  <QtCore/QString> <QtCore/QStringList> <QtCore/QList> <QtCore/QMap> <QtCore/QPointer>
   <QtGui/QColor> <QtGui/QFont> <QtGui/QPainter> <QtGui/QImage>
   <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QPushButton>
-  <vector> <string> <functional> <memory> <map> <cmath>)
+  <vector> <string> <functional> <memory> <map> <cmath> <optional> <variant> <array>)
+
+function(brelmark_use_pch target)
+  target_precompile_headers(${target} REUSE_FROM brelmark_pch)
+endfunction()
 
 function(brelmark_layer name dir)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
@@ -16,17 +26,14 @@ function(brelmark_layer name dir)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()
-  if(NOT srcs)
-    set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE ${BRELMARK_PCH_HEADERS})
+  brelmark_use_pch(${name})
 endfunction()
 
-# A test executable per layer: every .cpp below the folder, with a main that
-# starts an offscreen QApplication and answers every message box at once.
+# A test executable: every .cpp below the folder, with a main that starts an
+# offscreen QApplication and answers every message box at once.
 function(brelmark_tests name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -35,9 +42,13 @@ function(brelmark_tests name dir)
   endforeach()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
-  target_precompile_headers(${name} PRIVATE ${BRELMARK_PCH_HEADERS} <gtest/gtest.h>)
+  brelmark_use_pch(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
+  brelmark_test_environment(${name})
+endfunction()
+
+function(brelmark_test_environment test)
+  set_tests_properties(${test} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 600)
 endfunction()

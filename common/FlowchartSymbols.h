@@ -1,19 +1,11 @@
 #pragma once
 // Diagram symbols of the data-processing and system-development topics, drawn
-// at a given point in drawing coordinates, and the hit test that turns a click
-// on a picture into an explanation in the hot-spot text window.
+// at a given point in drawing coordinates.
 
 #include "platform/ByRef.h"
 
 #include <QString>
 #include <cstdint>
-
-// Tests (MouseX, MouseY) against a rectangle given in figure units; the
-// caller's Top, Width and Height become the placed top, right and bottom edges.
-// On a hit the hot-spot text window shows the title in capitals, two blanks,
-// Para1, a paragraph break and Para2, under the current window's caption.
-void ShowHotspotText(vb::Integer Left, vb::ByRef<int16_t> Top, vb::ByRef<int16_t> Width, vb::ByRef<int16_t> Height,
-    const QString& Title, const QString& Para1, const QString& Para2, float MouseX, float MouseY);
 
 // Input/output parallelogram, 120 by 60, its bottom edge 30 further left.
 void DrawParallelogramSymbol(

@@ -1,68 +1,41 @@
 #include "common/TopicWindow.h"
 
 #include "common/SharedState.h"
-#include "common/TopicFrame.h"
 
-#include <QMap>
+#include <QSet>
 
 namespace {
-QMap<QString, TopicWindowAccessor>& accessors()
+QSet<QString>& topicNames()
 {
-    static QMap<QString, TopicWindowAccessor> map;
-    return map;
+    static QSet<QString> names;
+    return names;
 }
 } // namespace
 
-void TopicWindow::Form_Activate()
-{
-    Shared.CurrentForm = this;
-    Shared.FullPrecision = false;
-    ShowTopicWindow(Shared.ToolbarMask(TopicSlot()));
-}
-
-void TopicWindow::Form_Resize()
-{
-    // Resizes while the controls are being built come before the window is shown.
-    if (frame()->isHidden())
-        return;
-    Shared.CurrentForm = this;
-    vb::skipOnError([] { LayoutTopicWindow(); });
-    vb::skipOnError([this] { results(); });
-}
-
-void TopicWindow::Form_QueryUnload(int& cancel, int unloadMode)
-{
-    (void)cancel;
-    (void)unloadMode;
-    vb::skipOnError([] { HideToolbarButtons(); });
-    // The closing window still counts as loaded above, so after the last topic
-    // window the buttons would stay and act on a closed window: hide them when
-    // the window they act on goes. Activating another topic window shows them again.
-    if (Shared.CurrentForm == this)
-        hideToolbarButtonsNow();
-}
-
 void registerTopicWindow(const QString& name, TopicWindowAccessor accessor)
 {
-    accessors().insert(name, std::move(accessor));
+    topicNames().insert(name);
+    vb::registerWindow(name, [accessor = std::move(accessor)]() -> vb::Window& { return accessor(); });
 }
 
 void unregisterTopicWindow(const QString& name)
 {
-    accessors().remove(name);
+    topicNames().remove(name);
+    vb::unregisterWindow(name);
 }
 
 TopicWindow* topicWindowByName(const QString& name)
 {
-    auto it = accessors().find(name);
-    if (it == accessors().end())
+    if (!topicNames().contains(name))
         return nullptr;
-    return &(*it)();
+    return static_cast<TopicWindow*>(vb::registeredWindow(name));
 }
 
 QStringList registeredTopicWindows()
 {
-    return accessors().keys();
+    QStringList names = topicNames().values();
+    names.sort();
+    return names;
 }
 
 bool currentFormIsOpen()

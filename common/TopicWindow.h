@@ -2,12 +2,9 @@
 // What the main window and the common library need of every topic window (and
 // of the editors and business charts that make themselves CurrentForm): the
 // three public operations, called by name in the old program, and the named
-// controls, each nullptr where the window has none.
-//
-// The base also carries what every topic window does with the frame: on
-// activation it becomes CurrentForm and shows its toolbar choice, on a resize
-// it lays itself out and redraws, and when it is closed it hides the toolbar
-// buttons. Windows that override these handlers call the base first.
+// controls, each nullptr where the window has none. Only an interface: what a
+// topic window does with the frame (activation, layout, toolbar) is the frame
+// layer's FrameWindow.
 
 #include "platform/Controls.h"
 #include "platform/Window.h"
@@ -52,14 +49,6 @@ public:
 
 protected:
     bool isMdiChild() const override { return true; }
-
-    // Becomes CurrentForm and offers its toolbar choice.
-    void Form_Activate() override;
-    // Lays itself out again and redraws (only once its controls exist).
-    void Form_Resize() override;
-    // Hides the toolbar buttons once the tutor is back to its shared windows,
-    // and whenever the window the toolbar acts on goes.
-    void Form_QueryUnload(int& cancel, int unloadMode) override;
 };
 
 // Topic windows are found by their window name (the contents opens chapters by

@@ -343,4 +343,22 @@ void Windows::add(std::type_index key, std::unique_ptr<Window> window)
     registry().byType.emplace(key, std::move(window));
 }
 
+namespace {
+std::map<QString, WindowAccessor>& windowAccessors()
+{
+    static std::map<QString, WindowAccessor> map;
+    return map;
+}
+}  // namespace
+
+void registerWindow(const QString& name, WindowAccessor accessor) { windowAccessors()[name] = std::move(accessor); }
+
+void unregisterWindow(const QString& name) { windowAccessors().erase(name); }
+
+Window* registeredWindow(const QString& name)
+{
+    auto it = windowAccessors().find(name);
+    return it == windowAccessors().end() ? nullptr : &it->second();
+}
+
 }  // namespace vb

@@ -157,6 +157,15 @@ private:
     static void add(std::type_index key, std::unique_ptr<Window> window);
 };
 
+// Windows known by name before they exist: the contents and the menus open
+// them by name, and app/ registers every one at start-up, so that no layer
+// needs to include the windows above it.
+using WindowAccessor = std::function<Window&()>;
+void registerWindow(const QString& name, WindowAccessor accessor);
+void unregisterWindow(const QString& name);
+// The window of that name, made on first use; nullptr when none is registered.
+Window* registeredWindow(const QString& name);
+
 // Base of a window with the single-instance accessor T::instance().
 template <class T>
 class SingleWindow : public Window {

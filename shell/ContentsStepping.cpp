@@ -1,7 +1,7 @@
 #include "shell/ContentsStepping.h"
 
 #include "common/SharedState.h"
-#include "common/TopicFrame.h"
+#include "frame/TopicFrame.h"
 #include "common/TopicWindow.h"
 #include "shell/BrelmarkTreeIndex.h"
 

@@ -1,7 +1,7 @@
 #include "shell/HelpTexts.h"
 
 #include "common/SharedState.h"
-#include "shell/Theory.h"
+#include "windows/Theory.h"
 
 namespace {
 

@@ -1,29 +1,22 @@
 #include "shell/MDIForm1.h"
 
 #include "common/SharedState.h"
-#include "common/ToolbarActions.h"
-#include "common/TopicFrame.h"
+#include "frame/ToolbarActions.h"
+#include "frame/TopicFrame.h"
 #include "common/TopicWindow.h"
-#include "editors/AlgebraEditor.h"
-#include "editors/EquationEditor.h"
-#include "editors/GraphEditor.h"
-#include "editors/Programming.h"
-#include "editors/StatsEditor.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
-#include "shell/CalcForm.h"
+#include "windows/CalcForm.h"
 #include "shell/ContentsStepping.h"
 #include "shell/Copy_right.h"
 #include "shell/HelpTexts.h"
-#include "shell/InputForm.h"
-#include "shell/Plotform.h"
+#include "windows/InputForm.h"
+#include "windows/Plotform.h"
 #include "shell/SponsorWebSite.h"
-#include "shell/SubText.h"
-#include "shell/Theory.h"
+#include "windows/SubText.h"
+#include "windows/Theory.h"
 #include "shell/ToolbarIcons.h"
-#include "topics/business/BreakEven.h"
-#include "topics/business/SupplyDemand.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -117,15 +110,13 @@ template <class T> void hideWindow()
         w->Hide();
 }
 
-// Shows a window (loading it on first use) and brings it to the front. A
-// window the topic registry knows is taken from there.
-template <class T> void openWindow(const QString& name)
+// Shows a registered window (loading it on first use) and brings it to the front.
+void openWindow(const QString& name)
 {
-    vb::Window* w = topicWindowByName(name);
-    if (!w)
-        w = &vb::Windows::get<T>();
-    w->Show();
-    w->ZOrder();
+    if (vb::Window* w = vb::registeredWindow(name)) {
+        w->Show();
+        w->ZOrder();
+    }
 }
 
 // Catches the click on the empty background of the child-window area and the
@@ -177,6 +168,7 @@ void MDIForm1::createControls(QWidget* form)
         form->resize(qMin(1100, avail.width()), qMin(800, avail.height()));
     }
     vb::Window::setMdiArea(area_);
+    setMainWindowLink(this);
 }
 
 void MDIForm1::buildMenus()
@@ -251,6 +243,24 @@ void MDIForm1::controlsDestroyed()
     CasWindows_.clear();
     InfoSubMenu_.clear();
     vb::Window::setMdiArea(nullptr);
+    if (mainWindowLink() == this)
+        setMainWindowLink(nullptr);
+}
+
+MDIForm1::~MDIForm1()
+{
+    // The base destroys the controls after this part of the object has gone.
+    if (mainWindowLink() == this)
+        setMainWindowLink(nullptr);
+}
+
+void MDIForm1::dockSponsorWindow()
+{
+    SponsorWebSite& sponsor = SponsorWebSite::instance();
+    sponsor.setTop(-60);
+    sponsor.setLeft(-60);
+    sponsor.setWidth(Width() - 100);
+    sponsor.setHeight(Height() - 1200);
 }
 
 void MDIForm1::Form_Load()
@@ -297,19 +307,19 @@ void MDIForm1::editor_Click(int Index)
 {
     switch (Index) {
     case 0:
-        openWindow<EquationEditor>(QStringLiteral("EquationEditor"));
+        openWindow(QStringLiteral("EquationEditor"));
         break;
     case 2:
-        openWindow<GraphEditor>(QStringLiteral("GraphEditor"));
+        openWindow(QStringLiteral("GraphEditor"));
         break;
     case 4:
-        openWindow<StatsEditor>(QStringLiteral("StatsEditor"));
+        openWindow(QStringLiteral("StatsEditor"));
         break;
     case 6:
-        openWindow<AlgebraEditor>(QStringLiteral("AlgebraEditor"));
+        openWindow(QStringLiteral("AlgebraEditor"));
         break;
     case 10:
-        openWindow<Programming>(QStringLiteral("Programming"));
+        openWindow(QStringLiteral("Programming"));
         break;
     default:
         break;
@@ -321,10 +331,10 @@ void MDIForm1::ChartSubMenu_Click(int Index)
 {
     switch (Index) {
     case 0:
-        openWindow<SupplyDemand>(QStringLiteral("SupplyDemand"));
+        openWindow(QStringLiteral("SupplyDemand"));
         break;
     case 2:
-        openWindow<BreakEven>(QStringLiteral("BreakEven"));
+        openWindow(QStringLiteral("BreakEven"));
         break;
     default:
         break;
@@ -334,7 +344,7 @@ void MDIForm1::ChartSubMenu_Click(int Index)
 
 void MDIForm1::ContentsMenu_Click()
 {
-    openWindow<BrelmarkTreeIndex>(QStringLiteral("BrelmarkTreeIndex"));
+    openWindow(QStringLiteral("BrelmarkTreeIndex"));
     if (area_)
         area_->cascadeSubWindows();
     DockSponsorWindow();

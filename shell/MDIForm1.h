@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Window.h"
+#include "windows/MainWindowLink.h"
 
 #include <QAction>
 #include <QMenu>
@@ -15,12 +16,13 @@ class QMainWindow;
 class QMdiArea;
 class QToolBar;
 
-class MDIForm1 : public vb::SingleWindow<MDIForm1> {
+class MDIForm1 : public vb::SingleWindow<MDIForm1>, public MainWindowLink {
 public:
     MDIForm1()
         : SingleWindow(QStringLiteral("MDIForm1"))
     {
     }
+    ~MDIForm1() override;
 
     // Public operations.
     void LoadContentsList();
@@ -42,6 +44,12 @@ public:
     // Toolbar button 1 to 7 (visibility and tool tip); nullptr for other indexes.
     QAction* Toolbar1Button(int index);
     QMainWindow* mainWindow();
+
+    // The link the windows below reach the main window through.
+    int mainWidth() override { return Width(); }
+    int mainHeight() override { return Height(); }
+    QAction* toolbarButton(int index) override { return Toolbar1Button(index); }
+    void dockSponsorWindow() override;
     QMdiArea* mdiArea();
 
     // Menu controls by their control names.

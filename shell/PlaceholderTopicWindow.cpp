@@ -1,7 +1,7 @@
 #include "shell/PlaceholderTopicWindow.h"
 
 #include "common/SharedState.h"
-#include "common/TopicFrame.h"
+#include "frame/TopicFrame.h"
 #include "platform/PictureBox.h"
 #include "shell/ContentsTree.h"
 
@@ -9,7 +9,7 @@
 #include <utility>
 
 PlaceholderTopicWindow::PlaceholderTopicWindow(int chapter)
-    : TopicWindow(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window))
+    : FrameWindow(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window))
     , chapter_(chapter)
     , slot_(contentsChapters()[size_t(chapter - 1)].topicSlot)
 {

@@ -3,11 +3,11 @@
 // window of the chapter's name and slot that shows the chapter and the chosen
 // sub-topic, so that every node of the contents opens something.
 
-#include "common/TopicWindow.h"
+#include "frame/FrameWindow.h"
 
 #include <QPointer>
 
-class PlaceholderTopicWindow : public TopicWindow {
+class PlaceholderTopicWindow : public FrameWindow {
 public:
     // chapter: 1 to 36, the row of the contents' chapter table.
     explicit PlaceholderTopicWindow(int chapter);

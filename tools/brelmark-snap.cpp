@@ -15,9 +15,9 @@
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
-#include "shell/InputForm.h"
+#include "windows/InputForm.h"
 #include "shell/MDIForm1.h"
-#include "topics/TopicRegistry.h"
+#include "app/RegisterWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         return int(vb::vbOK);
     });
     vb::installFontSubstitutes();
-    registerTopicWindows();
+    registerWindows();
 
     MDIForm1& main = MDIForm1::instance();
     main.Load();

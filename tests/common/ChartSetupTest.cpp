@@ -2,7 +2,7 @@
 #include "common/ChartSetup.h"
 #include "common/SharedState.h"
 #include "platform/vbrt.h"
-#include "shell/Plotform.h"
+#include "windows/Plotform.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "common/SharedState.h"
 #include "shell/MDIForm1.h"
-#include "shell/Theory.h"
+#include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
 
 namespace {

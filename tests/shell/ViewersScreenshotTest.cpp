@@ -1,10 +1,10 @@
 // A look at a topic window with its theory and calculations windows open,
 // saved as a PNG in the build folder's test output.
 #include "common/SharedState.h"
-#include "common/ToolbarActions.h"
-#include "shell/CalcForm.h"
+#include "frame/ToolbarActions.h"
+#include "windows/CalcForm.h"
 #include "shell/MDIForm1.h"
-#include "shell/Theory.h"
+#include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ViewerTestWindow.h"
 

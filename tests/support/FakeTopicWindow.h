@@ -3,16 +3,16 @@
 // name of the test's choosing, and counters of the public operations.
 
 #include "common/SharedState.h"
-#include "common/TopicFrame.h"
-#include "common/TopicWindow.h"
+#include "frame/TopicFrame.h"
+#include "frame/FrameWindow.h"
 #include "platform/PictureBox.h"
 
 #include <QPointer>
 
-class FakeTopicWindow : public TopicWindow {
+class FakeTopicWindow : public FrameWindow {
 public:
     explicit FakeTopicWindow(const QString& name = QStringLiteral("FakeTopic"), int slot = 60)
-        : TopicWindow(name)
+        : FrameWindow(name)
         , slot_(slot)
     {
     }

@@ -5,16 +5,16 @@
 // commands make on it.
 
 #include "common/SharedState.h"
-#include "common/TopicWindow.h"
+#include "frame/FrameWindow.h"
 #include "platform/ChartControl.h"
 #include "platform/PictureBox.h"
 
 #include <QPointer>
 
-class ViewerTestWindow : public TopicWindow {
+class ViewerTestWindow : public FrameWindow {
 public:
     explicit ViewerTestWindow(const QString& name = QStringLiteral("ViewerTest"))
-        : TopicWindow(name)
+        : FrameWindow(name)
     {
     }
 

@@ -1,8 +1,8 @@
 #include "topics/number/DrawingHelpers.h"
 
 #include "common/SharedState.h"
-#include "common/TopicFrame.h"
-#include "common/TopicTemplate.h"
+#include "frame/TopicFrame.h"
+#include "frame/TopicTemplate.h"
 
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"

@@ -1,6 +1,6 @@
 #include "topics/number/NumberSystems.h"
 
-#include "common/RangeCheck.h"
+#include "frame/RangeCheck.h"
 #include "common/SharedState.h"
 #include "common/UnitTexts.h"
 #include "topics/number/ColumnArithmetic.h"

@@ -4,7 +4,7 @@
 // arithmetic, directed numbers, sequences, a temperature flowchart and
 // matrices. Fourteen sub-topics on the topic-window template.
 
-#include "common/TopicTemplate.h"
+#include "frame/TopicTemplate.h"
 
 class NumberSystems : public TopicTemplate {
 public:

@@ -1,6 +1,6 @@
 // The four column drawings of Number Systems, checked through what they draw:
 // texts (with their colours and positions) and lines on the recording pictures.
-#include "tests/topics/TopicTestSupport.h"
+#include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
 #include "platform/PictureBox.h"

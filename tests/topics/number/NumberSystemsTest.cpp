@@ -1,9 +1,9 @@
 // The Number Systems window: its sub-topic table, value checks and buttons.
-#include "tests/topics/TopicTestSupport.h"
+#include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"
-#include "shell/CalcForm.h"
-#include "shell/Theory.h"
+#include "windows/CalcForm.h"
+#include "windows/Theory.h"
 #include "topics/number/NumberSystems.h"
 
 namespace {

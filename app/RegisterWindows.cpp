@@ -1,0 +1,42 @@
+#include "app/RegisterWindows.h"
+
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
+#include "editors/Programming.h"
+#include "editors/StatsEditor.h"
+#include "frame/TopicTemplate.h"
+#include "topics/business/BreakEven.h"
+#include "topics/business/SupplyDemand.h"
+#include "topics/number/NumberSystems.h"
+
+namespace {
+
+template <class T> void topic(const char* name)
+{
+    registerTopicWindow(QString::fromLatin1(name), []() -> TopicWindow& { return vb::Windows::get<T>(); });
+}
+
+template <class T> void window(const char* name)
+{
+    vb::registerWindow(QString::fromLatin1(name), []() -> vb::Window& { return vb::Windows::get<T>(); });
+}
+
+} // namespace
+
+void registerWindows()
+{
+    TopicTemplate::setEquationEditorOpener([] {
+        EquationEditor::instance().Show();
+        EquationEditor::instance().ZOrder();
+    });
+    topic<NumberSystems>("NumberSystems");
+
+    window<EquationEditor>("EquationEditor");
+    window<GraphEditor>("GraphEditor");
+    window<StatsEditor>("StatsEditor");
+    window<AlgebraEditor>("AlgebraEditor");
+    window<Programming>("Programming");
+    window<SupplyDemand>("SupplyDemand");
+    window<BreakEven>("BreakEven");
+}

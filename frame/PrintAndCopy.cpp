@@ -1,0 +1,174 @@
+#include "frame/PrintAndCopy.h"
+
+#include "common/ChartSetup.h"
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "platform/ChartControl.h"
+#include "platform/PictureBox.h"
+#include "platform/Printer.h"
+#include "platform/Runtime.h"
+#include "platform/vbrt.h"
+#include "windows/Plotform.h"
+#include "windows/Printing.h"
+#include "windows/SubText.h"
+#include "windows/Theory.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+namespace {
+constexpr int kGraphingSlot = 73;
+constexpr int kParagraphX = 600;
+
+template <class T> T* required(T* control)
+{
+    if (!control)
+        throw vb::VbError(vb::InvalidCall, QStringLiteral("The window has no such control."));
+    return control;
+}
+
+bool isGraphing()
+{
+    return Shared.CurrentForm && Shared.CurrentForm->name() == QLatin1String("Graphing");
+}
+
+// The chart picture for the page, held in the printing window's picture.
+QImage chartPictureForPage()
+{
+    const QImage picture = lastChartPicture();
+    if (picture.isNull())
+        throw vb::VbError(vb::InvalidCall, QStringLiteral("There is no chart to print."));
+    Printing::instance().setPicture(picture);
+    return Printing::instance().picture();
+}
+
+void printAt(vb::Printer& printer, int x, int y, const QString& text)
+{
+    printer.setCurrentX(x);
+    printer.setCurrentY(y);
+    printer.Print(text);
+}
+} // namespace
+
+QString attributionText()
+{
+    return QChar(169) + QStringLiteral(" Quillmere Educational Software");
+}
+
+void PrintWrappedText(QString& Text, const int32_t& LineLength, int16_t& Top)
+{
+    if (LineLength < 1)
+        throw vb::VbError(vb::InvalidCall);
+    vb::Printer& printer = vb::Printer::instance();
+    printer.setFontSize(9);
+    Text += QString(20, QChar(' '));
+    int t = Top;
+    while (Text.size() >= LineLength) {
+        // p: the position (from 1) of the last blank before position LineLength.
+        int p = 0;
+        for (int i = 0; i < Text.size(); ++i) {
+            if (Text[i] != QChar(' '))
+                continue;
+            if (i + 1 >= LineLength)
+                break;
+            p = i + 1;
+        }
+        // A word reaching the line's end is cut inside, so every pass shortens the text.
+        if (p == 0)
+            p = std::max(1, LineLength - 2);
+        QString line = Text.left(p);
+        while (line.endsWith(QChar(' ')))
+            line.chop(1);
+        printAt(printer, kParagraphX, t, line);
+        t += 200;
+        Text = Text.mid(p);
+    }
+    printAt(printer, kParagraphX, t, Text);
+    Top = vb::CInt(t + 400);
+}
+
+void PrintTopic()
+{
+    vb::Printer& printer = vb::Printer::instance();
+    try {
+        TopicWindow* form = required(Shared.CurrentForm);
+        printer.setPortrait(true);
+        printer.setCopies(1);
+        if (!printer.StartDoc())
+            return; // the student cancelled the print dialog
+        printer.setFontName(QStringLiteral("Verdana"));
+        printer.setFontSize(12);
+        printer.setFontBold(false);
+        printer.setFontItalic(false);
+        printer.setForeColor(Qt::black);
+
+        int16_t top = 650;
+        printAt(printer, 1000, top, form->Caption());
+        printer.setFontSize(7);
+        printAt(printer, 8000, top + 300, attributionText());
+        top += 500;
+
+        const int sub = Shared.SubTopic(kGraphingSlot);
+        if (isGraphing() && sub >= 2 && sub <= 6) {
+            const QImage chart = chartPictureForPage();
+            printer.PaintPicture(chart, kParagraphX, top, chart.width() * 15, chart.height() * 15);
+            top = 6500;
+        } else {
+            printer.PaintPicture(*required(form->Picture1()), kParagraphX, top);
+            top = 8000;
+        }
+        // Copies: the shared theory texts stay whole for the theory window.
+        for (QString paragraph : { Shared.TheoryText1, Shared.TheoryText2, Shared.TheoryText3, Shared.TheoryText4 })
+            PrintWrappedText(paragraph, 100, top);
+
+        if (Shared.ToolbarFlagCalc)
+            printer.PaintPicture(*required(form->Calcbox()), kParagraphX, top);
+        if (Shared.ToolbarFlagGraph)
+            printer.PaintPicture(chartPictureForPage(), 6500, 13000, 4200, 2568);
+        printer.EndDoc();
+    } catch (...) {
+        printer.KillDoc();
+        vb::MsgBox(QStringLiteral("There was a problem printing to your printer."), vb::vbOKOnly, Shared.ProductTitle);
+    }
+}
+
+void CopyToClipboard()
+{
+    // ActiveViewer goes back to 0 whatever happens below.
+    struct Reset {
+        ~Reset() { Shared.ActiveViewer = 0; }
+    } reset;
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    auto textOf = [](vb::Label* label) {
+        return required(Shared.CurrentForm)->Caption() + Shared.ParaBreak + QChar('\n') + label->Caption();
+    };
+    switch (Shared.ActiveViewer) {
+    case 0: {
+        TopicWindow* form = required(Shared.CurrentForm);
+        Shared.CurrentPicture = form->Picture1();
+        const int sub = Shared.SubTopic(kGraphingSlot);
+        const bool chartOfEditor = form->name() == QLatin1String("GraphEditor") && !form->ExamplesShown();
+        const bool chartOfGraphing = isGraphing() && !(sub == 0 || sub == 1 || (sub >= 7 && sub <= 9));
+        if (chartOfEditor || chartOfGraphing)
+            required(form->MSChart1())->EditCopy();
+        else
+            clipboard->setImage(required(form->Picture1())->image());
+        break;
+    }
+    case 1:
+        clipboard->setImage(required(required(Shared.CurrentForm)->Calcbox())->image());
+        break;
+    case 2:
+        clipboard->setText(textOf(Theory::instance().Theorylabel()));
+        break;
+    case 3:
+        required(Plotform::instance().MSChart1())->EditCopy();
+        break;
+    case 4:
+        clipboard->setText(textOf(SubText::instance().SubTextLabel()));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,144 @@
+#include "frame/RangeCheck.h"
+
+#include "common/SharedState.h"
+#include "platform/Controls.h"
+#include "platform/Runtime.h"
+#include "platform/Window.h"
+#include "windows/InputForm.h"
+
+#include <cmath>
+
+namespace {
+
+InputKindReader& kindReader()
+{
+    static InputKindReader reader;
+    return reader;
+}
+
+bool inRange(double v, double limit, int16_t mode)
+{
+    switch (mode) {
+    case RangeMaxMagnitudeNegative:
+    case RangeMaxMagnitude:
+        return std::fabs(v) <= std::fabs(limit);
+    case RangeMinMagnitude:
+    case RangeMinMagnitudeOrEqual:
+        return std::fabs(v) >= std::fabs(limit);
+    case RangeAboveQuiet:
+        return v >= limit;
+    default:
+        return true; // no caller passes another mode
+    }
+}
+
+// The two tests of a mode are made in turn: the second sees the value as the
+// first left it but the sign found before any change. Adding 0.0 turns -0 into 0.
+double corrected(double v, double limit, int16_t mode)
+{
+    const bool positive = v > 0;
+    const bool negative = v < 0;
+    switch (mode) {
+    case RangeMaxMagnitudeNegative:
+    case RangeMaxMagnitude:
+        if (v > limit && positive)
+            v = limit;
+        if (v < -limit && negative)
+            v = -limit + 0.0;
+        break;
+    case RangeMinMagnitude:
+        if (v == 0 || (v < limit && positive))
+            v = limit;
+        if (v > -limit && negative)
+            v = -limit + 0.0;
+        break;
+    case RangeMinMagnitudeOrEqual:
+        if (v < limit)
+            v = limit;
+        break;
+    case RangeAboveQuiet:
+        if (v < -limit && negative)
+            v = -limit + 0.0;
+        break;
+    default:
+        break;
+    }
+    return v;
+}
+
+QString messageFor(int16_t mode)
+{
+    switch (mode) {
+    case RangeMaxMagnitudeNegative:
+    case RangeMaxMagnitude:
+        return QStringLiteral("Your input value is out of range and has been restricted to ");
+    case RangeMinMagnitude:
+        return QStringLiteral("Your input value is out of range and must be greater than ");
+    case RangeMinMagnitudeOrEqual:
+        return QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    default:
+        return {};
+    }
+}
+
+// Steps after the test: suppress the nested label change, store, report, and
+// rewrite the label. `store` converts into the caller's variable and returns
+// the value as stored, which is the value the label must show.
+template <class Store> void correctAndReport(double v, double limit, int16_t mode, Store store)
+{
+    Shared.SuppressInput = true;
+    const double stored = store(corrected(v, limit, mode));
+    const QString text = formatForInputKind(currentInputKind(), stored);
+    if (mode != RangeAboveQuiet)
+        vb::MsgBox(messageFor(mode) + text, vb::vbOKOnly, QStringLiteral("Input range limited."));
+    if (Shared.InputTarget)
+        Shared.InputTarget->setCaption(text);
+}
+
+} // namespace
+
+void CheckInputRange(float& Value, const double& Limit, const int16_t& Mode)
+{
+    if (inRange(Value, Limit, Mode))
+        return;
+    correctAndReport(Value, Limit, Mode, [&](double v) {
+        Value = float(v);
+        return double(Value);
+    });
+}
+
+void CheckInputRange(int16_t& Value, const double& Limit, const int16_t& Mode)
+{
+    if (inRange(Value, Limit, Mode))
+        return;
+    correctAndReport(Value, Limit, Mode, [&](double v) {
+        Value = vb::CInt(v);
+        return double(Value);
+    });
+}
+
+void CheckInputRange(double& Value, const double& Limit, const int16_t& Mode)
+{
+    if (inRange(Value, Limit, Mode))
+        return;
+    correctAndReport(Value, Limit, Mode, [&](double v) {
+        Value = v;
+        return Value;
+    });
+}
+
+void setInputKindReader(InputKindReader reader)
+{
+    kindReader() = std::move(reader);
+}
+
+QString currentInputKind()
+{
+    if (kindReader())
+        return kindReader()();
+    // The heading of the value-entry window while it is open (reading it must
+    // not load the window); otherwise the kind last asked for.
+    if (vb::Windows::exists<InputForm>() && InputForm::instance().isLoaded())
+        return InputForm::instance().Heading().Caption();
+    return Shared.InputType;
+}

@@ -1,0 +1,248 @@
+#include "frame/TopicFrame.h"
+
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "windows/CalcForm.h"
+#include "windows/InputForm.h"
+#include "windows/MainWindowLink.h"
+#include "windows/Theory.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QStringList>
+
+namespace {
+
+constexpr int ObjectNotSet = 91;
+
+TopicWindow& currentForm()
+{
+    if (!Shared.CurrentForm)
+        throw vb::VbError(ObjectNotSet, QStringLiteral("Object variable not set"));
+    return *Shared.CurrentForm;
+}
+
+template <class T> T& required(T* control)
+{
+    if (!control)
+        throw vb::VbError(ObjectNotSet, QStringLiteral("Object variable not set"));
+    return *control;
+}
+
+// The old controls' Visible property: what the program set, not whether a
+// parent happens to be on screen.
+bool visibleProperty(const QWidget* w)
+{
+    return w && !w->isHidden();
+}
+
+} // namespace
+
+void setToolbarButtonVisible(int index, bool visible)
+{
+    MainWindowLink* main = mainWindowLink();
+    if (!main)
+        return;
+    if (QAction* a = main->toolbarButton(index))
+        a->setVisible(visible);
+}
+
+bool toolbarButtonVisible(int index)
+{
+    MainWindowLink* main = mainWindowLink();
+    if (!main)
+        return false;
+    QAction* a = main->toolbarButton(index);
+    return a && a->isVisible();
+}
+
+void hideToolbarButtonsNow()
+{
+    for (int i = 1; i <= 7; ++i)
+        setToolbarButtonVisible(i, false);
+}
+
+void SaveToolbarMask(int Slot)
+{
+    // A first topic opened before anything was drawn has no current picture;
+    // its toolbar choice must still be stored.
+    if (Shared.CurrentPicture)
+        Shared.CurrentPicture->setToolTip(QString());
+    int32_t m = 0;
+    if (Shared.ToolbarFlagPrint)
+        m += 1;
+    if (Shared.ToolbarFlagCopy)
+        m += 2;
+    if (Shared.ToolbarFlagNotes)
+        m += 4;
+    if (Shared.ToolbarFlagCalc)
+        m += 8;
+    if (Shared.ToolbarFlagGraph)
+        m += 16;
+    Shared.ToolbarMask(Slot) = m;
+}
+
+void ShowTopicWindow(int32_t Mask)
+{
+    if (Shared.TopicWindowWidth == 0) {
+        Shared.TopicWindowWidth = DefaultTopicWindowWidth;
+        Shared.TopicWindowHeight = DefaultTopicWindowHeight;
+    }
+    bool tool = false;
+    vb::skipOnError([&] { tool = IsToolWindow(); });
+    if (tool)
+        return;
+    vb::skipOnError([] { currentForm().setWidth(Shared.TopicWindowWidth); });
+    vb::skipOnError([] { currentForm().setHeight(Shared.TopicWindowHeight); });
+    vb::skipOnError([] { LayoutTopicWindow(); });
+
+    Shared.ToolbarFlagPrint = Shared.ToolbarFlagCopy = Shared.ToolbarFlagNotes = false;
+    Shared.ToolbarFlagCalc = Shared.ToolbarFlagGraph = false;
+    int32_t m = Mask;
+    if (m >= 32)
+        m -= 32;
+    const struct {
+        int value;
+        bool* flag;
+    } unpack[] = { { 16, &Shared.ToolbarFlagGraph }, { 8, &Shared.ToolbarFlagCalc }, { 4, &Shared.ToolbarFlagNotes },
+        { 2, &Shared.ToolbarFlagCopy }, { 1, &Shared.ToolbarFlagPrint } };
+    for (const auto& u : unpack)
+        if (m >= u.value) {
+            *u.flag = true;
+            m -= u.value;
+        }
+
+    vb::skipOnError([] { CalcForm::instance().Unload(); });
+    vb::skipOnError([] { Theory::instance().Unload(); });
+
+    const bool flags[5] = { Shared.ToolbarFlagPrint, Shared.ToolbarFlagCopy, Shared.ToolbarFlagNotes,
+        Shared.ToolbarFlagCalc, Shared.ToolbarFlagGraph };
+    for (int i = 0; i < 5; ++i)
+        vb::skipOnError([&] { setToolbarButtonVisible(i + 1, flags[i]); });
+}
+
+void HideToolbarButtons()
+{
+    if (vb::Windows::loadedCount() <= Shared.WindowCount)
+        hideToolbarButtonsNow();
+}
+
+bool IsToolWindow()
+{
+    static const QStringList toolWindows
+        = { QStringLiteral("Plotform"), QStringLiteral("Assessment"), QStringLiteral("AssessmentMaths"),
+              QStringLiteral("Programming"), QStringLiteral("GraphEditor"), QStringLiteral("StatsEditor"),
+              QStringLiteral("LogicEditor"), QStringLiteral("EquationEditor"), QStringLiteral("AlgebraEditor") };
+    bool result = false;
+    const QString name = currentForm().name();
+    if (name.left(3) == QLatin1String("TB_")) {
+        HideToolbarButtons();
+        result = true;
+    }
+    for (const QString& tool : toolWindows)
+        if (name == tool) {
+            HideToolbarButtons();
+            result = true;
+        }
+    return result;
+}
+
+void LayoutTopicWindow()
+{
+    bool tool = true;
+    if (!vb::skipOnError([&] { tool = IsToolWindow(); }))
+        tool = false;
+    if (tool)
+        return;
+    vb::skipOnError([] { setToolbarButtonVisible(6, true); });
+    vb::skipOnError([] { setToolbarButtonVisible(7, true); });
+    if (!Shared.CurrentForm)
+        return;
+    TopicWindow& form = *Shared.CurrentForm;
+    vb::PictureBox* picture = form.Picture1();
+    vb::Panel3D* panel = form.Panel3D1();
+    vb::Panel3D* side = form.SSPanel1();
+    // The frame places the window's client area from its own layout, which Qt
+    // would otherwise only do later, once events are processed.
+    if (QLayout* frameLayout = form.frame()->layout())
+        frameLayout->activate();
+    const int innerWidth = form.ScaleWidth();
+    const int innerHeight = form.ScaleHeight();
+    if (visibleProperty(panel)) {
+        vb::skipOnError([&] { required(picture).resize(innerWidth - 15, innerHeight - 100); });
+        vb::skipOnError([&] { required(picture).setScaleHeight(405 + 4 * Shared.DisplayZoom); });
+        vb::skipOnError([&] { required(picture).setScaleWidth(701); });
+        vb::skipOnError([&] { panel->move(panel->x(), required(picture).height() + 20); });
+        vb::skipOnError([&] { required(side).move(side->x(), panel->y()); });
+        vb::skipOnError([&] { required(side).move(panel->x() + panel->width() + 10, side->y()); });
+        vb::skipOnError([&] { required(side).resize(innerWidth - 23 - panel->width(), side->height()); });
+    } else {
+        vb::skipOnError([&] { required(picture).resize(innerWidth - 15, innerHeight - 100); });
+        vb::skipOnError([&] { required(picture).setScaleHeight(420); });
+        vb::skipOnError([&] { required(picture).setScaleWidth(701); });
+        vb::skipOnError([&] { required(picture).resize(picture->width(), picture->height() + 80); });
+    }
+}
+
+void SizeCalcbox()
+{
+    vb::PictureBox& calc = required(currentForm().Calcbox());
+    if (Shared.DisplayZoom >= 1) {
+        calc.resize(641, 2 * calc.height());
+        calc.setScaleHeight(float(calc.height()) / 2);
+        calc.setScaleWidth(417);
+    } else {
+        calc.resize(449, calc.height());
+        calc.setScaleHeight(float(calc.height()));
+    }
+}
+
+void ShowSelectButtons(int16_t& HideCount)
+{
+    TopicWindow* form = Shared.CurrentForm;
+    auto setBoth = [form](int i, bool visible) {
+        vb::skipOnError([&] { required(required(form).SelectButton())(i).setVisible(visible); });
+        vb::skipOnError([&] { required(required(form).InputLabel())(i).setVisible(visible); });
+    };
+    for (int i = 0; i <= HideCount - 1; ++i)
+        setBoth(i, false);
+    for (int i = 0; i <= Shared.LastInput; ++i)
+        setBoth(i, true);
+    Shared.LastInput = 0;
+}
+
+void SetTriggerButtons(bool& Show0, bool& Show1, bool& Show2)
+{
+    const bool show[3] = { Show0, Show1, Show2 };
+    TopicWindow* form = Shared.CurrentForm;
+    for (int i = 0; i < 3; ++i) {
+        vb::skipOnError([&] { required(required(form).Trigger())(i).setEnabled(show[i]); });
+        vb::skipOnError([&] { required(required(form).Trigger())(i).setVisible(show[i]); });
+    }
+}
+
+void OpenInputForm(QString& Kind, int16_t& Index)
+{
+    InputForm& input = InputForm::instance();
+    input.Show();
+    input.Input_Value_Box().setCaption(required(currentForm().SelectButton())(Index).Caption());
+    input.OutputValue().setCaption(QString());
+    input.Heading().setCaption(Kind);
+    input.InputValue().setTextValue(QString());
+    input.InputValue().setFocus();
+}
+
+void PrepareEditorWindow()
+{
+    Shared.DrawScale = 1.0f;
+    hideToolbarButtonsNow();
+}
+
+void DockSponsorWindow()
+{
+    // Docking needs the main window it is docked over.
+    if (MainWindowLink* main = mainWindowLink())
+        main->dockSponsorWindow();
+}

@@ -1,0 +1,465 @@
+#include "frame/TopicTemplate.h"
+
+#include "common/NumberTexts.h"
+#include "frame/RangeCheck.h"
+#include "common/SharedState.h"
+#include "frame/TopicFrame.h"
+#include "platform/Runtime.h"
+#include "windows/CalcForm.h"
+#include "windows/InputForm.h"
+#include "windows/Theory.h"
+
+#include <cmath>
+
+using vb::skipOnError;
+
+// ---- FieldRef ----
+
+double FieldRef::value() const
+{
+    if (auto* f = std::get_if<float*>(&p_))
+        return **f;
+    if (auto* d = std::get_if<double*>(&p_))
+        return **d;
+    if (auto* i = std::get_if<int16_t*>(&p_))
+        return **i;
+    if (auto* l = std::get_if<int32_t*>(&p_))
+        return **l;
+    return 0;
+}
+
+void FieldRef::store(double value) const
+{
+    if (auto* f = std::get_if<float*>(&p_)) {
+        // A Single holds what a Double beyond its range cannot: the overflow error.
+        if (std::isfinite(value) && std::fabs(value) > 3.402823466e38)
+            throw vb::VbError(vb::Overflow);
+        **f = float(value);
+    } else if (auto* d = std::get_if<double*>(&p_)) {
+        **d = value;
+    } else if (auto* i = std::get_if<int16_t*>(&p_)) {
+        **i = vb::CInt(value);
+    } else if (auto* l = std::get_if<int32_t*>(&p_)) {
+        **l = vb::CLng(value);
+    }
+}
+
+void FieldRef::checkRange(double limit, int16_t mode) const
+{
+    if (auto* f = std::get_if<float*>(&p_)) {
+        CheckInputRange(**f, limit, mode);
+    } else if (auto* d = std::get_if<double*>(&p_)) {
+        CheckInputRange(**d, limit, mode);
+    } else if (auto* i = std::get_if<int16_t*>(&p_)) {
+        CheckInputRange(**i, limit, mode);
+    } else if (auto* l = std::get_if<int32_t*>(&p_)) {
+        double v = **l;
+        CheckInputRange(v, limit, mode);
+        **l = vb::CLng(v);
+    }
+}
+
+// ---- controls ----
+
+namespace {
+
+int px(int twips)
+{
+    return vb::twipsToPixels(twips);
+}
+
+} // namespace
+
+TopicTemplate::TopicTemplate(QString name, TopicTemplateSpec spec)
+    : FrameWindow(std::move(name))
+    , spec_(std::move(spec))
+{
+}
+
+void TopicTemplate::createControls(QWidget* form)
+{
+    Picture1_ = new vb::PictureBox(form);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_->setBackColor(Qt::white);
+    Picture1_->Click = [this] { vb::guardEvent([this] { Picture1_Click(); }); };
+
+    // The calculations panel is drawn into but never shown on the window itself.
+    Calcbox_ = new vb::PictureBox(form);
+    Calcbox_->setObjectName(QStringLiteral("Calcbox"));
+    Calcbox_->setBackColor(QColor(255, 255, 192));
+    Calcbox_->hide();
+
+    Panel3D1_ = new vb::Panel3D(form);
+    Panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
+    // The input panel holds its buttons with a margin of 120 twips; the frame's
+    // layout places it under the picture and the title bar to its right.
+    const int rightmost = spec_.hasTriggers ? 9000 : 120 + 1440 * (spec_.promptCount - 1);
+    Panel3D1_->resize(px(rightmost + 1455 + 120), px(600 + 375 + 120));
+    SSPanel1_ = new vb::Panel3D(form);
+    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1_->resize(px(2000), px(600 + 375 + 120));
+    SSPanel1_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+
+    const QFont arial(QStringLiteral("Arial"), 9);
+    auto place = [&](QWidget* w, int leftTwips, int topTwips) {
+        w->setFont(arial);
+        w->setGeometry(px(leftTwips), px(topTwips), px(1455), px(375));
+        w->hide();
+    };
+    for (int i = 0; i < spec_.promptCount; ++i) {
+        auto* button = new vb::CommandButton(Panel3D1_);
+        button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
+        place(button, 120 + 1440 * i, 120);
+        button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
+        SelectButton_.add(i, button);
+
+        auto* label = new vb::Label(Panel3D1_);
+        label->setObjectName(QStringLiteral("InputLabel%1").arg(i));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment(Qt::AlignCenter);
+        label->setAutoFillBackground(true);
+        QPalette lp = label->palette();
+        lp.setColor(QPalette::Window, QColor(128, 255, 255));
+        label->setPalette(lp);
+        place(label, 120 + 1440 * i, 600);
+        label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
+        InputLabel_.add(i, label);
+    }
+    if (spec_.hasTriggers) {
+        const int lefts[3] = { 9000, 7560, 6120 };
+        for (int i = 0; i < 3; ++i) {
+            auto* button = new vb::CommandButton(Panel3D1_);
+            button->setObjectName(QStringLiteral("Trigger%1").arg(i));
+            place(button, lefts[i], 600);
+            button->Click = [this, i] { vb::guardEvent([this, i] { Trigger_Click(i); }); };
+            Trigger_.add(i, button);
+        }
+    }
+}
+
+void TopicTemplate::controlsDestroyed()
+{
+    SelectButton_.clear();
+    InputLabel_.clear();
+    Trigger_.clear();
+}
+
+vb::PictureBox* TopicTemplate::Picture1()
+{
+    return loaded(Picture1_);
+}
+
+vb::PictureBox* TopicTemplate::Calcbox()
+{
+    return loaded(Calcbox_);
+}
+
+vb::Panel3D* TopicTemplate::Panel3D1()
+{
+    return loaded(Panel3D1_);
+}
+
+vb::Panel3D* TopicTemplate::SSPanel1()
+{
+    return loaded(SSPanel1_);
+}
+
+vb::ControlArray<vb::CommandButton>* TopicTemplate::SelectButton()
+{
+    return &loaded(SelectButton_);
+}
+
+vb::ControlArray<vb::Label>* TopicTemplate::InputLabel()
+{
+    return &loaded(InputLabel_);
+}
+
+vb::ControlArray<vb::CommandButton>* TopicTemplate::Trigger()
+{
+    if (!spec_.hasTriggers)
+        return nullptr;
+    form();
+    return &Trigger_;
+}
+
+// ---- sub-topics ----
+
+int TopicTemplate::currentSubTopicNumber() const
+{
+    int number = -1;
+    skipOnError([&] { number = Shared.SubTopic(topicSlot_); });
+    return number;
+}
+
+const SubTopicSpec* TopicTemplate::currentSubTopic() const
+{
+    const int number = currentSubTopicNumber();
+    if (number < 0 || number >= int(subTopics_.size()))
+        return nullptr;
+    return &subTopics_[size_t(number)];
+}
+
+void TopicTemplate::setHeading(const QString& heading)
+{
+    setCaption(TopicTitle + QStringLiteral(":   ") + heading);
+}
+
+void TopicTemplate::setCalcboxHeight(int height)
+{
+    if (vb::PictureBox* box = Calcbox())
+        box->resize(box->width(), height);
+}
+
+namespace {
+std::function<void()>& equationEditorOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+} // namespace
+
+void TopicTemplate::setEquationEditorOpener(std::function<void()> opener)
+{
+    equationEditorOpener() = std::move(opener);
+}
+
+void TopicTemplate::showEquationEditor()
+{
+    if (equationEditorOpener())
+        equationEditorOpener()();
+}
+
+QString TopicTemplate::labelText(const PromptSpec& prompt) const
+{
+    if (prompt.format == LabelFormat::Custom)
+        return prompt.formatter ? prompt.formatter() : QString();
+    QString out;
+    const int16_t rounded = prompt.format == LabelFormat::Rounded ? vb::True : vb::False;
+    FormatNumber(float(prompt.field.value()), out, rounded);
+    return out;
+}
+
+// ---- handlers ----
+
+void TopicTemplate::Form_Load()
+{
+    TopicTitle = spec_.title;
+    Shared.SuppressInput = true;
+    skipOnError([this] { loadStartValues(); });
+    Proc_1();
+}
+
+void TopicTemplate::Proc_1()
+{
+    // 1-2: showing a window that is not loaded runs Form_Load, and with it a nested Proc_1.
+    Show();
+    Shared.CurrentForm = this;
+    // 3: from here on a failing statement is skipped.
+    skipOnError([this] { resetValues(); });
+    skipOnError([this] { Shared.CurrentPicture = Picture1(); });
+    if (spec_.resetsOffsetInProc1)
+        Shared.DrawOffsetX = 0;
+    topicSlot_ = spec_.slot;
+    Shared.ToolbarFlagNotes = true;
+    Shared.ToolbarFlagPrint = true;
+    Shared.ToolbarFlagCopy = true;
+    Shared.ToolbarFlagCalc = spec_.calcFlag;
+    Shared.ToolbarFlagGraph = false;
+    if (const SubTopicSpec* subTopic = currentSubTopic())
+        setUpSubTopic(*subTopic);
+    skipOnError([this] { SaveToolbarMask(topicSlot_); });
+    skipOnError([this] { ShowTopicWindow(vb::CInt(Shared.ToolbarMask(topicSlot_))); });
+    skipOnError([this] {
+        int16_t count = int16_t(spec_.promptCount);
+        ShowSelectButtons(count);
+    });
+    skipOnError([this] { results(); });
+}
+
+void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
+{
+    if (subTopic.setUp)
+        skipOnError(subTopic.setUp);
+    for (const PromptSpec& prompt : subTopic.prompts)
+        if (prompt.defaultValue)
+            skipOnError([&] { prompt.field.store(*prompt.defaultValue); });
+    if (spec_.hasTriggers) {
+        for (int i = 0; i < 3; ++i) {
+            const auto& extra = subTopic.extras[size_t(i)];
+            if (extra && !extra->caption.isEmpty())
+                skipOnError([&] { Trigger_(i).setCaption(extra->caption); });
+        }
+        skipOnError([&] {
+            bool show0 = subTopic.extras[0].has_value();
+            bool show1 = subTopic.extras[1].has_value();
+            bool show2 = subTopic.extras[2].has_value();
+            SetTriggerButtons(show0, show1, show2);
+        });
+    }
+    if (subTopic.calcFlag)
+        Shared.ToolbarFlagCalc = *subTopic.calcFlag;
+    for (int i = 0; i < int(subTopic.prompts.size()); ++i) {
+        const PromptSpec& prompt = subTopic.prompts[size_t(i)];
+        skipOnError([&] { SelectButton_(i).setCaption(prompt.caption()); });
+        skipOnError([&] { InputLabel_(i).setCaption(labelText(prompt)); });
+    }
+    Shared.LastInput = int16_t(int(subTopic.prompts.size()) - 1);
+}
+
+void TopicTemplate::results()
+{
+    const SubTopicSpec* subTopic = currentSubTopic();
+    if (spec_.clearsCalcbox) {
+        Shared.CurrentPicture = Calcbox();
+        Shared.CurrentPicture->Cls();
+    }
+    Shared.CurrentPicture = Picture1();
+    Shared.CurrentPicture->Cls();
+    Shared.DrawOffsetX = spec_.offsetX;
+    Shared.DrawScale = spec_.scale;
+    Shared.SuppressInput = false;
+    vb::setHourglass(true);
+    if (spec_.captionBeforeDraw)
+        updateTitlePanel();
+    if (subTopic) {
+        Shared.DrawOffsetX = subTopic->offsetX;
+        if (subTopic->scale)
+            Shared.DrawScale = *subTopic->scale;
+        // The drawing skips its own failing statements; one that escapes ends the
+        // drawing, and what was drawn stays. Its first step is the caption.
+        skipOnError([&] {
+            if (!subTopic->heading.isEmpty())
+                setHeading(subTopic->heading);
+            if (subTopic->draw)
+                subTopic->draw();
+        });
+    }
+    Shared.DrawOffsetX = 0;
+    Shared.DrawScale = spec_.closingScale != 0 ? spec_.closingScale : spec_.scale;
+    if (spec_.revealsAnswers)
+        Shared.RevealAnswers = false;
+    Shared.CurrentForm = this;
+    Shared.CurrentPicture = Picture1();
+    vb::setHourglass(false);
+    updateTitlePanel();
+    Shared.SuppressInput = true;
+}
+
+void TopicTemplate::updateTitlePanel()
+{
+    // The panels' own visibility flags, not whether the window is on screen.
+    const bool panelShown = !Panel3D1()->isHidden();
+    if (panelShown)
+        SSPanel1()->setCaption(Caption());
+    SSPanel1()->setVisible(panelShown);
+}
+
+void TopicTemplate::TheoryButton()
+{
+    Shared.CurrentForm = this;
+    Theory::instance().setCaption(Caption());
+    Shared.TheoryText1.clear();
+    Shared.TheoryText2.clear();
+    Shared.TheoryText3.clear();
+    Shared.TheoryText4.clear();
+    if (const SubTopicSpec* subTopic = currentSubTopic()) {
+        Shared.TheoryText1 = subTopic->theory[0];
+        Shared.TheoryText2 = subTopic->theory[1];
+        Shared.TheoryText3 = subTopic->theory[2];
+        Shared.TheoryText4 = subTopic->theory[3];
+    }
+}
+
+void TopicTemplate::SelectButton_Click(int index)
+{
+    Shared.CurrentForm = this;
+    Shared.CurrentPicture = Picture1();
+    Shared.SuppressInput = true;
+    Shared.InputTarget = InputLabel_.get(index);
+    // Hiding a shared window that is not open leaves it closed.
+    if (CalcForm::instance().isLoaded())
+        CalcForm::instance().Hide();
+    if (Theory::instance().isLoaded() && Theory::instance().Visible())
+        Theory::instance().ZOrder();
+    QString kind = Shared.InputType;
+    const SubTopicSpec* subTopic = currentSubTopic();
+    if (subTopic && index >= 0 && index < int(subTopic->prompts.size())) {
+        const TopicText& promptKind = subTopic->prompts[size_t(index)].kind;
+        if (!promptKind.isEmpty()) {
+            kind = promptKind();
+            if (spec_.storesInputType)
+                Shared.InputType = kind;
+        }
+    }
+    int16_t index16 = int16_t(index);
+    OpenInputForm(kind, index16);
+    Shared.SuppressInput = false;
+}
+
+QString TopicTemplate::enteredText() const
+{
+    // The value-entry window is open while a confirmed value arrives; a label
+    // change at any other time reads nothing (0) rather than loading it.
+    if (!InputForm::instance().isLoaded())
+        return QString();
+    return InputForm::instance().InputValue().Text();
+}
+
+bool TopicTemplate::takeInput(int index)
+{
+    const SubTopicSpec* subTopic = currentSubTopic();
+    if (!subTopic || index < 0 || index >= int(subTopic->prompts.size()))
+        return true;
+    const PromptSpec& prompt = subTopic->prompts[size_t(index)];
+    if (!prompt.field.isSet())
+        return true;
+    skipOnError([&] {
+        double value = vb::Val(enteredText());
+        if (prompt.conversion == InputConversion::Absolute)
+            value = std::fabs(value);
+        else if (prompt.conversion == InputConversion::RoundHalfEven)
+            value = vb::roundHalfEven(value);
+        prompt.field.store(value);
+    });
+    for (const RangeCheckSpec& check : prompt.checks) {
+        skipOnError([&] {
+            if (check.when && !check.when())
+                return;
+            const double limit = std::holds_alternative<double>(check.limit) ? std::get<double>(check.limit)
+                                                                             : std::get<FieldRef>(check.limit).value();
+            prompt.field.checkRange(limit, check.mode);
+        });
+    }
+    return true;
+}
+
+void TopicTemplate::InputLabel_Change(int index)
+{
+    if (Shared.SuppressInput)
+        return;
+    bool redraw = true;
+    skipOnError([&] { redraw = takeInput(index); });
+    if (redraw)
+        results();
+}
+
+void TopicTemplate::Trigger_Click(int index)
+{
+    const SubTopicSpec* subTopic = currentSubTopic();
+    if (subTopic && index >= 0 && index < 3) {
+        const auto& extra = subTopic->extras[size_t(index)];
+        if (extra && extra->action)
+            extra->action();
+    }
+    if (spec_.triggerRedraws)
+        results();
+}
+
+void TopicTemplate::Picture1_Click()
+{
+    if (Theory::instance().isLoaded())
+        Theory::instance().Hide();
+    if (CalcForm::instance().isLoaded())
+        CalcForm::instance().Hide();
+}

@@ -1,0 +1,76 @@
+// The toolbar commands on every registered topic window: printing gives one
+// page with the caption, copying and the viewers work, and zoom comes back.
+#include "common/SharedState.h"
+#include "frame/ToolbarActions.h"
+#include "common/TopicWindow.h"
+#include "platform/Printer.h"
+#include "shell/MDIForm1.h"
+#include "windows/Theory.h"
+#include "tests/support/TestSupport.h"
+#include "app/RegisterWindows.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMainWindow>
+#include <QProcess>
+
+namespace {
+
+class ToolbarOnTopics : public ProgramTest {
+protected:
+    void TearDown() override
+    {
+        vb::Printer::setPdfOutput(QString());
+        ProgramTest::TearDown();
+    }
+};
+
+TEST_F(ToolbarOnTopics, EveryCommandWorksOnEveryTopicWindow)
+{
+    registerWindows();
+    const QStringList names = registeredTopicWindows();
+    if (names.isEmpty())
+        GTEST_SKIP() << "no topic window is registered yet";
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        resetProgramState();
+        registerWindows();
+        MessageRecorder messages;
+        Shared.ParaBreak = QStringLiteral("\n\n");
+        MDIForm1::instance().Move(0, 0, 30000, 24000);
+        const QString pdf = testOutputDir() + QStringLiteral("/toolbar-") + name + QStringLiteral(".pdf");
+        QFile::remove(pdf);
+        vb::Printer::setPdfOutput(pdf);
+
+        TopicWindow* window = topicWindowByName(name);
+        ASSERT_TRUE(window);
+        window->Show();
+        Shared.CurrentForm = window;
+        window->Proc_1();
+        messages.clear();
+
+        for (int16_t button : { 1, 2, 3, 4, 7, 6 }) {
+            Shared.CurrentForm = window;
+            ToolbarButtonAction(button);
+        }
+        EXPECT_TRUE(messages.messages().empty()) << messages.messages().front().text.toStdString();
+        EXPECT_EQ(Shared.DisplayZoom, 0.0f);
+        EXPECT_EQ(window->Width(), 10875);
+        EXPECT_EQ(window->Height(), 8055);
+
+        ASSERT_TRUE(QFile::exists(pdf));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(content.simplified().contains(window->Caption().simplified())) << content.toStdString();
+        if (!Shared.TheoryText1.isEmpty()) {
+            EXPECT_TRUE(content.simplified().contains(Shared.TheoryText1.simplified().left(30)));
+        }
+        EXPECT_EQ(content.count(QChar('\f')), 1); // one page
+    }
+    resetProgramState();
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "frame/RangeCheck.h"
+
+#include "common/SharedState.h"
+#include "platform/Controls.h"
+#include "tests/support/TestSupport.h"
+
+#include <memory>
+
+namespace {
+
+const QString Restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
+const QString Greater = QStringLiteral("Your input value is out of range and must be greater than ");
+const QString GreaterOrEqual = QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+
+class RangeCheckTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        label = std::make_unique<vb::Label>();
+        label->setCaption(QStringLiteral("typed"));
+        label->Change = [this] { ++changes; };
+        Shared.InputTarget = label.get();
+        Shared.InputType = QStringLiteral("Decimal No.");
+    }
+    void TearDown() override
+    {
+        setInputKindReader({});
+        label.reset();
+        ProgramTest::TearDown();
+    }
+    std::unique_ptr<vb::Label> label;
+    int changes = 0;
+};
+
+struct ModeCase {
+    int16_t mode;
+    double limit;
+    float value;
+    float expected;
+    QString message; // empty: no message box
+};
+
+TEST_F(RangeCheckTest, CorrectsOutOfRangeValuesByMode)
+{
+    const ModeCase cases[] = {
+        { -1, 100, 150, 100, Restricted },
+        { -1, 100, -150, -100, Restricted },
+        { 1, 340, 500, 340, Restricted },
+        { 0, 1, 0, 1, Greater },
+        { 0, 1, -0.5f, -1, Greater },
+        { 0, 1, 0.5f, 1, Greater },
+        { 2, 1, -0.5f, 1, GreaterOrEqual },
+        { 2, 1, 0, 1, GreaterOrEqual },
+        { 4, 0, -3, 0, {} },
+        { 4, 2, -3, -2, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " limit " << c.limit << " value " << c.value);
+        MessageRecorder recorder;
+        Shared.SuppressInput = false;
+        label->setCaption(QStringLiteral("typed"));
+        float v = c.value;
+        CheckInputRange(v, c.limit, c.mode);
+        EXPECT_FLOAT_EQ(v, c.expected);
+        EXPECT_FALSE(std::signbit(v) && v == 0) << "no negative zero";
+        EXPECT_TRUE(Shared.SuppressInput);
+        EXPECT_EQ(label->Caption(), formatForInputKind(QStringLiteral("Decimal No."), c.expected));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(recorder.messages().empty());
+        } else {
+            ASSERT_EQ(recorder.messages().size(), 1u);
+            EXPECT_EQ(recorder.messages()[0].text, c.message + label->Caption());
+            EXPECT_EQ(recorder.messages()[0].title, QStringLiteral("Input range limited."));
+            EXPECT_EQ(recorder.messages()[0].style, vb::vbOKOnly);
+        }
+    }
+}
+
+TEST_F(RangeCheckTest, ValuesInRangeOrAtTheLimitPassUntouched)
+{
+    const struct {
+        int16_t mode;
+        double limit;
+        float value;
+    } cases[] = {
+        { -1, 100, 100 },
+        { -1, 100, -100 },
+        { 1, 100, 0 },
+        { 0, 1, 1 },
+        { 0, 1, -1 },
+        { 0, 1, 5 },
+        { 2, 1, 1 },
+        { 2, 1, -1 },
+        { 4, 0, 0 },
+        { 4, 0, 5 },
+        { 1, 340, 340 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " value " << c.value);
+        MessageRecorder recorder;
+        Shared.SuppressInput = false;
+        changes = 0;
+        float v = c.value;
+        CheckInputRange(v, c.limit, c.mode);
+        EXPECT_EQ(v, c.value);
+        EXPECT_FALSE(Shared.SuppressInput);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(label->Caption(), QStringLiteral("typed"));
+        EXPECT_TRUE(recorder.messages().empty());
+    }
+}
+
+TEST_F(RangeCheckTest, LabelIsRewrittenWhileInputIsSuppressed)
+{
+    MessageRecorder recorder;
+    bool suppressedDuringChange = false;
+    label->Change = [&] { suppressedDuringChange = Shared.SuppressInput; };
+    float v = 150;
+    CheckInputRange(v, 100.0, RangeMaxMagnitude);
+    EXPECT_TRUE(suppressedDuringChange);
+}
+
+TEST_F(RangeCheckTest, IntegerVariablesTakeTheRoundedCorrection)
+{
+    MessageRecorder recorder;
+    int16_t v = 500;
+    CheckInputRange(v, 99.5, RangeMaxMagnitude);
+    EXPECT_EQ(v, 100); // halves go to the even integer
+    int16_t w = 5;
+    EXPECT_THROW(CheckInputRange(w, 40000.0, RangeMinMagnitude), vb::VbError);
+}
+
+TEST_F(RangeCheckTest, KindComesFromTheInstalledReader)
+{
+    setInputKindReader([] { return QStringLiteral("From heading."); });
+    EXPECT_EQ(currentInputKind(), QStringLiteral("From heading."));
+    setInputKindReader({});
+    EXPECT_EQ(currentInputKind(), QStringLiteral("Decimal No."));
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// Helpers for topic-window tests: a fresh program with the topic windows
+// registered, recorded message boxes, and the road of a typed value.
+
+#include "common/SharedState.h"
+#include "frame/TopicTemplate.h"
+#include "windows/InputForm.h"
+#include "tests/support/TestSupport.h"
+#include "app/RegisterWindows.h"
+
+#include <ostream>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+class TopicsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        registerWindows();
+    }
+
+    // The contents' part of opening a sub-topic, then Proc_1 as its caller does.
+    static void openSubTopic(TopicTemplate& window, int subTopic)
+    {
+        Shared.SubTopic(window.spec().slot) = subTopic;
+        Shared.CurrentForm = &window;
+        window.Proc_1();
+    }
+
+    // What the value-entry window does for a typed value: the prompt opens it,
+    // its text box holds the accepted text, and the text is written into the
+    // value label (which runs the label's change handler).
+    static void typeValue(TopicTemplate& window, int index, const QString& text)
+    {
+        window.SelectButton_Click(index);
+        InputForm::instance().InputValue().setText(text);
+        if (Shared.InputTarget)
+            Shared.InputTarget->setCaption(text);
+    }
+
+    static QString label(TopicTemplate& window, int index) { return (*window.InputLabel())(index).Caption(); }
+    static QString prompt(TopicTemplate& window, int index) { return (*window.SelectButton())(index).Caption(); }
+
+    MessageRecorder messages;
+};
