@@ -95,6 +95,15 @@ const InstructionCase Cases[] = {
 };
 // clang-format on
 
+void expectOutcome(const Machine& m, const Outcome& expected)
+{
+    EXPECT_EQ(m.SimAccumulator, QString::fromLatin1(expected.a));
+    EXPECT_EQ(m.SimXRegister, QString::fromLatin1(expected.x));
+    EXPECT_EQ(m.SimYRegister, QString::fromLatin1(expected.y));
+    EXPECT_EQ(m.cellText(Address), QString::fromLatin1(expected.cell));
+    EXPECT_EQ(flagBits(m), expected.flags);
+}
+
 bool acts(const InstructionCase& c, int32_t mode)
 {
     return mode >= 1 && mode <= 8 && c.actedModes.find(char('0' + mode)) != std::string::npos;
@@ -112,11 +121,7 @@ TEST(Instructions, EveryInstructionInEveryMode)
 
             const Redraws redraws = execute(m, c.instruction);
 
-            EXPECT_EQ(m.SimAccumulator, QString::fromLatin1(expected.a));
-            EXPECT_EQ(m.SimXRegister, QString::fromLatin1(expected.x));
-            EXPECT_EQ(m.SimYRegister, QString::fromLatin1(expected.y));
-            EXPECT_EQ(m.cellText(Address), QString::fromLatin1(expected.cell));
-            EXPECT_EQ(flagBits(m), expected.flags);
+            expectOutcome(m, expected);
             EXPECT_EQ(redraws, c.redraws);
             EXPECT_EQ(m.SimProgramCounter, Counter);
             EXPECT_EQ(m.SimEffectiveAddress, Address);
@@ -136,14 +141,21 @@ TEST(Instructions, ActedModesAreTheOpCodeRows)
                 << "instruction " << int(c.instruction) << " mode " << mode;
 }
 
-TEST(Instructions, EveryOpCodeDecodesToItsInstructionAndMode)
+// Each op-code leads back to its instruction and mode, and running what it
+// decodes to does what that row of the table above says.
+TEST(Instructions, EveryOpCodeDecodesToItsInstructionAndModeAndRunsThatRow)
 {
     for (const InstructionCase& c : Cases) {
         for (int32_t mode = 1; mode <= 8; ++mode) {
             const QString code = opCode(c.instruction, mode);
             if (code.isEmpty())
                 continue;
-            EXPECT_EQ(decodeOpCode(code), (DecodedOpCode { c.instruction, mode })) << code.toStdString();
+            SCOPED_TRACE(code.toStdString());
+            const std::optional<DecodedOpCode> decoded = decodeOpCode(code);
+            ASSERT_EQ(decoded, (DecodedOpCode { c.instruction, mode }));
+            Machine m = startMachine(decoded->mode);
+            execute(m, decoded->instruction);
+            expectOutcome(m, decoded->mode == 3 ? c.immediate : c.memory);
         }
     }
 }
