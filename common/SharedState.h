@@ -86,13 +86,6 @@ struct SharedState {
     // The simulator and the statistics topic.
     int32_t ModeNumber = 0;
     int32_t HexDigitCount = 0;
-    int32_t SimFlagN = 0;
-    int32_t SimFlagV = 0;
-    int32_t SimFlagB = 0;
-    int32_t SimFlagI = 0;
-    int32_t SimFlagZ = 0;
-    int32_t SimFlagC = 0;
-    int32_t SimFlagD = 0;
 
     void reset() { *this = SharedState(); }
 };
