@@ -12,11 +12,6 @@
 
 namespace {
 
-template <class T> void topic(const char* name)
-{
-    registerTopicWindow(QString::fromLatin1(name), []() -> TopicWindow& { return vb::Windows::get<T>(); });
-}
-
 template <class T> void window(const char* name)
 {
     vb::registerWindow(QString::fromLatin1(name), []() -> vb::Window& { return vb::Windows::get<T>(); });
@@ -30,8 +25,11 @@ void registerWindows()
         EquationEditor::instance().Show();
         EquationEditor::instance().ZOrder();
     });
-    topic<NumberSystems>("NumberSystems");
 
+    // Topic windows: one line each, name and slot read from the class.
+    registerTopicWindow<NumberSystems>();
+
+    // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
     window<GraphEditor>("GraphEditor");
     window<StatsEditor>("StatsEditor");

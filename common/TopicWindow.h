@@ -29,11 +29,6 @@ public:
     virtual void results() = 0;
     // Fills the four theory paragraphs and the theory window's caption.
     virtual void TheoryButton() { }
-    // False for the windows that offer no topic notes (the business charts).
-    virtual bool hasTheoryButton() const { return true; }
-    // The graph editor's public flag: True while it shows its examples instead
-    // of its chart (the copy command then copies the picture).
-    virtual bool ExamplesShown() const { return false; }
     // A value label's caption changed.
     virtual void InputLabel_Change(int index) { (void)index; }
 
@@ -47,14 +42,39 @@ public:
     virtual vb::ControlArray<vb::CommandButton>* Trigger() { return nullptr; }
     virtual vb::ChartControl* MSChart1() { return nullptr; }
 
+    // What the frame and the toolbar commands need to know of a window. A
+    // window that differs from the default says so by overriding; no layer
+    // below the windows keeps lists of window names.
+
+    // False for the windows that offer no topic notes (the business charts).
+    virtual bool hasTheoryButton() const { return true; }
+    // The editors, the programming and chart windows: the frame neither sizes
+    // nor lays them out, and they hide the toolbar's topic buttons.
+    virtual bool isToolWindow() const { return false; }
+    // Where the show-calculations command shows the answers: in the
+    // calculations window, or in the picture while RevealAnswers is set, by
+    // running the set-up again (Proc_1) or by redrawing (results).
+    enum class AnswerDisplay { CalculationsWindow, PictureAfterSetUp, PictureAfterRedraw };
+    virtual AnswerDisplay answerDisplay() const { return AnswerDisplay::CalculationsWindow; }
+    // Printing puts the last chart on the page in place of the picture.
+    virtual bool printsChart() const { return false; }
+    // Copying the topic view copies the chart (MSChart1) in place of the picture.
+    virtual bool copiesChart() const { return false; }
+
 protected:
     bool isMdiChild() const override { return true; }
 };
 
 // Topic windows are found by their window name (the contents opens chapters by
-// name). Each topic area registers its windows at start-up.
+// name). app/ registers every window at start-up.
 using TopicWindowAccessor = std::function<TopicWindow&()>;
 void registerTopicWindow(const QString& name, TopicWindowAccessor accessor);
+// Registers a window class under the name it declares: T::Name and
+// T::instance(), which TopicWindowOf gives every topic window.
+template <class T> void registerTopicWindow()
+{
+    registerTopicWindow(QString::fromLatin1(T::Name), []() -> TopicWindow& { return T::instance(); });
+}
 // Forgets a registration (tests that stand in a window of their own).
 void unregisterTopicWindow(const QString& name);
 // nullptr when no window of that name is registered.

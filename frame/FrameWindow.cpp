@@ -16,15 +16,15 @@ void FrameWindow::Form_Resize()
     if (frame()->isHidden())
         return;
     Shared.CurrentForm = this;
-    vb::skipOnError([] { LayoutTopicWindow(); });
-    vb::skipOnError([this] { results(); });
+    vb::skip(LayoutTopicWindow);
+    vb::skip(&FrameWindow::results, this);
 }
 
 void FrameWindow::Form_QueryUnload(int& cancel, int unloadMode)
 {
     (void)cancel;
     (void)unloadMode;
-    vb::skipOnError([] { HideToolbarButtons(); });
+    vb::skip(HideToolbarButtons);
     // The closing window still counts as loaded above, so after the last topic
     // window the buttons would stay and act on a closed window: hide them when
     // the window they act on goes. Activating another topic window shows them again.

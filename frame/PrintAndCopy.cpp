@@ -17,7 +17,6 @@
 #include <QClipboard>
 
 namespace {
-constexpr int kGraphingSlot = 73;
 constexpr int kParagraphX = 600;
 
 template <class T> T* required(T* control)
@@ -25,11 +24,6 @@ template <class T> T* required(T* control)
     if (!control)
         throw vb::VbError(vb::InvalidCall, QStringLiteral("The window has no such control."));
     return control;
-}
-
-bool isGraphing()
-{
-    return Shared.CurrentForm && Shared.CurrentForm->name() == QLatin1String("Graphing");
 }
 
 // The chart picture for the page, held in the printing window's picture.
@@ -108,8 +102,7 @@ void PrintTopic()
         printAt(printer, 8000, top + 300, attributionText());
         top += 500;
 
-        const int sub = Shared.SubTopic(kGraphingSlot);
-        if (isGraphing() && sub >= 2 && sub <= 6) {
+        if (form->printsChart()) {
             const QImage chart = chartPictureForPage();
             printer.PaintPicture(chart, kParagraphX, top, chart.width() * 15, chart.height() * 15);
             top = 6500;
@@ -147,10 +140,7 @@ void CopyToClipboard()
     case 0: {
         TopicWindow* form = required(Shared.CurrentForm);
         Shared.CurrentPicture = form->Picture1();
-        const int sub = Shared.SubTopic(kGraphingSlot);
-        const bool chartOfEditor = form->name() == QLatin1String("GraphEditor") && !form->ExamplesShown();
-        const bool chartOfGraphing = isGraphing() && !(sub == 0 || sub == 1 || (sub >= 7 && sub <= 9));
-        if (chartOfEditor || chartOfGraphing)
+        if (form->copiesChart())
             required(form->MSChart1())->EditCopy();
         else
             clipboard->setImage(required(form->Picture1())->image());

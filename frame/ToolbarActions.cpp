@@ -1,10 +1,10 @@
 #include "frame/ToolbarActions.h"
 
-#include "frame/PrintAndCopy.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
-#include "frame/TopicFrame.h"
 #include "common/TopicWindow.h"
+#include "frame/PrintAndCopy.h"
+#include "frame/TopicFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
@@ -13,21 +13,12 @@
 #include "windows/Theory.h"
 #include "windows/ViewerPlacement.h"
 
-#include <QStringList>
 #include <cmath>
 
 namespace {
 using vb::skipOnError;
 
 enum Command : int16_t { Print = 1, Copy, TopicNotes, ShowCalculations, ShowGraph, ScaleDown, ScaleUp };
-
-// The windows whose drawings print their answers only while asked to.
-bool revealsAnswersInPicture(const QString& name)
-{
-    static const QStringList names { QStringLiteral("Simplifying"), QStringLiteral("AlgebraRules"),
-        QStringLiteral("Laws"), QStringLiteral("MathematicalRules"), QStringLiteral("Algebra0") };
-    return names.contains(name);
-}
 
 // Printing and copying pass through the standard size at zoom 0 and come back.
 int16_t enterStandardSize(TopicWindow& form)
@@ -123,9 +114,9 @@ void ToolbarButtonAction(int16_t& Index)
         skipOnError([] { Theory::instance().Show(); });
         break;
     case ShowCalculations:
-        if (revealsAnswersInPicture(form.name())) {
+        if (form.answerDisplay() != TopicWindow::AnswerDisplay::CalculationsWindow) {
             skipOnError([] { Shared.RevealAnswers = true; });
-            if (form.name() == QLatin1String("Algebra0"))
+            if (form.answerDisplay() == TopicWindow::AnswerDisplay::PictureAfterRedraw)
                 skipOnError([&] { form.results(); });
             else
                 skipOnError([&] { form.Proc_1(); });

@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QLayout>
-#include <QStringList>
 
 namespace {
 
@@ -131,22 +130,10 @@ void HideToolbarButtons()
 
 bool IsToolWindow()
 {
-    static const QStringList toolWindows
-        = { QStringLiteral("Plotform"), QStringLiteral("Assessment"), QStringLiteral("AssessmentMaths"),
-              QStringLiteral("Programming"), QStringLiteral("GraphEditor"), QStringLiteral("StatsEditor"),
-              QStringLiteral("LogicEditor"), QStringLiteral("EquationEditor"), QStringLiteral("AlgebraEditor") };
-    bool result = false;
-    const QString name = currentForm().name();
-    if (name.left(3) == QLatin1String("TB_")) {
-        HideToolbarButtons();
-        result = true;
-    }
-    for (const QString& tool : toolWindows)
-        if (name == tool) {
-            HideToolbarButtons();
-            result = true;
-        }
-    return result;
+    if (!currentForm().isToolWindow())
+        return false;
+    HideToolbarButtons();
+    return true;
 }
 
 void LayoutTopicWindow()

@@ -13,7 +13,7 @@ void SaveToolbarMask(int Slot);
 void ShowTopicWindow(int32_t Mask);
 // Hides the seven toolbar buttons once no more than the shared windows are loaded.
 void HideToolbarButtons();
-// True for the editors, the programming and chart windows: no layout, no toolbar.
+// True for a tool window (TopicWindow::isToolWindow), whose toolbar buttons it hides.
 bool IsToolWindow();
 void LayoutTopicWindow();
 void SizeCalcbox();

@@ -1,8 +1,8 @@
 #include "frame/TopicTemplate.h"
 
 #include "common/NumberTexts.h"
-#include "frame/RangeCheck.h"
 #include "common/SharedState.h"
+#include "frame/RangeCheck.h"
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "windows/CalcForm.h"
@@ -11,7 +11,22 @@
 
 #include <cmath>
 
-using vb::skipOnError;
+// ---- TopicText ----
+
+TopicText TopicText::choice(std::function<bool()> when, QString ifTrue, QString ifFalse)
+{
+    TopicText text(std::move(ifTrue));
+    text.otherwise_ = std::move(ifFalse);
+    text.when_ = std::move(when);
+    return text;
+}
+
+QStringList TopicText::alternatives() const
+{
+    if (when_)
+        return { fixed_, otherwise_ };
+    return { fixed_ };
+}
 
 // ---- FieldRef ----
 
@@ -59,128 +74,10 @@ void FieldRef::checkRange(double limit, int16_t mode) const
     }
 }
 
-// ---- controls ----
-
-namespace {
-
-int px(int twips)
-{
-    return vb::twipsToPixels(twips);
-}
-
-} // namespace
-
 TopicTemplate::TopicTemplate(QString name, TopicTemplateSpec spec)
-    : FrameWindow(std::move(name))
+    : TopicForm(std::move(name))
     , spec_(std::move(spec))
 {
-}
-
-void TopicTemplate::createControls(QWidget* form)
-{
-    Picture1_ = new vb::PictureBox(form);
-    Picture1_->setObjectName(QStringLiteral("Picture1"));
-    Picture1_->setBackColor(Qt::white);
-    Picture1_->Click = [this] { vb::guardEvent([this] { Picture1_Click(); }); };
-
-    // The calculations panel is drawn into but never shown on the window itself.
-    Calcbox_ = new vb::PictureBox(form);
-    Calcbox_->setObjectName(QStringLiteral("Calcbox"));
-    Calcbox_->setBackColor(QColor(255, 255, 192));
-    Calcbox_->hide();
-
-    Panel3D1_ = new vb::Panel3D(form);
-    Panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
-    // The input panel holds its buttons with a margin of 120 twips; the frame's
-    // layout places it under the picture and the title bar to its right.
-    const int rightmost = spec_.hasTriggers ? 9000 : 120 + 1440 * (spec_.promptCount - 1);
-    Panel3D1_->resize(px(rightmost + 1455 + 120), px(600 + 375 + 120));
-    SSPanel1_ = new vb::Panel3D(form);
-    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1_->resize(px(2000), px(600 + 375 + 120));
-    SSPanel1_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
-
-    const QFont arial(QStringLiteral("Arial"), 9);
-    auto place = [&](QWidget* w, int leftTwips, int topTwips) {
-        w->setFont(arial);
-        w->setGeometry(px(leftTwips), px(topTwips), px(1455), px(375));
-        w->hide();
-    };
-    for (int i = 0; i < spec_.promptCount; ++i) {
-        auto* button = new vb::CommandButton(Panel3D1_);
-        button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
-        place(button, 120 + 1440 * i, 120);
-        button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
-        SelectButton_.add(i, button);
-
-        auto* label = new vb::Label(Panel3D1_);
-        label->setObjectName(QStringLiteral("InputLabel%1").arg(i));
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        label->setAlignment(Qt::AlignCenter);
-        label->setAutoFillBackground(true);
-        QPalette lp = label->palette();
-        lp.setColor(QPalette::Window, QColor(128, 255, 255));
-        label->setPalette(lp);
-        place(label, 120 + 1440 * i, 600);
-        label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
-        InputLabel_.add(i, label);
-    }
-    if (spec_.hasTriggers) {
-        const int lefts[3] = { 9000, 7560, 6120 };
-        for (int i = 0; i < 3; ++i) {
-            auto* button = new vb::CommandButton(Panel3D1_);
-            button->setObjectName(QStringLiteral("Trigger%1").arg(i));
-            place(button, lefts[i], 600);
-            button->Click = [this, i] { vb::guardEvent([this, i] { Trigger_Click(i); }); };
-            Trigger_.add(i, button);
-        }
-    }
-}
-
-void TopicTemplate::controlsDestroyed()
-{
-    SelectButton_.clear();
-    InputLabel_.clear();
-    Trigger_.clear();
-}
-
-vb::PictureBox* TopicTemplate::Picture1()
-{
-    return loaded(Picture1_);
-}
-
-vb::PictureBox* TopicTemplate::Calcbox()
-{
-    return loaded(Calcbox_);
-}
-
-vb::Panel3D* TopicTemplate::Panel3D1()
-{
-    return loaded(Panel3D1_);
-}
-
-vb::Panel3D* TopicTemplate::SSPanel1()
-{
-    return loaded(SSPanel1_);
-}
-
-vb::ControlArray<vb::CommandButton>* TopicTemplate::SelectButton()
-{
-    return &loaded(SelectButton_);
-}
-
-vb::ControlArray<vb::Label>* TopicTemplate::InputLabel()
-{
-    return &loaded(InputLabel_);
-}
-
-vb::ControlArray<vb::CommandButton>* TopicTemplate::Trigger()
-{
-    if (!spec_.hasTriggers)
-        return nullptr;
-    form();
-    return &Trigger_;
 }
 
 // ---- sub-topics ----
@@ -188,7 +85,7 @@ vb::ControlArray<vb::CommandButton>* TopicTemplate::Trigger()
 int TopicTemplate::currentSubTopicNumber() const
 {
     int number = -1;
-    skipOnError([&] { number = Shared.SubTopic(topicSlot_); });
+    vb::skip([&] { number = Shared.SubTopic(TopicSlot()); });
     return number;
 }
 
@@ -246,7 +143,7 @@ void TopicTemplate::Form_Load()
 {
     TopicTitle = spec_.title;
     Shared.SuppressInput = true;
-    skipOnError([this] { loadStartValues(); });
+    vb::skip(&TopicTemplate::loadStartValues, this);
     Proc_1();
 }
 
@@ -256,11 +153,10 @@ void TopicTemplate::Proc_1()
     Show();
     Shared.CurrentForm = this;
     // 3: from here on a failing statement is skipped.
-    skipOnError([this] { resetValues(); });
-    skipOnError([this] { Shared.CurrentPicture = Picture1(); });
+    vb::skip(&TopicTemplate::resetValues, this);
+    Shared.CurrentPicture = Picture1();
     if (spec_.resetsOffsetInProc1)
         Shared.DrawOffsetX = 0;
-    topicSlot_ = spec_.slot;
     Shared.ToolbarFlagNotes = true;
     Shared.ToolbarFlagPrint = true;
     Shared.ToolbarFlagCopy = true;
@@ -268,41 +164,34 @@ void TopicTemplate::Proc_1()
     Shared.ToolbarFlagGraph = false;
     if (const SubTopicSpec* subTopic = currentSubTopic())
         setUpSubTopic(*subTopic);
-    skipOnError([this] { SaveToolbarMask(topicSlot_); });
-    skipOnError([this] { ShowTopicWindow(vb::CInt(Shared.ToolbarMask(topicSlot_))); });
-    skipOnError([this] {
-        int16_t count = int16_t(spec_.promptCount);
-        ShowSelectButtons(count);
-    });
-    skipOnError([this] { results(); });
+    offerToolbar();
+    int16_t promptCount = PromptCount;
+    vb::skip(ShowSelectButtons, promptCount);
+    vb::skip(&TopicTemplate::results, this);
 }
 
 void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
 {
     if (subTopic.setUp)
-        skipOnError(subTopic.setUp);
+        vb::skip(subTopic.setUp);
     for (const PromptSpec& prompt : subTopic.prompts)
         if (prompt.defaultValue)
-            skipOnError([&] { prompt.field.store(*prompt.defaultValue); });
-    if (spec_.hasTriggers) {
-        for (int i = 0; i < 3; ++i) {
-            const auto& extra = subTopic.extras[size_t(i)];
-            if (extra && !extra->caption.isEmpty())
-                skipOnError([&] { Trigger_(i).setCaption(extra->caption); });
-        }
-        skipOnError([&] {
-            bool show0 = subTopic.extras[0].has_value();
-            bool show1 = subTopic.extras[1].has_value();
-            bool show2 = subTopic.extras[2].has_value();
-            SetTriggerButtons(show0, show1, show2);
-        });
+            vb::skip(&FieldRef::store, prompt.field, *prompt.defaultValue);
+    for (int i = 0; i < TriggerCount; ++i) {
+        const auto& extra = subTopic.extras[size_t(i)];
+        if (extra && !extra->caption.isEmpty())
+            vb::skip([&] { (*Trigger())(i).setCaption(extra->caption); });
     }
+    bool show0 = subTopic.extras[0].has_value();
+    bool show1 = subTopic.extras[1].has_value();
+    bool show2 = subTopic.extras[2].has_value();
+    vb::skip(SetTriggerButtons, show0, show1, show2);
     if (subTopic.calcFlag)
         Shared.ToolbarFlagCalc = *subTopic.calcFlag;
     for (int i = 0; i < int(subTopic.prompts.size()); ++i) {
         const PromptSpec& prompt = subTopic.prompts[size_t(i)];
-        skipOnError([&] { SelectButton_(i).setCaption(prompt.caption()); });
-        skipOnError([&] { InputLabel_(i).setCaption(labelText(prompt)); });
+        vb::skip([&] { (*SelectButton())(i).setCaption(prompt.caption()); });
+        vb::skip([&] { (*InputLabel())(i).setCaption(labelText(prompt)); });
     }
     Shared.LastInput = int16_t(int(subTopic.prompts.size()) - 1);
 }
@@ -316,19 +205,17 @@ void TopicTemplate::results()
     }
     Shared.CurrentPicture = Picture1();
     Shared.CurrentPicture->Cls();
-    Shared.DrawOffsetX = spec_.offsetX;
+    Shared.DrawOffsetX = 0;
     Shared.DrawScale = spec_.scale;
     Shared.SuppressInput = false;
     vb::setHourglass(true);
-    if (spec_.captionBeforeDraw)
-        updateTitlePanel();
     if (subTopic) {
         Shared.DrawOffsetX = subTopic->offsetX;
         if (subTopic->scale)
             Shared.DrawScale = *subTopic->scale;
         // The drawing skips its own failing statements; one that escapes ends the
         // drawing, and what was drawn stays. Its first step is the caption.
-        skipOnError([&] {
+        vb::skip([&] {
             if (!subTopic->heading.isEmpty())
                 setHeading(subTopic->heading);
             if (subTopic->draw)
@@ -336,8 +223,9 @@ void TopicTemplate::results()
         });
     }
     Shared.DrawOffsetX = 0;
-    Shared.DrawScale = spec_.closingScale != 0 ? spec_.closingScale : spec_.scale;
-    if (spec_.revealsAnswers)
+    Shared.DrawScale = spec_.scale;
+    // The answers show in the one drawing after the show-calculations command.
+    if (answerDisplay() == AnswerDisplay::PictureAfterSetUp)
         Shared.RevealAnswers = false;
     Shared.CurrentForm = this;
     Shared.CurrentPicture = Picture1();
@@ -376,7 +264,7 @@ void TopicTemplate::SelectButton_Click(int index)
     Shared.CurrentForm = this;
     Shared.CurrentPicture = Picture1();
     Shared.SuppressInput = true;
-    Shared.InputTarget = InputLabel_.get(index);
+    Shared.InputTarget = InputLabel()->get(index);
     // Hiding a shared window that is not open leaves it closed.
     if (CalcForm::instance().isLoaded())
         CalcForm::instance().Hide();
@@ -388,8 +276,7 @@ void TopicTemplate::SelectButton_Click(int index)
         const TopicText& promptKind = subTopic->prompts[size_t(index)].kind;
         if (!promptKind.isEmpty()) {
             kind = promptKind();
-            if (spec_.storesInputType)
-                Shared.InputType = kind;
+            Shared.InputType = kind;
         }
     }
     int16_t index16 = int16_t(index);
@@ -414,7 +301,7 @@ bool TopicTemplate::takeInput(int index)
     const PromptSpec& prompt = subTopic->prompts[size_t(index)];
     if (!prompt.field.isSet())
         return true;
-    skipOnError([&] {
+    vb::skip([&] {
         double value = vb::Val(enteredText());
         if (prompt.conversion == InputConversion::Absolute)
             value = std::fabs(value);
@@ -423,7 +310,7 @@ bool TopicTemplate::takeInput(int index)
         prompt.field.store(value);
     });
     for (const RangeCheckSpec& check : prompt.checks) {
-        skipOnError([&] {
+        vb::skip([&] {
             if (check.when && !check.when())
                 return;
             const double limit = std::holds_alternative<double>(check.limit) ? std::get<double>(check.limit)
@@ -439,7 +326,7 @@ void TopicTemplate::InputLabel_Change(int index)
     if (Shared.SuppressInput)
         return;
     bool redraw = true;
-    skipOnError([&] { redraw = takeInput(index); });
+    vb::skip([&] { redraw = takeInput(index); });
     if (redraw)
         results();
 }
@@ -447,7 +334,7 @@ void TopicTemplate::InputLabel_Change(int index)
 void TopicTemplate::Trigger_Click(int index)
 {
     const SubTopicSpec* subTopic = currentSubTopic();
-    if (subTopic && index >= 0 && index < 3) {
+    if (subTopic && index >= 0 && index < TriggerCount) {
         const auto& extra = subTopic->extras[size_t(index)];
         if (extra && extra->action)
             extra->action();

@@ -1,29 +1,38 @@
 #pragma once
-// The template most topic windows follow, built once.
+// The template most topic windows follow, built once on the topic form.
 //
-// A window states its sub-topics as data (SubTopicSpec: prompts with their
-// fields, input kinds, defaults, conversions and range checks; extra buttons;
-// toolbar flag; drawing offset and scale; drawing procedure; four theory
-// paragraphs) and keeps only its drawings and its few deviations as code.
-// The handlers below run their steps in a fixed order that the windows rely
-// on (SuppressInput in particular keeps set-up and range-check rewrites of a
-// value label from being read back as new values).
+// A window states its sub-topics as data: one complete row (SubTopicSpec) per
+// sub-topic with its heading, prompts (field, input kind, default, label
+// format, range checks), extra buttons, toolbar flag, drawing offset and
+// scale, drawing procedure and four theory paragraphs. Only its drawings and
+// its few deviations stay code. The handlers below run their steps in a fixed
+// order that the windows rely on (SuppressInput in particular keeps set-up and
+// range-check rewrites of a value label from being read back as new values).
 //
 // The window object lives for the process; its controls live from load to
-// unload. Fields that prompts refer to are members of the window, so the
-// tables a window builds in its constructor stay valid.
+// unload. Fields that prompts refer to are members of the window, so the rows
+// a window builds in its constructor stay valid.
 //
-// Adding a topic window: derive from TopicTemplate with a TopicTemplateSpec
-// (title, slot, flags); give it its values as members; fill one SubTopicSpec
-// per sub-topic in the constructor (prompts point at the members, draw calls
-// the window's drawing procedure, which reads the members and draws through
-// the common library); override resetValues() for what Proc_1 resets; add the
-// window to registerWindows() (app/) under its name in the contents.
+// Adding a topic window (NumberSystems is the example to copy):
+//  1. topics/<area>/Name.h: class Name : public TopicWindowOf<Name, "Name", slot>
+//     (frame/TopicWindowOf.h) with the window name and slot of the chapter's
+//     row in shell/ContentsTree.cpp; its values as public members, each start
+//     value in one place; resetValues() for what every set-up resets.
+//  2. topics/<area>/Name.cpp: the constructor passes a TopicTemplateSpec and
+//     setSubTopics() one complete row per sub-topic, in contents order,
+//     written with frame/TopicRows.h; draw calls the window's drawing
+//     procedures, which read its members and draw through the common library.
+//  3. app/RegisterWindows.cpp: registerTopicWindow<Name>();
+//  4. shell/PlaceholderTopicWindow.cpp: take the name off the not-built list.
+//  5. tests/topics/<area>/: its rows, checks and drawings. The registry test
+//     (tests/app) checks the name, slot and input kinds against the contents.
+// A deviation from the template becomes a virtual hook here (or a family base
+// between the template and the windows that share it), not a flag.
 
-#include "frame/FrameWindow.h"
-#include "platform/PictureBox.h"
+#include "frame/TopicForm.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,7 +40,8 @@
 #include <variant>
 #include <vector>
 
-// A caption or input kind: a fixed text, or one that depends on the window's state.
+// A caption or input kind: a fixed text, or one of two texts by the window's
+// state at the time.
 class TopicText {
 public:
     TopicText() = default;
@@ -43,16 +53,17 @@ public:
         : fixed_(std::move(text))
     {
     }
-    TopicText(std::function<QString()> source)
-        : source_(std::move(source))
-    {
-    }
-    QString operator()() const { return source_ ? source_() : fixed_; }
-    bool isEmpty() const { return !source_ && fixed_.isEmpty(); }
+    static TopicText choice(std::function<bool()> when, QString ifTrue, QString ifFalse);
+
+    QString operator()() const { return when_ && !when_() ? otherwise_ : fixed_; }
+    bool isEmpty() const { return !when_ && fixed_.isEmpty(); }
+    // Every text it can give (the registry test checks each kind).
+    QStringList alternatives() const;
 
 private:
-    QString fixed_;
-    std::function<QString()> source_;
+    QString fixed_; // the text, or the one while `when_` holds
+    QString otherwise_;
+    std::function<bool()> when_;
 };
 
 // A window value a prompt reads and writes: Single, Double, Integer or Long.
@@ -99,81 +110,65 @@ enum class LabelFormat {
     Custom // the prompt's own formatter
 };
 
+// The row structs give every member a default, so that a row names only what
+// it sets (designated initialisers).
 struct RangeCheckSpec {
-    std::variant<double, FieldRef> limit; // a constant, or another field's value at the time
+    std::variant<double, FieldRef> limit {}; // a constant, or another field's value at the time
     int16_t mode = 0;
-    std::function<bool()> when; // empty: always
+    std::function<bool()> when {}; // empty: always
 };
 
 struct PromptSpec {
-    TopicText caption; // SelectButton(i)
-    TopicText kind; // InputType; empty leaves InputType as it was
-    FieldRef field; // where a typed value goes (unset: nothing stored)
-    std::optional<double> defaultValue; // set again at every set-up of the sub-topic
+    TopicText caption {}; // SelectButton(i)
+    TopicText kind {}; // InputType; empty leaves InputType as it was
+    FieldRef field {}; // where a typed value goes (unset: nothing stored)
+    std::optional<double> defaultValue {}; // set again at every set-up of the sub-topic
     LabelFormat format = LabelFormat::Rounded;
-    std::function<QString()> formatter; // LabelFormat::Custom
+    std::function<QString()> formatter {}; // LabelFormat::Custom
     InputConversion conversion = InputConversion::AsRead;
-    std::vector<RangeCheckSpec> checks; // run in order after the store
+    std::vector<RangeCheckSpec> checks {}; // run in order after the store
 };
 
 struct ExtraButtonSpec {
-    QString caption; // empty: the drawing captions it
-    std::function<void()> action; // empty: the click does nothing before the redraw (if any)
+    QString caption {}; // empty: the drawing captions it
+    std::function<void()> action {}; // empty: the click does nothing before the redraw (if any)
 };
 
 struct SubTopicSpec {
-    QString heading; // the drawing's caption after the title; empty: the drawing sets it
-    std::function<void()> setUp; // own start values beyond the prompts' defaults
-    std::vector<PromptSpec> prompts; // LastInput = the last index (-1 for none)
-    std::array<std::optional<ExtraButtonSpec>, 3> extras; // Trigger(0..2); unset: hidden and disabled
-    std::optional<bool> calcFlag; // where the sub-topic differs from the window default
+    QString heading {}; // the drawing's caption after the title; empty: the drawing sets it
+    std::function<void()> setUp {}; // own start values beyond the prompts' defaults
+    std::vector<PromptSpec> prompts {}; // LastInput = the last index (-1 for none)
+    // Trigger(0..2); unset: hidden and disabled
+    std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> extras {};
+    std::optional<bool> calcFlag {}; // where the sub-topic differs from the window default
     int16_t offsetX = 0; // DrawOffsetX for the drawing
-    std::optional<float> scale; // DrawScale for the drawing, where it differs
-    std::function<void()> draw; // empty: an empty picture
-    std::array<QString, 4> theory;
+    std::optional<float> scale {}; // DrawScale for the drawing, where it differs
+    std::function<void()> draw {}; // empty: an empty picture
+    std::array<QString, 4> theory {};
 };
 
 struct TopicTemplateSpec {
-    QString title; // TopicTitle, in capitals
-    int16_t slot = 0; // TopicSlot
-    float scale = 1.28f; // DrawScale of the window
-    float closingScale = 0; // DrawScale after the drawing; 0: the same as scale
-    int16_t offsetX = 0; // DrawOffsetX before the drawing (the sub-topic's applies during it)
+    QString title {}; // TopicTitle, in capitals
+    float scale = 1.28f; // DrawScale of the window, before and after the drawing
     bool clearsCalcbox = false; // results clears Calcbox too
     bool calcFlag = false; // default ToolbarFlagCalc
     bool resetsOffsetInProc1 = false; // Proc_1 also sets DrawOffsetX = 0
-    int promptCount = 4; // elements of SelectButton and InputLabel
-    bool hasTriggers = true; // Trigger(0..2) exist
-    bool storesInputType = true; // SelectButton_Click writes InputType before opening the entry
     bool triggerRedraws = false; // Trigger_Click ends with results
-    bool captionBeforeDraw = false; // results also copies the caption to SSPanel1 before drawing
-    bool revealsAnswers = false; // results clears RevealAnswers after drawing
 };
 
-class TopicTemplate : public FrameWindow {
+class TopicTemplate : public TopicForm {
 public:
     TopicTemplate(QString name, TopicTemplateSpec spec);
 
     QString TopicTitle;
 
-    int TopicSlot() const override { return topicSlot_; }
     void Proc_1() override;
     void results() override;
     void TheoryButton() override;
     void InputLabel_Change(int index) override;
-
-    // Event handlers, public so that the frame and tests can fire them.
-    virtual void SelectButton_Click(int index);
-    virtual void Trigger_Click(int index);
-    virtual void Picture1_Click();
-
-    vb::PictureBox* Picture1() override;
-    vb::PictureBox* Calcbox() override;
-    vb::Panel3D* Panel3D1() override;
-    vb::Panel3D* SSPanel1() override;
-    vb::ControlArray<vb::CommandButton>* SelectButton() override;
-    vb::ControlArray<vb::Label>* InputLabel() override;
-    vb::ControlArray<vb::CommandButton>* Trigger() override;
+    void SelectButton_Click(int index) override;
+    void Trigger_Click(int index) override;
+    void Picture1_Click() override;
 
     const TopicTemplateSpec& spec() const { return spec_; }
     // The sub-topic SubTopic(TopicSlot) selects; nullptr when the window lists none.
@@ -203,8 +198,6 @@ protected:
     // The entered text (the value-entry window's text box while it is open).
     virtual QString enteredText() const;
 
-    void createControls(QWidget* form) override;
-    void controlsDestroyed() override;
     void Form_Load() override;
 
 private:
@@ -214,10 +207,4 @@ private:
 
     TopicTemplateSpec spec_;
     std::vector<SubTopicSpec> subTopics_;
-    int16_t topicSlot_ = 0;
-
-    QPointer<vb::PictureBox> Picture1_, Calcbox_;
-    QPointer<vb::Panel3D> Panel3D1_, SSPanel1_;
-    vb::ControlArray<vb::CommandButton> SelectButton_, Trigger_;
-    vb::ControlArray<vb::Label> InputLabel_;
 };

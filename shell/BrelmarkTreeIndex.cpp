@@ -152,9 +152,13 @@ TopicWindow* BrelmarkTreeIndex::chapterWindow(int chapter)
 {
     if (chapter < 1 || chapter > ChapterCount)
         return nullptr;
-    if (TopicWindow* w = topicWindowByName(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window)))
+    const QString name = QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window);
+    if (TopicWindow* w = topicWindowByName(name))
         return w;
-    return placeholderTopicWindow(chapter);
+    if (windowNotBuiltYet(name))
+        return placeholderTopicWindow(chapter);
+    qCritical("No topic window is registered as %s", qPrintable(name));
+    return nullptr;
 }
 
 int BrelmarkTreeIndex::chapterOf(int Index) const
@@ -174,6 +178,10 @@ void BrelmarkTreeIndex::Contents(int16_t& Index, bool& Result, bool& Show)
     const int k = chapterOf(Index);
     if (k > 0) {
         TopicWindow* window = chapterWindow(k);
+        if (!window) {
+            Result = true;
+            return;
+        }
         const int slot = contentsChapters()[size_t(k - 1)].topicSlot;
         vb::skipOnError([&] { window->Show(); });
         vb::skipOnError([&] { Shared.SubTopic(slot) = Index - FirstTopic[size_t(k)]; });

@@ -24,7 +24,7 @@ public:
 
     // Opens the topic of Index when Show is True: shows the chapter's window,
     // stores the sub-topic at its slot and makes it CurrentForm; sets Result
-    // to True when Index is no topic. Either way CurrentForm goes to the top
+    // to True when Index is no topic or its window is missing. Either way CurrentForm goes to the top
     // left corner. The caller brings it to the front and calls Proc_1.
     void Contents(int16_t& Index, bool& Result, bool& Show);
 
@@ -42,7 +42,8 @@ public:
     bool IndexLoaded = false;
 
     // The window a chapter (1 to 36) opens: the registered topic window of the
-    // chapter's name, or its stand-in while there is none.
+    // chapter's name, or its stand-in while the window is not built yet;
+    // nullptr (reported) for a built window that is not registered.
     static TopicWindow* chapterWindow(int chapter);
     // Chapter 1 to 36 whose topics hold Index, or 0.
     int chapterOf(int Index) const;

@@ -1,7 +1,6 @@
 #include "shell/PlaceholderTopicWindow.h"
 
 #include "common/SharedState.h"
-#include "frame/TopicFrame.h"
 #include "platform/PictureBox.h"
 #include "shell/ContentsTree.h"
 
@@ -9,7 +8,7 @@
 #include <utility>
 
 PlaceholderTopicWindow::PlaceholderTopicWindow(int chapter)
-    : FrameWindow(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window))
+    : TopicForm(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window))
     , chapter_(chapter)
     , slot_(contentsChapters()[size_t(chapter - 1)].topicSlot)
 {
@@ -20,43 +19,11 @@ void PlaceholderTopicWindow::Form_Load()
     setCaption(QString::fromUtf8(contentsChapters()[size_t(chapter_ - 1)].caption));
 }
 
-void PlaceholderTopicWindow::createControls(QWidget* form)
-{
-    picture_ = new vb::PictureBox(form);
-    picture_->setObjectName(QStringLiteral("Picture1"));
-    calc_ = new vb::PictureBox(form);
-    calc_->setObjectName(QStringLiteral("Calcbox"));
-    calc_->hide();
-    panel_ = new vb::Panel3D(form);
-    panel_->setObjectName(QStringLiteral("Panel3D1"));
-    panel_->resize(300, 60);
-    side_ = new vb::Panel3D(form);
-    side_->setObjectName(QStringLiteral("SSPanel1"));
-    side_->resize(300, 60);
-}
-
-vb::PictureBox* PlaceholderTopicWindow::Picture1()
-{
-    return loaded(picture_);
-}
-vb::PictureBox* PlaceholderTopicWindow::Calcbox()
-{
-    return loaded(calc_);
-}
-vb::Panel3D* PlaceholderTopicWindow::Panel3D1()
-{
-    return loaded(panel_);
-}
-vb::Panel3D* PlaceholderTopicWindow::SSPanel1()
-{
-    return loaded(side_);
-}
-
 QString PlaceholderTopicWindow::shownText()
 {
     const ContentsChapter& c = contentsChapters()[size_t(chapter_ - 1)];
     int sub = -1;
-    vb::skipOnError([&] { sub = Shared.SubTopic(slot_); });
+    vb::skip([&] { sub = Shared.SubTopic(slot_); });
     const QString topic = sub >= 0 && sub < int(c.topics.size()) ? QString::fromUtf8(c.topics[size_t(sub)]) : QString();
     return QString::fromUtf8(c.caption) + QStringLiteral(" : ") + topic;
 }
@@ -69,9 +36,8 @@ void PlaceholderTopicWindow::Proc_1()
     Shared.ToolbarFlagNotes = false;
     Shared.ToolbarFlagCalc = false;
     Shared.ToolbarFlagGraph = false;
-    vb::skipOnError([this] { SaveToolbarMask(slot_); });
-    vb::skipOnError([this] { ShowTopicWindow(Shared.ToolbarMask(slot_)); });
-    vb::skipOnError([this] { results(); });
+    offerToolbar();
+    vb::skip(&PlaceholderTopicWindow::results, this);
 }
 
 void PlaceholderTopicWindow::results()
@@ -123,4 +89,51 @@ PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
     if (chapter < 1 || chapter > ChapterCount)
         return nullptr;
     return &accessors[size_t(chapter - 1)]();
+}
+
+const QStringList& windowsNotBuiltYet()
+{
+    static const QStringList names = {
+        QStringLiteral("Accounts"),
+        QStringLiteral("RatioAnalysis"),
+        QStringLiteral("WorkforcePerformance"),
+        QStringLiteral("PersonalFinance"),
+        QStringLiteral("NumberConversion"),
+        QStringLiteral("NumberTypes"),
+        QStringLiteral("Roots"),
+        QStringLiteral("AnglesParallel"),
+        QStringLiteral("TriangleRatios"),
+        QStringLiteral("TriangleAngles"),
+        QStringLiteral("Percentages"),
+        QStringLiteral("Ratio"),
+        QStringLiteral("Fractions"),
+        QStringLiteral("Vectors"),
+        QStringLiteral("Laws"),
+        QStringLiteral("AlgebraRules"),
+        QStringLiteral("Algebra1"),
+        QStringLiteral("Algebra2"),
+        QStringLiteral("MathematicalRules"),
+        QStringLiteral("PowersIndices"),
+        QStringLiteral("Simplifying"),
+        QStringLiteral("LinearEquations"),
+        QStringLiteral("Graphing"),
+        QStringLiteral("SlopeTranslation"),
+        QStringLiteral("CurvesAngleConversion"),
+        QStringLiteral("DataAnalysis"),
+        QStringLiteral("ComputerHardware"),
+        QStringLiteral("DataStructures"),
+        QStringLiteral("DataFiles"),
+        QStringLiteral("ComputerSystems"),
+        QStringLiteral("DataHandling"),
+        QStringLiteral("SystemDevelopment"),
+        QStringLiteral("ComputerProgramming"),
+        QStringLiteral("BinaryNumbers"),
+        QStringLiteral("BinaryArithmetic"),
+    };
+    return names;
+}
+
+bool windowNotBuiltYet(const QString& name)
+{
+    return windowsNotBuiltYet().contains(name);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // The stand-in for a chapter whose topic window is not built yet: a topic
-// window of the chapter's name and slot that shows the chapter and the chosen
-// sub-topic, so that every node of the contents opens something.
+// window of the chapter's name and slot, on the standard form, that shows the
+// chapter and the chosen sub-topic, so that every node of the contents opens
+// something. The contents opens it only for the chapters on the not-built
+// list; a built window that is not registered is a fault, not a stand-in.
 
-#include "frame/FrameWindow.h"
+#include "frame/TopicForm.h"
 
-#include <QPointer>
+#include <QStringList>
 
-class PlaceholderTopicWindow : public FrameWindow {
+class PlaceholderTopicWindow : public TopicForm {
 public:
     // chapter: 1 to 36, the row of the contents' chapter table.
     explicit PlaceholderTopicWindow(int chapter);
@@ -17,24 +19,22 @@ public:
     void results() override;
     void TheoryButton() override;
 
-    vb::PictureBox* Picture1() override;
-    vb::PictureBox* Calcbox() override;
-    vb::Panel3D* Panel3D1() override;
-    vb::Panel3D* SSPanel1() override;
-
     // The text shown for the current sub-topic.
     QString shownText();
 
 protected:
-    void createControls(QWidget* form) override;
     void Form_Load() override;
 
 private:
     int chapter_;
     int slot_;
-    QPointer<vb::PictureBox> picture_, calc_;
-    QPointer<vb::Panel3D> panel_, side_;
 };
 
 // The stand-in for chapter 1 to 36 (one program-wide window each), or nullptr.
 PlaceholderTopicWindow* placeholderTopicWindow(int chapter);
+
+// The windows of the contents' chapters that are not built yet, by name. Each
+// issue that builds one takes its name off; the registry test keeps the list
+// and the registered windows apart.
+const QStringList& windowsNotBuiltYet();
+bool windowNotBuiltYet(const QString& name);

@@ -73,6 +73,52 @@ enum class EntryFormat {
     Text, // the text itself
 };
 
+// The kinds by name, for the windows that ask for them. The table's rows are
+// made from these, so a kind named here is always a row of the table.
+namespace InputKinds {
+inline constexpr char AlphaNumeric[] = "Alpha Numeric.";
+inline constexpr char AmpHours[] = "Amp Hours.";
+inline constexpr char AmpsPerVolt[] = "Amps/Volt.";
+inline constexpr char Angle[] = "Angle.";
+inline constexpr char Area[] = "Area.";
+inline constexpr char Binary[] = "Binary No.";
+inline constexpr char Bytes[] = "Bytes.";
+inline constexpr char Capacitance[] = "Capacitance.";
+inline constexpr char Cubed[] = "Cubed.";
+inline constexpr char Current[] = "Current.";
+inline constexpr char Decimal[] = "Decimal No.";
+inline constexpr char Density[] = "Density.";
+inline constexpr char Distance[] = "Distance.";
+inline constexpr char Exponent[] = "Exponent No.";
+inline constexpr char Flux[] = "Flux.";
+inline constexpr char Frequency[] = "Frequency.";
+inline constexpr char Hex[] = "HEX.";
+inline constexpr char Hexadecimal[] = "Hexadecimal.";
+inline constexpr char Inductance[] = "Inductance.";
+inline constexpr char Integer[] = "Integer No.";
+inline constexpr char Joules[] = "Joules.";
+inline constexpr char Length[] = "Length.";
+inline constexpr char MixedBinary[] = "Mixed Binary No.";
+inline constexpr char Money[] = "Money.";
+inline constexpr char Newton[] = "Newton.";
+inline constexpr char Octal[] = "Octal.";
+inline constexpr char PositiveAngle[] = "Positive Angle.";
+inline constexpr char PositiveDecimal[] = "Positive Decimal No.";
+inline constexpr char PositiveInteger[] = "Positive Integer No.";
+inline constexpr char PositiveVoltage[] = "Positive Voltage.";
+inline constexpr char Power[] = "Power.";
+inline constexpr char Resistance[] = "Resistance.";
+inline constexpr char Speed[] = "Speed.";
+inline constexpr char TemperatureC[] = "Temperature C.";
+inline constexpr char TemperatureF[] = "Temperature F.";
+inline constexpr char Time[] = "Time.";
+inline constexpr char Velocity[] = "Velocity.";
+inline constexpr char Voltage[] = "Voltage.";
+inline constexpr char Voltampere[] = "Voltampere.";
+inline constexpr char Volume[] = "Volume.";
+inline constexpr char Weight[] = "Weight.";
+} // namespace InputKinds
+
 struct InputKind {
     QString name;
     MultiplierRow row;

@@ -21,6 +21,7 @@ public:
     void Proc_1() override { }
     void results() override { }
     bool hasTheoryButton() const override { return false; }
+    bool isToolWindow() const override { return true; }
 
     vb::ChartControl* MSChart1() override;
     vb::PictureBox* Picture1() override; // the text strip under the chart

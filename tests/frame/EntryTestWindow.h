@@ -1,13 +1,13 @@
 #pragma once
-// A small topic window for the value-entry tests: prompt buttons and value
-// labels wired as every topic window wires them, a value per label read from
-// the value-entry box by the leading-number rule, an optional range check per
-// label, and a count of redraws.
+// A small topic window for the value-entry tests: the standard form with three
+// prompts shown, a value per label read from the value-entry box by the
+// leading-number rule, an optional range check per label, and a count of
+// redraws.
 
-#include "frame/RangeCheck.h"
 #include "common/SharedState.h"
+#include "frame/RangeCheck.h"
+#include "frame/TopicForm.h"
 #include "frame/TopicFrame.h"
-#include "frame/FrameWindow.h"
 #include "windows/InputForm.h"
 
 #include <array>
@@ -18,10 +18,12 @@ struct RangeRule {
     int16_t mode;
 };
 
-class EntryTestWindow : public FrameWindow {
+class EntryTestWindow : public TopicForm {
 public:
+    static constexpr int Prompts = 3;
+
     EntryTestWindow()
-        : FrameWindow(QStringLiteral("EntryTestWindow"))
+        : TopicForm(QStringLiteral("EntryTestWindow"))
     {
     }
 
@@ -35,7 +37,7 @@ public:
     }
     void InputLabel_Change(int index) override
     {
-        if (Shared.SuppressInput)
+        if (Shared.SuppressInput || index < 0 || index >= Prompts)
             return;
         ++takenChanges;
         readWhileEntryLoaded = InputForm::instance().isLoaded();
@@ -46,23 +48,24 @@ public:
         values[size_t(index)] = v;
         results();
     }
-    vb::ControlArray<vb::CommandButton>* SelectButton() override { return form(), &select_; }
-    vb::ControlArray<vb::Label>* InputLabel() override { return form(), &labels_; }
 
     // A prompt button's click, as the topic windows do it.
-    void SelectButton_Click(int16_t index)
+    void SelectButton_Click(int index) override
     {
+        if (index < 0 || index >= Prompts)
+            return;
         Shared.SuppressInput = true;
-        Shared.InputTarget = &labels_(index);
+        Shared.InputTarget = InputLabel()->get(index);
         Shared.InputType = kinds[size_t(index)];
-        OpenInputForm(Shared.InputType, index);
+        int16_t index16 = int16_t(index);
+        OpenInputForm(Shared.InputType, index16);
         Shared.SuppressInput = false;
     }
 
-    std::array<QString, 3> kinds { QStringLiteral("Decimal No."), QStringLiteral("Decimal No."),
+    std::array<QString, Prompts> kinds { QStringLiteral("Decimal No."), QStringLiteral("Decimal No."),
         QStringLiteral("Decimal No.") };
-    std::array<std::optional<RangeRule>, 3> rules {};
-    std::array<float, 3> values {};
+    std::array<std::optional<RangeRule>, Prompts> rules {};
+    std::array<float, Prompts> values {};
     int redraws = 0;
     int takenChanges = 0;
     bool readWhileEntryLoaded = false;
@@ -71,25 +74,11 @@ public:
 protected:
     void createControls(QWidget* form) override
     {
-        for (int i = 0; i < 3; ++i) {
-            auto* b = new vb::CommandButton(form);
-            b->setCaption(QStringLiteral("Value %1").arg(i));
-            b->setGeometry(4, 4 + 30 * i, 120, 26);
-            b->Click = [this, i] { SelectButton_Click(int16_t(i)); };
-            select_.add(i, b);
-            auto* l = new vb::Label(form);
-            l->setGeometry(130, 4 + 30 * i, 120, 26);
-            l->Change = [this, i] { InputLabel_Change(i); };
-            labels_.add(i, l);
+        TopicForm::createControls(form);
+        for (int i = 0; i < Prompts; ++i) {
+            (*SelectButton())(i).setCaption(QStringLiteral("Value %1").arg(i));
+            (*SelectButton())(i).show();
+            (*InputLabel())(i).show();
         }
     }
-    void controlsDestroyed() override
-    {
-        select_.clear();
-        labels_.clear();
-    }
-
-private:
-    vb::ControlArray<vb::CommandButton> select_;
-    vb::ControlArray<vb::Label> labels_;
 };

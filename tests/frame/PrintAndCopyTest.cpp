@@ -3,11 +3,11 @@
 #include "common/ChartSetup.h"
 #include "common/SharedState.h"
 #include "platform/Printer.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/ViewerTestWindow.h"
 #include "windows/Plotform.h"
 #include "windows/SubText.h"
 #include "windows/Theory.h"
-#include "tests/support/TestSupport.h"
-#include "tests/support/ViewerTestWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -242,21 +242,13 @@ TEST_F(PrintTest, CalculationsAndGraphWhenOffered)
     EXPECT_EQ(p[2], QRect(6500, 13000, 4200, 2568));
 }
 
-struct GraphingCase {
-    int subTopic;
-    bool chart;
-};
+class ChartPrint : public PrintTest, public ::testing::WithParamInterface<bool> { };
 
-class GraphingPrint : public PrintTest, public ::testing::WithParamInterface<GraphingCase> { };
-
-TEST_P(GraphingPrint, ChartSubTopicsPrintTheChart)
+TEST_P(ChartPrint, AWindowThatPrintsItsChartPrintsItInPlaceOfThePicture)
 {
-    topic.reset();
-    topic = std::make_unique<ViewerTestWindow>(QStringLiteral("Graphing"));
-    topic->Show();
-    Shared.CurrentForm = topic.get();
+    const bool chart = GetParam();
+    topic->chartPrinted = chart;
     setUpChart();
-    Shared.SubTopic(73) = GetParam().subTopic;
     setTheory(QStringLiteral("Graphs."));
     PrintTopic();
     const auto p = pictures();
@@ -264,7 +256,7 @@ TEST_P(GraphingPrint, ChartSubTopicsPrintTheChart)
     EXPECT_EQ(p[0].topLeft(), QPoint(600, 1150));
     const auto t = texts();
     ASSERT_GE(t.size(), 3u);
-    if (GetParam().chart) {
+    if (chart) {
         EXPECT_EQ(p[0].size(), QSize(400 * 15, 300 * 15));
         EXPECT_EQ(t[2].rect.y(), 6500);
     } else {
@@ -273,9 +265,7 @@ TEST_P(GraphingPrint, ChartSubTopicsPrintTheChart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SubTopics, GraphingPrint,
-    ::testing::Values(GraphingCase { 0, false }, GraphingCase { 1, false }, GraphingCase { 2, true },
-        GraphingCase { 6, true }, GraphingCase { 7, false }));
+INSTANTIATE_TEST_SUITE_P(ChartOrPicture, ChartPrint, ::testing::Bool());
 
 TEST_F(PrintTest, AFailureTellsTheStudentAndTheProgramGoesOn)
 {
@@ -360,34 +350,18 @@ TEST_F(CopyTest, AnUnknownViewerLeavesTheClipboardEmpty)
     EXPECT_EQ(Shared.ActiveViewer, 0);
 }
 
-struct ChartCopyCase {
-    const char* window;
-    int subTopic;
-    bool examplesShown;
-    bool chart;
-};
+class ChartCopy : public CopyTest, public ::testing::WithParamInterface<bool> { };
 
-class ChartOrPicture : public CopyTest, public ::testing::WithParamInterface<ChartCopyCase> { };
-
-TEST_P(ChartOrPicture, TopicViewCopiesTheChartWhereItIsShown)
+TEST_P(ChartCopy, TopicViewCopiesTheChartOfAWindowThatSaysSo)
 {
-    const ChartCopyCase c = GetParam();
-    topic.reset();
-    topic = std::make_unique<ViewerTestWindow>(QString::fromLatin1(c.window));
-    topic->Show();
-    topic->examplesShown = c.examplesShown;
-    Shared.CurrentForm = topic.get();
+    const bool chart = GetParam();
+    topic->chartCopied = chart;
     setUpChart();
-    Shared.SubTopic(73) = c.subTopic;
     CopyToClipboard();
-    EXPECT_EQ(QApplication::clipboard()->image().size(), c.chart ? QSize(400, 300) : QSize(701, 405));
-    EXPECT_EQ(!QApplication::clipboard()->text().isEmpty(), c.chart);
+    EXPECT_EQ(QApplication::clipboard()->image().size(), chart ? QSize(400, 300) : QSize(701, 405));
+    EXPECT_EQ(!QApplication::clipboard()->text().isEmpty(), chart);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ChartOrPicture,
-    ::testing::Values(ChartCopyCase { "Graphing", 0, false, false }, ChartCopyCase { "Graphing", 3, false, true },
-        ChartCopyCase { "Graphing", 9, false, false }, ChartCopyCase { "Graphing", 10, false, true },
-        ChartCopyCase { "GraphEditor", 0, false, true }, ChartCopyCase { "GraphEditor", 0, true, false },
-        ChartCopyCase { "Ratio", 3, false, false }));
+INSTANTIATE_TEST_SUITE_P(ChartOrPicture, ChartCopy, ::testing::Bool());
 
 } // namespace

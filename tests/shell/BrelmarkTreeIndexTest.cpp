@@ -111,6 +111,30 @@ TEST_F(BrelmarkTreeIndexTest, StandInShowsTheChapterAndSubTopic)
     EXPECT_EQ(w->Picture1()->ScaleWidth(), 701);
 }
 
+// A built window that is missing from the registry is a fault: the contents
+// opens nothing and reports it rather than showing the stand-in.
+TEST_F(BrelmarkTreeIndexTest, ABuiltWindowThatIsNotRegisteredOpensNothingAndIsReported)
+{
+    static QStringList reports;
+    reports.clear();
+    unregisterTopicWindow(QStringLiteral("NumberSystems"));
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+              if (type == QtCriticalMsg)
+                  reports << text;
+          });
+    Shared.CurrentForm = nullptr;
+    int16_t index = 38; // "Number Systems" : "Addition"
+    bool result = false;
+    bool show = true;
+    contents().Contents(index, result, show);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(result);
+    EXPECT_EQ(Shared.CurrentForm, nullptr);
+    EXPECT_EQ(reports, QStringList { QStringLiteral("No topic window is registered as NumberSystems") });
+    EXPECT_FALSE(placeholderTopicWindow(5)->isLoaded());
+}
+
 TEST_F(BrelmarkTreeIndexTest, EveryTopicNodeOpensAWindow)
 {
     for (int node = 1; node <= 281; ++node) {

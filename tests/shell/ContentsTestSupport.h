@@ -1,12 +1,16 @@
 #pragma once
 // Fixture of the contents tests: a main window on screen (topic windows lay
-// themselves out from their client size) and test windows standing in for the
-// "Percentages" and "Ratio" chapters.
+// themselves out from their client size), test windows standing in for the
+// "Percentages" and "Ratio" chapters, and the stand-in registered for each
+// built window (the windows live above the contents, so these tests of the
+// contents alone do not have them).
 
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "shell/BrelmarkTreeIndex.h"
+#include "shell/ContentsTree.h"
 #include "shell/MDIForm1.h"
+#include "shell/PlaceholderTopicWindow.h"
 #include "tests/support/FakeTopicWindow.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,12 +33,21 @@ protected:
         registerTopicWindow(
             QStringLiteral("Percentages"), []() -> TopicWindow& { return vb::Windows::get<FakePercentages>(); });
         registerTopicWindow(QStringLiteral("Ratio"), []() -> TopicWindow& { return vb::Windows::get<FakeRatio>(); });
+        for (int chapter = 1; chapter <= int(contentsChapters().size()); ++chapter) {
+            const QString name = QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window);
+            if (!windowNotBuiltYet(name) && !topicWindowByName(name)) {
+                registerTopicWindow(name, [chapter]() -> TopicWindow& { return *placeholderTopicWindow(chapter); });
+                standIns << name;
+            }
+        }
         BrelmarkTreeIndex::setSearchFileFolder(folder.path());
     }
     void TearDown() override
     {
         unregisterTopicWindow(QStringLiteral("Percentages"));
         unregisterTopicWindow(QStringLiteral("Ratio"));
+        for (const QString& name : standIns)
+            unregisterTopicWindow(name);
         BrelmarkTreeIndex::setSearchFileFolder(QString());
         ProgramTest::TearDown();
     }
@@ -53,4 +66,5 @@ protected:
     static FakeRatio& ratio() { return vb::Windows::get<FakeRatio>(); }
 
     QTemporaryDir folder;
+    QStringList standIns; // built windows the stand-in is registered for
 };

@@ -1,16 +1,16 @@
 // The seven toolbar commands on the current topic window.
 #include "frame/ToolbarActions.h"
-#include "frame/PrintAndCopy.h"
 #include "common/SharedState.h"
+#include "frame/PrintAndCopy.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/Runtime.h"
-#include "windows/CalcForm.h"
 #include "shell/MDIForm1.h"
-#include "windows/Plotform.h"
-#include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ViewerTestWindow.h"
+#include "windows/CalcForm.h"
+#include "windows/Plotform.h"
+#include "windows/Theory.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,6 +107,7 @@ TEST_F(ToolbarTest, ScaleDownReturnsToTheStandardSize)
 TEST_F(ToolbarTest, ScaleDownOnAToolWindowDoesNothing)
 {
     open(QStringLiteral("GraphEditor"));
+    topic->toolWindow = true;
     topic->Move(0, 0, 14235, 11025);
     Shared.DisplayZoom = 2;
     press(ScaleDown);
@@ -158,7 +159,7 @@ TEST_F(ToolbarTest, TopicNotesShowTheTheoryWindow)
 }
 
 struct RevealCase {
-    const char* window;
+    TopicWindow::AnswerDisplay display;
     bool reveals;
     int proc1Calls;
     int resultsCalls;
@@ -169,7 +170,7 @@ class ShowCalculations : public ToolbarTest, public ::testing::WithParamInterfac
 TEST_P(ShowCalculations, RevealInThePictureOrShowTheCalculationsWindow)
 {
     const RevealCase c = GetParam();
-    open(QString::fromLatin1(c.window));
+    topic->answers = c.display;
     Shared.RevealAnswers = !c.reveals;
     press(Calculations);
     EXPECT_EQ(Shared.RevealAnswers, c.reveals);
@@ -181,11 +182,11 @@ TEST_P(ShowCalculations, RevealInThePictureOrShowTheCalculationsWindow)
     EXPECT_EQ(CalcForm::instance().Visible(), !c.reveals);
 }
 
+using Display = TopicWindow::AnswerDisplay;
 INSTANTIATE_TEST_SUITE_P(Windows, ShowCalculations,
-    ::testing::Values(RevealCase { "Laws", true, 1, 1 }, RevealCase { "Simplifying", true, 1, 1 },
-        RevealCase { "AlgebraRules", true, 1, 1 }, RevealCase { "MathematicalRules", true, 1, 1 },
-        RevealCase { "Algebra0", true, 0, 1 }, RevealCase { "Algebra1", false, 0, 0 },
-        RevealCase { "laws", false, 0, 0 }));
+    ::testing::Values(RevealCase { Display::PictureAfterSetUp, true, 1, 1 },
+        RevealCase { Display::PictureAfterRedraw, true, 0, 1 },
+        RevealCase { Display::CalculationsWindow, false, 0, 0 }));
 
 TEST_F(ToolbarTest, ShowGraphShowsTheChartWindow)
 {

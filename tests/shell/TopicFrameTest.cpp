@@ -1,13 +1,14 @@
 #include "frame/TopicFrame.h"
 
 #include "common/SharedState.h"
-#include "windows/CalcForm.h"
-#include "windows/InputForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/SponsorWebSite.h"
-#include "windows/Theory.h"
 #include "tests/support/FakeTopicWindow.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CalcForm.h"
+#include "windows/InputForm.h"
+#include "windows/Plotform.h"
+#include "windows/Theory.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -113,10 +114,40 @@ TEST_F(TopicFrameTest, ShowTopicWindowSizesAndLaysOutTheWindow)
     EXPECT_EQ(w.Picture1()->ScaleHeight(), 405);
     EXPECT_EQ(w.Picture1()->width(), w.ScaleWidth() - 15);
     EXPECT_EQ(w.Picture1()->height(), w.ScaleHeight() - 100);
-    EXPECT_EQ(w.Panel3D1()->y(), w.Picture1()->height() + 20);
+    // The input panel of the form: 10575 by 1095 twips.
+    EXPECT_EQ(w.Panel3D1()->geometry(), QRect(0, w.Picture1()->height() + 20, 705, 73));
     EXPECT_EQ(w.SSPanel1()->y(), w.Panel3D1()->y());
-    EXPECT_EQ(w.SSPanel1()->x(), 4 + 400 + 10);
-    EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23 - 400);
+    EXPECT_EQ(w.SSPanel1()->x(), 705 + 10);
+    // At the standard size the title panel has no room beside the input panel.
+    EXPECT_EQ(w.SSPanel1()->width(), 0);
+}
+
+TEST_F(TopicFrameTest, AWiderWindowGivesTheTitlePanelTheRestOfTheWidth)
+{
+    FakeTopicWindow& w = topic();
+    Shared.TopicWindowWidth = 15000;
+    ShowTopicWindow(0);
+    EXPECT_EQ(w.SSPanel1()->x(), 705 + 10);
+    EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23 - 705);
+    EXPECT_GT(w.SSPanel1()->width(), 200);
+}
+
+TEST_F(TopicFrameTest, FormPlacesItsPromptsLabelsAndExtraButtons)
+{
+    FakeTopicWindow& w = topic();
+    // Twips of the form: prompts from 120 every 1440 on the top row, labels
+    // under them at 600, extra buttons from the right at 9000, 7560 and 6120;
+    // each 1455 by 375.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ((*w.SelectButton())(i).geometry(), QRect(8 + 96 * i, 8, 97, 25)) << i;
+        EXPECT_EQ((*w.InputLabel())(i).geometry(), QRect(8 + 96 * i, 40, 97, 25)) << i;
+        EXPECT_EQ((*w.SelectButton())(i).parentWidget(), w.Panel3D1());
+    }
+    const int triggerLefts[] = { 600, 504, 408 };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ((*w.Trigger())(i).geometry(), QRect(triggerLefts[i], 40, 97, 25)) << i;
+    EXPECT_EQ(w.SSPanel1()->height(), 73);
+    EXPECT_TRUE(w.Calcbox()->isHidden());
 }
 
 TEST_F(TopicFrameTest, PictureScaleFollowsZoomAndPanel)
@@ -156,21 +187,25 @@ TEST_F(TopicFrameTest, ToolWindowsAreNeitherSizedNorLaidOut)
     EXPECT_TRUE(IsToolWindow());
 }
 
-TEST_F(TopicFrameTest, ToolWindowNamesAreExact)
+TEST_F(TopicFrameTest, AToolWindowIsOneThatSaysSo)
 {
+    // Its name decides nothing: a window named as an editor is laid out
+    // unless it declares itself a tool window.
     const struct {
         const char* name;
-        bool tool;
-    } cases[] = { { "Plotform", true }, { "TB_Anything", true }, { "StatsEditor", true }, { "AlgebraEditor", true },
-        { "plotform", false }, { "Graphing", false }, { "TB", false }, { "GraphEditor2", false } };
+        bool declared;
+    } cases[] = { { "Plotform", false }, { "FakeTopic", true }, { "GraphEditor", false } };
     FakeTopicWindow& w = topic();
     for (const auto& c : cases) {
         struct Named : FakeTopicWindow {
             using FakeTopicWindow::FakeTopicWindow;
         } named { QString::fromLatin1(c.name) };
+        named.toolWindow = c.declared;
         Shared.CurrentForm = &named;
-        EXPECT_EQ(IsToolWindow(), c.tool) << c.name;
+        EXPECT_EQ(IsToolWindow(), c.declared) << c.name;
     }
+    Shared.CurrentForm = &Plotform::instance();
+    EXPECT_TRUE(IsToolWindow());
     Shared.CurrentForm = &w;
 }
 

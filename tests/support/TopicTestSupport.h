@@ -2,11 +2,11 @@
 // Helpers for topic-window tests: a fresh program with the topic windows
 // registered, recorded message boxes, and the road of a typed value.
 
+#include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "frame/TopicTemplate.h"
-#include "windows/InputForm.h"
 #include "tests/support/TestSupport.h"
-#include "app/RegisterWindows.h"
+#include "windows/InputForm.h"
 
 #include <ostream>
 
@@ -27,7 +27,7 @@ protected:
     // The contents' part of opening a sub-topic, then Proc_1 as its caller does.
     static void openSubTopic(TopicTemplate& window, int subTopic)
     {
-        Shared.SubTopic(window.spec().slot) = subTopic;
+        Shared.SubTopic(window.TopicSlot()) = subTopic;
         Shared.CurrentForm = &window;
         window.Proc_1();
     }

@@ -1,20 +1,21 @@
 #pragma once
-// A topic window for tests of the shared commands and viewers: the named
-// controls of a real one (a 701 by 405 picture, a 449 by 150 calculations
-// panel, a chart; the images tell apart by size), a name of the test's choice, and counters of the calls the
+// A topic window for tests of the shared commands and viewers: the standard
+// form with a 701 by 405 picture and a 449 by 150 calculations panel as laid
+// out at the standard size, and a chart (the images tell apart by size); a
+// name and traits of the test's choice, and counters of the calls the
 // commands make on it.
 
 #include "common/SharedState.h"
-#include "frame/FrameWindow.h"
+#include "frame/TopicForm.h"
 #include "platform/ChartControl.h"
 #include "platform/PictureBox.h"
 
 #include <QPointer>
 
-class ViewerTestWindow : public FrameWindow {
+class ViewerTestWindow : public TopicForm {
 public:
     explicit ViewerTestWindow(const QString& name = QStringLiteral("ViewerTest"))
-        : FrameWindow(name)
+        : TopicForm(name)
     {
     }
 
@@ -57,14 +58,18 @@ public:
         Shared.TheoryText3 = theory[2];
         Shared.TheoryText4 = theory[3];
     }
-    bool ExamplesShown() const override { return examplesShown; }
+    bool isToolWindow() const override { return toolWindow; }
+    AnswerDisplay answerDisplay() const override { return answers; }
+    bool printsChart() const override { return chartPrinted; }
+    bool copiesChart() const override { return chartCopied; }
 
-    vb::PictureBox* Picture1() override { return loaded(picture_); }
-    vb::PictureBox* Calcbox() override { return loaded(calcbox_); }
     vb::ChartControl* MSChart1() override { return loaded(chart_); }
 
     QString theory[4];
-    bool examplesShown = false;
+    bool toolWindow = false;
+    AnswerDisplay answers = AnswerDisplay::CalculationsWindow;
+    bool chartPrinted = false;
+    bool chartCopied = false;
     int proc1Calls = 0;
     int resultsCalls = 0;
     int theoryCalls = 0;
@@ -75,19 +80,16 @@ public:
 protected:
     void createControls(QWidget* form) override
     {
-        picture_ = new vb::PictureBox(form);
-        picture_->setGeometry(8, 8, 701, 405);
-        calcbox_ = new vb::PictureBox(form);
-        calcbox_->setGeometry(8, 420, 449, 150);
-        calcbox_->hide();
+        TopicForm::createControls(form);
+        Picture1()->setGeometry(8, 8, 701, 405);
+        Calcbox()->setGeometry(8, 420, 449, 150);
         chart_ = new vb::ChartControl(form);
         chart_->setGeometry(8, 8, 400, 300);
         chart_->hide();
     }
     void controlsDestroyed() override
     {
-        picture_ = nullptr;
-        calcbox_ = nullptr;
+        TopicForm::controlsDestroyed();
         chart_ = nullptr;
     }
     // The tests drive activation themselves.
@@ -96,7 +98,5 @@ protected:
     void Form_QueryUnload(int&, int) override { }
 
 private:
-    QPointer<vb::PictureBox> picture_;
-    QPointer<vb::PictureBox> calcbox_;
     QPointer<vb::ChartControl> chart_;
 };

@@ -4,30 +4,32 @@
 // arithmetic, directed numbers, sequences, a temperature flowchart and
 // matrices. Fourteen sub-topics on the topic-window template.
 
-#include "frame/TopicTemplate.h"
+#include "frame/TopicWindowOf.h"
 
-class NumberSystems : public TopicTemplate {
+class NumberSystems : public TopicWindowOf<NumberSystems, "NumberSystems", 51> {
 public:
     NumberSystems();
-    static NumberSystems& instance() { return vb::Windows::get<NumberSystems>(); }
 
-    static constexpr int16_t Slot = 51;
-
-    // The window's values; they survive closing the window.
-    float ValueX = 23.6f;
-    float ValueY = 13.5f;
-    float ValueA = 63.2f;
-    float ValueB = 51.723f;
-    float ValueC = 100;
+    // The window's values; they survive closing the window. Each start value
+    // is set in one place: every set-up (resetValues), the set-up of the
+    // sub-topic that uses it (its row), or here where it is set only once.
+    float ValueX = 0;
+    float ValueY = 0;
+    float ValueA = 0;
+    float ValueB = 0;
+    float ValueC = 0;
     int16_t ScreenIndex = 0;
     float CountValue = 0;
     int16_t AddMode = vb::False;
-    float Temperature = 53;
+    float Temperature = 0;
     int16_t CelsiusInput = vb::False;
-    float FirstTerm = -7;
-    float CommonDifference = 3;
-    int16_t TermCount = 5;
+    float FirstTerm = 0;
+    float CommonDifference = 0;
+    int16_t TermCount = 0;
 
 protected:
     void resetValues() override;
+
+private:
+    std::vector<SubTopicSpec> rows();
 };

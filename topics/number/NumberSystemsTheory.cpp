@@ -1,11 +1,9 @@
 #include "topics/number/NumberSystemsTheory.h"
 
-namespace {
+#include "frame/TopicRows.h"
 
-const QString Times = QString(QChar(0x00D7));
-const QString Degree = QString(QChar(0x00B0));
-
-} // namespace
+using Symbol::Degree;
+using Symbol::Times;
 
 std::array<QString, 4> numberSystemsTheory(int subTopic)
 {

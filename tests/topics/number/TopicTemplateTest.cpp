@@ -2,48 +2,45 @@
 // what the SuppressInput and sub-topic guards keep from running.
 #include "tests/support/TopicTestSupport.h"
 
-#include "frame/RangeCheck.h"
 #include "frame/TopicFrame.h"
+#include "frame/TopicRows.h"
 #include "topics/number/NumberSystems.h"
 
 namespace {
 
 // Two sub-topics: 0 with two prompts and an extra button, 1 with none.
-class SampleTopic : public TopicTemplate {
+class SampleTopic : public TopicWindowOf<SampleTopic, "SampleTopic", 100> {
 public:
     SampleTopic()
-        : TopicTemplate(QStringLiteral("SampleTopic"),
-            TopicTemplateSpec { .title = QStringLiteral("SAMPLE"), .slot = 100, .calcFlag = false })
+        : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("SAMPLE"), .calcFlag = false })
     {
-        std::vector<SubTopicSpec> table(2);
-        table[0].heading = QStringLiteral("First.");
-        PromptSpec p;
-        p.caption = "Value p";
-        p.kind = "Decimal No.";
-        p.field = P;
-        p.defaultValue = 2;
-        p.checks = { { 10.0, RangeMaxMagnitude, {} } };
-        PromptSpec q;
-        q.caption = "Count q";
-        q.kind = "Positive Integer No.";
-        q.field = Q;
-        q.defaultValue = 3;
-        q.conversion = InputConversion::RoundHalfEven;
-        table[0].prompts = { p, q };
-        table[0].extras[0] = ExtraButtonSpec { QStringLiteral("Again"), [this] { ++triggered; } };
-        table[0].draw = [this] { ++draws; };
-        table[0].theory = { QStringLiteral("one"), QStringLiteral("two"), QString(), QString() };
-        table[1].heading = QStringLiteral("Second.");
-        table[1].calcFlag = true;
-        table[1].draw = [this] { ++draws; };
-        setSubTopics(std::move(table));
+        setSubTopics({
+            {
+                .heading = QStringLiteral("First."),
+                .prompts = { prompt("Value p", InputKinds::Decimal, P, 2, { atMost(10) }),
+                    PromptSpec { .caption = "Count q",
+                        .kind = InputKinds::PositiveInteger,
+                        .field = Q,
+                        .defaultValue = 3,
+                        .conversion = InputConversion::RoundHalfEven } },
+                .extras = { ExtraButtonSpec { QStringLiteral("Again"), [this] { ++triggered; } } },
+                .draw = [this] { ++draws; },
+                .theory = { QStringLiteral("one"), QStringLiteral("two"), QString(), QString() },
+            },
+            {
+                .heading = QStringLiteral("Second."),
+                .calcFlag = true,
+                .draw = [this] { ++draws; },
+            },
+        });
     }
-    static SampleTopic& instance() { return vb::Windows::get<SampleTopic>(); }
+    AnswerDisplay answerDisplay() const override { return answers; }
 
     float P = 0;
     int16_t Q = 0;
     int draws = 0;
     int triggered = 0;
+    AnswerDisplay answers = AnswerDisplay::CalculationsWindow;
 };
 
 class TopicTemplateTest : public TopicsTest { };
@@ -175,6 +172,26 @@ TEST_F(TopicTemplateTest, ProcSavesToolbarMaskPerSubTopic)
     EXPECT_EQ(Shared.ToolbarMask(100), 7);
     openSubTopic(w, 1);
     EXPECT_EQ(Shared.ToolbarMask(100), 15);
+}
+
+// Answers shown in the picture after a set-up last for that one drawing; the
+// other windows leave the flag to the toolbar command.
+TEST_F(TopicTemplateTest, RedrawEndsRevealedAnswersOfAWindowThatShowsThemAfterSetUp)
+{
+    using Display = TopicWindow::AnswerDisplay;
+    const struct {
+        Display display;
+        bool revealedAfter;
+    } cases[] = { { Display::PictureAfterSetUp, false }, { Display::PictureAfterRedraw, true },
+        { Display::CalculationsWindow, true } };
+    SampleTopic& w = SampleTopic::instance();
+    openSubTopic(w, 0);
+    for (const auto& c : cases) {
+        w.answers = c.display;
+        Shared.RevealAnswers = true;
+        w.results();
+        EXPECT_EQ(Shared.RevealAnswers, c.revealedAfter) << int(c.display);
+    }
 }
 
 TEST_F(TopicTemplateTest, ActivationRestoresEachWindowsOwnToolbar)

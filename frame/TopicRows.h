@@ -1,0 +1,93 @@
+#pragma once
+// What a topic window's rows are written with (frame/TopicTemplate.h describes
+// the rows), so that each sub-topic stands as one complete row:
+//
+//   {
+//       .heading = QStringLiteral("Addition."),
+//       .prompts = { prompt("Value a", InputKinds::PositiveInteger, ValueA, 1234567, { atMost(9999999) }) },
+//       .extras = { equationEditorButton() },
+//       .draw = [this] { DrawColumnAddition(*this); },
+//       .theory = numberSystemsTheory(0),
+//   },
+//
+// Input kinds are named by the constants of the kinds table (InputKinds::).
+
+#include "frame/RangeCheck.h"
+#include "frame/TopicWindowOf.h"
+#include "windows/InputKinds.h"
+
+#include <QChar>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Signs that captions and notes use.
+namespace Symbol {
+inline constexpr QChar Degree(0x00B0);
+inline constexpr QChar Times(0x00D7);
+} // namespace Symbol
+
+// A prompt: its caption and input kind, the field a typed value goes to, the
+// value every set-up of the sub-topic gives that field (none: the field keeps
+// its value), the checks run on a stored value in order, and how the value
+// label shows it.
+inline PromptSpec prompt(TopicText caption, TopicText kind, FieldRef field, std::optional<double> defaultValue,
+    std::vector<RangeCheckSpec> checks = {}, LabelFormat format = LabelFormat::Rounded)
+{
+    return { .caption = std::move(caption),
+        .kind = std::move(kind),
+        .field = field,
+        .defaultValue = defaultValue,
+        .format = format,
+        .checks = std::move(checks) };
+}
+
+// The range checks of a prompt, one per mode of CheckInputRange. The limit is a
+// constant, or another field of the window, read when the check runs (a field
+// is never copied as it stood when the rows were made). `when`: the check runs
+// only while it holds.
+template <class T>
+concept WindowField
+    = std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, int16_t> || std::same_as<T, int32_t>;
+
+// The magnitude at most the limit, keeping the sign ("restricted to").
+inline RangeCheckSpec atMost(double limit, std::function<bool()> when = {})
+{
+    return { limit, RangeMaxMagnitude, std::move(when) };
+}
+template <WindowField T> RangeCheckSpec atMost(T& field, std::function<bool()> when = {})
+{
+    return { FieldRef(field), RangeMaxMagnitude, std::move(when) };
+}
+
+// The magnitude at least the limit, keeping the sign ("must be greater than").
+inline RangeCheckSpec atLeast(double limit, std::function<bool()> when = {})
+{
+    return { limit, RangeMinMagnitude, std::move(when) };
+}
+template <WindowField T> RangeCheckSpec atLeast(T& field, std::function<bool()> when = {})
+{
+    return { FieldRef(field), RangeMinMagnitude, std::move(when) };
+}
+
+// A value below the limit becomes the limit ("must be greater than or equal to").
+inline RangeCheckSpec atLeastOrEqual(double limit, std::function<bool()> when = {})
+{
+    return { limit, RangeMinMagnitudeOrEqual, std::move(when) };
+}
+
+// A value below minus the limit becomes minus the limit, without a message.
+inline RangeCheckSpec aboveQuiet(double limit, std::function<bool()> when = {})
+{
+    return { limit, RangeAboveQuiet, std::move(when) };
+}
+
+// The usual extra button: shows the equation editor, then the window goes on
+// as after any extra button.
+inline ExtraButtonSpec equationEditorButton()
+{
+    return { QStringLiteral("Equation Editor"), [] { TopicTemplate::showEquationEditor(); } };
+}

@@ -1,0 +1,72 @@
+// The registry of topic windows against the contents: every chapter opens its
+// own window with the slot of its contents row, or the stand-in while it is on
+// the not-built list; every prompt asks for a kind of the one kinds table.
+#include "tests/support/TopicTestSupport.h"
+
+#include "common/TopicWindow.h"
+#include "shell/BrelmarkTreeIndex.h"
+#include "shell/ContentsTree.h"
+#include "shell/PlaceholderTopicWindow.h"
+#include "windows/InputKinds.h"
+
+namespace {
+
+class WindowRegistryTest : public TopicsTest { };
+
+TEST_F(WindowRegistryTest, EveryChapterWindowIsRegisteredWithItsSlotOrNotBuiltYet)
+{
+    int chapter = 0;
+    for (const ContentsChapter& row : contentsChapters()) {
+        ++chapter;
+        const QString name = QString::fromUtf8(row.window);
+        SCOPED_TRACE(name.toStdString());
+        TopicWindow* window = topicWindowByName(name);
+        if (!window) {
+            EXPECT_TRUE(windowNotBuiltYet(name)) << "neither registered nor on the not-built list";
+            EXPECT_EQ(BrelmarkTreeIndex::chapterWindow(chapter), placeholderTopicWindow(chapter));
+            continue;
+        }
+        EXPECT_FALSE(windowNotBuiltYet(name)) << "built: take it off the not-built list";
+        EXPECT_EQ(window->name(), name);
+        EXPECT_EQ(window->TopicSlot(), row.topicSlot);
+        EXPECT_EQ(BrelmarkTreeIndex::chapterWindow(chapter), window);
+    }
+}
+
+TEST_F(WindowRegistryTest, TheNotBuiltListNamesOnlyChaptersOfTheContents)
+{
+    QStringList chapterWindows;
+    for (const ContentsChapter& row : contentsChapters())
+        chapterWindows << QString::fromUtf8(row.window);
+    for (const QString& name : windowsNotBuiltYet())
+        EXPECT_TRUE(chapterWindows.contains(name)) << name.toStdString();
+    QStringList names = windowsNotBuiltYet();
+    EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+TEST_F(WindowRegistryTest, EveryPromptAsksForAKindOfTheKindsTable)
+{
+    int prompts = 0;
+    for (const QString& name : registeredTopicWindows()) {
+        const auto* window = dynamic_cast<const TopicTemplate*>(topicWindowByName(name));
+        if (!window)
+            continue;
+        int subTopic = 0;
+        for (const SubTopicSpec& row : window->subTopics()) {
+            for (const PromptSpec& prompt : row.prompts) {
+                ++prompts;
+                // An empty kind leaves InputType as it was.
+                for (const QString& kind : prompt.kind.alternatives()) {
+                    if (!kind.isEmpty()) {
+                        EXPECT_NE(findInputKind(kind), nullptr)
+                            << name.toStdString() << " sub-topic " << subTopic << ": " << kind.toStdString();
+                    }
+                }
+            }
+            ++subTopic;
+        }
+    }
+    EXPECT_GT(prompts, 0);
+}
+
+} // namespace
