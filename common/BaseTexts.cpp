@@ -86,8 +86,7 @@ void PrintBinaryDigits(int16_t X, int16_t Y, const QString& Bits, int32_t Colour
 {
     int x = int(X) - 8;
     for (qsizetype i = Bits.size() - 1; i >= 0; --i, x -= 9) {
-        int16_t bold = -1;
-        PrintText(vb::toInteger(x), Y, QString(Bits[i]), Colour, 8, bold, TextStylePlain);
+        PrintText(vb::toInteger(x), Y, QString(Bits[i]), Colour, 8, vb::True, TextStylePlain);
     }
 }
 

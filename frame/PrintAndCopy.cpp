@@ -1,6 +1,7 @@
 #include "frame/PrintAndCopy.h"
 
 #include "common/ChartSetup.h"
+#include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "platform/ChartControl.h"
@@ -126,9 +127,14 @@ void PrintTopic()
         if (Shared.ToolbarFlagGraph)
             printer.PaintPicture(chartPictureForPage(), 6500, 13000, 4200, 2568);
         printer.EndDoc();
-    } catch (...) {
+    } catch (const vb::VbError&) {
         printer.KillDoc();
         vb::MsgBox(QStringLiteral("There was a problem printing to your printer."), vb::vbOKOnly, Shared.ProductTitle);
+    } catch (...) {
+        // A fault of ours, not the printer's: the page is dropped and the event
+        // boundary reports the fault.
+        printer.KillDoc();
+        throw;
     }
 }
 
@@ -146,7 +152,7 @@ void CopyToClipboard()
     switch (Shared.ActiveViewer) {
     case 0: {
         TopicWindow* form = required(Shared.CurrentForm);
-        Shared.CurrentPicture = form->Picture1();
+        usePicture(form->Picture1());
         const int sub = Shared.SubTopic(kGraphingSlot);
         const bool chartOfEditor = form->name() == QLatin1String("GraphEditor") && !form->ExamplesShown();
         const bool chartOfGraphing = isGraphing() && !(sub == 0 || sub == 1 || (sub >= 7 && sub <= 9));
