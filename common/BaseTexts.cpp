@@ -42,7 +42,7 @@ int32_t BinaryToNumber(const QString& Bits)
     return int32_t(total);
 }
 
-QString NumberToBinary(const QString& Number, const int16_t& Width)
+QString NumberToBinary(const QString& Number, vb::Integer Width)
 {
     const double read = vb::Val(Number);
     const double magnitude = (read >= -2147483648.0 && read <= 2147483647.0) ? vb::roundHalfEven(std::fabs(read)) : 0;
@@ -52,7 +52,7 @@ QString NumberToBinary(const QString& Number, const int16_t& Width)
         digits.prepend(QLatin1Char(n % 2 ? '1' : '0'));
         n /= 2;
     } while (n > 0);
-    const qsizetype width = std::max<qsizetype>(Width, 0);
+    const qsizetype width = std::max<qsizetype>(Width.value(), 0);
     if (digits.size() >= width)
         return digits.right(width);
     return QString(width - digits.size(), QLatin1Char('0')) + digits;

@@ -56,7 +56,7 @@ QString attributionText()
     return QChar(169) + QStringLiteral(" Quillmere Educational Software");
 }
 
-void PrintWrappedText(QString& Text, const int32_t& LineLength, int16_t& Top)
+void PrintWrappedText(QString& Text, int32_t LineLength, int16_t& Top)
 {
     if (LineLength < 1)
         throw vb::VbError(vb::InvalidCall);
