@@ -4,7 +4,7 @@
 
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
-#include "common/SharedState.h"
+#include "common/DrawingTarget.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 
@@ -19,8 +19,7 @@ namespace {
 void redraw(vb::PictureBox& pic)
 {
     pic.Cls();
-    Shared.DrawOffsetX = 20;
-    Shared.DrawScale = 1.28f;
+    usePicture(&pic, 1.28f, 20);
     static const QString words[] = {
         QStringLiteral("Cost price"),
         QStringLiteral("= 125.50"),
@@ -34,7 +33,7 @@ void redraw(vb::PictureBox& pic)
         QStringLiteral("0.095"),
     };
     for (int i = 0; i < 300; ++i) {
-        int16_t bold = int16_t(i % 7 == 0);
+        const int16_t bold = int16_t(i % 7 == 0);
         const int x = 10 + (i % 6) * 105, y = 5 + (i / 6) * 6;
         if (i % 10 == 9)
             PrintTextRight(x + 90, y, words[i % 10], 1, 8, bold);
@@ -49,10 +48,9 @@ void redraw(vb::PictureBox& pic)
         DrawBox(i % 3 == 0 ? 12 : 0, float(10 + (i % 20) * 33), float(10 + (i / 20) * 30), BoxRelative, 28, 20, i % 15,
             flags[i % 5]);
     for (int i = 0; i < 50; ++i) {
-        float aspect = 0;
         const float style = i % 5 == 0 ? float(CirclePie) : i % 5 == 1 ? float(CircleDisc) : 0.0f;
         DrawCircle(style, float(30 + (i % 10) * 65), float(40 + (i / 10) * 60), 12, i % 15, i % 5 == 0 ? 4.36f : 0.0f,
-            i % 5 == 0 ? 5.06f : 0.0f, aspect);
+            i % 5 == 0 ? 5.06f : 0.0f, 0.0f);
     }
     for (int i = 0; i < 20; ++i)
         DrawCommands(float(20 + i * 30), 200, QStringLiteral("c0 r20 bd10 l20 m-1,-2 l7 f5 g5 r7"));
@@ -67,8 +65,7 @@ int main(int argc, char** argv)
     vb::PictureBox pic;
     pic.resize(701, 405);
     pic.setScale(0, 0, 701, 405);
-    Shared.CurrentPicture = &pic;
-    Shared.DrawScale = 1.0f;
+    usePicture(&pic, 1.0f, 0);
 
     for (int i = 0; i < 20; ++i) // warm the font and glyph caches
         redraw(pic);

@@ -5,6 +5,7 @@
 //
 //   TopicBench [--rounds N]     (N redraws per topic, default 5)
 
+#include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "platform/Fonts.h"
@@ -12,8 +13,8 @@
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
+#include "shell/ContentsPosition.h"
 #include "shell/MDIForm1.h"
-#include "app/RegisterWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -110,15 +111,13 @@ int main(int argc, char** argv)
     const QStringList built = registeredTopicWindows();
     int topics = 0;
     int first = 4, last = 282;
-    vb::skipOnError([&] {
-        first = Shared.IndexStart(Shared.Book);
-        last = Shared.IndexEnd(Shared.Book);
+    vb::skip([&] {
+        first = ContentsPosition.IndexStart(ContentsPosition.Book);
+        last = ContentsPosition.IndexEnd(ContentsPosition.Book);
     });
     for (int index = first; index <= last; ++index) {
-        int16_t topic = int16_t(index);
         bool notTopic = false;
-        bool show = true;
-        BrelmarkTreeIndex::instance().Contents(topic, notTopic, show);
+        BrelmarkTreeIndex::instance().Contents(index, notTopic, true);
         TopicWindow* window = Shared.CurrentForm;
         if (notTopic || !window)
             continue;

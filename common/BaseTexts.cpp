@@ -42,7 +42,7 @@ int32_t BinaryToNumber(const QString& Bits)
     return int32_t(total);
 }
 
-QString NumberToBinary(const QString& Number, const int16_t& Width)
+QString NumberToBinary(const QString& Number, vb::Integer Width)
 {
     const double read = vb::Val(Number);
     const double magnitude = (read >= -2147483648.0 && read <= 2147483647.0) ? vb::roundHalfEven(std::fabs(read)) : 0;
@@ -52,7 +52,7 @@ QString NumberToBinary(const QString& Number, const int16_t& Width)
         digits.prepend(QLatin1Char(n % 2 ? '1' : '0'));
         n /= 2;
     } while (n > 0);
-    const qsizetype width = std::max<qsizetype>(Width, 0);
+    const qsizetype width = std::max<qsizetype>(Width.value(), 0);
     if (digits.size() >= width)
         return digits.right(width);
     return QString(width - digits.size(), QLatin1Char('0')) + digits;
@@ -86,8 +86,7 @@ void PrintBinaryDigits(int16_t X, int16_t Y, const QString& Bits, int32_t Colour
 {
     int x = int(X) - 8;
     for (qsizetype i = Bits.size() - 1; i >= 0; --i, x -= 9) {
-        int16_t bold = -1;
-        PrintText(vb::toInteger(x), Y, QString(Bits[i]), Colour, 8, bold, TextStylePlain);
+        PrintText(vb::toInteger(x), Y, QString(Bits[i]), Colour, 8, vb::True, TextStylePlain);
     }
 }
 

@@ -4,6 +4,8 @@
 // the binary, octal and hexadecimal input kinds, and a column printer for
 // binary digits. No state; nothing here shows an error to the student.
 
+#include "platform/ByRef.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -15,7 +17,7 @@ int32_t HexToNumber(const QString& Hex);
 int32_t BinaryToNumber(const QString& Bits);
 // Binary digits of the rounded absolute value of a decimal text, exactly
 // `Width` digits: high bits dropped or zeros put in front.
-QString NumberToBinary(const QString& Number, const int16_t& Width);
+QString NumberToBinary(const QString& Number, vb::Integer Width);
 
 // Adds binary one in place; a carry out of the first digit lengthens the text.
 void AddOneToBinary(QString& Bits);

@@ -48,8 +48,8 @@ int chartLabelStep(int rows)
     return rows > 20 ? int(vb::roundHalfEven(rows / 10.0)) : 1;
 }
 
-void SetupChart(const vb::ChartGrid& Data, const std::vector<int16_t>& SeriesColours, const int16_t& Rows,
-    const int16_t& Columns, const QString& XTitle, const QString& YTitle)
+void SetupChart(const vb::ChartGrid& Data, const std::vector<int16_t>& SeriesColours, vb::Integer Rows,
+    vb::Integer Columns, const QString& XTitle, const QString& YTitle)
 {
     vb::ChartControl* chart = Shared.CurrentForm ? Shared.CurrentForm->MSChart1() : nullptr;
     if (!chart)

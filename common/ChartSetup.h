@@ -2,6 +2,7 @@
 // Filling the current window's chart: data table, axis titles, series colours
 // from the program's colour numbers and the category scale's label step.
 
+#include "platform/ByRef.h"
 #include "platform/ChartControl.h"
 
 #include <QImage>
@@ -12,8 +13,8 @@
 
 // SeriesColours holds a colour number for each series 1 to Columns (index 0
 // is not read); a list too short for the columns is the subscript error.
-void SetupChart(const vb::ChartGrid& Data, const std::vector<int16_t>& SeriesColours, const int16_t& Rows,
-    const int16_t& Columns, const QString& XTitle, const QString& YTitle);
+void SetupChart(const vb::ChartGrid& Data, const std::vector<int16_t>& SeriesColours, vb::Integer Rows,
+    vb::Integer Columns, const QString& XTitle, const QString& YTitle);
 
 // The series pen colour of a colour number; none for the numbers that leave
 // the chart's own colour.

@@ -23,8 +23,7 @@ void resetPen(vb::PictureBox& pic)
 
 void drawArrowhead(int16_t x, int16_t y, float fromDegrees, float toDegrees, int32_t colour, int16_t size)
 {
-    float aspect = 0;
-    DrawCircle(CirclePie, x, y, size, colour, fromDegrees * DegreesToRadians, toDegrees * DegreesToRadians, aspect);
+    DrawCircle(CirclePie, x, y, size, colour, fromDegrees * DegreesToRadians, toDegrees * DegreesToRadians, 0.0f);
 }
 
 } // namespace
@@ -107,16 +106,15 @@ void DrawCircle(float Style, float X, float Y, float Radius, int32_t Colour, flo
     vb::ByRef<float> Aspect)
 {
     vb::PictureBox& pic = picture();
-    using vb::skipOnError;
     // Each statement that fails is skipped and the next one runs.
     X = X + float(Shared.DrawOffsetX);
     Y = Y * Shared.DrawScale;
     if (Aspect.get() == 0)
         Aspect = 1.0f;
     const float aspect = Aspect.get();
-    skipOnError([&] { SetPenColour(Colour); });
+    vb::skip(SetPenColour, Colour);
     if (Style > 10) {
-        skipOnError([&] { pic.setDrawWidth(vb::CInt(double(Style) - 10)); });
+        vb::skip([&] { pic.setDrawWidth(vb::CInt(double(Style) - 10)); });
         Style = 0;
     } else {
         pic.setDrawWidth(1);
@@ -128,39 +126,38 @@ void DrawCircle(float Style, float X, float Y, float Radius, int32_t Colour, flo
         pic.setFillColor(pic.ForeColor());
         pic.setFillStyle(0);
     };
-    auto stepFigure = [&] {
-        skipOnError([&] { pic.Arc(X - offset, Y, Radius, std::nullopt, StartAngle, EndAngle, aspect, true); });
-    };
+    auto stepFigure
+        = [&] { vb::skip([&] { pic.Arc(X - offset, Y, Radius, std::nullopt, StartAngle, EndAngle, aspect, true); }); };
 
     if (Style == CircleStep) {
         stepFigure();
     } else if (Style == CircleDisc || Style == CircleDiscOutlined) {
         solidFill();
-        skipOnError([&] { pic.Circle(X, Y, Radius, std::nullopt, aspect); });
+        vb::skip([&] { pic.Circle(X, Y, Radius, std::nullopt, aspect); });
         pic.setFillStyle(1);
         if (Style == CircleDiscOutlined)
-            skipOnError([&] { pic.Circle(X, Y, Radius, black, aspect); });
+            vb::skip([&] { pic.Circle(X, Y, Radius, black, aspect); });
     } else if (Style == CirclePie || Style == CirclePieOutlined) {
         // The angles are negated for these calls only, so both radii are drawn.
         solidFill();
-        skipOnError([&] { pic.Arc(X, Y, Radius, std::nullopt, -StartAngle, -EndAngle, aspect); });
+        vb::skip([&] { pic.Arc(X, Y, Radius, std::nullopt, -StartAngle, -EndAngle, aspect); });
         pic.setFillStyle(1);
         if (Style == CirclePieOutlined)
-            skipOnError([&] { pic.Arc(X, Y, Radius, black, -StartAngle, -EndAngle, aspect); });
+            vb::skip([&] { pic.Arc(X, Y, Radius, black, -StartAngle, -EndAngle, aspect); });
     } else if (Style == CircleFillOutlined) {
         solidFill();
-        skipOnError([&] { pic.Arc(X, Y, Radius, std::nullopt, StartAngle, EndAngle, aspect); });
+        vb::skip([&] { pic.Arc(X, Y, Radius, std::nullopt, StartAngle, EndAngle, aspect); });
         pic.setFillStyle(1);
-        skipOnError([&] { pic.Arc(X, Y, Radius, black, StartAngle, EndAngle, aspect); });
+        vb::skip([&] { pic.Arc(X, Y, Radius, black, StartAngle, EndAngle, aspect); });
     } else if (Style == CircleStepWide || Style == CircleStepWide2) {
         pic.setDrawWidth(2);
         stepFigure();
         pic.setDrawWidth(1);
     } else if (Style == CircleBlack) {
-        skipOnError([&] { pic.Arc(X, Y, Radius, black, StartAngle, EndAngle, aspect); });
+        vb::skip([&] { pic.Arc(X, Y, Radius, black, StartAngle, EndAngle, aspect); });
     } else {
-        skipOnError([&] { pic.setDrawStyle(vb::CInt(double(Style))); });
-        skipOnError([&] {
+        vb::skip([&] { pic.setDrawStyle(vb::CInt(double(Style))); });
+        vb::skip([&] {
             if (StartAngle == 0)
                 pic.Circle(X, Y, Radius, std::nullopt, aspect);
             else
@@ -174,14 +171,12 @@ void DrawCircle(float Style, float X, float Y, float Radius, int32_t Colour, flo
 
 void DrawDot(vb::Integer X, vb::Integer Y, int32_t Colour)
 {
-    float aspect = 0;
-    DrawCircle(CircleDisc, X, Y, 3, Colour, 0, 0, aspect);
+    DrawCircle(CircleDisc, X, Y, 3, Colour, 0, 0, 0.0f);
 }
 
 void DrawSmallDot(vb::Integer X, vb::Integer Y, int32_t Colour)
 {
-    float aspect = 0;
-    DrawCircle(CircleDisc, X, Y, 2, Colour, 0, 0, aspect);
+    DrawCircle(CircleDisc, X, Y, 2, Colour, 0, 0, 0.0f);
 }
 
 void DrawArrowheadAt(vb::Integer X, vb::Integer Y, float Angle, int32_t Colour, vb::Integer Size)

@@ -32,16 +32,14 @@ void hollowBox(int16_t x, int16_t y, int16_t w, int16_t h, int32_t colour)
 
 void plainText(int16_t x, int16_t y, const QString& text, int32_t colour, int16_t size)
 {
-    int16_t width = 0;
-    PrintText(x, y, text, colour, size, width, TextStylePlain);
+    PrintText(x, y, text, colour, size, vb::False, TextStylePlain);
 }
 
 // A label centred on a point by its measured markup width.
 void centredMarkup(int16_t centre, int16_t y, const QString& text, int32_t colour)
 {
     const int16_t w = markupTextWidth(text, 7, false);
-    int16_t bold = 0;
-    PrintMarkupText(vb::CInt(centre - w / 2.0), y, text, colour, 7, bold);
+    PrintMarkupText(vb::CInt(centre - w / 2.0), y, text, colour, 7, vb::False);
 }
 
 // Component colours beyond the palette are used as they are.
@@ -65,8 +63,7 @@ QString capacitanceText(float value)
 void bitCell(int16_t x, int16_t y, int16_t boxX, int16_t w, int16_t h, const char* digit, int32_t colour)
 {
     box(boxX, y, w, h, 15, "BF");
-    int16_t bold = -1;
-    PrintText(x, y, QString::fromLatin1(digit), colour, 8, bold, TextStylePlain);
+    PrintText(x, y, QString::fromLatin1(digit), colour, 8, vb::True, TextStylePlain);
 }
 
 } // namespace
@@ -161,9 +158,8 @@ void DrawInductor(vb::Integer X, vb::Integer Y, QString& Suffix, int32_t Colour,
     line(0, x, y, 15, 0, 0);
     pic.setCurrentX(pic.CurrentX() - 8);
     for (int hump = 0; hump < 3; ++hump) {
-        float aspect = 1;
         // Each step circle leaves the current point at its centre.
-        DrawCircle(CircleStepWide, 16, 0, 8, Colour, 0.017453292f, 3.2288592f, aspect);
+        DrawCircle(CircleStepWide, 16, 0, 8, Colour, 0.017453292f, 3.2288592f, 1.0f);
     }
     pic.setCurrentX(pic.CurrentX() + 9);
     DrawBox(BoxLineBy, 0, 0, BoxRelative, 12, 0, 0, QString());
@@ -211,7 +207,6 @@ void DrawSwitch(vb::Integer X, vb::Integer Y, vb::Integer Closed)
     else
         line(12, x, y, -33, 0, 2);
     for (int16_t dotX : { x, coord(x, -30) }) {
-        float aspect = 0;
-        DrawCircle(CircleDisc, dotX, y, 4, 4, 0, 0, aspect);
+        DrawCircle(CircleDisc, dotX, y, 4, 4, 0, 0, 0.0f);
     }
 }

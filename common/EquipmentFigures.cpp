@@ -178,8 +178,7 @@ void DrawNetworkFigure(vb::Integer X, vb::Integer Y, int32_t TextColour, const Q
     } labels[] = { { -30, 80, QStringLiteral("Local") }, { -20, 95, QStringLiteral("Area") },
         { -10, 110, QStringLiteral("Network") }, { 0, 125, Caption } };
     for (const auto& label : labels) {
-        int16_t bold = -1;
-        PrintText(coord(X, label.dx), coord(Y, label.dy), label.text, TextColour, 8, bold, TextStylePlain);
+        PrintText(coord(X, label.dx), coord(Y, label.dy), label.text, TextColour, 8, vb::True, TextStylePlain);
     }
 }
 

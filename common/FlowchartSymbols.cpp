@@ -30,8 +30,7 @@ void DrawProcessSymbol(
     DrawBox(0, x, y, BoxRelative, 120, 60, int16_t(FillColour), QStringLiteral("BF"));
     DrawBox(0, x, y, BoxRelative, 120, 60, int16_t(LineColour), QStringLiteral("B"));
     const int16_t w = printedTextWidth(Caption, 8, true);
-    int16_t bold = -1;
-    PrintText(vb::CInt(x + 60 - w / 2.0), coord(y, 25), Caption, int16_t(LineColour), 8, bold, TextStylePlain);
+    PrintText(vb::CInt(x + 60 - w / 2.0), coord(y, 25), Caption, int16_t(LineColour), 8, vb::True, TextStylePlain);
 }
 
 void DrawDocumentSymbol(vb::Integer X, vb::Integer Y)
@@ -60,8 +59,7 @@ void DrawJobToken(vb::Integer X, vb::Integer Y, int32_t Colour, const QString& C
     vb::PictureBox& pic = figurePicture();
     pic.setFillColor(paletteColour(vb::CInt(double(Colour))));
     pic.setFillStyle(0);
-    float aspect = 0;
-    DrawCircle(0, x, y, 20 + Shared.DisplayZoom, 0, 0, 0, aspect);
+    DrawCircle(0, x, y, 20 + Shared.DisplayZoom, 0, 0, 0, 0.0f);
     pic.setFillStyle(1);
     DrawBox(12, x, coord(y, 18), BoxRelative, 20, 0, 0, QString());
     PrintTextCentred(x, coord(y, -8), Caption, 0, 8, 0, TextStylePlain);
@@ -74,8 +72,7 @@ void DrawReelFigure(vb::Integer X, vb::Integer Y, const QString& Line1, const QS
     vb::PictureBox& pic = figurePicture();
     pic.setFillColor(paletteColour(7));
     pic.setFillStyle(0);
-    float aspect = 0;
-    DrawCircle(0, x, y, 30, 0, 0, 0, aspect);
+    DrawCircle(0, x, y, 30, 0, 0, 0, 0.0f);
     pic.setFillStyle(1);
     PrintTextCentred(x, coord(y, -17), Line1, 0, 8, 0, TextStylePlain);
     PrintTextCentred(x, coord(y, -6), Line2, 0, 8, 0, TextStylePlain);
@@ -126,8 +123,7 @@ void DrawShadowedLabelBox(vb::ByRef<int16_t> X, vb::Integer Y, vb::Integer FillC
         int rise;
     } lines[] = { { Line1, w1, -20 }, { Line2, w2, 0 }, { Line3, w3, 20 } };
     for (const auto& line : lines) {
-        int16_t bold = -1;
-        PrintText(
-            vb::CInt(x + (w - line.width) / 2.0), coord(middle, line.rise), line.text, colour, 8, bold, TextStylePlain);
+        PrintText(vb::CInt(x + (w - line.width) / 2.0), coord(middle, line.rise), line.text, colour, 8, vb::True,
+            TextStylePlain);
     }
 }

@@ -117,10 +117,8 @@ void rootOfFraction(bool alt, int16_t X, int16_t Y, int16_t Size, const QString&
     const int16_t left = coord(coord(X, wL), hL);
     const int16_t numeratorTop = alt ? vb::CInt(double(yM) - hL) : vb::CInt(double(yM) - hL + 2);
     const int16_t denominatorTop = alt ? vb::CInt(yM + hL / 3.0) : coord(yM, 1);
-    int16_t copy = b;
-    PrintText(coord(left, f.indentNumerator), numeratorTop, Numerator, Colour, Size, copy, TextStylePlain);
-    copy = b;
-    PrintText(coord(left, f.indentDenominator), denominatorTop, Denominator, Colour, Size, copy, TextStylePlain);
+    PrintText(coord(left, f.indentNumerator), numeratorTop, Numerator, Colour, Size, b, TextStylePlain);
+    PrintText(coord(left, f.indentDenominator), denominatorTop, Denominator, Colour, Size, b, TextStylePlain);
     DrawBox(0, left, yM, BoxRelative, f.bar, 0, Colour, QString());
 
     if (alt) {
@@ -200,12 +198,10 @@ void PrintStackedFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const 
     const FractionLayout f = fractionLayout(wN, wD);
     const int16_t left = coord(coord(X, wL), h);
     DrawBox(0, left, coord(int16_t(Y), h - 1), BoxRelative, f.bar, 0, Colour, QString());
-    int16_t copy = b;
     // The numerator's top stands 2h picture units above the bar, whatever the scale.
     PrintText(coord(left, f.indentNumerator), vb::CInt(double(int16_t(Y) + h - 2 - 2.0 * h / Shared.DrawScale)),
-        Numerator, Colour, size, copy, TextStylePlain);
-    copy = b;
-    PrintText(coord(left, f.indentDenominator), coord(int16_t(Y), h), Denominator, Colour, size, copy, TextStylePlain);
+        Numerator, Colour, size, b, TextStylePlain);
+    PrintText(coord(left, f.indentDenominator), coord(int16_t(Y), h), Denominator, Colour, size, b, TextStylePlain);
 
     const int16_t right = coord(left, f.bar);
     pic.setCurrentX(right);
@@ -224,8 +220,7 @@ void PrintSquareRoot(vb::Integer X, vb::Integer Y, vb::Integer Size, const QStri
 
     int16_t wL = b;
     PrintMarkupText(X, top, labelText(Label, AddEquals), Colour, s, wL);
-    int16_t copy = b;
-    PrintText(coord(coord(X, wL), 2 * s), top, Radicand, Colour, s, copy, TextStylePlain);
+    PrintText(coord(coord(X, wL), 2 * s), top, Radicand, Colour, s, b, TextStylePlain);
     const int16_t wR = vb::CInt(double(pic.TextWidth(Radicand)) + s);
 
     DrawCommands(float(int16_t(X) + wL + s / 4.0), float(yM + s),

@@ -34,8 +34,8 @@ void DrawCurlyBrace(vb::Integer X, vb::Integer Y, vb::Integer HalfLength, int32_
         float rise;
     } lines[] = { { Text1, -19 }, { Text2, -5 }, { Text3, 9 } };
     for (const auto& line : lines) {
-        int16_t bold = Bold; // the width goes into a copy
-        PrintText(textX, vb::CInt(double(middle + line.rise * s)), line.text, Colour, 8, bold, TextStylePlain);
+        // Passed as a value: the width goes into a copy and every line starts from Bold.
+        PrintText(textX, vb::CInt(double(middle + line.rise * s)), line.text, Colour, 8, Bold.value(), TextStylePlain);
     }
 }
 
@@ -66,18 +66,18 @@ void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer 
 {
     const float s = Shared.DrawScale;
     const int16_t length = Length;
-    vb::skipOnError([&] { SetPenColour(Colour); });
+    vb::skip(SetPenColour, Colour);
     const float radians = Angle * DegreesToRadians;
     const float dx = std::cos(radians) * float(length);
     const float dy = std::sin(radians) * float(length) / s;
-    vb::skipOnError([&] { DrawBox(Style, int16_t(X), int16_t(Y), BoxRelative, dx, -dy, Colour, QString()); });
+    vb::skip(DrawBox, Style, X, Y, BoxRelative, dx, -dy, Colour, QString());
     vb::PictureBox* pic = Shared.CurrentPicture;
     if (!pic)
         return;
     const int16_t endX = vb::CInt(double(pic->CurrentX()));
     const int16_t endY = vb::CInt(double(pic->CurrentY()));
     if (int16_t(ArrowHead) != 0) {
-        vb::skipOnError([&] {
+        vb::skip([&] {
             const int16_t ex = vb::CInt(double(endX) - Shared.DrawOffsetX);
             const int16_t ey = vb::CInt(double(endY / s));
             for (int t = 160; t <= 200; ++t) {
@@ -85,9 +85,7 @@ void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer 
                 if (length < 0)
                     a += 180;
                 const float r = a * DegreesToRadians;
-                vb::skipOnError([&] {
-                    DrawBox(0, ex, ey, BoxRelative, 9 * std::cos(r), -(9 * std::sin(r)) / s, Colour, QString());
-                });
+                vb::skip(DrawBox, 0, ex, ey, BoxRelative, 9 * std::cos(r), -(9 * std::sin(r)) / s, Colour, QString());
             }
         });
     }
@@ -101,8 +99,7 @@ void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Col
     const int16_t w = markupTextWidth(Label, 8, false);
     const int16_t c = vb::CInt(int16_t(HalfLength) - w / 2.0);
     DrawBox(0, X, Y, BoxRelative, c, 0, Colour, QString());
-    int16_t notBold = 0;
-    PrintMarkupText(vb::CInt(double(X + c + 2)), vb::CInt(double(Y - 6)), Label, Colour, 8, notBold);
+    PrintMarkupText(vb::CInt(double(X + c + 2)), vb::CInt(double(Y - 6)), Label, Colour, 8, vb::False);
     const float rightEnd = X + 2 * c + w + 2;
     if (int16_t(ArrowLeft) != 0)
         DrawArrowheadLeft(vb::CInt(double(X)), vb::CInt(double(Y)), Colour, 5);
@@ -116,7 +113,7 @@ void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Col
 namespace {
 
 void verticalMeasure(float X, float Y, float HalfLength, int32_t Colour, int16_t LabelCentred, const QString& Label,
-    int16_t ArrowBottom, int16_t ArrowTop, int16_t& bold)
+    int16_t ArrowBottom, int16_t ArrowTop, vb::ByRef<int16_t> bold)
 {
     vb::PictureBox& pic = figurePicture();
     int16_t w = 0;
@@ -146,12 +143,11 @@ void verticalMeasure(float X, float Y, float HalfLength, int32_t Colour, int16_t
 void DrawVerticalMeasure(float X, float Y, float HalfLength, int32_t Colour, vb::Integer LabelCentred,
     const QString& Label, vb::Integer ArrowBottom, vb::Integer ArrowTop)
 {
-    int16_t notBold = 0;
-    verticalMeasure(X, Y, HalfLength, Colour, LabelCentred, Label, ArrowBottom, ArrowTop, notBold);
+    verticalMeasure(X, Y, HalfLength, Colour, LabelCentred, Label, ArrowBottom, ArrowTop, vb::False);
 }
 
 void DrawVerticalMeasureAlt(float X, float Y, float HalfLength, int32_t Colour, vb::Integer LabelCentred,
     const QString& Label, vb::Integer ArrowBottom, vb::Integer ArrowTop, vb::ByRef<int16_t> Bold)
 {
-    verticalMeasure(X, Y, HalfLength, Colour, LabelCentred, Label, ArrowBottom, ArrowTop, Bold.get());
+    verticalMeasure(X, Y, HalfLength, Colour, LabelCentred, Label, ArrowBottom, ArrowTop, Bold);
 }

@@ -43,7 +43,7 @@ bool isWhole(float value)
 
 } // namespace
 
-QString FormatResult(float Value, const int16_t& Full)
+QString FormatResult(float Value, vb::Integer Full)
 {
     Q_UNUSED(Full);
     if (!std::isfinite(Value))
@@ -53,7 +53,7 @@ QString FormatResult(float Value, const int16_t& Full)
     return resultText(Value);
 }
 
-void FormatNumber(float Value, QString& Out, const int16_t& Rounded)
+void FormatNumber(float Value, QString& Out, vb::Integer Rounded)
 {
     if (!std::isfinite(Value) || isWhole(Value) || Rounded != 0) {
         Out = FormatResult(Value);

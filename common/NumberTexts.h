@@ -6,16 +6,18 @@
 // into its last parameter `Out`, replacing what it held; a number is never
 // separated from its unit by a blank.
 
+#include "platform/ByRef.h"
+
 #include <QString>
 #include <cstdint>
 
 // The result text. `Full` is accepted for the callers' sake and has no effect:
 // every caller passes 0.
-QString FormatResult(float Value, const int16_t& Full = 0);
+QString FormatResult(float Value, vb::Integer Full = 0);
 
 // Whole values as FormatResult; others as FormatResult when `Rounded` is set
 // (non-zero), else with up to eight decimals ("0.0#######"). Negatives as (-x).
-void FormatNumber(float Value, QString& Out, const int16_t& Rounded);
+void FormatNumber(float Value, QString& Out, vb::Integer Rounded);
 
 // " 30°" (the blank stands for the sign), "-30°", "45.50°"; never bracketed.
 void FormatAngle(float Angle, QString& Out);

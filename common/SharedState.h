@@ -3,7 +3,9 @@
 // each other the current window, picture and value label, each window's
 // sub-topic and toolbar choice, the drawing offset and scale, the zoom step and
 // the texts of the topic notes. One instance, `Shared`, read and written
-// directly by name; reset() restores the starting values (tests).
+// directly by name; reset() restores the starting values (tests). Only what
+// more than one layer uses stands here: a subsystem's own state lives with it
+// (the frame's in frame/FrameState.h, the contents' in shell/ContentsPosition.h).
 
 #include "platform/vbrt.h"
 
@@ -15,12 +17,11 @@
 namespace vb {
 class Label;
 class PictureBox;
-}  // namespace vb
+} // namespace vb
 class TopicWindow;
 
 // A fixed table whose out-of-range index is the subscript error.
-template <class T, int N>
-class CheckedTable {
+template <class T, int N> class CheckedTable {
 public:
     T& operator()(int index)
     {
@@ -33,13 +34,13 @@ public:
     void fill(const T& value) { items_.fill(value); }
 
 private:
-    std::array<T, N> items_{};
+    std::array<T, N> items_ {};
 };
 
 struct SharedState {
     // Current window, picture and value label.
     TopicWindow* CurrentForm = nullptr;
-    vb::PictureBox* CurrentPicture = nullptr;
+    vb::PictureBox* CurrentPicture = nullptr; // changed through common/DrawingTarget.h only
     QPointer<vb::Label> InputTarget;
 
     // Value entry.
@@ -57,11 +58,10 @@ struct SharedState {
     bool ToolbarFlagGraph = false;
 
     // Drawing, zoom and window sizes.
+    // Changed through common/DrawingTarget.h only.
     int16_t DrawOffsetX = 0;
     float DrawScale = 0.0f;
     float DisplayZoom = 0.0f;
-    int16_t TopicWindowWidth = 0;   // twips
-    int16_t TopicWindowHeight = 0;  // twips
     int16_t WindowCount = 0;
     int32_t ActiveViewer = 0;
     bool RevealAnswers = false;
@@ -77,17 +77,17 @@ struct SharedState {
     QString ParaBreak;
     QString ProductTitle;
 
-    // Position in the contents.
-    int16_t CurrentIndex = 0;
-    int16_t Book = 0;
-    CheckedTable<int16_t, 9> IndexStart;
-    CheckedTable<int16_t, 9> IndexEnd;
-
     // The simulator and the statistics topic.
     int32_t ModeNumber = 0;
     int32_t HexDigitCount = 0;
 
-    void reset() { *this = SharedState(); }
+    // Restores the starting values here and in every registered subsystem state.
+    void reset();
 };
 
 extern SharedState Shared;
+
+// State that one subsystem keeps for itself, outside this header, registers
+// how to restore its starting values, so a reset of the shared state (tests)
+// resets it too.
+void registerStateReset(void (*reset)());

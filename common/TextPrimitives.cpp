@@ -178,8 +178,7 @@ void PrintSmallText(vb::Integer X, vb::Integer Y, const QString& Text, int32_t C
 void PrintTextDownwards(vb::Integer X, vb::ByRef<int16_t> Y, const QString& Text, int32_t Colour, vb::Integer Bold)
 {
     for (const QChar ch : Text) {
-        int16_t bold = Bold;
-        PrintText(X, Y.get(), QString(ch), Colour, 8, bold, TextStylePlain);
+        PrintText(X, Y.get(), QString(ch), Colour, 8, Bold.value(), TextStylePlain);
         Y = vb::toInteger(int(Y.get()) + 9);
     }
 }

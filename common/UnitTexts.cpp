@@ -103,7 +103,7 @@ void FormatCapacitance(float Value, QString& Out)
     Out = unitText(Value, rule);
 }
 
-void FormatFrequency(float Value, QString& Out, const int16_t& Full)
+void FormatFrequency(float Value, QString& Out, vb::Integer Full)
 {
     static const UnitRule rule { Sign::Dropped, 1, u("Hz"), { upBy(1e3, "kHz"), upBy(1e6, "MHz"), upBy(1e9, "GHz") } };
     Out = unitText(Value, rule, Full);
@@ -205,7 +205,7 @@ void FormatCharge(float Value, QString& Out)
     Out = unitText(Value, rule);
 }
 
-void FormatTemperature(float Value, QString& Out, const int16_t& Celsius)
+void FormatTemperature(float Value, QString& Out, vb::Integer Celsius)
 {
     const float magnitude = std::fabs(Value);
     QString t = magnitude == std::trunc(magnitude) ? vb::Trim(FormatResult(magnitude))

@@ -5,6 +5,8 @@
 // FormatResult; some formatters drop the sign, some write a plain "-", and the
 // rest pass the sign on so that negatives show as (-x) in the smallest unit.
 
+#include "platform/ByRef.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -26,8 +28,8 @@ void FormatConductance(float Value, QString& Out); // amperes per volt: A/V, mA/
 void FormatCharge(float Value, QString& Out); // ampere-hours: Ah, mAh, µAh
 
 // Hertz, kHz, MHz, GHz. `Full` is handed on to FormatResult.
-void FormatFrequency(float Value, QString& Out, const int16_t& Full = 0);
+void FormatFrequency(float Value, QString& Out, vb::Integer Full = 0);
 
 // "100°C", "36.60°C", "(-40)°F": whole degrees as FormatResult, others with two
 // decimals. `Celsius` non-zero gives °C, else °F.
-void FormatTemperature(float Value, QString& Out, const int16_t& Celsius);
+void FormatTemperature(float Value, QString& Out, vb::Integer Celsius);

@@ -186,31 +186,31 @@ void InputTextForm::Digits_Click(int16_t Index)
 {
     // Each step is skipped on error and the next one goes on.
     QString key;
-    vb::skipOnError([&] { key = keyText(Index); });
+    vb::skip([&] { key = keyText(Index); });
     if (Index == kDeleteKey)
-        vb::skipOnError([&] {
+        vb::skip([&] {
             QString text = InputValue().Text();
             if (!text.isEmpty()) {
                 text.chop(1);
                 InputValue().setTextValue(text);
             }
         });
-    vb::skipOnError([&] {
+    vb::skip([&] {
         if (Check1().Value() == 1)
             key = key.toLower();
     });
-    vb::skipOnError([&] { key.replace(QStringLiteral("&&"), QStringLiteral("&")); });
-    vb::skipOnError([&] { InputValue().setTextValue(InputValue().Text() + key); });
+    vb::skip([&] { key.replace(QStringLiteral("&&"), QStringLiteral("&")); });
+    vb::skip([&] { InputValue().setTextValue(InputValue().Text() + key); });
 }
 
 void InputTextForm::OK_Click()
 {
-    vb::skipOnError([this] { AcceptText(); });
+    vb::skip([this] { AcceptText(); });
 }
 
 void InputTextForm::AcceptText()
 {
-    vb::skipOnError([this] {
+    vb::skip([this] {
         const QString line = InputValue().Text();
         if (!line.isEmpty()) {
             vb::setHourglass(true);
@@ -218,12 +218,12 @@ void InputTextForm::AcceptText()
             Programming::instance().InputLabel().setCaption(line);
         }
     });
-    vb::skipOnError([] { vb::setHourglass(false); });
-    vb::skipOnError([this] { Unload(); });
+    vb::skip(vb::setHourglass, false);
+    vb::skip([this] { Unload(); });
 }
 
 void InputTextForm::Cancel_Click()
 {
-    vb::skipOnError([] { vb::setHourglass(false); });
-    vb::skipOnError([this] { Unload(); });
+    vb::skip(vb::setHourglass, false);
+    vb::skip([this] { Unload(); });
 }

@@ -1,6 +1,7 @@
 #include "frame/PrintAndCopy.h"
 
 #include "common/ChartSetup.h"
+#include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "platform/ChartControl.h"
@@ -49,7 +50,7 @@ QString attributionText()
     return QChar(169) + QStringLiteral(" Quillmere Educational Software");
 }
 
-void PrintWrappedText(QString& Text, const int32_t& LineLength, int16_t& Top)
+void PrintWrappedText(QString& Text, int32_t LineLength, int16_t& Top)
 {
     if (LineLength < 1)
         throw vb::VbError(vb::InvalidCall);
@@ -119,9 +120,14 @@ void PrintTopic()
         if (Shared.ToolbarFlagGraph)
             printer.PaintPicture(chartPictureForPage(), 6500, 13000, 4200, 2568);
         printer.EndDoc();
-    } catch (...) {
+    } catch (const vb::VbError&) {
         printer.KillDoc();
         vb::MsgBox(QStringLiteral("There was a problem printing to your printer."), vb::vbOKOnly, Shared.ProductTitle);
+    } catch (...) {
+        // A fault of ours, not the printer's: the page is dropped and the event
+        // boundary reports the fault.
+        printer.KillDoc();
+        throw;
     }
 }
 
@@ -139,7 +145,7 @@ void CopyToClipboard()
     switch (Shared.ActiveViewer) {
     case 0: {
         TopicWindow* form = required(Shared.CurrentForm);
-        Shared.CurrentPicture = form->Picture1();
+        usePicture(form->Picture1());
         if (form->copiesChart())
             required(form->MSChart1())->EditCopy();
         else

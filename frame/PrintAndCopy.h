@@ -11,7 +11,7 @@
 void PrintTopic();
 // Prints Text as one paragraph at x 600 from y Top in lines cut at blanks;
 // Text is consumed and Top returns the position of the next paragraph.
-void PrintWrappedText(QString& Text, const int32_t& LineLength, int16_t& Top);
+void PrintWrappedText(QString& Text, int32_t LineLength, int16_t& Top);
 // Copies the view ActiveViewer names and sets ActiveViewer back to 0.
 void CopyToClipboard();
 

@@ -97,7 +97,7 @@ template <class Store> void correctAndReport(double v, double limit, int16_t mod
 
 } // namespace
 
-void CheckInputRange(float& Value, const double& Limit, const int16_t& Mode)
+void CheckInputRange(float& Value, double Limit, vb::Integer Mode)
 {
     if (inRange(Value, Limit, Mode))
         return;
@@ -107,7 +107,7 @@ void CheckInputRange(float& Value, const double& Limit, const int16_t& Mode)
     });
 }
 
-void CheckInputRange(int16_t& Value, const double& Limit, const int16_t& Mode)
+void CheckInputRange(int16_t& Value, double Limit, vb::Integer Mode)
 {
     if (inRange(Value, Limit, Mode))
         return;
@@ -117,7 +117,7 @@ void CheckInputRange(int16_t& Value, const double& Limit, const int16_t& Mode)
     });
 }
 
-void CheckInputRange(double& Value, const double& Limit, const int16_t& Mode)
+void CheckInputRange(double& Value, double Limit, vb::Integer Mode)
 {
     if (inRange(Value, Limit, Mode))
         return;

@@ -5,6 +5,8 @@
 // mode) and written back into the value label (InputTarget) formatted for the
 // input kind, with SuppressInput set so the nested label change is ignored.
 
+#include "platform/ByRef.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -18,9 +20,9 @@ constexpr int16_t RangeAboveQuiet = 4;
 
 // Value: read and written (a correction is converted to the variable's type;
 // a 16-bit value beyond range is the overflow error). Limit and Mode: read only.
-void CheckInputRange(float& Value, const double& Limit, const int16_t& Mode);
-void CheckInputRange(int16_t& Value, const double& Limit, const int16_t& Mode);
-void CheckInputRange(double& Value, const double& Limit, const int16_t& Mode);
+void CheckInputRange(float& Value, double Limit, vb::Integer Mode);
+void CheckInputRange(int16_t& Value, double Limit, vb::Integer Mode);
+void CheckInputRange(double& Value, double Limit, vb::Integer Mode);
 
 // The corrected value's text for an input kind, as the value label shows it.
 QString formatForInputKind(const QString& kind, double value);

@@ -3,6 +3,7 @@
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "common/TopicWindow.h"
+#include "frame/FrameState.h"
 #include "frame/PrintAndCopy.h"
 #include "frame/TopicFrame.h"
 #include "platform/PictureBox.h"
@@ -16,7 +17,6 @@
 #include <cmath>
 
 namespace {
-using vb::skipOnError;
 
 enum Command : int16_t { Print = 1, Copy, TopicNotes, ShowCalculations, ShowGraph, ScaleDown, ScaleUp };
 
@@ -24,28 +24,27 @@ enum Command : int16_t { Print = 1, Copy, TopicNotes, ShowCalculations, ShowGrap
 int16_t enterStandardSize(TopicWindow& form)
 {
     int16_t zoom = 0;
-    skipOnError([] { vb::setHourglass(true); });
-    skipOnError([&] { zoom = vb::CInt(Shared.DisplayZoom); });
-    skipOnError([&] { form.setWidth(StandardTopicWidth); });
-    skipOnError([] { Shared.DisplayZoom = 0; });
-    skipOnError([&] { form.setHeight(StandardTopicHeight); });
-    skipOnError([&] { form.results(); });
+    vb::skip(vb::setHourglass, true);
+    vb::skip([&] { zoom = vb::CInt(Shared.DisplayZoom); });
+    vb::skip([&] { form.setWidth(StandardTopicWidth); });
+    Shared.DisplayZoom = 0;
+    vb::skip([&] { form.setHeight(StandardTopicHeight); });
+    vb::skip([&] { form.results(); });
     return zoom;
 }
 
 void leaveStandardSize(TopicWindow& form, int16_t zoom)
 {
-    skipOnError([&] { Shared.DisplayZoom = zoom; });
-    skipOnError([&] { form.setWidth(Shared.TopicWindowWidth); });
-    skipOnError([&] { form.setHeight(Shared.TopicWindowHeight); });
-    skipOnError([&] { form.results(); });
-    skipOnError([] { vb::setHourglass(false); });
+    Shared.DisplayZoom = zoom;
+    vb::skip([&] { form.setWidth(Frame.TopicWindowWidth); });
+    vb::skip([&] { form.setHeight(Frame.TopicWindowHeight); });
+    vb::skip([&] { form.results(); });
+    vb::skip(vb::setHourglass, false);
 }
 
 void printAttribution()
 {
-    int16_t bold = 0;
-    PrintText(620, 1, attributionText(), 0, 7, bold, TextStylePlain);
+    PrintText(620, 1, attributionText(), 0, 7, vb::False, TextStylePlain);
 }
 
 void scaleDown(TopicWindow& form)
@@ -55,8 +54,8 @@ void scaleDown(TopicWindow& form)
     form.setWidth(StandardTopicWidth);
     Shared.DisplayZoom = 0;
     form.setHeight(StandardTopicHeight);
-    Shared.TopicWindowWidth = vb::CInt(form.Width());
-    Shared.TopicWindowHeight = vb::CInt(form.Height());
+    Frame.TopicWindowWidth = vb::CInt(form.Width());
+    Frame.TopicWindowHeight = vb::CInt(form.Height());
     vb::PictureBox* calcbox = form.Calcbox();
     if (!calcbox)
         throw vb::VbError(vb::InvalidCall);
@@ -83,61 +82,61 @@ bool scaleUp(TopicWindow& form)
 }
 } // namespace
 
-void ToolbarButtonAction(int16_t& Index)
+void ToolbarButtonAction(vb::Integer Index)
 {
     // A closed window is never brought back behind the student's back.
     if (!currentFormIsOpen())
         return;
     TopicWindow& form = *Shared.CurrentForm;
 
-    skipOnError([&] { CalcForm::instance().setCaption(form.Caption()); });
+    vb::skip([&] { CalcForm::instance().setCaption(form.Caption()); });
     if (form.hasTheoryButton())
-        skipOnError([&] { form.TheoryButton(); });
+        vb::skip([&] { form.TheoryButton(); });
 
     switch (Index) {
     case Print: {
         const int16_t zoom = enterStandardSize(form);
-        skipOnError([] { PrintTopic(); });
+        vb::skip(PrintTopic);
         leaveStandardSize(form, zoom);
         break;
     }
     case Copy: {
         const int16_t zoom = enterStandardSize(form);
-        skipOnError([] { printAttribution(); });
-        skipOnError([] { CopyToClipboard(); });
+        vb::skip(printAttribution);
+        vb::skip(CopyToClipboard);
         leaveStandardSize(form, zoom);
         break;
     }
     case TopicNotes:
-        skipOnError([] { Theory::instance().ZOrder(); });
-        skipOnError([] { CalcForm::instance().ZOrder(); });
-        skipOnError([] { Theory::instance().Show(); });
+        vb::skip([] { Theory::instance().ZOrder(); });
+        vb::skip([] { CalcForm::instance().ZOrder(); });
+        vb::skip([] { Theory::instance().Show(); });
         break;
     case ShowCalculations:
         if (form.answerDisplay() != TopicWindow::AnswerDisplay::CalculationsWindow) {
-            skipOnError([] { Shared.RevealAnswers = true; });
+            Shared.RevealAnswers = true;
             if (form.answerDisplay() == TopicWindow::AnswerDisplay::PictureAfterRedraw)
-                skipOnError([&] { form.results(); });
+                vb::skip([&] { form.results(); });
             else
-                skipOnError([&] { form.Proc_1(); });
-            skipOnError([] { Theory::instance().ZOrder(); });
+                vb::skip([&] { form.Proc_1(); });
+            vb::skip([] { Theory::instance().ZOrder(); });
         } else {
-            skipOnError([] { Shared.RevealAnswers = false; });
-            skipOnError([] { Theory::instance().ZOrder(); });
-            skipOnError([] { CalcForm::instance().Show(); });
+            Shared.RevealAnswers = false;
+            vb::skip([] { Theory::instance().ZOrder(); });
+            vb::skip([] { CalcForm::instance().Show(); });
         }
         break;
     case ShowGraph:
-        skipOnError([] { Theory::instance().ZOrder(); });
-        skipOnError([] { CalcForm::instance().ZOrder(); });
-        skipOnError([] { Plotform::instance().Show(); });
+        vb::skip([] { Theory::instance().ZOrder(); });
+        vb::skip([] { CalcForm::instance().ZOrder(); });
+        vb::skip([] { Plotform::instance().Show(); });
         break;
     case ScaleDown:
-        skipOnError([&] { scaleDown(form); });
+        vb::skip(scaleDown, form);
         return;
     case ScaleUp: {
         bool grown = false;
-        skipOnError([&] { grown = scaleUp(form); });
+        vb::skip([&] { grown = scaleUp(form); });
         if (!grown)
             return;
         break;
@@ -146,6 +145,6 @@ void ToolbarButtonAction(int16_t& Index)
         break;
     }
     // Every topic window shown from now on takes this size.
-    skipOnError([&] { Shared.TopicWindowWidth = vb::CInt(form.Width()); });
-    skipOnError([&] { Shared.TopicWindowHeight = vb::CInt(form.Height()); });
+    vb::skip([&] { Frame.TopicWindowWidth = vb::CInt(form.Width()); });
+    vb::skip([&] { Frame.TopicWindowHeight = vb::CInt(form.Height()); });
 }

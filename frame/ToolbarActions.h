@@ -2,9 +2,11 @@
 // The main toolbar's seven commands on the current topic window: print, copy,
 // topic notes, calculations, chart, scale down and scale up.
 
+#include "platform/ByRef.h"
+
 #include <cstdint>
 
-void ToolbarButtonAction(int16_t& Index);
+void ToolbarButtonAction(vb::Integer Index);
 
 // The size every topic window is printed and copied at, in twips.
 constexpr int StandardTopicWidth = 10875;

@@ -1,7 +1,9 @@
 #include "frame/TopicFrame.h"
 
+#include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "frame/FrameState.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "windows/CalcForm.h"
@@ -85,17 +87,17 @@ void SaveToolbarMask(int Slot)
 
 void ShowTopicWindow(int32_t Mask)
 {
-    if (Shared.TopicWindowWidth == 0) {
-        Shared.TopicWindowWidth = DefaultTopicWindowWidth;
-        Shared.TopicWindowHeight = DefaultTopicWindowHeight;
+    if (Frame.TopicWindowWidth == 0) {
+        Frame.TopicWindowWidth = DefaultTopicWindowWidth;
+        Frame.TopicWindowHeight = DefaultTopicWindowHeight;
     }
     bool tool = false;
-    vb::skipOnError([&] { tool = IsToolWindow(); });
+    vb::skip([&] { tool = IsToolWindow(); });
     if (tool)
         return;
-    vb::skipOnError([] { currentForm().setWidth(Shared.TopicWindowWidth); });
-    vb::skipOnError([] { currentForm().setHeight(Shared.TopicWindowHeight); });
-    vb::skipOnError([] { LayoutTopicWindow(); });
+    vb::skip([] { currentForm().setWidth(Frame.TopicWindowWidth); });
+    vb::skip([] { currentForm().setHeight(Frame.TopicWindowHeight); });
+    vb::skip(LayoutTopicWindow);
 
     Shared.ToolbarFlagPrint = Shared.ToolbarFlagCopy = Shared.ToolbarFlagNotes = false;
     Shared.ToolbarFlagCalc = Shared.ToolbarFlagGraph = false;
@@ -113,13 +115,13 @@ void ShowTopicWindow(int32_t Mask)
             m -= u.value;
         }
 
-    vb::skipOnError([] { CalcForm::instance().Unload(); });
-    vb::skipOnError([] { Theory::instance().Unload(); });
+    vb::skip([] { CalcForm::instance().Unload(); });
+    vb::skip([] { Theory::instance().Unload(); });
 
     const bool flags[5] = { Shared.ToolbarFlagPrint, Shared.ToolbarFlagCopy, Shared.ToolbarFlagNotes,
         Shared.ToolbarFlagCalc, Shared.ToolbarFlagGraph };
     for (int i = 0; i < 5; ++i)
-        vb::skipOnError([&] { setToolbarButtonVisible(i + 1, flags[i]); });
+        vb::skip(setToolbarButtonVisible, i + 1, flags[i]);
 }
 
 void HideToolbarButtons()
@@ -139,12 +141,12 @@ bool IsToolWindow()
 void LayoutTopicWindow()
 {
     bool tool = true;
-    if (!vb::skipOnError([&] { tool = IsToolWindow(); }))
+    if (!vb::skip([&] { tool = IsToolWindow(); }))
         tool = false;
     if (tool)
         return;
-    vb::skipOnError([] { setToolbarButtonVisible(6, true); });
-    vb::skipOnError([] { setToolbarButtonVisible(7, true); });
+    vb::skip(setToolbarButtonVisible, 6, true);
+    vb::skip(setToolbarButtonVisible, 7, true);
     if (!Shared.CurrentForm)
         return;
     TopicWindow& form = *Shared.CurrentForm;
@@ -158,18 +160,18 @@ void LayoutTopicWindow()
     const int innerWidth = form.ScaleWidth();
     const int innerHeight = form.ScaleHeight();
     if (visibleProperty(panel)) {
-        vb::skipOnError([&] { required(picture).resize(innerWidth - 15, innerHeight - 100); });
-        vb::skipOnError([&] { required(picture).setScaleHeight(405 + 4 * Shared.DisplayZoom); });
-        vb::skipOnError([&] { required(picture).setScaleWidth(701); });
-        vb::skipOnError([&] { panel->move(panel->x(), required(picture).height() + 20); });
-        vb::skipOnError([&] { required(side).move(side->x(), panel->y()); });
-        vb::skipOnError([&] { required(side).move(panel->x() + panel->width() + 10, side->y()); });
-        vb::skipOnError([&] { required(side).resize(innerWidth - 23 - panel->width(), side->height()); });
+        vb::skip([&] { required(picture).resize(innerWidth - 15, innerHeight - 100); });
+        vb::skip([&] { required(picture).setScaleHeight(405 + 4 * Shared.DisplayZoom); });
+        vb::skip([&] { required(picture).setScaleWidth(701); });
+        vb::skip([&] { panel->move(panel->x(), required(picture).height() + 20); });
+        vb::skip([&] { required(side).move(side->x(), panel->y()); });
+        vb::skip([&] { required(side).move(panel->x() + panel->width() + 10, side->y()); });
+        vb::skip([&] { required(side).resize(innerWidth - 23 - panel->width(), side->height()); });
     } else {
-        vb::skipOnError([&] { required(picture).resize(innerWidth - 15, innerHeight - 100); });
-        vb::skipOnError([&] { required(picture).setScaleHeight(420); });
-        vb::skipOnError([&] { required(picture).setScaleWidth(701); });
-        vb::skipOnError([&] { required(picture).resize(picture->width(), picture->height() + 80); });
+        vb::skip([&] { required(picture).resize(innerWidth - 15, innerHeight - 100); });
+        vb::skip([&] { required(picture).setScaleHeight(420); });
+        vb::skip([&] { required(picture).setScaleWidth(701); });
+        vb::skip([&] { required(picture).resize(picture->width(), picture->height() + 80); });
     }
 }
 
@@ -186,12 +188,12 @@ void SizeCalcbox()
     }
 }
 
-void ShowSelectButtons(int16_t& HideCount)
+void ShowSelectButtons(vb::Integer HideCount)
 {
     TopicWindow* form = Shared.CurrentForm;
     auto setBoth = [form](int i, bool visible) {
-        vb::skipOnError([&] { required(required(form).SelectButton())(i).setVisible(visible); });
-        vb::skipOnError([&] { required(required(form).InputLabel())(i).setVisible(visible); });
+        vb::skip([&] { required(required(form).SelectButton())(i).setVisible(visible); });
+        vb::skip([&] { required(required(form).InputLabel())(i).setVisible(visible); });
     };
     for (int i = 0; i <= HideCount - 1; ++i)
         setBoth(i, false);
@@ -200,17 +202,17 @@ void ShowSelectButtons(int16_t& HideCount)
     Shared.LastInput = 0;
 }
 
-void SetTriggerButtons(bool& Show0, bool& Show1, bool& Show2)
+void SetTriggerButtons(bool Show0, bool Show1, bool Show2)
 {
     const bool show[3] = { Show0, Show1, Show2 };
     TopicWindow* form = Shared.CurrentForm;
     for (int i = 0; i < 3; ++i) {
-        vb::skipOnError([&] { required(required(form).Trigger())(i).setEnabled(show[i]); });
-        vb::skipOnError([&] { required(required(form).Trigger())(i).setVisible(show[i]); });
+        vb::skip([&] { required(required(form).Trigger())(i).setEnabled(show[i]); });
+        vb::skip([&] { required(required(form).Trigger())(i).setVisible(show[i]); });
     }
 }
 
-void OpenInputForm(QString& Kind, int16_t& Index)
+void OpenInputForm(const QString& Kind, vb::Integer Index)
 {
     InputForm& input = InputForm::instance();
     input.Show();
@@ -223,7 +225,7 @@ void OpenInputForm(QString& Kind, int16_t& Index)
 
 void PrepareEditorWindow()
 {
-    Shared.DrawScale = 1.0f;
+    useDrawScale(1.0f);
     hideToolbarButtonsNow();
 }
 

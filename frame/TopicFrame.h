@@ -4,6 +4,8 @@
 // window. Everything acts on CurrentForm and reaches its controls by name; a
 // window without one of them skips what concerns it.
 
+#include "platform/ByRef.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -17,9 +19,9 @@ void HideToolbarButtons();
 bool IsToolWindow();
 void LayoutTopicWindow();
 void SizeCalcbox();
-void ShowSelectButtons(int16_t& HideCount);
-void SetTriggerButtons(bool& Show0, bool& Show1, bool& Show2);
-void OpenInputForm(QString& Kind, int16_t& Index);
+void ShowSelectButtons(vb::Integer HideCount);
+void SetTriggerButtons(bool Show0, bool Show1, bool Show2);
+void OpenInputForm(const QString& Kind, vb::Integer Index);
 void PrepareEditorWindow();
 void DockSponsorWindow();
 

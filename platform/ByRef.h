@@ -30,6 +30,14 @@ public:
         , p_(&value_)
     {
     }
+    // A value of another arithmetic type: converted in as a variable would be
+    // (a literal 1e9 into an Integer is the overflow error, not a wrapped number).
+    template <class U>
+    requires(std::is_arithmetic_v<U> && !std::is_same_v<U, T>) ByRef(const U& value)
+        : value_(convert<T>(value))
+        , p_(&value_)
+    {
+    }
     // A variable of another arithmetic type: converted in, written back after.
     template <class U>
     requires(std::is_arithmetic_v<U> && !std::is_same_v<U, T> && !std::is_const_v<U>) ByRef(U& variable)

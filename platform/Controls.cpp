@@ -6,7 +6,10 @@
 
 namespace vb {
 
-Label::Label(QWidget* parent) : QLabel(parent) {}
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+{
+}
 
 void Label::setCaption(const QString& caption)
 {
@@ -22,12 +25,14 @@ void Label::mousePressEvent(QMouseEvent* event)
     guardEvent(Click);
 }
 
-CommandButton::CommandButton(QWidget* parent) : QPushButton(parent)
+CommandButton::CommandButton(QWidget* parent)
+    : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, [this] { guardEvent(Click); });
 }
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { guardEvent(Change); });
 }
@@ -45,12 +50,12 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         code = 8;
     else if (!event->text().isEmpty() && event->text()[0].unicode() >= 32 && event->text()[0].unicode() < 256)
         code = event->text()[0].unicode();
-    if (code == 0) {  // navigation and other keys pass untouched
+    if (code == 0) { // navigation and other keys pass untouched
         QLineEdit::keyPressEvent(event);
         return;
     }
     const int typed = code;
-    skipOnError([&] { KeyPress(code); });
+    guardEvent([&] { KeyPress(code); });
     if (code == 0)
         return;
     if (code == typed) {
@@ -64,12 +69,16 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     }
 }
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+ListBox::ListBox(QWidget* parent)
+    : QListWidget(parent)
 {
     connect(this, &QListWidget::itemClicked, this, [this] { guardEvent(Click); });
 }
 
-void ListBox::AddItem(const QString& text) { addItem(text); }
+void ListBox::AddItem(const QString& text)
+{
+    addItem(text);
+}
 
 QString ListBox::List(int index) const
 {
@@ -92,7 +101,9 @@ void ListBox::setItemData(int index, int data)
     item(index)->setData(Qt::UserRole, data);
 }
 
-Panel3D::Panel3D(QWidget* parent) : QFrame(parent), label_(new QLabel(this))
+Panel3D::Panel3D(QWidget* parent)
+    : QFrame(parent)
+    , label_(new QLabel(this))
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(2);
@@ -102,10 +113,17 @@ Panel3D::Panel3D(QWidget* parent) : QFrame(parent), label_(new QLabel(this))
     label_->setAlignment(Qt::AlignCenter);
 }
 
-QString Panel3D::Caption() const { return label_->text(); }
-void Panel3D::setCaption(const QString& caption) { label_->setText(caption); }
+QString Panel3D::Caption() const
+{
+    return label_->text();
+}
+void Panel3D::setCaption(const QString& caption)
+{
+    label_->setText(caption);
+}
 
-Timer::Timer(QObject* parent) : QObject(parent)
+Timer::Timer(QObject* parent)
+    : QObject(parent)
 {
     connect(&timer_, &QTimer::timeout, this, [this] { fire(); });
 }
@@ -129,6 +147,9 @@ void Timer::restart()
         timer_.start(interval_);
 }
 
-void Timer::fire() { guardEvent(Tick); }
+void Timer::fire()
+{
+    guardEvent(Tick);
+}
 
-}  // namespace vb
+} // namespace vb

@@ -4,6 +4,7 @@
 #include "common/TopicWindow.h"
 #include "platform/SequentialInput.h"
 #include "platform/TreeView.h"
+#include "shell/ContentsPosition.h"
 #include "shell/ContentsTree.h"
 #include "shell/PlaceholderTopicWindow.h"
 
@@ -104,13 +105,13 @@ void BrelmarkTreeIndex::fillChapterTable()
 
 void BrelmarkTreeIndex::Form_Load()
 {
-    vb::skipOnError([] {
-        Shared.IndexStart(ContentsBook) = FirstContentsIndex;
-        Shared.IndexEnd(ContentsBook) = LastContentsIndex;
+    vb::skip([] {
+        ContentsPosition.IndexStart(ContentsBook) = FirstContentsIndex;
+        ContentsPosition.IndexEnd(ContentsBook) = LastContentsIndex;
     });
-    vb::skipOnError([this] { fillChapterTable(); });
-    vb::skipOnError([this] { BuildContentsTree(*TreeView1_); });
-    vb::skipOnError([this] { List1_->Clear(); });
+    vb::skip([this] { fillChapterTable(); });
+    vb::skip(BuildContentsTree, *TreeView1_);
+    vb::skip([this] { List1_->Clear(); });
     if (IndexLoaded)
         return;
     // Read once per run; a missing or short file leaves the texts empty, silently.
@@ -126,8 +127,8 @@ void BrelmarkTreeIndex::Form_Load()
 
 void BrelmarkTreeIndex::Form_Activate()
 {
-    vb::skipOnError([this] { FixContentsSize(); });
-    Shared.Book = ContentsBook;
+    vb::skip([this] { FixContentsSize(); });
+    ContentsPosition.Book = ContentsBook;
 }
 
 void BrelmarkTreeIndex::Form_Resize()
@@ -137,7 +138,7 @@ void BrelmarkTreeIndex::Form_Resize()
 
 void BrelmarkTreeIndex::Form_Click()
 {
-    Shared.Book = ContentsBook;
+    ContentsPosition.Book = ContentsBook;
 }
 
 void BrelmarkTreeIndex::FixContentsSize()
@@ -169,12 +170,12 @@ int BrelmarkTreeIndex::chapterOf(int Index) const
     return 0;
 }
 
-void BrelmarkTreeIndex::Contents(int16_t& Index, bool& Result, bool& Show)
+void BrelmarkTreeIndex::Contents(vb::Integer Index, bool& Result, bool Show)
 {
     if (!Show)
         return;
     Load();
-    Shared.CurrentIndex = Index;
+    ContentsPosition.CurrentIndex = Index;
     const int k = chapterOf(Index);
     if (k > 0) {
         TopicWindow* window = chapterWindow(k);
@@ -183,16 +184,16 @@ void BrelmarkTreeIndex::Contents(int16_t& Index, bool& Result, bool& Show)
             return;
         }
         const int slot = contentsChapters()[size_t(k - 1)].topicSlot;
-        vb::skipOnError([&] { window->Show(); });
-        vb::skipOnError([&] { Shared.SubTopic(slot) = Index - FirstTopic[size_t(k)]; });
+        vb::skip([&] { window->Show(); });
+        vb::skip([&] { Shared.SubTopic(slot) = Index - FirstTopic[size_t(k)]; });
         Shared.CurrentForm = window;
     } else {
         Result = true;
     }
     // A closed window is not loaded again just to be moved.
     if (currentFormIsOpen()) {
-        vb::skipOnError([] { Shared.CurrentForm->setLeft(0); });
-        vb::skipOnError([] { Shared.CurrentForm->setTop(0); });
+        vb::skip([] { Shared.CurrentForm->setLeft(0); });
+        vb::skip([] { Shared.CurrentForm->setTop(0); });
     }
 }
 
@@ -201,9 +202,9 @@ void BrelmarkTreeIndex::Text1_Change()
     List1_->Clear();
     const QString needle = Text1_->Text();
     int first = 0, last = -1;
-    vb::skipOnError([&] {
-        first = Shared.IndexStart(ContentsBook);
-        last = Shared.IndexEnd(ContentsBook);
+    vb::skip([&] {
+        first = ContentsPosition.IndexStart(ContentsBook);
+        last = ContentsPosition.IndexEnd(ContentsBook);
     });
     for (int i = std::max(first, 0); i <= std::min(last, int(IndexLines.size()) - 1); ++i) {
         const QString& line = IndexLines[size_t(i)];
@@ -220,31 +221,28 @@ void BrelmarkTreeIndex::List1_Click()
     const int row = List1_->ListIndex();
     if (row < 0)
         return;
-    vb::skipOnError([&] { Shared.CurrentIndex = int16_t(List1_->ItemData(row)); });
+    vb::skip([&] { ContentsPosition.CurrentIndex = int16_t(List1_->ItemData(row)); });
     bool result = false;
-    bool show = true;
-    vb::skipOnError([&] { Contents(Shared.CurrentIndex, result, show); });
+    vb::skip([&] { Contents(ContentsPosition.CurrentIndex, result, true); });
     // A hit on a root or chapter acts on the window that was current, if still open.
     if (currentFormIsOpen()) {
-        vb::skipOnError([] { Shared.CurrentForm->ZOrder(); });
-        vb::skipOnError([] { Shared.CurrentForm->Proc_1(); });
+        vb::skip([] { Shared.CurrentForm->ZOrder(); });
+        vb::skip([] { Shared.CurrentForm->Proc_1(); });
     }
-    vb::skipOnError([this] { FixContentsSize(); });
+    vb::skip([this] { FixContentsSize(); });
 }
 
 void BrelmarkTreeIndex::OpenNodeTopic(int nodeIndex, bool& Result)
 {
-    int16_t index = int16_t(nodeIndex + 1);
-    bool show = true;
-    Contents(index, Result, show);
+    Contents(nodeIndex + 1, Result, true);
 }
 
 void BrelmarkTreeIndex::TreeView1_NodeClick(int nodeIndex)
 {
     bool result = false;
-    vb::skipOnError([&] { OpenNodeTopic(nodeIndex, result); });
+    vb::skip([&] { OpenNodeTopic(nodeIndex, result); });
     if (result || !currentFormIsOpen())
         return;
-    vb::skipOnError([] { Shared.CurrentForm->ZOrder(); });
-    vb::skipOnError([] { Shared.CurrentForm->Proc_1(); });
+    vb::skip([] { Shared.CurrentForm->ZOrder(); });
+    vb::skip([] { Shared.CurrentForm->Proc_1(); });
 }

@@ -3,6 +3,7 @@
 // of every topic index, and the list of hits. Its public operation Contents
 // turns a topic index into an open topic window on the chosen sub-topic.
 
+#include "platform/ByRef.h"
 #include "platform/Controls.h"
 #include "platform/Window.h"
 
@@ -26,7 +27,7 @@ public:
     // stores the sub-topic at its slot and makes it CurrentForm; sets Result
     // to True when Index is no topic or its window is missing. Either way CurrentForm goes to the top
     // left corner. The caller brings it to the front and calls Proc_1.
-    void Contents(int16_t& Index, bool& Result, bool& Show);
+    void Contents(vb::Integer Index, bool& Result, bool Show);
 
     // Controls (reaching one loads the window).
     vb::TreeView& TreeView1();

@@ -1,9 +1,10 @@
 #include "shell/ContentsStepping.h"
 
 #include "common/SharedState.h"
-#include "frame/TopicFrame.h"
 #include "common/TopicWindow.h"
+#include "frame/TopicFrame.h"
 #include "shell/BrelmarkTreeIndex.h"
+#include "shell/ContentsPosition.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ struct Range {
 Range bookRange()
 {
     Range r;
-    vb::skipOnError([&] { r.first = Shared.IndexStart(Shared.Book); });
-    vb::skipOnError([&] { r.last = Shared.IndexEnd(Shared.Book); });
+    vb::skip([&] { r.first = ContentsPosition.IndexStart(ContentsPosition.Book); });
+    vb::skip([&] { r.last = ContentsPosition.IndexEnd(ContentsPosition.Book); });
     return r;
 }
 
@@ -41,18 +42,16 @@ int stepLimit(const Range& r)
 
 void openCurrentTopic(bool& notATopic)
 {
-    int16_t index = Shared.CurrentIndex;
-    bool show = true;
-    BrelmarkTreeIndex::instance().Contents(index, notATopic, show);
+    BrelmarkTreeIndex::instance().Contents(ContentsPosition.CurrentIndex, notATopic, true);
 }
 
 void finishStep()
 {
     if (!currentFormIsOpen())
         return;
-    vb::skipOnError([] { Shared.CurrentForm->ZOrder(); });
-    vb::skipOnError([] { Shared.CurrentForm->Proc_1(); });
-    vb::skipOnError([] { DockSponsorWindow(); });
+    vb::skip([] { Shared.CurrentForm->ZOrder(); });
+    vb::skip([] { Shared.CurrentForm->Proc_1(); });
+    vb::skip(DockSponsorWindow);
 }
 
 } // namespace
@@ -64,10 +63,10 @@ void SearchForward_Click()
         return;
     bool notATopic = false;
     for (int step = 0; step < stepLimit(r); ++step) {
-        vb::skipOnError([] { Shared.CurrentIndex = vb::toInteger(int64_t(Shared.CurrentIndex) + 1); });
-        if (Shared.CurrentIndex < r.first || Shared.CurrentIndex > r.last)
-            Shared.CurrentIndex = int16_t(r.first);
-        vb::skipOnError([&] { openCurrentTopic(notATopic); });
+        vb::skip([] { ContentsPosition.CurrentIndex = vb::toInteger(int64_t(ContentsPosition.CurrentIndex) + 1); });
+        if (ContentsPosition.CurrentIndex < r.first || ContentsPosition.CurrentIndex > r.last)
+            ContentsPosition.CurrentIndex = int16_t(r.first);
+        vb::skip(openCurrentTopic, notATopic);
         if (!notATopic)
             break;
         notATopic = false;
@@ -82,20 +81,20 @@ void SearchBack_Click()
         return;
     bool notATopic = false;
     for (int step = 0; step < stepLimit(r); ++step) {
-        vb::skipOnError([] { Shared.CurrentIndex = vb::toInteger(int64_t(Shared.CurrentIndex) - 1); });
-        if (Shared.CurrentIndex < r.first)
+        vb::skip([] { ContentsPosition.CurrentIndex = vb::toInteger(int64_t(ContentsPosition.CurrentIndex) - 1); });
+        if (ContentsPosition.CurrentIndex < r.first)
             SearchForward_Click();
-        vb::skipOnError([&] { openCurrentTopic(notATopic); });
+        vb::skip(openCurrentTopic, notATopic);
         if (!notATopic)
             break;
         notATopic = false;
         // Leaving a chapter backwards closes the window of the topic left behind.
         if (currentFormIsOpen() && Shared.CurrentForm->name() != QLatin1String("Conductor"))
-            vb::skipOnError([] { Shared.CurrentForm->Unload(); });
+            vb::skip([] { Shared.CurrentForm->Unload(); });
     }
     if (currentFormIsOpen()) {
-        vb::skipOnError([] { Shared.CurrentForm->setLeft(0); });
-        vb::skipOnError([] { Shared.CurrentForm->setTop(0); });
+        vb::skip([] { Shared.CurrentForm->setLeft(0); });
+        vb::skip([] { Shared.CurrentForm->setTop(0); });
     }
     finishStep();
 }

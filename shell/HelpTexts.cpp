@@ -141,15 +141,12 @@ void InfoSubMenu_Click(int16_t Index)
 
 void ShowAcknowledgement()
 {
-    vb::skipOnError([] { theory().setCaption(QStringLiteral("Acknowledgement.")); });
-    vb::skipOnError([] {
-        Shared.TheoryText1
-            = QStringLiteral("Many thanks to Dr A. Adviser, Senior Lecturer in Business Studies, of "
-                             "Exampleton, for his help and expert guidance in developing this software.");
-    });
-    vb::skipOnError([] { Shared.TheoryText2 = QStringLiteral("A. Author"); });
-    vb::skipOnError([] { Shared.TheoryText3.clear(); });
-    vb::skipOnError([] { Shared.TheoryText4.clear(); });
-    vb::skipOnError([] { theory().ZOrder(); });
-    vb::skipOnError([] { theory().Show(); });
+    vb::skip([] { theory().setCaption(QStringLiteral("Acknowledgement.")); });
+    Shared.TheoryText1 = QStringLiteral("Many thanks to Dr A. Adviser, Senior Lecturer in Business Studies, of "
+                                        "Exampleton, for his help and expert guidance in developing this software.");
+    Shared.TheoryText2 = QStringLiteral("A. Author");
+    Shared.TheoryText3.clear();
+    Shared.TheoryText4.clear();
+    vb::skip([] { theory().ZOrder(); });
+    vb::skip([] { theory().Show(); });
 }

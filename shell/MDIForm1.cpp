@@ -1,22 +1,23 @@
 #include "shell/MDIForm1.h"
 
+#include "common/DrawingTarget.h"
 #include "common/SharedState.h"
+#include "common/TopicWindow.h"
 #include "frame/ToolbarActions.h"
 #include "frame/TopicFrame.h"
-#include "common/TopicWindow.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
-#include "windows/CalcForm.h"
 #include "shell/ContentsStepping.h"
 #include "shell/Copy_right.h"
 #include "shell/HelpTexts.h"
+#include "shell/SponsorWebSite.h"
+#include "shell/ToolbarIcons.h"
+#include "windows/CalcForm.h"
 #include "windows/InputForm.h"
 #include "windows/Plotform.h"
-#include "shell/SponsorWebSite.h"
 #include "windows/SubText.h"
 #include "windows/Theory.h"
-#include "shell/ToolbarIcons.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -131,9 +132,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress && watched != owner_->form())
-            vb::skipOnError([this] { owner_->MDIForm_Click(); });
+            vb::guardEvent([this] { owner_->MDIForm_Click(); });
         else if (event->type() == QEvent::WindowStateChange)
-            vb::skipOnError([this] { owner_->MDIForm_Resize(); });
+            vb::guardEvent([this] { owner_->MDIForm_Resize(); });
         return QObject::eventFilter(watched, event);
     }
 
@@ -208,7 +209,8 @@ void MDIForm1::buildMenus()
     addEntries(info, std::begin(kInfoEntries), std::end(kInfoEntries), InfoSubMenu_,
         [this](int i) { vb::guardEvent([&] { InfoSubMenu_Click(i); }); });
     addEntries(WinMenu_, std::begin(kWindowEntriesAfter), std::end(kWindowEntriesAfter), CasWindows_, casClick);
-    QObject::connect(WinMenu_, &QMenu::aboutToShow, WinMenu_, [this] { vb::guardEvent([this] { rebuildWindowList(); }); });
+    QObject::connect(
+        WinMenu_, &QMenu::aboutToShow, WinMenu_, [this] { vb::guardEvent([this] { rebuildWindowList(); }); });
 
     QAction* back = bar->addAction(QStringLiteral("<"));
     back->setObjectName(QStringLiteral("SearchBack"));
@@ -267,7 +269,7 @@ void MDIForm1::Form_Load()
 {
     endRequested_ = false;
     Shared.ProductTitle = QStringLiteral("Brelmark V10");
-    Shared.DrawScale = 1.0f;
+    useDrawScale(1.0f);
     if (vb::SingleInstance::anotherCopyRunning()) {
         vb::MsgBox(
             QStringLiteral("Your program is already running"), vb::vbOKOnly, QStringLiteral("Invalid User Message."));
@@ -355,14 +357,14 @@ void MDIForm1::CasWindows_Click(int Index)
     // Every statement here is skipped on error.
     switch (Index) {
     case 2:
-        vb::skipOnError([this] { mdiArea()->cascadeSubWindows(); });
+        vb::skip([this] { mdiArea()->cascadeSubWindows(); });
         break;
     case 4:
-        vb::skipOnError([] { Copy_right::instance().Show(); });
-        vb::skipOnError([] { Copy_right::instance().Timer1().setEnabled(false); });
+        vb::skip([] { Copy_right::instance().Show(); });
+        vb::skip([] { Copy_right::instance().Timer1().setEnabled(false); });
         break;
     case 11:
-        vb::skipOnError([] { ShowAcknowledgement(); });
+        vb::skip(ShowAcknowledgement);
         break;
     default:
         break;

@@ -33,7 +33,8 @@ void SponsorWebSite::createControls(QWidget* form)
         const QString tip = QString::fromLatin1(buttons[i - 1].tip);
         QAction* a = Toolbar1_->addAction(form->style()->standardIcon(buttons[i - 1].icon), tip);
         a->setToolTip(tip);
-        QObject::connect(a, &QAction::triggered, Toolbar1_, [this, i] { vb::guardEvent([&] { Toolbar1_ButtonClick(i); }); });
+        QObject::connect(
+            a, &QAction::triggered, Toolbar1_, [this, i] { vb::guardEvent([&] { Toolbar1_ButtonClick(i); }); });
         buttons_.append(a);
     }
     buttons_[0]->setEnabled(false);
@@ -97,32 +98,32 @@ void SponsorWebSite::Form_Resize()
 {
     // In the window's own units (pixels); the toolbar and the status bar take
     // the top and bottom edges, the viewer the area between.
-    vb::skipOnError([this] { Toolbar1().setGeometry(0, 0, ScaleWidth(), Toolbar1().sizeHint().height()); });
-    vb::skipOnError([this] {
+    vb::skip([this] { Toolbar1().setGeometry(0, 0, ScaleWidth(), Toolbar1().sizeHint().height()); });
+    vb::skip([this] {
         const int h = StatusBar1().sizeHint().height();
         StatusBar1().setGeometry(0, ScaleHeight() - h, ScaleWidth(), h);
     });
     vb::WebBrowser& browser = WebBrowser1();
-    vb::skipOnError([&] {
+    vb::skip([&] {
         const int width = ScaleWidth() - 2 * browser.x();
         if (width < 0)
             throw vb::VbError(vb::InvalidCall);
         browser.resize(width, browser.height());
     });
-    vb::skipOnError([&] {
+    vb::skip([&] {
         const int inner = ScaleHeight() - StatusBar1().height();
         const int height = inner - browser.y() - browser.x() - 10;
         if (height < 0)
             throw vb::VbError(vb::InvalidCall);
         browser.resize(browser.width(), height);
     });
-    vb::skipOnError([&] { StatusBar1Panel1().setFixedWidth(browser.width() + 9); });
+    vb::skip([&] { StatusBar1Panel1().setFixedWidth(browser.width() + 9); });
 }
 
 void SponsorWebSite::Toolbar1_ButtonClick(int Button)
 {
-    vb::skipOnError([this] { StatusBar1Panel1().clear(); });
-    vb::skipOnError([&] {
+    vb::skip([this] { StatusBar1Panel1().clear(); });
+    vb::skip([&] {
         switch (Button) {
         case 1:
             WebBrowser1().GoBack();
@@ -141,11 +142,11 @@ void SponsorWebSite::Toolbar1_ButtonClick(int Button)
 
 void SponsorWebSite::WebBrowser1_CommandStateChange(int Command, bool Enable)
 {
-    vb::skipOnError([&] {
+    vb::skip([&] {
         if (Command == vb::WebBrowser::CommandForward)
             Toolbar1Button(2).setEnabled(Enable);
     });
-    vb::skipOnError([&] {
+    vb::skip([&] {
         if (Command == vb::WebBrowser::CommandBack)
             Toolbar1Button(1).setEnabled(Enable);
     });
@@ -169,6 +170,6 @@ void SponsorWebSite::WebBrowser1_NavigateComplete2(const QString& URL)
 
 void SponsorWebSite::WebBrowser1_ProgressChange(int Progress, int ProgressMax)
 {
-    vb::skipOnError([&] { ProgressBar1().setMaximum(ProgressMax + 1); });
-    vb::skipOnError([&] { ProgressBar1().setValue(Progress + 1); });
+    vb::skip([&] { ProgressBar1().setMaximum(ProgressMax + 1); });
+    vb::skip([&] { ProgressBar1().setValue(Progress + 1); });
 }

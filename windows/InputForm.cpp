@@ -144,7 +144,7 @@ void InputForm::createControls(QWidget* form)
     // bypasses that handler. Writes by the program do not count as edits.
     QObject::connect(InputValue_, &QLineEdit::textEdited, InputValue_, [this] {
         if (!writingBox_)
-            vb::skipOnError([this] { formatFromBox(); });
+            vb::guardEvent([this] { formatFromBox(); });
     });
     Label2_ = new vb::Label(box);
     Label2_->setCaption(QStringLiteral("Formatted Value"));
@@ -232,7 +232,7 @@ void InputForm::Heading_Change()
 
 void InputForm::Form_Activate()
 {
-    vb::skipOnError([this] { ZOrder(); });
+    vb::skip([this] { ZOrder(); });
     setUpKeypad();
 }
 
@@ -310,7 +310,7 @@ void InputForm::Form_Unload(int& cancel)
     --Shared.WindowCount;
 }
 
-void InputForm::SetMultipliersEnabled(const bool& Enable)
+void InputForm::SetMultipliersEnabled(bool Enable)
 {
     MultOption()(3).setEnabled(Enable);
     MultOption()(2).setEnabled(Enable);
@@ -322,7 +322,7 @@ void InputForm::SetMultipliersEnabled(const bool& Enable)
 void InputForm::writeBox(const QString& text)
 {
     writingBox_ = true;
-    vb::skipOnError([&] { InputValue().setTextValue(text); });
+    vb::skip([&] { InputValue().setTextValue(text); });
     writingBox_ = false;
 }
 
@@ -345,7 +345,7 @@ void InputForm::formatFromBox()
             value = -360;
     }
     EntryValue = value;
-    vb::skipOnError([&] {
+    vb::skip([&] {
         QString out = FormattedValue;
         // A text that is no kind still shows the number that will be read.
         if (!k || !formatEntry(format, value, text, out))
@@ -366,7 +366,7 @@ void InputForm::InputValue_KeyPress(int16_t& CharCode)
         return;
     }
     bool passed = true;
-    vb::skipOnError([this] { SetMultipliersEnabled(true); });
+    vb::skip([this] { SetMultipliersEnabled(true); });
     if (CharCode != 8) {
         const InputKind* k = kind();
         const QString allowed = k ? k->typedKeys : defaultTypedKeys();
@@ -386,8 +386,8 @@ void InputForm::InputValue_KeyPress(int16_t& CharCode)
     }
     // The value as the box stands; the box's insertion of a passed key that
     // follows formats again through its change handler.
-    vb::skipOnError([this] { formatFromBox(); });
-    vb::skipOnError([this] { focusBoxIfMultipliersEnabled(); });
+    vb::skip([this] { formatFromBox(); });
+    vb::skip([this] { focusBoxIfMultipliersEnabled(); });
 }
 
 void InputForm::Digits_Click(int16_t Index)
@@ -395,8 +395,8 @@ void InputForm::Digits_Click(int16_t Index)
     if (Index < 0 || Index > 38)
         return;
     if (Index != DeleteKey)
-        vb::skipOnError([this] { SetMultipliersEnabled(true); });
-    vb::skipOnError([this] { Digits()(DeleteKey).setEnabled(true); });
+        vb::skip([this] { SetMultipliersEnabled(true); });
+    vb::skip([this] { Digits()(DeleteKey).setEnabled(true); });
     QString text = InputValue().Text();
     if (Index == DeleteKey) {
         text.chop(1);
@@ -407,12 +407,12 @@ void InputForm::Digits_Click(int16_t Index)
         text += Digits()(Index).Caption();
     }
     writeBox(text);
-    vb::skipOnError([this] { formatFromBox(); });
+    vb::skip([this] { formatFromBox(); });
     if (text.isEmpty()) {
         OutputValue().setCaption(QString());
         Digits()(DeleteKey).setEnabled(false);
     }
-    vb::skipOnError([this] { focusBoxIfMultipliersEnabled(); });
+    vb::skip([this] { focusBoxIfMultipliersEnabled(); });
 }
 
 void InputForm::MultOption_Click(int16_t Index)
@@ -425,7 +425,7 @@ void InputForm::MultOption_Click(int16_t Index)
             EntryValue *= factor;
         else
             EntryValue = TypedValue * factor;
-        vb::skipOnError([&] {
+        vb::skip([&] {
             QString out = FormattedValue;
             if (formatEntry(k->format, EntryValue, InputValue().Text(), out))
                 FormattedValue = out;
@@ -462,13 +462,13 @@ void InputForm::AcceptValue()
     for (const ZeroCorrection& row : zeroCorrections()) {
         if (row.kind != kindText || vb::Val(InputValue().Text()) != 0)
             continue;
-        vb::skipOnError([&] {
+        vb::skip([&] {
             vb::MsgBox(row.message + Shared.ParaBreak + HelpHint, vb::vbOKOnly, QStringLiteral("Input changed."));
         });
         if (!isLoaded())
             return;
         writeBox(QStringLiteral("1"));
-        vb::skipOnError([&] {
+        vb::skip([&] {
             QString out = FormattedValue;
             if (formatEntry(k->format, 1.0, QStringLiteral("1"), out))
                 FormattedValue = out;
@@ -491,7 +491,7 @@ void InputForm::AcceptValue()
     // box while this window is still loaded. A caption that already reads the
     // same still hands the value on: the label text may round it.
     if (vb::Label* target = Shared.InputTarget.data()) {
-        vb::skipOnError([&] {
+        vb::skip([&] {
             if (target->Caption() == FormattedValue) {
                 if (target->Change)
                     target->Change();

@@ -40,7 +40,7 @@ public:
 
     // Handlers, public so that tests and the keyboard reach them alike.
     void Heading_Change();
-    void SetMultipliersEnabled(const bool& Enable);
+    void SetMultipliersEnabled(bool Enable);
     void InputValue_KeyPress(int16_t& CharCode);
     void Digits_Click(int16_t Index);
     void MultOption_Click(int16_t Index);

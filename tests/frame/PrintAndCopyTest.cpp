@@ -3,6 +3,7 @@
 #include "common/ChartSetup.h"
 #include "common/SharedState.h"
 #include "platform/Printer.h"
+#include "tests/support/MessageCheck.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ViewerTestWindow.h"
 #include "windows/Plotform.h"
@@ -271,6 +272,7 @@ TEST_F(PrintTest, AFailureTellsTheStudentAndTheProgramGoesOn)
 {
     MessageRecorder messages;
     vb::Printer::setPdfOutput(QStringLiteral("/nonexistent-folder/for/sure/out.pdf"));
+    ExpectedMessage painterFailed(QStringLiteral("QPainter::begin(): Returned false"));
     setTheory(QStringLiteral("One."));
     PrintTopic();
     ASSERT_EQ(messages.messages().size(), 1u);

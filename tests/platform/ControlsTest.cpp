@@ -1,7 +1,9 @@
 #include "platform/Controls.h"
+#include "tests/support/MessageCheck.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -100,6 +102,16 @@ TEST(TextBoxTest, EnterAndBackspaceArriveAsCodes)
     QTest::keyClick(&box, Qt::Key_Return);
     EXPECT_EQ(codes, (std::vector<int> { 8, 13 }));
     EXPECT_EQ(box.Text(), QStringLiteral("a"));
+}
+
+// The key handler runs inside Qt's event delivery: a fault of ours in it is
+// reported there, never thrown through Qt.
+TEST(TextBoxTest, AFaultInTheKeyHandlerIsReportedNotThrown)
+{
+    vb::TextBox box;
+    box.KeyPress = [](int&) { throw std::out_of_range("key table"); };
+    ExpectedMessage report(QStringLiteral("Unexpected error in an event handler: key table"));
+    EXPECT_NO_THROW(QTest::keyClick(&box, Qt::Key_A));
 }
 
 TEST(TimerTest, FiresByHandAndSwitchesOnAndOff)

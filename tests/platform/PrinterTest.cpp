@@ -1,6 +1,7 @@
 // The printer seam: positions in twips, fonts, pictures, and a PDF for tests.
 #include "platform/Printer.h"
 #include "platform/vbrt.h"
+#include "tests/support/MessageCheck.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -46,6 +47,7 @@ TEST_F(PrinterTest, RecordsTextAndPicturesInTwips)
 TEST_F(PrinterTest, APrinterThatCannotStartIsAnError)
 {
     vb::Printer::setPdfOutput(QStringLiteral("/nonexistent-folder/for/sure/out.pdf"));
+    ExpectedMessage painterFailed(QStringLiteral("QPainter::begin(): Returned false"));
     EXPECT_THROW(vb::Printer::instance().StartDoc(), vb::VbError);
     EXPECT_FALSE(vb::Printer::instance().documentOpen());
 }

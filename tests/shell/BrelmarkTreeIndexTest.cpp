@@ -1,6 +1,7 @@
 #include "shell/BrelmarkTreeIndex.h"
 
 #include "platform/TreeView.h"
+#include "shell/ContentsPosition.h"
 #include "shell/ContentsTree.h"
 #include "shell/PlaceholderTopicWindow.h"
 #include "tests/shell/ContentsTestSupport.h"
@@ -19,7 +20,7 @@ TEST_F(BrelmarkTreeIndexTest, ClickingATopicOpensItsWindowOnTheSubTopic)
     contents().TreeView1_NodeClick(96); // "Percentage Change", topic index 97
     EXPECT_EQ(Shared.CurrentForm, &percentages());
     EXPECT_EQ(Shared.SubTopic(60), 3);
-    EXPECT_EQ(Shared.CurrentIndex, 97);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 97);
     EXPECT_EQ(percentages().Left(), 0);
     EXPECT_EQ(percentages().Top(), 0);
     EXPECT_EQ(percentages().proc1Calls, 1);
@@ -32,7 +33,7 @@ TEST_F(BrelmarkTreeIndexTest, ClickingAChapterOrRootOpensNothing)
     percentages().Move(3000, 2000);
     for (int node : { 92, 1, 3 }) {
         contents().TreeView1_NodeClick(node);
-        EXPECT_EQ(Shared.CurrentIndex, node + 1);
+        EXPECT_EQ(ContentsPosition.CurrentIndex, node + 1);
         EXPECT_EQ(percentages().proc1Calls, 1) << node;
         EXPECT_EQ(Shared.CurrentForm, &percentages());
     }
@@ -69,7 +70,7 @@ TEST_F(BrelmarkTreeIndexTest, TopicIndexesOpenTheirChapterWindows)
         EXPECT_EQ(Shared.CurrentForm->name(), QString::fromLatin1(c.window)) << c.index;
         EXPECT_EQ(Shared.CurrentForm->TopicSlot(), c.slot) << c.index;
         EXPECT_EQ(Shared.SubTopic(c.slot), c.subTopic) << c.index;
-        EXPECT_EQ(Shared.CurrentIndex, c.index);
+        EXPECT_EQ(ContentsPosition.CurrentIndex, c.index);
     }
 }
 
@@ -81,17 +82,17 @@ TEST_F(BrelmarkTreeIndexTest, IndexesOutsideEveryChapterAreNoTopics)
         contents().Contents(index, result, show);
         EXPECT_TRUE(result) << i;
         EXPECT_EQ(Shared.CurrentForm, nullptr) << i;
-        EXPECT_EQ(Shared.CurrentIndex, i);
+        EXPECT_EQ(ContentsPosition.CurrentIndex, i);
     }
 }
 
 TEST_F(BrelmarkTreeIndexTest, ContentsWithoutShowChangesNothing)
 {
-    Shared.CurrentIndex = 50;
+    ContentsPosition.CurrentIndex = 50;
     int16_t index = 97;
     bool result = false, show = false;
     contents().Contents(index, result, show);
-    EXPECT_EQ(Shared.CurrentIndex, 50);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 50);
     EXPECT_EQ(Shared.CurrentForm, nullptr);
     EXPECT_FALSE(percentages().isLoaded());
     index = 2;
@@ -216,7 +217,7 @@ TEST_F(BrelmarkTreeIndexTest, SelectingAHitOpensItsTopic)
     contents().List1_Click();
     ASSERT_NE(Shared.CurrentForm, nullptr);
     EXPECT_EQ(Shared.CurrentForm->name(), QStringLiteral("Accounts"));
-    EXPECT_EQ(Shared.CurrentIndex, 6);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 6);
 }
 
 TEST_F(BrelmarkTreeIndexTest, AChapterHitRunsTheCurrentWindowAgainUnlessItWasClosed)
@@ -227,7 +228,7 @@ TEST_F(BrelmarkTreeIndexTest, AChapterHitRunsTheCurrentWindowAgainUnlessItWasClo
     contents().List1().setListIndex(0);
     contents().List1_Click();
     EXPECT_EQ(percentages().proc1Calls, 2);
-    EXPECT_EQ(Shared.CurrentIndex, 5);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 5);
 
     percentages().Unload();
     contents().List1_Click();
@@ -258,9 +259,9 @@ TEST_F(BrelmarkTreeIndexTest, KeepsItsSizeAndSetsTheBook)
 {
     contents().Show();
     contents().activate();
-    EXPECT_EQ(Shared.Book, 8);
-    EXPECT_EQ(Shared.IndexStart(8), 4);
-    EXPECT_EQ(Shared.IndexEnd(8), 282);
+    EXPECT_EQ(ContentsPosition.Book, 8);
+    EXPECT_EQ(ContentsPosition.IndexStart(8), 4);
+    EXPECT_EQ(ContentsPosition.IndexEnd(8), 282);
     contents().setWidth(3000);
     contents().setHeight(2000);
     EXPECT_EQ(contents().Width(), 9330);
@@ -299,7 +300,7 @@ TEST_F(BrelmarkTreeIndexTest, TypingInTheSearchBoxAndClickingAHit)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
     ASSERT_NE(Shared.CurrentForm, nullptr);
     EXPECT_EQ(Shared.CurrentForm->name(), QStringLiteral("Accounts"));
-    EXPECT_EQ(Shared.CurrentIndex, 6);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 6);
     QTest::keyClick(&contents().Text1(), Qt::Key_Backspace);
     QTest::keyClick(&contents().Text1(), Qt::Key_Backspace);
     QTest::keyClick(&contents().Text1(), Qt::Key_Backspace);

@@ -1,5 +1,6 @@
 #include "shell/ContentsStepping.h"
 
+#include "shell/ContentsPosition.h"
 #include "shell/PlaceholderTopicWindow.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/shell/ContentsTestSupport.h"
@@ -19,9 +20,9 @@ protected:
 
 TEST_F(ContentsSteppingTest, ForwardFromTheLastTopicWrapsToTheFirst)
 {
-    Shared.CurrentIndex = 282;
+    ContentsPosition.CurrentIndex = 282;
     SearchForward_Click();
-    EXPECT_EQ(Shared.CurrentIndex, 6);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 6);
     EXPECT_EQ(current(), QStringLiteral("Accounts"));
     EXPECT_EQ(Shared.SubTopic(130), 0);
     EXPECT_TRUE(SponsorWebSite::instance().isLoaded()); // docked after the step
@@ -29,9 +30,9 @@ TEST_F(ContentsSteppingTest, ForwardFromTheLastTopicWrapsToTheFirst)
 
 TEST_F(ContentsSteppingTest, ForwardStepsOverChaptersAndRunsTheTopic)
 {
-    Shared.CurrentIndex = 102; // last topic of "Percentages"
+    ContentsPosition.CurrentIndex = 102; // last topic of "Percentages"
     SearchForward_Click();
-    EXPECT_EQ(Shared.CurrentIndex, 104);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 104);
     EXPECT_EQ(Shared.CurrentForm, &ratio());
     EXPECT_EQ(Shared.SubTopic(61), 0);
     EXPECT_EQ(ratio().proc1Calls, 1);
@@ -45,7 +46,7 @@ TEST_F(ContentsSteppingTest, BackAcrossAChapterClosesTheWindowLeft)
     ASSERT_TRUE(ratio().isLoaded());
     SearchBack_Click();
     EXPECT_FALSE(ratio().isLoaded());
-    EXPECT_EQ(Shared.CurrentIndex, 102);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 102);
     EXPECT_EQ(Shared.CurrentForm, &percentages());
     EXPECT_EQ(Shared.SubTopic(60), 8);
     EXPECT_EQ(percentages().proc1Calls, 1);
@@ -59,7 +60,7 @@ TEST_F(ContentsSteppingTest, BackFromTheFirstTopicStaysOnIt)
     bool result = false, show = true;
     contents().Contents(index, result, show);
     SearchBack_Click();
-    EXPECT_EQ(Shared.CurrentIndex, 6);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 6);
     EXPECT_EQ(current(), QStringLiteral("Accounts"));
     EXPECT_TRUE(Shared.CurrentForm->isLoaded());
     EXPECT_EQ(Shared.SubTopic(130), 0);
@@ -68,10 +69,10 @@ TEST_F(ContentsSteppingTest, BackFromTheFirstTopicStaysOnIt)
 TEST_F(ContentsSteppingTest, BeforeAnyTopicEitherDirectionOpensTheFirst)
 {
     for (auto step : { &SearchForward_Click, &SearchBack_Click }) {
-        Shared.CurrentIndex = 0;
+        ContentsPosition.CurrentIndex = 0;
         Shared.CurrentForm = nullptr;
         step();
-        EXPECT_EQ(Shared.CurrentIndex, 6);
+        EXPECT_EQ(ContentsPosition.CurrentIndex, 6);
         EXPECT_EQ(current(), QStringLiteral("Accounts"));
     }
 }
@@ -80,11 +81,11 @@ TEST_F(ContentsSteppingTest, ATopicOpenedFromTheTreeIsWhereStepsStart)
 {
     contents().TreeView1_NodeClick(96); // index 97
     SearchForward_Click();
-    EXPECT_EQ(Shared.CurrentIndex, 98);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 98);
     EXPECT_EQ(Shared.SubTopic(60), 4);
     SearchBack_Click();
     SearchBack_Click();
-    EXPECT_EQ(Shared.CurrentIndex, 96);
+    EXPECT_EQ(ContentsPosition.CurrentIndex, 96);
     EXPECT_EQ(Shared.SubTopic(60), 2);
     EXPECT_EQ(percentages().proc1Calls, 4);
 }
@@ -93,10 +94,10 @@ TEST_F(ContentsSteppingTest, ATopicOpenedFromTheTreeIsWhereStepsStart)
 // must end and open nothing.
 TEST_F(ContentsSteppingTest, WithoutTheBookStepsEndAndOpenNothing)
 {
-    Shared.Book = 0;
+    ContentsPosition.Book = 0;
     contents().TreeView1_NodeClick(96);
     const int before = percentages().proc1Calls;
-    Shared.CurrentIndex = 0;
+    ContentsPosition.CurrentIndex = 0;
     SearchForward_Click();
     SearchBack_Click();
     EXPECT_EQ(percentages().proc1Calls, before);

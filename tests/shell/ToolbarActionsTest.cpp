@@ -1,6 +1,7 @@
 // The seven toolbar commands on the current topic window.
 #include "frame/ToolbarActions.h"
 #include "common/SharedState.h"
+#include "frame/FrameState.h"
 #include "frame/PrintAndCopy.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
@@ -27,8 +28,8 @@ protected:
     {
         ProgramTest::SetUp();
         Shared.ParaBreak = QStringLiteral("\n\n");
-        Shared.TopicWindowWidth = 10875;
-        Shared.TopicWindowHeight = 8055;
+        Frame.TopicWindowWidth = 10875;
+        Frame.TopicWindowHeight = 8055;
         pdf = testOutputDir() + QStringLiteral("/toolbar-print.pdf");
         QFile::remove(pdf);
         vb::Printer::setPdfOutput(pdf);
@@ -67,8 +68,8 @@ TEST_F(ToolbarTest, ScaleUpStepsTheZoomAndGrowsTheWindowAtTheTopLeft)
     EXPECT_EQ(size(), QSize(13050, 9505));
     EXPECT_EQ(topic->Left(), 0);
     EXPECT_EQ(topic->Top(), 0);
-    EXPECT_EQ(Shared.TopicWindowWidth, 13050);
-    EXPECT_EQ(Shared.TopicWindowHeight, 9505);
+    EXPECT_EQ(Frame.TopicWindowWidth, 13050);
+    EXPECT_EQ(Frame.TopicWindowHeight, 9505);
     EXPECT_EQ(topic->zoomAtResults, std::vector<float>({ 2.0f }));
 
     press(ScaleUp);
@@ -79,12 +80,12 @@ TEST_F(ToolbarTest, ScaleUpStepsTheZoomAndGrowsTheWindowAtTheTopLeft)
 TEST_F(ToolbarTest, ScaleUpOnAWindowTallerThanThreeQuartersOfTheMainWindowChangesNothing)
 {
     MDIForm1::instance().setHeight(10000); // 0.75 of it is 7500 < 8055
-    Shared.TopicWindowWidth = 0;
+    Frame.TopicWindowWidth = 0;
     press(ScaleUp);
     EXPECT_EQ(Shared.DisplayZoom, 0.0f);
     EXPECT_EQ(size(), QSize(10875, 8055));
     EXPECT_EQ(topic->Left(), 600);
-    EXPECT_EQ(Shared.TopicWindowWidth, 0);
+    EXPECT_EQ(Frame.TopicWindowWidth, 0);
     EXPECT_EQ(topic->resultsCalls, 0);
 }
 
@@ -96,8 +97,8 @@ TEST_F(ToolbarTest, ScaleDownReturnsToTheStandardSize)
     press(ScaleDown);
     EXPECT_EQ(Shared.DisplayZoom, 0.0f);
     EXPECT_EQ(size(), QSize(10875, 8055));
-    EXPECT_EQ(Shared.TopicWindowWidth, 10875);
-    EXPECT_EQ(Shared.TopicWindowHeight, 8055);
+    EXPECT_EQ(Frame.TopicWindowWidth, 10875);
+    EXPECT_EQ(Frame.TopicWindowHeight, 8055);
     EXPECT_EQ(topic->Calcbox()->height(), 346);
     EXPECT_EQ(topic->Calcbox()->ScaleHeight(), 346.0f);
     EXPECT_EQ(topic->Calcbox()->ScaleWidth(), 417.0f);
@@ -198,8 +199,8 @@ TEST_F(ToolbarTest, ASizeSetByHandIsKeptForLaterWindows)
 {
     topic->Move(0, 0, 12000, 9000);
     press(Notes);
-    EXPECT_EQ(Shared.TopicWindowWidth, 12000);
-    EXPECT_EQ(Shared.TopicWindowHeight, 9000);
+    EXPECT_EQ(Frame.TopicWindowWidth, 12000);
+    EXPECT_EQ(Frame.TopicWindowHeight, 9000);
 }
 
 TEST_F(ToolbarTest, AClosedWindowIsNotBroughtBack)

@@ -1,6 +1,7 @@
 #include "frame/TopicFrame.h"
 
 #include "common/SharedState.h"
+#include "frame/FrameState.h"
 #include "shell/MDIForm1.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/support/FakeTopicWindow.h"
@@ -106,8 +107,8 @@ TEST_F(TopicFrameTest, ShowTopicWindowSizesAndLaysOutTheWindow)
 {
     FakeTopicWindow& w = topic();
     ShowTopicWindow(0);
-    EXPECT_EQ(Shared.TopicWindowWidth, 10875);
-    EXPECT_EQ(Shared.TopicWindowHeight, 8055);
+    EXPECT_EQ(Frame.TopicWindowWidth, 10875);
+    EXPECT_EQ(Frame.TopicWindowHeight, 8055);
     EXPECT_EQ(w.Width(), 10875);
     EXPECT_EQ(w.Height(), 8055);
     EXPECT_EQ(w.Picture1()->ScaleWidth(), 701);
@@ -182,7 +183,7 @@ TEST_F(TopicFrameTest, ToolWindowsAreNeitherSizedNorLaidOut)
     Shared.WindowCount = 100; // buttons stay as they are
     ShowTopicWindow(31);
     EXPECT_EQ(editor.Width(), 3000);
-    EXPECT_EQ(Shared.TopicWindowWidth, 10875); // set even for a tool window
+    EXPECT_EQ(Frame.TopicWindowWidth, 10875); // set even for a tool window
     EXPECT_EQ(editor.Picture1()->ScaleWidth(), 0);
     EXPECT_TRUE(IsToolWindow());
 }

@@ -1,9 +1,11 @@
 // Test main: an offscreen QApplication, the Fusion style (so frame sizes are
-// the same everywhere), and message boxes that answer at once.
+// the same everywhere), message boxes that answer at once, and a test that
+// fails on any warning printed while it ran.
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "platform/Window.h"
+#include "tests/support/MessageCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +19,7 @@ int main(int argc, char** argv)
     // does may reach another host. (Port 9 refuses at once.)
     qputenv("BRELMARK_SPONSOR_URL", "http://127.0.0.1:9/SponsorsV10.htm");
     ::testing::InitGoogleTest(&argc, argv);
+    installMessageCheck();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
@@ -30,5 +33,6 @@ int main(int argc, char** argv)
     vb::Windows::destroyAll();
     vb::SingleInstance::release();
     QDir(lockFolder).removeRecursively();
-    return result;
+    // Closing the last windows must be as quiet as the tests were.
+    return noMessagesLeft() ? result : 1;
 }

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-using vb::skipOnError;
-
 namespace {
 
 struct Row {
@@ -26,44 +24,35 @@ struct Row {
 // same numbers in a place-value table.
 void DrawColumnAddition(NumberSystems& window)
 {
-    skipOnError([&] { window.setCalcboxHeight(148); });
+    vb::skip([&] { window.setCalcboxHeight(148); });
     int32_t a = 0, b = 0, c = 0;
-    skipOnError([&] { a = vb::CLng(window.ValueA); });
-    skipOnError([&] { b = vb::CLng(window.ValueB); });
-    skipOnError([&] { c = vb::CLng(window.ValueC); });
+    vb::skip([&] { a = vb::CLng(window.ValueA); });
+    vb::skip([&] { b = vb::CLng(window.ValueB); });
+    vb::skip([&] { c = vb::CLng(window.ValueC); });
     const Row rows[3]
         = { { FormatResult(float(a)), 2 }, { FormatResult(float(b)), 9 }, { FormatResult(float(c)), 12 } };
 
     int16_t widest = 0;
     const int16_t rowY[3] = { 62, 74, 86 };
+    // The width printed is read back: the widest number sets the rules' length.
     for (int i = 0; i < 3; ++i) {
-        skipOnError([&] {
+        vb::skip([&] {
             int16_t width = vb::True;
             PrintDigitsRightToLeft(250, rowY[i], rows[i].text, rows[i].colour, 10, width);
             widest = std::max(widest, width);
         });
     }
-    skipOnError([&] {
-        int16_t bold = vb::True;
-        PrintText(240 - widest, 86, QStringLiteral(" +"), 0, 10, bold, TextStylePlain);
-    });
+    vb::skip(PrintText, 240 - widest, 86, QStringLiteral(" +"), 0, 10, vb::True, TextStylePlain);
     const char* names[3] = { "Value a = ", "Value b = ", "Value c = " };
-    for (int i = 0; i < 3; ++i) {
-        skipOnError([&] {
-            int16_t bold = vb::True;
-            PrintText(450, 20 + 20 * i, QString::fromLatin1(names[i]) + rows[i].text, rows[i].colour, 10, bold,
-                TextStylePlain);
-        });
-    }
+    for (int i = 0; i < 3; ++i)
+        vb::skip(PrintText, 450, 20 + 20 * i, QString::fromLatin1(names[i]) + rows[i].text, rows[i].colour, 10,
+            vb::True, TextStylePlain);
 
-    skipOnError([&] { DrawBox(0, 250, 102, BoxAbsolute, 250 - widest, 102, 0, QString()); });
+    vb::skip(DrawBox, 0, 250, 102, BoxAbsolute, 250 - widest, 102, 0, QString());
     QString sumText;
-    skipOnError([&] { sumText = vb::Str(int(vb::CLng(double(int64_t(a) + b + c)))); });
-    skipOnError([&] {
-        int16_t bold = vb::True;
-        PrintDigitsRightToLeft(250, 102, sumText, 1, 10, bold);
-    });
-    skipOnError([&] { DrawBox(0, 250, 120, BoxAbsolute, 250 - widest, 120, 0, QString()); });
+    vb::skip([&] { sumText = vb::Str(int(vb::CLng(double(int64_t(a) + b + c)))); });
+    vb::skip([&] { PrintDigitsRightToLeft(250, 102, sumText, 1, 10, vb::True); });
+    vb::skip(DrawBox, 0, 250, 120, BoxAbsolute, 250 - widest, 120, 0, QString());
 
     // Each carry sits under the column it is carried into; "0" is no carry.
     const QString carries = columns::additionCarryText({ rows[0].text, rows[1].text, rows[2].text });
@@ -71,10 +60,7 @@ void DrawColumnAddition(NumberSystems& window)
         const QString carry = carries.mid(carries.size() - 1 - j, 1);
         if (carry == QLatin1String("0"))
             continue;
-        skipOnError([&] {
-            int16_t bold = vb::True;
-            PrintText(240 - 10 * j, 119, carry, 0, 10, bold, TextStylePlain);
-        });
+        vb::skip(PrintText, 240 - 10 * j, 119, carry, 0, 10, vb::True, TextStylePlain);
     }
 
     printPlacedTexts({ { 40, 192, "Place Value.", 6, 9, true, true } });
@@ -86,19 +72,16 @@ void DrawColumnAddition(NumberSystems& window)
         { 350, 212, "Thousands" }, { 260, 212, "Ten" }, { 170, 212, "Hundred" }, { 80, 212, "Millions" },
         { 260, 222, "Thousands" }, { 170, 222, "Thousands" } };
     for (const Heading& h : headings)
-        skipOnError([&] { PrintTextCentred(h.x, h.y, QString::fromLatin1(h.text), 6, 7, vb::True, TextStylePlain); });
+        vb::skip(PrintTextCentred, h.x, h.y, QString::fromLatin1(h.text), 6, 7, vb::True, TextStylePlain);
     for (int n = 0; n <= 7; ++n)
-        skipOnError([&] { DrawBox(0, 35 + 90 * n, 210, BoxRelative, 0, 90, 0, QString()); });
+        vb::skip(DrawBox, 0, 35 + 90 * n, 210, BoxRelative, 0, 90, 0, QString());
     for (int y : { 210, 240, 260, 280, 300 })
-        skipOnError([&] { DrawBox(0, 35, y, BoxRelative, 630, 0, 0, QString()); });
+        vb::skip(DrawBox, 0, 35, y, BoxRelative, 630, 0, 0, QString());
     for (int i = 0; i < 3; ++i) {
         const QString& text = rows[i].text;
-        for (int k = 1; k <= text.size(); ++k) {
-            skipOnError([&] {
-                PrintTextCentred(710 - 90 * k, 222 + 20 * (i + 1), text.mid(text.size() - k, 1), rows[i].colour, 10,
-                    vb::True, TextStylePlain);
-            });
-        }
+        for (int k = 1; k <= text.size(); ++k)
+            vb::skip(PrintTextCentred, 710 - 90 * k, 222 + 20 * (i + 1), text.mid(text.size() - k, 1), rows[i].colour,
+                10, vb::True, TextStylePlain);
     }
 
     printPlacedTexts({ { 505, 110, "Examples.", 8, 8, false, true }, { 505, 130, "a = 56 : b = 125 : c = 1000", 8, 8 },
@@ -115,43 +98,37 @@ void DrawColumnAddition(NumberSystems& window)
 // effective value above it.
 void DrawColumnSubtraction(NumberSystems& window)
 {
-    skipOnError([&] { window.setCalcboxHeight(148); });
+    vb::skip([&] { window.setCalcboxHeight(148); });
     int32_t a = 0, b = 0;
-    skipOnError([&] { a = vb::CLng(window.ValueA); });
-    skipOnError([&] { b = vb::CLng(window.ValueB); });
+    vb::skip([&] { a = vb::CLng(window.ValueA); });
+    vb::skip([&] { b = vb::CLng(window.ValueB); });
     const QString aText = FormatResult(float(a));
     const QString bText = FormatResult(float(b));
 
+    // The width printed is read back: the wider number sets the rules' length.
     int16_t widest = 0;
-    skipOnError([&] {
+    vb::skip([&] {
         int16_t width = vb::True;
         PrintDigitsRightToLeft(380, 69, aText, 5, 18, width);
         widest = std::max(widest, width);
     });
-    skipOnError([&] {
+    vb::skip([&] {
         int16_t width = vb::True;
         PrintDigitsRightToLeft(380, 93, bText, 6, 18, width);
         widest = std::max(widest, width);
     });
     widest = int16_t(widest + 5);
-    skipOnError([&] {
-        int16_t bold = vb::True;
-        PrintText(380 - widest - 15, 93, QStringLiteral("-"), 0, 18, bold, TextStylePlain);
-    });
-    skipOnError([&] { DrawBox(0, 380, 117, BoxAbsolute, 380 - widest, 117, 0, QString()); });
+    vb::skip(PrintText, 380 - widest - 15, 93, QStringLiteral("-"), 0, 18, vb::True, TextStylePlain);
+    vb::skip(DrawBox, 0, 380, 117, BoxAbsolute, 380 - widest, 117, 0, QString());
     QString differenceText;
-    skipOnError([&] { differenceText = vb::Str(int(vb::CLng(double(int64_t(a) - b)))); });
-    skipOnError([&] {
-        int16_t bold = vb::True;
-        PrintDigitsRightToLeft(380, 115, differenceText, 9, 18, bold);
-    });
-    skipOnError([&] { DrawBox(0, 380, 138, BoxAbsolute, 380 - widest, 138, 0, QString()); });
+    vb::skip([&] { differenceText = vb::Str(int(vb::CLng(double(int64_t(a) - b)))); });
+    vb::skip([&] { PrintDigitsRightToLeft(380, 115, differenceText, 9, 18, vb::True); });
+    vb::skip(DrawBox, 0, 380, 138, BoxAbsolute, 380 - widest, 138, 0, QString());
 
     for (const columns::Borrow& borrow : columns::subtractionBorrows(aText, bText, differenceText)) {
-        skipOnError([&] {
-            PrintTextCentred(370 - 18 * borrow.n, 60, QString::number(borrow.value), 12, 7, vb::True, TextStylePlain);
-        });
-        skipOnError([&] { DrawLineRel(362 - 18 * borrow.n, 85, 15, 10, 12); });
+        vb::skip(
+            PrintTextCentred, 370 - 18 * borrow.n, 60, QString::number(borrow.value), 12, 7, vb::True, TextStylePlain);
+        vb::skip(DrawLineRel, 362 - 18 * borrow.n, 85, 15, 10, 12);
     }
 
     printPlacedTexts({ { 20, 220, "Typical applications.", 8, 8, false, true },

@@ -1,0 +1,26 @@
+#include "common/DrawingTarget.h"
+
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+
+void usePicture(vb::PictureBox* picture)
+{
+    Shared.CurrentPicture = picture;
+}
+
+void usePicture(vb::PictureBox* picture, float scale, int16_t offsetX)
+{
+    Shared.CurrentPicture = picture;
+    Shared.DrawScale = scale;
+    Shared.DrawOffsetX = offsetX;
+}
+
+void useDrawScale(float scale)
+{
+    Shared.DrawScale = scale;
+}
+
+void useCalculationsBox(TopicWindow& window)
+{
+    usePicture(window.Calcbox(), 1.0f, 0);
+}

@@ -1,0 +1,9 @@
+#include "frame/FrameState.h"
+
+#include "common/SharedState.h"
+
+FrameState Frame;
+
+namespace {
+[[maybe_unused]] const bool registered = (registerStateReset([] { Frame = FrameState(); }), true);
+} // namespace
