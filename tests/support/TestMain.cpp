@@ -1,12 +1,10 @@
 // Test main: an offscreen QApplication, the Fusion style (so frame sizes are
 // the same everywhere), and message boxes that answer at once.
 #include "platform/Fonts.h"
-#include "platform/Runtime.h"
-#include "platform/SingleInstance.h"
-#include "platform/Window.h"
+#include "platform/RuntimeFolder.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 
@@ -17,18 +15,12 @@ int main(int argc, char** argv)
     // does may reach another host. (Port 9 refuses at once.)
     qputenv("BRELMARK_SPONSOR_URL", "http://127.0.0.1:9/SponsorsV10.htm");
     ::testing::InitGoogleTest(&argc, argv);
+    vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
     vb::installFontSubstitutes();
-    // Start-up tests take the single-instance lock in a folder of their own.
-    const QString lockFolder
-        = QDir::temp().filePath(QStringLiteral("brelmark-test-lock-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(lockFolder);
-    vb::SingleInstance::setLockFolder(lockFolder);
+    setUpTestRun();
     const int result = RUN_ALL_TESTS();
-    vb::Windows::destroyAll();
-    vb::SingleInstance::release();
-    QDir(lockFolder).removeRecursively();
+    tearDownTestRun();
     return result;
 }
