@@ -26,7 +26,10 @@ Printer& Printer::instance()
     static Printer printer;
     return printer;
 }
-const ResetRegistration kPrinterReset("printer", [] { Printer::instance().KillDoc(), Printer::setPdfOutput({}); });
+const ResetRegistration kPrinterReset("printer", [] {
+    Printer::instance().KillDoc();
+    Printer::setPdfOutput({});
+});
 
 Printer::Printer() = default;
 Printer::~Printer() = default;

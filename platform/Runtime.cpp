@@ -89,7 +89,10 @@ void seedRandom(unsigned seed)
     g_reseeds = 0;
     generator().seed(seed);
 }
-const ResetRegistration kRandomReset("random source", [] { setRandomSource({}), seedRandom(kStartSeed); });
+const ResetRegistration kRandomReset("random source", [] {
+    setRandomSource({});
+    seedRandom(kStartSeed);
+});
 
 void setHourglass(bool busy)
 {
