@@ -1,4 +1,5 @@
 // The tutor's entry point: the main window's start-up does the rest.
+#include "platform/RuntimeFolder.h"
 #include "shell/Startup.h"
 #include "app/RegisterWindows.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelmark V10"));
     registerWindows();

@@ -7,6 +7,7 @@
 #include "common/DrawingTarget.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
+#include "platform/RuntimeFolder.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -61,6 +62,7 @@ void redraw(vb::PictureBox& pic)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     vb::PictureBox pic;
     pic.resize(701, 405);

@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsPosition.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     sinceMain.start();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     int rounds = 5;

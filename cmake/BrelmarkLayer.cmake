@@ -33,9 +33,11 @@ function(brelmark_layer name dir)
 endfunction()
 
 # A test executable: every .cpp below the folder, with a main that starts an
-# offscreen QApplication and answers every message box at once.
+# offscreen QApplication and answers every message box at once. One ctest
+# entry for the executable; with DISCOVER one per test, so its tests run in
+# parallel and one failure does not stop the rest.
 function(brelmark_tests name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "DISCOVER" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -43,12 +45,20 @@ function(brelmark_tests name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
   brelmark_use_pch(${name})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  brelmark_test_environment(${name})
-endfunction()
-
-function(brelmark_test_environment test)
-  set_tests_properties(${test} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    TIMEOUT 600)
+  set(environment "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(ARG_DISCOVER)
+    # Listed when ctest starts, not at build time: the sanitizer build's leak
+    # check then runs with the suppressions ctest is given.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      EXTRA_ARGS --gtest_brief=1 TEST_LIST ${name}_TESTS)
+    # gtest_discover_tests splits a list given as a property value, so the
+    # environment is set by a script ctest runs after it lists the tests.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${script}
+      "set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${environment}\" TIMEOUT 600)\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  else()
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
+  endif()
 endfunction()

@@ -1,8 +1,11 @@
 #include "common/SharedState.h"
 
+#include "platform/ResetHooks.h"
+
 #include <vector>
 
 SharedState Shared;
+const vb::ResetRegistration kSharedReset("shared state", [] { Shared.reset(); });
 
 namespace {
 std::vector<void (*)()>& stateResets()

@@ -1,6 +1,7 @@
 #include "common/TopicWindow.h"
 
 #include "common/SharedState.h"
+#include "platform/ResetHooks.h"
 
 #include <QSet>
 
@@ -10,6 +11,7 @@ QSet<QString>& topicNames()
     static QSet<QString> names;
     return names;
 }
+const vb::ResetRegistration kTopicNamesReset("registered topic windows", [] { topicNames().clear(); });
 } // namespace
 
 void registerTopicWindow(const QString& name, TopicWindowAccessor accessor)

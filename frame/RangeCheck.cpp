@@ -2,6 +2,7 @@
 
 #include "common/SharedState.h"
 #include "platform/Controls.h"
+#include "platform/ResetHooks.h"
 #include "platform/Runtime.h"
 #include "platform/Window.h"
 #include "windows/InputForm.h"
@@ -15,6 +16,7 @@ InputKindReader& kindReader()
     static InputKindReader reader;
     return reader;
 }
+const vb::ResetRegistration kKindReaderReset("input-kind reader", [] { kindReader() = {}; });
 
 bool inRange(double v, double limit, int16_t mode)
 {

@@ -4,6 +4,7 @@
 #include "common/SharedState.h"
 #include "frame/RangeCheck.h"
 #include "frame/TopicFrame.h"
+#include "platform/ResetHooks.h"
 #include "platform/Runtime.h"
 #include "windows/CalcForm.h"
 #include "windows/InputForm.h"
@@ -114,6 +115,7 @@ std::function<void()>& equationEditorOpener()
     static std::function<void()> opener;
     return opener;
 }
+const vb::ResetRegistration kOpenerReset("equation-editor opener", [] { equationEditorOpener() = {}; });
 } // namespace
 
 void TopicTemplate::setEquationEditorOpener(std::function<void()> opener)

@@ -1,6 +1,7 @@
 #include "platform/Printer.h"
 
 #include "platform/PictureBox.h"
+#include "platform/ResetHooks.h"
 #include "platform/vbrt.h"
 
 #include <QFont>
@@ -25,6 +26,10 @@ Printer& Printer::instance()
     static Printer printer;
     return printer;
 }
+const ResetRegistration kPrinterReset("printer", [] {
+    Printer::instance().KillDoc();
+    Printer::setPdfOutput({});
+});
 
 Printer::Printer() = default;
 Printer::~Printer() = default;

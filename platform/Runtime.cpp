@@ -1,5 +1,7 @@
 #include "platform/Runtime.h"
 
+#include "platform/ResetHooks.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -13,9 +15,10 @@ MessageBoxResponder g_responder;
 int g_openBoxes = 0;
 Clock g_clock;
 RandomSource g_randomSource;
+constexpr unsigned kStartSeed = 12345u;
 std::mt19937& generator()
 {
-    static std::mt19937 gen(12345u);
+    static std::mt19937 gen(kStartSeed);
     return gen;
 }
 unsigned g_reseeds = 0;
@@ -53,9 +56,11 @@ int MsgBox(const QString& text, int style, const QString& title)
 }
 
 void setMessageBoxResponder(MessageBoxResponder responder) { g_responder = std::move(responder); }
+const ResetRegistration kResponderReset("message-box responder", [] { setMessageBoxResponder({}); });
 bool messageBoxOpen() { return g_openBoxes > 0; }
 
 void setClock(Clock clock) { g_clock = std::move(clock); }
+const ResetRegistration kClockReset("clock", [] { setClock({}); });
 
 double secondsSinceMidnight()
 {
@@ -84,6 +89,10 @@ void seedRandom(unsigned seed)
     g_reseeds = 0;
     generator().seed(seed);
 }
+const ResetRegistration kRandomReset("random source", [] {
+    setRandomSource({});
+    seedRandom(kStartSeed);
+});
 
 void setHourglass(bool busy)
 {
@@ -99,5 +108,6 @@ void setHourglass(bool busy)
 }
 
 bool hourglassShown() { return g_hourglass; }
+const ResetRegistration kHourglassReset("hourglass", [] { setHourglass(false); });
 
 }  // namespace vb

@@ -1,8 +1,11 @@
 #include "platform/SingleInstance.h"
 
+#include "platform/ResetHooks.h"
+#include "platform/RuntimeFolder.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
-#include <QStandardPaths>
 #include <memory>
 
 namespace vb {
@@ -10,19 +13,14 @@ namespace vb {
 namespace {
 QString g_folder;
 std::unique_ptr<QLockFile> g_lock;
-
-QString defaultFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
-}
+const ResetRegistration kLockReset("single-instance lock", [] { SingleInstance::setLockFolder({}); });
 } // namespace
 
 QString SingleInstance::lockFilePath()
 {
-    const QString folder = g_folder.isEmpty() ? defaultFolder() : g_folder;
+    const QString folder = g_folder.isEmpty() ? runtimeFolder() : g_folder;
+    if (folder.isEmpty())
+        return QString();
     return QDir(folder).filePath(QStringLiteral("brelmark-v10.lock"));
 }
 
@@ -30,8 +28,12 @@ bool SingleInstance::anotherCopyRunning()
 {
     if (g_lock && g_lock->isLocked())
         return false;
-    QDir().mkpath(QFileInfo(lockFilePath()).absolutePath());
-    auto lock = std::make_unique<QLockFile>(lockFilePath());
+    const QString path = lockFilePath();
+    // No safe place for the lock: the tutor starts rather than refusing to.
+    if (path.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto lock = std::make_unique<QLockFile>(path);
     // A lock left by a crashed copy is taken over (QLockFile checks its
     // process); a lock held by a running copy never goes stale.
     lock->setStaleLockTime(0);

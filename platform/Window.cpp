@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 
+#include "platform/ResetHooks.h"
 #include "platform/vbrt.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@ namespace vb {
 
 namespace {
 QPointer<QMdiArea> g_mdiArea;
+const ResetRegistration kMdiAreaReset("MDI area", [] { Window::setMdiArea(nullptr); });
 
 struct Registry {
     std::map<std::type_index, std::unique_ptr<Window>> byType;
@@ -329,6 +331,8 @@ void Windows::destroyAll()
     r.order.clear();
     byType.clear();  // destructors drop the controls without running handlers
 }
+const ResetRegistration kWindowsReset(
+    "windows", [] { Windows::destroyAll(); }, ResetOrder::Windows);
 
 Window* Windows::find(std::type_index key)
 {
@@ -349,6 +353,7 @@ std::map<QString, WindowAccessor>& windowAccessors()
     static std::map<QString, WindowAccessor> map;
     return map;
 }
+const ResetRegistration kWindowNamesReset("registered windows", [] { windowAccessors().clear(); });
 }  // namespace
 
 void registerWindow(const QString& name, WindowAccessor accessor) { windowAccessors()[name] = std::move(accessor); }

@@ -2,6 +2,7 @@
 
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "platform/ResetHooks.h"
 #include "platform/SequentialInput.h"
 #include "platform/TreeView.h"
 #include "shell/ContentsPosition.h"
@@ -28,6 +29,7 @@ QString& searchFolder()
     static QString folder;
     return folder;
 }
+const vb::ResetRegistration kSearchFolderReset("search-file folder", [] { searchFolder().clear(); });
 
 // Window size the contents keeps, in twips.
 constexpr int ContentsWidth = 9330;

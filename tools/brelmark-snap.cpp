@@ -4,6 +4,8 @@
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--out FOLDER]
 //
+// FOLDER defaults to the build folder's test-output.
+//
 // INDEX is the contents' topic index (38 is "Addition" of Number Systems).
 // VALUEi goes to prompt i; "-" leaves that prompt alone. Message boxes are
 // printed and answered with OK.
@@ -13,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
+#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "windows/InputForm.h"
@@ -72,11 +75,16 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QStringList args = QApplication::arguments().mid(1);
-    QString outDir = QStringLiteral(".");
+    // By default beside the tests' pictures in the build folder, not in the
+    // folder it was started from (often the source tree).
+    QString outDir = qEnvironmentVariable("BRELMARK_TEST_OUTPUT");
+    if (outDir.isEmpty())
+        outDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../test-output"));
     const int outAt = int(args.indexOf(QStringLiteral("--out")));
     if (outAt >= 0 && outAt + 1 < args.size()) {
         outDir = args.at(outAt + 1);

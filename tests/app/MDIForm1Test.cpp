@@ -13,6 +13,7 @@
 #include "windows/SubText.h"
 #include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
+#include "app/RegisterWindows.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 
@@ -42,6 +43,12 @@ template <class T> bool loaded()
 
 class MDIForm1Test : public ProgramTest {
 protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        // As the program's start does: the menus open the editors and charts by name.
+        registerWindows();
+    }
     MDIForm1& startUp()
     {
         MDIForm1& main = MDIForm1::instance();

@@ -63,8 +63,7 @@ TEST_F(NumberSystemsRoadTest, ContentsPromptTypedValueRedrawPrintAndCopy)
     EXPECT_EQ(sumRow(window.Picture1()), QStringLiteral("1888988"));
 
     typeInto(window, 0, QStringLiteral("29"));
-    if (InputForm::instance().isLoaded())
-        GTEST_SKIP() << "the value-entry window does not accept values yet (its OK button)";
+    ASSERT_FALSE(InputForm::instance().isLoaded()) << "OK accepts the value and closes the value entry";
     typeInto(window, 1, QStringLiteral("26"));
     typeInto(window, 2, QStringLiteral("28"));
     EXPECT_EQ(label(window, 0), QStringLiteral("29"));
@@ -77,8 +76,7 @@ TEST_F(NumberSystemsRoadTest, ContentsPromptTypedValueRedrawPrintAndCopy)
     vb::Printer::setPdfOutput(pdf);
     MDIForm1::instance().Toolbar1_ButtonClick(1);
     vb::Printer::setPdfOutput(QString());
-    if (!QFileInfo::exists(pdf))
-        GTEST_SKIP() << "the main toolbar's print and copy commands are not in place yet";
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
     EXPECT_GT(QFileInfo(pdf).size(), 1000) << pdf.toStdString();
 
     QApplication::clipboard()->clear();

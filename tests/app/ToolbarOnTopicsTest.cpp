@@ -30,8 +30,7 @@ TEST_F(ToolbarOnTopics, EveryCommandWorksOnEveryTopicWindow)
 {
     registerWindows();
     const QStringList names = registeredTopicWindows();
-    if (names.isEmpty())
-        GTEST_SKIP() << "no topic window is registered yet";
+    ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         resetProgramState();

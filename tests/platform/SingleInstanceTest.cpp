@@ -58,4 +58,18 @@ TEST_F(SingleInstanceTest, UnusableFolderDoesNotStopTheProgram)
     EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning());
 }
 
+TEST_F(SingleInstanceTest, LockLivesInTheRuntimeFolderByDefault)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", dir_.path().toLocal8Bit());
+    vb::SingleInstance::setLockFolder(QString());
+    EXPECT_EQ(QFileInfo(vb::SingleInstance::lockFilePath()).absolutePath(), dir_.path());
+    EXPECT_FALSE(vb::SingleInstance::anotherCopyRunning());
+    EXPECT_TRUE(QFileInfo::exists(dir_.filePath(QStringLiteral("brelmark-v10.lock"))));
+    if (runtime.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
 } // namespace

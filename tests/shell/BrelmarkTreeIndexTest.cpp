@@ -240,8 +240,7 @@ TEST_F(BrelmarkTreeIndexTest, ShippedSearchFileHoldsATextForEveryIndex)
 {
     // The test runner names the source tree; compiled-in paths are relative under ccache.
     const QString source = qEnvironmentVariable("BRELMARK_SOURCE_DIR");
-    if (source.isEmpty())
-        GTEST_SKIP() << "BRELMARK_SOURCE_DIR is not set (run the tests through ctest)";
+    ASSERT_FALSE(source.isEmpty()) << "BRELMARK_SOURCE_DIR is not set (run the tests through ctest)";
     const QString data = source + QStringLiteral("/data");
     BrelmarkTreeIndex::setSearchFileFolder(data);
     contents().Unload();

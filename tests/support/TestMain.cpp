@@ -2,13 +2,11 @@
 // the same everywhere), message boxes that answer at once, and a test that
 // fails on any warning printed while it ran.
 #include "platform/Fonts.h"
-#include "platform/Runtime.h"
-#include "platform/SingleInstance.h"
-#include "platform/Window.h"
+#include "platform/RuntimeFolder.h"
 #include "tests/support/MessageCheck.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
 
@@ -20,19 +18,13 @@ int main(int argc, char** argv)
     qputenv("BRELMARK_SPONSOR_URL", "http://127.0.0.1:9/SponsorsV10.htm");
     ::testing::InitGoogleTest(&argc, argv);
     installMessageCheck();
+    vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
     vb::installFontSubstitutes();
-    // Start-up tests take the single-instance lock in a folder of their own.
-    const QString lockFolder
-        = QDir::temp().filePath(QStringLiteral("brelmark-test-lock-%1").arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(lockFolder);
-    vb::SingleInstance::setLockFolder(lockFolder);
+    setUpTestRun();
     const int result = RUN_ALL_TESTS();
-    vb::Windows::destroyAll();
-    vb::SingleInstance::release();
-    QDir(lockFolder).removeRecursively();
+    tearDownTestRun();
     // Closing the last windows must be as quiet as the tests were.
     return noMessagesLeft() ? result : 1;
 }

@@ -1,41 +1,74 @@
 #include "tests/support/TestSupport.h"
 
-#include "common/SharedState.h"
+#include "platform/ResetHooks.h"
 #include "platform/SingleInstance.h"
-#include "platform/Window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
-MessageRecorder::MessageRecorder(int answer) : answer_(answer)
+namespace {
+MessageRecorder* g_recorder = nullptr; // the innermost live one
+QString g_lockFolder;
+
+int answerBox(const QString& text, int style, const QString& title)
 {
-    vb::setMessageBoxResponder([this](const QString& text, int style, const QString& title) {
-        messages_.push_back({text, style, title});
-        return answer_;
-    });
+    return g_recorder ? g_recorder->record(text, style, title) : int(vb::vbOK);
+}
+
+void applyTestRun()
+{
+    vb::setMessageBoxResponder(answerBox);
+    vb::SingleInstance::setLockFolder(g_lockFolder);
+}
+} // namespace
+
+MessageRecorder::MessageRecorder(int answer)
+    : answer_(answer)
+    , outer_(g_recorder)
+{
+    g_recorder = this;
+    vb::setMessageBoxResponder(answerBox);
 }
 
 MessageRecorder::~MessageRecorder()
 {
-    // Back to the silent default of the test run: answer OK, record nothing.
-    vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
+    g_recorder = outer_;
+    vb::setMessageBoxResponder(answerBox);
+}
+
+int MessageRecorder::record(const QString& text, int style, const QString& title)
+{
+    messages_.push_back({ text, style, title });
+    return answer_;
+}
+
+void setUpTestRun()
+{
+    // Start-up tests take the single-instance lock in a folder of their own.
+    g_lockFolder
+        = QDir::temp().filePath(QStringLiteral("brelmark-test-lock-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(g_lockFolder);
+    applyTestRun();
+}
+
+void tearDownTestRun()
+{
+    vb::resetProcessState();
+    QDir(g_lockFolder).removeRecursively();
 }
 
 void resetProgramState()
 {
-    vb::Windows::destroyAll();
-    vb::SingleInstance::release();
-    Shared.reset();
-    vb::setClock({});
-    vb::setRandomSource({});
-    vb::seedRandom(1);
-    vb::setHourglass(false);
+    vb::resetProcessState();
+    applyTestRun();
 }
 
 QString testOutputDir()
 {
+    // ctest names the folder; a test run by hand writes beside the build's own.
     QString dir = qEnvironmentVariable("BRELMARK_TEST_OUTPUT");
     if (dir.isEmpty())
-        dir = QDir::currentPath() + QStringLiteral("/test-output");
+        dir = QStringLiteral(BRELMARK_BUILD_DIR "/test-output");
     QDir().mkpath(dir);
     return dir;
 }

@@ -1,7 +1,9 @@
-// Every node of the contents opened in turn; every shown prompt given a fixed
-// set of hostile values, through the value-entry window and straight into the
-// value label; every shown extra button clicked. Nothing may crash, hang or
-// print a Qt warning (the sanitizer build runs the same test).
+// Every topic of one contents chapter opened in turn; every shown prompt given
+// a fixed set of hostile values, through the value-entry window and straight
+// into the value label; every shown extra button clicked. Nothing may crash,
+// hang or print a Qt warning (the sanitizer build runs the same test). One
+// instance per chapter, named by the chapter's window, so that ctest runs the
+// chapters in parallel and a failure in one leaves the others to run.
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/TopicWindow.h"
@@ -26,7 +28,16 @@ const QStringList HostileValues
     = { QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("1e30"), QStringLiteral("-1e30"),
           QStringLiteral("32768"), QStringLiteral("99999999999"), QStringLiteral("."), QStringLiteral("-"), QString() };
 
-class TopicsRobustnessTest : public TopicsTest {
+// Chapter numbers as the contents counts them, from 1.
+std::vector<int> chapterNumbers()
+{
+    std::vector<int> numbers;
+    for (size_t i = 0; i < contentsChapters().size(); ++i)
+        numbers.push_back(int(i) + 1);
+    return numbers;
+}
+
+class TopicsRobustnessTest : public TopicsTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
@@ -49,19 +60,21 @@ protected:
     QtMessageHandler previous_ = nullptr;
 };
 
-TEST_F(TopicsRobustnessTest, EveryTopicSurvivesHostileValues)
+TEST_P(TopicsRobustnessTest, EveryTopicSurvivesHostileValues)
 {
-    int opened = 0;
+    const int chapter = GetParam();
+    size_t opened = 0;
     const auto& nodes = contentsNodes();
     for (size_t position = 1; position <= nodes.size(); ++position) {
-        if (nodes[position - 1].subTopic < 0)
+        if (nodes[position - 1].chapter != chapter || nodes[position - 1].subTopic < 0)
             continue;
         int16_t index = int16_t(topicIndexOfPosition(int(position)));
+        SCOPED_TRACE("topic index " + std::to_string(index));
         bool notTopic = false;
         bool show = true;
         BrelmarkTreeIndex::instance().Contents(index, notTopic, show);
         TopicWindow* window = Shared.CurrentForm;
-        ASSERT_FALSE(notTopic) << "topic index " << index;
+        ASSERT_FALSE(notTopic);
         ASSERT_NE(window, nullptr);
         window->ZOrder();
         window->Proc_1();
@@ -93,8 +106,13 @@ TEST_F(TopicsRobustnessTest, EveryTopicSurvivesHostileValues)
         window->TheoryButton();
         QApplication::processEvents();
     }
-    EXPECT_GT(opened, 200);
+    EXPECT_EQ(opened, contentsChapters()[size_t(chapter - 1)].topics.size());
     EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Chapter, TopicsRobustnessTest, ::testing::ValuesIn(chapterNumbers()),
+    [](const ::testing::TestParamInfo<int>& info) {
+        return std::string(contentsChapters()[size_t(info.param - 1)].window);
+    });
 
 } // namespace
