@@ -1,0 +1,29 @@
+#pragma once
+// The offscreen application the widget targets run in, with message boxes
+// answered at once (a fuzzer cannot close one). A critical message is what
+// the event boundary reports for a fault of ours: it ends the run as a finding,
+// as does any Qt warning.
+
+#include "platform/Fonts.h"
+#include "platform/Runtime.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+inline void startFuzzApplication()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = { name, nullptr };
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: the windows outlive every run and go with the process.
+    new QApplication(argc, argv);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            std::abort();
+    });
+    vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
+    vb::installFontSubstitutes();
+}
