@@ -7,6 +7,7 @@
 #include "windows/InputForm.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -117,6 +118,9 @@ void CheckInputRange(float& Value, const double& Limit, const int16_t& Mode)
     if (inRange(Value, Limit, Mode))
         return;
     correctAndReport(Value, Limit, Mode, [&](double v) {
+        // A limit beyond a Single does not fit the variable: the overflow error.
+        if (std::fabs(v) > double(std::numeric_limits<float>::max()))
+            throw vb::VbError(vb::Overflow);
         Value = float(v);
         return double(Value);
     });

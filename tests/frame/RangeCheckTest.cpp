@@ -165,6 +165,36 @@ TEST_F(RangeCheckTest, ValuesAndLimitsThatAreNotFiniteAreOutOfRange)
     EXPECT_EQ(whole, 0);
 }
 
+// A correction to a limit beyond a Single does not fit a Single variable: the
+// overflow error, the variable unchanged (found by fuzzing: NaN once became
+// infinity this way).
+TEST_F(RangeCheckTest, CorrectionBeyondASingleIsTheOverflowError)
+{
+    MessageRecorder recorder;
+    const struct {
+        float value;
+        double limit;
+        int16_t mode;
+    } cases[] = {
+        { std::numeric_limits<float>::quiet_NaN(), 5.5e303, RangeMinMagnitude },
+        { 5, 1e39, RangeMinMagnitude },
+        { -5, 1e39, RangeMinMagnitudeOrEqual },
+    };
+    for (const auto& c : cases) {
+        float v = c.value;
+        try {
+            CheckInputRange(v, c.limit, c.mode);
+            ADD_FAILURE() << c.value << " " << c.limit;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::Overflow);
+        }
+        EXPECT_TRUE(v == c.value || (std::isnan(v) && std::isnan(c.value)));
+        double d = c.value;
+        CheckInputRange(d, c.limit, c.mode);
+        EXPECT_EQ(d, c.limit);
+    }
+}
+
 TEST_F(RangeCheckTest, LabelIsRewrittenWhileInputIsSuppressed)
 {
     MessageRecorder recorder;

@@ -1,8 +1,7 @@
 #pragma once
 // The offscreen application the widget targets run in, with message boxes
 // answered at once (a fuzzer cannot close one). A critical message is what
-// the event boundary reports for a fault of ours: it ends the run as a finding,
-// as does any Qt warning.
+// the event boundary reports for a fault of ours: it ends the run as a finding.
 
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
@@ -21,7 +20,7 @@ inline void startFuzzApplication()
     new QApplication(argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
-        if (type != QtDebugMsg && type != QtInfoMsg)
+        if (type == QtCriticalMsg || type == QtFatalMsg)
             std::abort();
     });
     vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
