@@ -67,9 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint8_t arg = in.byte();
         switch (action % 8) {
         case 0:
-        case 1: // a typed key: printable most of the time, any code at times
-            QTest::keyClicks(&entry().InputValue(), QString(QChar(action % 16 == 1 ? arg : 32 + arg % 95)));
+        case 1: { // a typed key: printable most of the time, any Latin-1 code at times
+            const QChar c(char16_t(action % 16 == 1 ? arg : 32 + arg % 95));
+            const Qt::Key key = c.unicode() < 32 ? Qt::Key_unknown : Qt::Key(c.toUpper().unicode());
+            QTest::sendKeyEvent(QTest::Click, &entry().InputValue(), key, QString(c), Qt::NoModifier);
             break;
+        }
         case 2:
             QTest::keyClick(&entry().InputValue(), Qt::Key_Backspace);
             break;

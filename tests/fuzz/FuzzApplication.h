@@ -19,9 +19,10 @@ inline void startFuzzApplication()
     // Never destroyed: the windows outlive every run and go with the process.
     new QApplication(argc, argv);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-        if (type == QtCriticalMsg || type == QtFatalMsg)
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fprintf(stderr, "%s\n", qPrintable(message));
             std::abort();
+        }
     });
     vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
     vb::installFontSubstitutes();

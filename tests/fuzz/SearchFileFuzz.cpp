@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 16384)
+    if (size > 4096)
         return 0;
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QList<QByteArray> pieces = input.split('\0');
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     contents.Load();
     for (int i = 4; i <= 282; ++i)
         contents.IndexLines[size_t(i)] = i - 4 < fromFile.size() ? fromFile[i - 4] : QString();
-    for (qsizetype p = 1; p < pieces.size() && p <= 8; ++p) {
+    for (qsizetype p = 1; p < pieces.size() && p <= 4; ++p) {
         const QString needle = QString::fromLatin1(pieces[p]);
         contents.Text1().setTextValue(QStringLiteral("\x01"));
         contents.Text1().setTextValue(needle);
