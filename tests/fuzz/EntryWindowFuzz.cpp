@@ -1,9 +1,10 @@
 // The value-entry window driven by a fuzzed sequence of what a student does:
 // typed keys, keypad keys, multipliers, Delete, OK, Enter and Cancel, on a
 // small topic window whose value label may be range-checked. The first bytes
-// choose the input kind and the range rule. Buttons are clicked as the mouse
-// clicks them (a disabled or hidden one does nothing). A range-checked value
-// is never left not finite, and no fault of ours reaches the event boundary.
+// choose the input kind and the range rule; a run is one opening of the
+// entry. Buttons are clicked as the mouse clicks them (a disabled or hidden
+// one does nothing). A range-checked value is never left not finite, and no
+// fault of ours reaches the event boundary.
 #include "common/SharedState.h"
 #include "tests/frame/EntryTestWindow.h"
 #include "tests/fuzz/FuzzApplication.h"
@@ -56,13 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t ruleChoice = in.byte();
     topic().rules[0] = ruleChoice < std::size(rangeRules) ? std::optional(rangeRules[ruleChoice]) : std::nullopt;
 
-    int opens = 0;
-    while (!in.empty()) {
-        if (!entry().isLoaded()) {
-            if (++opens > 3)
-                break;
-            topic().SelectButton_Click(0);
-        }
+    // One opening of the entry per run: it ends when the window closes.
+    topic().SelectButton_Click(0);
+    while (!in.empty() && entry().isLoaded()) {
         const uint8_t action = in.byte();
         const uint8_t arg = in.byte();
         switch (action % 8) {

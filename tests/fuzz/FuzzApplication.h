@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -26,4 +27,7 @@ inline void startFuzzApplication()
     });
     vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
     vb::installFontSubstitutes();
+    // No assistive technology listens here; telling it of every widget made
+    // and destroyed is a tenth of a window target's time.
+    QAccessible::setActive(false);
 }
