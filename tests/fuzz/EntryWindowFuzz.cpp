@@ -100,5 +100,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         entry().Cancel().Value();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     topic().values = {};
+    closeWindowsAtExit();
     return 0;
 }

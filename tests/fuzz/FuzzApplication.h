@@ -5,6 +5,7 @@
 
 #include "platform/Fonts.h"
 #include "platform/Runtime.h"
+#include "platform/Window.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,4 +31,12 @@ inline void startFuzzApplication()
     // No assistive technology listens here; telling it of every widget made
     // and destroyed is a tenth of a window target's time.
     QAccessible::setActive(false);
+}
+
+// Closes the windows before the process ends. Called after a run has made and
+// closed windows, so that Qt's own statics, made on first use, outlive them.
+inline void closeWindowsAtExit()
+{
+    static const bool registered = std::atexit([] { vb::Windows::destroyAll(); }) == 0;
+    (void)registered;
 }

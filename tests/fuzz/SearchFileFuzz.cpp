@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     startFuzzApplication();
     folder = new QTemporaryDir;
     BrelmarkTreeIndex::setSearchFileFolder(folder->path());
+    closeWindowsAtExit();
     return 0;
 }
 
@@ -63,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!hits.List(i).contains(contents.Text1().Text(), Qt::CaseInsensitive))
                 std::abort();
     }
+    closeWindowsAtExit();
     return 0;
 }
