@@ -8,7 +8,7 @@ export CCACHE_NOHASHDIR := true
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2"
 ASAN_FLAGS  = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DBRELMARK_SANITIZE=ON
 
-.PHONY: deps configure build run test test-asan bench ci clean fuzz-script
+.PHONY: deps configure build run test test-asan bench ci clean fuzz fuzz-build fuzz-script
 
 deps:
 	@scripts/install-deps
@@ -44,15 +44,25 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 bench: build
 	@for b in $(BUILD)/bench/*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
-# The script engine under libFuzzer with ASan/UBSan, for a bounded time.
+# Every libFuzzer target (script engine, runtime rules, drawing commands,
+# search file, value-entry texts and window) under ASan/UBSan, each for
+# FUZZ_SECONDS, at most FUZZ_JOBS at once. Not part of `make test`.
 FUZZ_BUILD   ?= build-fuzz
-FUZZ_SECONDS ?= 120
-fuzz-script: deps
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 3
+FUZZ_TARGETS ?= ScriptFuzz RuntimeRulesFuzz DrawCommandsFuzz SearchFileFuzz EntryFormatFuzz EntryWindowFuzz
+
+$(FUZZ_BUILD)/build.ninja: | deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBRELMARK_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) --target ScriptFuzz
-	mkdir -p $(FUZZ_BUILD)/fuzz-corpus
-	$(FUZZ_BUILD)/tests/fuzz/ScriptFuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	  -max_len=4096 -dict=tests/fuzz/script.dict $(FUZZ_BUILD)/fuzz-corpus tests/fuzz/corpus
+
+fuzz-build: deps $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz: fuzz-build
+	printf '%s\n' $(FUZZ_TARGETS) | xargs -P $(FUZZ_JOBS) -I{} scripts/run-fuzz-target $(FUZZ_BUILD) {} $(FUZZ_SECONDS)
+
+fuzz-script:
+	$(MAKE) fuzz FUZZ_TARGETS=ScriptFuzz
 
 ci: test test-asan
 

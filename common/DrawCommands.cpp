@@ -6,6 +6,7 @@
 #include "platform/vbrt.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,6 +52,17 @@ bool segmentDirection(QChar ch, int& dx, int& dy)
     }
 }
 
+// Pixel positions are whole 32-bit numbers in the old picture. A point beyond
+// them (or not a number) is the overflow error whether a line is drawn to it
+// or the pen only moves there, so a move fails where the same line would.
+void checkPoint(const vb::PictureBox& pic, float x, float y)
+{
+    constexpr double Limit = 2147483647.0;
+    const QPointF p = pic.toPixels(QPointF(x, y));
+    if (!(std::fabs(p.x()) <= Limit && std::fabs(p.y()) <= Limit))
+        throw vb::VbError(vb::Overflow);
+}
+
 } // namespace
 
 void DrawCommands(float X, float Y, const QString& Cmd)
@@ -69,6 +81,8 @@ void DrawCommands(float X, float Y, const QString& Cmd)
 
     auto segment = [&](double dx, double dy) {
         const float nx = float(px + dx), ny = float(py + dy);
+        if (moving)
+            checkPoint(pic, nx, ny);
         if (drawing)
             pic.Line(px, py, nx, ny);
         if (moving) {
@@ -127,7 +141,10 @@ void DrawCommands(float X, float Y, const QString& Cmd)
 
     if (Shared.DrawScale == 0)
         throw vb::VbError(vb::DivisionByZero);
-    pic.setCurrentY(float(py / Shared.DrawScale));
+    const double unscaledY = py / Shared.DrawScale;
+    if (!(std::fabs(unscaledY) <= double(std::numeric_limits<float>::max())))
+        throw vb::VbError(vb::Overflow);
+    pic.setCurrentY(float(unscaledY));
     pic.setDrawStyle(0);
     pic.setDrawWidth(1);
     pic.setForeColor(Qt::black);

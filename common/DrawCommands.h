@@ -22,7 +22,8 @@
 // Draws Cmd from (X, Y) on Shared.CurrentPicture. Afterwards CurrentY is the
 // final y in unscaled units, CurrentX where the last line drawn ended, and the
 // pen black, one pixel wide and solid. A move without a comma, a line style
-// outside 0 to 6 or a width below 1 stop it with the error.
+// outside 0 to 6 or a width below 1 stop it with the error; a line or a move to
+// a point the picture cannot hold stops it with the overflow error.
 void DrawCommands(float X, float Y, const QString& Cmd);
 
 // The decimal text of N, with a minus sign when negative and no leading blank.

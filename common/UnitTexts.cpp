@@ -68,6 +68,10 @@ QString unitText(float value, const UnitRule& rule, int16_t full = 0)
             unit = step.unit;
         }
     }
+    // The scaled number is handed on as a Single: beyond its range that is the
+    // old runtime's overflow error, not an infinite text.
+    if (std::isfinite(value) && !std::isfinite(number))
+        throw vb::VbError(vb::Overflow);
     return sign + FormatResult(number, full) + unit;
 }
 

@@ -4,6 +4,7 @@
 // "1.50mins"). The value is in the quantity's base unit. The numbers go through
 // FormatResult; some formatters drop the sign, some write a plain "-", and the
 // rest pass the sign on so that negatives show as (-x) in the smallest unit.
+// A prefix that scales a value beyond a Single is the overflow error.
 
 #include "platform/ByRef.h"
 

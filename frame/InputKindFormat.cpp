@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -55,6 +57,10 @@ const std::array<KindFormat, 26> kindFormats = { {
 
 QString formatForInputKind(const QString& kind, double value)
 {
+    // A number beyond single precision has no text of its kind: the plain
+    // number, as the value-entry window shows it.
+    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return vb::CStr(value);
     const float v = float(value);
     QString out;
     if (kind == QLatin1String("Hexadecimal.")) {

@@ -8,6 +8,7 @@
 #include "windows/InputForm.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,8 +19,12 @@ InputKindReader& kindReader()
 }
 const vb::ResetRegistration kKindReaderReset("input-kind reader", [] { kindReader() = {}; });
 
+// A value or a limit that is not finite is out of range in every mode: the
+// comparisons below would all fail on NaN and let it through unchanged.
 bool inRange(double v, double limit, int16_t mode)
 {
+    if (!std::isfinite(v) || !std::isfinite(limit))
+        return false;
     switch (mode) {
     case RangeMaxMagnitudeNegative:
     case RangeMaxMagnitude:
@@ -38,6 +43,17 @@ bool inRange(double v, double limit, int16_t mode)
 // first left it but the sign found before any change. Adding 0.0 turns -0 into 0.
 double corrected(double v, double limit, int16_t mode)
 {
+    // Without a finite limit there is no bound to move to: 0 is the one value
+    // every variable and every input kind's text holds.
+    if (!std::isfinite(limit))
+        return 0.0;
+    // A value that is not finite goes to the limit, with its sign where the
+    // mode keeps signs (NaN counts as positive).
+    if (!std::isfinite(v)) {
+        if (v < 0 && mode != RangeMinMagnitudeOrEqual)
+            return -limit + 0.0;
+        return limit;
+    }
     const bool positive = v > 0;
     const bool negative = v < 0;
     switch (mode) {
@@ -104,6 +120,9 @@ void CheckInputRange(float& Value, double Limit, vb::Integer Mode)
     if (inRange(Value, Limit, Mode))
         return;
     correctAndReport(Value, Limit, Mode, [&](double v) {
+        // A limit beyond a Single does not fit the variable: the overflow error.
+        if (std::fabs(v) > double(std::numeric_limits<float>::max()))
+            throw vb::VbError(vb::Overflow);
         Value = float(v);
         return double(Value);
     });

@@ -1,9 +1,10 @@
 #include "platform/vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace vb {
@@ -37,8 +38,14 @@ double roundHalfEven(double value)
 
 double roundHalfEven(double value, int decimals)
 {
+    if (!std::isfinite(value))
+        return value;
     const double scale = std::pow(10.0, decimals);
+    if (scale == 0)
+        return 0.0; // rounded to a power of ten beyond every double
     const double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value; // more decimals than the value holds
     // Decide on the decimal value rather than the binary one: a product such as
     // 0.0625 * 1000 is exactly 62.5 and must go to 62.
     const double nearest = std::nearbyint(scaled);
@@ -157,19 +164,29 @@ bool parseWholeNumber(const QString& text, double& value)
 
 namespace {
 
-// Decimal digits of |value| rounded to `sig` significant digits: the digit
-// string (no point) and the power of ten of its first digit.
+// A double holds no more than 17 significant decimal digits.
+constexpr int MaxSignificantDigits = 17;
+
+// Decimal digits of a finite a > 0 rounded to `sig` significant digits (1 to
+// 17): the digit string (no point) and the power of ten of its first digit.
 void decimalDigits(double a, int sig, std::string& digits, int& exp10)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", sig - 1, a);
-    std::string s(buf);
-    const auto e = s.find('e');
-    exp10 = std::atoi(s.c_str() + e + 1);
+    char buf[64]; // "d.<16 digits>e-324" at most
+    std::snprintf(buf, sizeof buf, "%.*e", std::clamp(sig, 1, MaxSignificantDigits) - 1, a);
+    const char* e = std::strchr(buf, 'e');
+    exp10 = e ? std::atoi(e + 1) : 0;
     digits.clear();
-    for (size_t i = 0; i < e; ++i)
-        if (s[i] >= '0' && s[i] <= '9')
-            digits += s[i];
+    for (const char* c = buf; *c && c != e; ++c)
+        if (*c >= '0' && *c <= '9')
+            digits += *c;
+}
+
+// The text every number rule gives a value that is not finite.
+QString nonFiniteText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
 }
 
 void trimTrailingZeros(std::string& digits)
@@ -182,8 +199,12 @@ void trimTrailingZeros(std::string& digits)
 
 QString generalText(double value, int significantDigits, bool leadingZero)
 {
-    if (value == 0 || !std::isfinite(value))
-        return std::isnan(value) ? QStringLiteral("NaN") : (value == 0 ? QStringLiteral("0") : (value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity")));
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    // Digit counts beyond what a double holds show what it holds.
+    significantDigits = std::clamp(significantDigits, 1, MaxSignificantDigits);
     const bool negative = value < 0;
     std::string digits;
     int exp10 = 0;
@@ -240,31 +261,38 @@ QString Str(int value) { return value >= 0 ? QLatin1Char(' ') + QString::number(
 
 namespace {
 
-// Rounds a non-negative value to `decimals` places, halves away from zero, on
-// its 15-digit decimal form. Returns the integer and fraction digit strings.
-void roundDecimal(double a, int decimals, std::string& intPart, std::string& fracPart)
-{
-    std::string digits;
+// A non-negative number as decimal digits: d1 d2 d3 ... times 10^(exp10 - i)
+// for the i-th digit. Working on digits keeps every picture exact, however
+// large the value or the exponent it needs.
+struct DecimalForm {
+    std::string digits = "0";
     int exp10 = 0;
-    if (a == 0) {
-        digits = "0";
-        exp10 = 0;
-    } else {
-        decimalDigits(a, 15, digits, exp10);
-    }
-    // Place the digits on a fixed-point grid: position 0 is the units digit.
-    // Build an array of digits from 10^max(exp10,0) down to 10^-(decimals+1).
-    const int high = std::max(exp10, 0);
+};
+
+// The 15-digit decimal form of a finite a >= 0, as the old runtime rounded.
+DecimalForm decimalForm(double a)
+{
+    DecimalForm d;
+    if (a != 0)
+        decimalDigits(a, 15, d.digits, d.exp10);
+    return d;
+}
+
+// Rounds a decimal form to `decimals` places, halves away from zero. Returns
+// the integer and fraction digit strings; the integer part without leading
+// zeros (empty for a value below 1).
+void roundDecimal(const DecimalForm& d, int decimals, std::string& intPart, std::string& fracPart)
+{
+    // Place the digits on a fixed-point grid from 10^max(exp10,0) down to
+    // 10^-(decimals+1); the last place only decides the rounding.
+    const int high = std::max(d.exp10, 0);
     const int low = -(decimals + 1);
     std::string grid(size_t(high - low + 1), '0');
-    for (size_t i = 0; i < digits.size(); ++i) {
-        const int power = exp10 - int(i);
+    for (size_t i = 0; i < d.digits.size(); ++i) {
+        const int power = d.exp10 - int(i);
         if (power <= high && power >= low)
-            grid[size_t(high - power)] = digits[i];
+            grid[size_t(high - power)] = d.digits[i];
     }
-    // Digits below the grid only matter for ties; decide the tie on the digit
-    // one below the last kept place, with any lower non-zero digits making it
-    // "more than half".
     const bool roundUp = grid.back() >= '5';
     grid.pop_back();
     if (roundUp) {
@@ -284,9 +312,20 @@ void roundDecimal(double a, int decimals, std::string& intPart, std::string& fra
     const size_t intLen = grid.size() - size_t(decimals);
     intPart = grid.substr(0, intLen);
     fracPart = grid.substr(intLen);
-    // Strip leading zeros of the integer part (kept as "0" for the caller to decide).
-    size_t nz = intPart.find_first_not_of('0');
+    const size_t nz = intPart.find_first_not_of('0');
     intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
+}
+
+std::string groupThousands(const std::string& digits)
+{
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
 }
 
 }  // namespace
@@ -317,8 +356,9 @@ QString Format(double value, const QString& pattern)
     QString suffix = pattern.mid(last + 1);
     QString picture = pattern.mid(first, last - first + 1);
 
-    if (prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%')))
-        value *= 100;
+    // A value that is not finite has no digits to place.
+    if (!std::isfinite(value))
+        return prefix + nonFiniteText(value) + suffix;
 
     // Scientific pictures.
     qsizetype ePos = picture.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
@@ -336,44 +376,35 @@ QString Format(double value, const QString& pattern)
     const int minFrac = int(fracPic.count(QLatin1Char('0')));
 
     const bool negative = value < 0;
-    double a = std::fabs(value);
+    DecimalForm d = decimalForm(std::fabs(value));
+    // A percent sign shows the value times 100: two decimal places on.
+    if ((prefix.contains(QLatin1Char('%')) || suffix.contains(QLatin1Char('%'))) && value != 0)
+        d.exp10 += 2;
     int exponent = 0;
-    if (!expPicture.isEmpty() && a != 0) {
+    std::string ip, fp;
+    if (!expPicture.isEmpty() && value != 0) {
+        // The mantissa keeps as many integer digits as the picture has.
         const int intDigits = std::max(1, int(intPic.count(QLatin1Char('0')) + intPic.count(QLatin1Char('#'))));
-        exponent = int(std::floor(std::log10(a))) - (intDigits - 1);
-        a = a / std::pow(10.0, exponent);
-        std::string ip, fp;
-        roundDecimal(a, maxFrac, ip, fp);
+        exponent = d.exp10 - (intDigits - 1);
+        DecimalForm mantissa { d.digits, intDigits - 1 };
+        roundDecimal(mantissa, maxFrac, ip, fp);
         if (int(ip.size()) > intDigits) {  // rounding carried into a new digit
             ++exponent;
-            a /= 10;
+            --mantissa.exp10;
+            roundDecimal(mantissa, maxFrac, ip, fp);
         }
+    } else {
+        roundDecimal(d, maxFrac, ip, fp);
     }
-
-    std::string ip, fp;
-    roundDecimal(a, maxFrac, ip, fp);
     while (int(fp.size()) > minFrac && !fp.empty() && fp.back() == '0')
         fp.pop_back();
     if (int(ip.size()) < minInt)
         ip.insert(ip.begin(), size_t(minInt - int(ip.size())), '0');
-    if (thousands && ip.size() > 3) {
-        std::string grouped;
-        int count = 0;
-        for (auto it = ip.rbegin(); it != ip.rend(); ++it) {
-            if (count && count % 3 == 0)
-                grouped.insert(grouped.begin(), ',');
-            grouped.insert(grouped.begin(), *it);
-            ++count;
-        }
-        ip = grouped;
-    }
+    if (thousands && ip.size() > 3)
+        ip = groupThousands(ip);
     std::string body = ip;
     if (point >= 0 && (!fp.empty() || minFrac > 0))
         body += '.' + fp;
-    else if (point >= 0 && fp.empty())
-        body += '.';
-    if (point >= 0 && body.back() == '.' && minFrac == 0)
-        body.pop_back();
     if (!expPicture.isEmpty()) {
         const bool plus = expPicture.size() > 1 && expPicture[1] == QLatin1Char('+');
         const int expDigits = std::clamp<int>(int(expPicture.size() - 2), 1, 3);

@@ -159,6 +159,46 @@ TEST_F(DrawCommandsTest, FaultsStopAtTheCommandAndKeepWhatWasDrawn)
     EXPECT_EQ(pic.ForeColor(), QColor(128, 0, 0));
 }
 
+// A move to a point the picture cannot place is the overflow error, as a line
+// to it is, and the current y stays where the last line left it. A move beyond
+// a Single once left the current y at infinity with no error.
+TEST_F(DrawCommandsTest, MovesAreCheckedLikeLines)
+{
+    const struct {
+        const char* cmd;
+        size_t drawn;
+        float currentY;
+    } cases[] = {
+        { "bd1e39", 0, 7 },
+        { "d1e39", 0, 7 },
+        { "r10 bd1e39 r5", 1, 0 },
+        { "bm1e39,0", 0, 7 },
+        { "bm0,-1e39", 0, 7 },
+        { "br1e12", 0, 7 },
+        { "r1e12", 0, 7 },
+        { "s2000000000 br2000000000", 0, 7 },
+        { "r5 bu3e38", 1, 0 },
+    };
+    for (const auto& c : cases) {
+        pic.clearLog();
+        pic.setCurrentY(7);
+        try {
+            DrawCommands(0, 0, QString::fromLatin1(c.cmd));
+            ADD_FAILURE() << c.cmd << " drew without the error";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::Overflow) << c.cmd;
+        }
+        EXPECT_EQ(pic.log().size(), c.drawn) << c.cmd;
+        EXPECT_EQ(pic.CurrentY(), c.currentY) << c.cmd;
+    }
+    // Far but representable moves still go.
+    pic.clearLog();
+    DrawCommands(0, 0, QStringLiteral("bd1000000 bu1000000 r5"));
+    ASSERT_EQ(pic.log().size(), 1u);
+    EXPECT_EQ(last().p1, QPointF(0, 0));
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 0);
+}
+
 TEST_F(DrawCommandsTest, EmptyTextSetsCurrentYAndResetsThePen)
 {
     Shared.DrawScale = 1.2f;

@@ -4,6 +4,8 @@
 #include "platform/Controls.h"
 #include "tests/support/TestSupport.h"
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -108,6 +110,88 @@ TEST_F(RangeCheckTest, ValuesInRangeOrAtTheLimitPassUntouched)
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(label->Caption(), QStringLiteral("typed"));
         EXPECT_TRUE(recorder.messages().empty());
+    }
+}
+
+// A value or a limit that is not finite is out of range in every mode: the
+// value goes to the limit with its sign where the mode keeps signs (NaN counts
+// as positive), or to 0 when the limit is not finite; it is reported and shown
+// like any correction. NaN once passed every test and reached the money text.
+TEST_F(RangeCheckTest, ValuesAndLimitsThatAreNotFiniteAreOutOfRange)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const double limitInf = std::numeric_limits<double>::infinity();
+    const ModeCase cases[] = {
+        { 1, 100, nan, 100, Restricted },
+        { 1, 100, inf, 100, Restricted },
+        { -1, 100, -inf, -100, Restricted },
+        { 0, 1, inf, 1, Greater },
+        { 0, 1, -inf, -1, Greater },
+        { 0, 1, nan, 1, Greater },
+        { 2, 1, -inf, 1, GreaterOrEqual },
+        { 2, 1, inf, 1, GreaterOrEqual },
+        { 4, 0, inf, 0, {} },
+        { 4, 0, -inf, 0, {} },
+        { 4, 0, nan, 0, {} },
+        { 1, limitInf, 5, 0, Restricted },
+        { 0, std::nan(""), 5, 0, Greater },
+        { 4, -limitInf, -3, 0, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " limit " << c.limit << " value " << c.value);
+        for (const char* kind : { "Decimal No.", "Money." }) {
+            MessageRecorder recorder;
+            Shared.SuppressInput = false;
+            Shared.InputType = QString::fromLatin1(kind);
+            label->setCaption(QStringLiteral("typed"));
+            float v = c.value;
+            CheckInputRange(v, c.limit, c.mode);
+            EXPECT_FLOAT_EQ(v, c.expected);
+            EXPECT_TRUE(Shared.SuppressInput);
+            EXPECT_EQ(label->Caption(), formatForInputKind(Shared.InputType, c.expected));
+            ASSERT_EQ(recorder.messages().size(), c.message.isEmpty() ? 0u : 1u);
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(recorder.messages()[0].text, c.message + label->Caption());
+            }
+            double d = c.value;
+            CheckInputRange(d, c.limit, c.mode);
+            EXPECT_DOUBLE_EQ(d, c.expected);
+        }
+    }
+    int16_t whole = 7;
+    MessageRecorder recorder;
+    CheckInputRange(whole, limitInf, RangeMaxMagnitude);
+    EXPECT_EQ(whole, 0);
+}
+
+// A correction to a limit beyond a Single does not fit a Single variable: the
+// overflow error, the variable unchanged (found by fuzzing: NaN once became
+// infinity this way).
+TEST_F(RangeCheckTest, CorrectionBeyondASingleIsTheOverflowError)
+{
+    MessageRecorder recorder;
+    const struct {
+        float value;
+        double limit;
+        int16_t mode;
+    } cases[] = {
+        { std::numeric_limits<float>::quiet_NaN(), 5.5e303, RangeMinMagnitude },
+        { 5, 1e39, RangeMinMagnitude },
+        { -5, 1e39, RangeMinMagnitudeOrEqual },
+    };
+    for (const auto& c : cases) {
+        float v = c.value;
+        try {
+            CheckInputRange(v, c.limit, c.mode);
+            ADD_FAILURE() << c.value << " " << c.limit;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::Overflow);
+        }
+        EXPECT_TRUE(v == c.value || (std::isnan(v) && std::isnan(c.value)));
+        double d = c.value;
+        CheckInputRange(d, c.limit, c.mode);
+        EXPECT_EQ(d, c.limit);
     }
 }
 
