@@ -11,7 +11,8 @@ namespace signedwork {
 
 float toSingle(double value)
 {
-    if (std::isfinite(value) && std::fabs(value) > double(FLT_MAX))
+    // Nothing a Single cannot hold is shown as a number: "inf" is no answer.
+    if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX))
         throw vb::VbError(vb::Overflow);
     return float(value);
 }

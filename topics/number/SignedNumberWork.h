@@ -15,7 +15,8 @@
 
 namespace signedwork {
 
-// A Double result stored as a Single.
+// A Double result stored as a Single; beyond the Single range, or not a
+// finite number at all, it is the overflow error.
 float toSingle(double value);
 
 // FormatNumber's two forms: whole numbers plain and others to two decimals

@@ -127,6 +127,17 @@ TEST_F(SignedDrawingsTest, BothZeroDrawsEveryTextAndNoBarLength)
         EXPECT_EQ(length, 0);
 }
 
+// A sum beyond the Single range is the overflow error, skipped like any other
+// failing statement: no "inf" among the texts and no bar drawn off the chart.
+TEST_F(SignedDrawingsTest, SumBeyondSingleRangeIsNoNumberText)
+{
+    const PictureReading p = addition(3e38f, 3e38f);
+    EXPECT_TRUE(p.containing(QStringLiteral("inf")).isEmpty()) << p.allTexts().join('|').toStdString();
+    EXPECT_EQ(p.line(70, 2), QStringLiteral("= 0"));
+    for (double height : uprightBars(p))
+        EXPECT_EQ(height, 0);
+}
+
 TEST_F(SignedDrawingsTest, SubtractionDefaults)
 {
     openSubTopic(w(), 6);

@@ -6,6 +6,7 @@
 #include "topics/number/SignedNumberWork.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -130,6 +131,7 @@ TEST(SignedNumberWork, SingleResultBeyondRangeOverflows)
     EXPECT_FLOAT_EQ(toSingle(1.5), 1.5f);
     EXPECT_THROW(toSingle(1e39), vb::VbError);
     EXPECT_THROW(toSingle(-1e39), vb::VbError);
+    EXPECT_THROW(toSingle(std::numeric_limits<double>::infinity()), vb::VbError);
 }
 
 } // namespace
