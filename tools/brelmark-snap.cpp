@@ -2,12 +2,13 @@
 // optionally enters values for its prompts as a student would, and saves the
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
-//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--out FOLDER]
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
 // INDEX is the contents' topic index (38 is "Addition" of Number Systems).
-// VALUEi goes to prompt i; "-" leaves that prompt alone. Message boxes are
+// VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
+// clicks the extra button N (screens, modes), in order. Message boxes are
 // printed and answered with OK.
 
 #include "common/SharedState.h"
@@ -90,10 +91,16 @@ int main(int argc, char** argv)
         outDir = args.at(outAt + 1);
         args.remove(outAt, 2);
     }
+    QList<int> clicks;
+    for (int at = int(args.indexOf(QStringLiteral("--click"))); at >= 0 && at + 1 < args.size();
+         at = int(args.indexOf(QStringLiteral("--click")))) {
+        clicks << args.at(at + 1).toInt();
+        args.remove(at, 2);
+    }
     bool ok = false;
     const int index = args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
-        std::fprintf(stderr, "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--out FOLDER]\n");
+        std::fprintf(stderr, "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--out FOLDER]\n");
         return 2;
     }
     const QStringList values = args.mid(1);
@@ -129,6 +136,15 @@ int main(int argc, char** argv)
     for (int i = 0; i < values.size(); ++i)
         if (values.at(i) != QLatin1String("-"))
             enterValue(*window, i, values.at(i));
+    for (int n : clicks) {
+        auto* buttons = window->Trigger();
+        if (!buttons || !buttons->contains(n) || buttons->get(n)->isHidden()) {
+            std::fprintf(stderr, "button %d is not shown; click ignored\n", n);
+            continue;
+        }
+        buttons->get(n)->click();
+        settle();
+    }
 
     std::printf("%s\n", qPrintable(window->Caption()));
     const QString stem = outDir + QStringLiteral("/topic-%1").arg(index);

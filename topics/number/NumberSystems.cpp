@@ -3,8 +3,12 @@
 #include "common/UnitTexts.h"
 #include "frame/TopicRows.h"
 #include "topics/number/ColumnArithmetic.h"
+#include "topics/number/DirectedNumbers.h"
 #include "topics/number/LongMultiplicationDivision.h"
 #include "topics/number/NumberSystemsTheory.h"
+#include "topics/number/PlaceValue.h"
+#include "topics/number/SignedAdditionSubtraction.h"
+#include "topics/number/SignedMultiplicationDivision.h"
 
 NumberSystems::NumberSystems()
     : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("NUMBER SYSTEMS"),
@@ -69,8 +73,8 @@ std::vector<SubTopicSpec> NumberSystems::rows()
             .theory = numberSystemsTheory(3),
         },
         {
-            // Four screens, stepped by the Count button (which each screen recaptions).
-            .heading = QStringLiteral("Units, Tens, Hundreds etc."),
+            // Four screens, stepped by the Count button; each screen sets the
+            // caption and recaptions the button after the screen it leads to.
             .setUp = [this] { ScreenIndex = 0; },
             .extras = { ExtraButtonSpec { QStringLiteral("Count"),
                 [this] {
@@ -80,6 +84,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                 } } },
             .calcFlag = false,
             .offsetX = 70,
+            .draw = [this] { DrawPlaceValue(*this); },
             .theory = numberSystemsTheory(4),
         },
         {
@@ -88,6 +93,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                 prompt("Value y", InputKinds::Decimal, ValueY, std::nullopt) },
             .extras = { equationEditorButton() },
             .calcFlag = false,
+            .draw = [this] { DrawFurtherAddition(*this); },
             .theory = numberSystemsTheory(5),
         },
         {
@@ -97,6 +103,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
             .extras = { equationEditorButton() },
             .calcFlag = false,
             .offsetX = 85,
+            .draw = [this] { DrawFurtherSubtraction(*this); },
             .theory = numberSystemsTheory(6),
         },
         {
@@ -108,6 +115,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                     LabelFormat::Unrounded) },
             .extras = { equationEditorButton() },
             .calcFlag = false,
+            .draw = [this] { DrawFurtherMultiplication(*this); },
             .theory = numberSystemsTheory(7),
         },
         {
@@ -118,6 +126,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                     LabelFormat::Unrounded) },
             .extras = { equationEditorButton() },
             .calcFlag = false,
+            .draw = [this] { DrawFurtherDivision(*this); },
             .theory = numberSystemsTheory(8),
         },
         {
@@ -129,6 +138,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                 ExtraButtonSpec { .action = [this] { AddMode = AddMode ? vb::False : vb::True; } } },
             .calcFlag = false,
             .offsetX = 100,
+            .draw = [this] { DrawDirectedNumbers(*this); },
             .theory = numberSystemsTheory(9),
         },
         {

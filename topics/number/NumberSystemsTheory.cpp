@@ -78,15 +78,16 @@ std::array<QString, 4> numberSystemsTheory(int subTopic)
     case 6:
         return { QStringLiteral("Subtraction with mixed signs follows the rules of subtraction. Subtraction is not "
                                 "commutative, and the grouping of the numbers matters."),
-            QStringLiteral("Check the answer by adding it to the smaller value. Subtraction always works on a pair "
-                           "of numbers at a time."),
+            QStringLiteral("Check the answer by adding to it the value taken away: the answer plus y gives x, as the "
+                           "check line shows. Subtraction always works on a pair of numbers at a time."),
             QStringLiteral("The bar chart shows the relationship between the values."), QString() };
     case 7:
         return { QStringLiteral("Sign rules: like signs give a positive product, unlike signs a negative one. The "
                                 "four combinations of signs are shown."),
             QStringLiteral("The number multiplied is the multiplicand and the number it is multiplied by is the "
                            "multiplier; both are factors of the answer, the product."),
-            QStringLiteral("Here the sign is always written. Multiplication is commutative and associative; more "
+            QStringLiteral("The rules always write the sign, +a or (-a); in the worked rows a negative value is "
+                           "written in brackets with its sign. Multiplication is commutative and associative; more "
                            "than two numbers are multiplied two at a time, grouped in brackets."),
             QStringLiteral("Products can be chained by making value a the previous product. Check decimal answers "
                            "by counting the decimal places: the product has as many as the two factors together.") };
