@@ -126,7 +126,7 @@ TEST_F(TopicFrameTest, ShowTopicWindowSizesAndLaysOutTheWindow)
 TEST_F(TopicFrameTest, AWiderWindowGivesTheTitlePanelTheRestOfTheWidth)
 {
     FakeTopicWindow& w = topic();
-    Shared.TopicWindowWidth = 15000;
+    Frame.TopicWindowWidth = 15000;
     ShowTopicWindow(0);
     EXPECT_EQ(w.SSPanel1()->x(), 705 + 10);
     EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23 - 705);
