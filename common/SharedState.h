@@ -57,10 +57,9 @@ struct SharedState {
     bool ToolbarFlagCalc = false;
     bool ToolbarFlagGraph = false;
 
-    // Drawing, zoom and window sizes.
-    // Changed through common/DrawingTarget.h only.
-    int16_t DrawOffsetX = 0;
-    float DrawScale = 0.0f;
+    // Drawing placement, zoom and open windows.
+    int16_t DrawOffsetX = 0; // changed through common/DrawingTarget.h only
+    float DrawScale = 0.0f; // changed through common/DrawingTarget.h only
     float DisplayZoom = 0.0f;
     int16_t WindowCount = 0;
     int32_t ActiveViewer = 0;
