@@ -98,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (entry().isLoaded())
         entry().Cancel().Value();
+    // What the event loop would have done by now: window-system events, then
+    // the deferred deletions of the closed window.
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     topic().values = {};
     closeWindowsAtExit();
