@@ -24,10 +24,9 @@ build: configure
 run: build
 	$(BUILD)/brelmark
 
-# BRELMARK_SKIP_FORMAT=1 leaves out the format check (until the tree is formatted once).
 test: build
 	scripts/check-layers . $(BUILD)
-	@if [ "$(BRELMARK_SKIP_FORMAT)" = 1 ]; then echo "check-format: skipped (BRELMARK_SKIP_FORMAT=1)"; else scripts/check-format .; fi
+	scripts/check-format .
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 $(ASAN_BUILD)/build.ninja: | deps

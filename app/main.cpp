@@ -1,7 +1,7 @@
 // The tutor's entry point: the main window's start-up does the rest.
+#include "app/RegisterWindows.h"
 #include "platform/RuntimeFolder.h"
 #include "shell/Startup.h"
-#include "app/RegisterWindows.h"
 
 #include <QApplication>
 

@@ -6,7 +6,10 @@
 
 class AlgebraEditor : public vb::SingleWindow<AlgebraEditor> {
 public:
-    AlgebraEditor() : SingleWindow(QStringLiteral("AlgebraEditor")) {}
+    AlgebraEditor()
+        : SingleWindow(QStringLiteral("AlgebraEditor"))
+    {
+    }
 
 protected:
     bool isMdiChild() const override { return true; }

@@ -6,7 +6,10 @@
 
 class EquationEditor : public vb::SingleWindow<EquationEditor> {
 public:
-    EquationEditor() : SingleWindow(QStringLiteral("EquationEditor")) {}
+    EquationEditor()
+        : SingleWindow(QStringLiteral("EquationEditor"))
+    {
+    }
 
 protected:
     bool isMdiChild() const override { return true; }

@@ -6,7 +6,10 @@
 
 class GraphEditor : public vb::SingleWindow<GraphEditor> {
 public:
-    GraphEditor() : SingleWindow(QStringLiteral("GraphEditor")) {}
+    GraphEditor()
+        : SingleWindow(QStringLiteral("GraphEditor"))
+    {
+    }
 
 protected:
     bool isMdiChild() const override { return true; }

@@ -6,7 +6,10 @@
 
 class StatsEditor : public vb::SingleWindow<StatsEditor> {
 public:
-    StatsEditor() : SingleWindow(QStringLiteral("StatsEditor")) {}
+    StatsEditor()
+        : SingleWindow(QStringLiteral("StatsEditor"))
+    {
+    }
 
 protected:
     bool isMdiChild() const override { return true; }

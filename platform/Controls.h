@@ -99,7 +99,10 @@ private:
 class Frame3D : public QGroupBox {
     Q_OBJECT
 public:
-    explicit Frame3D(QWidget* parent = nullptr) : QGroupBox(parent) {}
+    explicit Frame3D(QWidget* parent = nullptr)
+        : QGroupBox(parent)
+    {
+    }
     QString Caption() const { return title(); }
     void setCaption(const QString& caption) { setTitle(caption); }
 };
@@ -107,7 +110,10 @@ public:
 class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
-    explicit CheckBox(QWidget* parent = nullptr) : QCheckBox(parent) {}
+    explicit CheckBox(QWidget* parent = nullptr)
+        : QCheckBox(parent)
+    {
+    }
     int Value() const { return isChecked() ? 1 : 0; }
     void setValue(int v) { setChecked(v != 0); }
 };
@@ -132,8 +138,7 @@ private:
 };
 
 // Controls sharing one name, with the indexes the window gives them.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray {
 public:
     void add(int index, T* control) { items_[index] = control; }
     bool contains(int index) const
@@ -170,4 +175,4 @@ private:
     std::map<int, QPointer<T>> items_;
 };
 
-}  // namespace vb
+} // namespace vb

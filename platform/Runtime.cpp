@@ -23,7 +23,7 @@ std::mt19937& generator()
 }
 unsigned g_reseeds = 0;
 bool g_hourglass = false;
-}  // namespace
+} // namespace
 
 int MsgBox(const QString& text, int style, const QString& title)
 {
@@ -48,18 +48,31 @@ int MsgBox(const QString& text, int style, const QString& title)
         box.setStandardButtons(QMessageBox::Ok);
     }
     switch (box.exec()) {
-    case QMessageBox::Cancel: return vbCancel;
-    case QMessageBox::Yes: return vbYes;
-    case QMessageBox::No: return vbNo;
-    default: return vbOK;
+    case QMessageBox::Cancel:
+        return vbCancel;
+    case QMessageBox::Yes:
+        return vbYes;
+    case QMessageBox::No:
+        return vbNo;
+    default:
+        return vbOK;
     }
 }
 
-void setMessageBoxResponder(MessageBoxResponder responder) { g_responder = std::move(responder); }
+void setMessageBoxResponder(MessageBoxResponder responder)
+{
+    g_responder = std::move(responder);
+}
 const ResetRegistration kResponderReset("message-box responder", [] { setMessageBoxResponder({}); });
-bool messageBoxOpen() { return g_openBoxes > 0; }
+bool messageBoxOpen()
+{
+    return g_openBoxes > 0;
+}
 
-void setClock(Clock clock) { g_clock = std::move(clock); }
+void setClock(Clock clock)
+{
+    g_clock = std::move(clock);
+}
 const ResetRegistration kClockReset("clock", [] { setClock({}); });
 
 double secondsSinceMidnight()
@@ -83,7 +96,10 @@ void Randomize()
     generator().seed(clockPart ^ (g_reseeds * 2654435761u));
 }
 
-void setRandomSource(RandomSource source) { g_randomSource = std::move(source); }
+void setRandomSource(RandomSource source)
+{
+    g_randomSource = std::move(source);
+}
 void seedRandom(unsigned seed)
 {
     g_reseeds = 0;
@@ -107,7 +123,10 @@ void setHourglass(bool busy)
         QGuiApplication::restoreOverrideCursor();
 }
 
-bool hourglassShown() { return g_hourglass; }
+bool hourglassShown()
+{
+    return g_hourglass;
+}
 const ResetRegistration kHourglassReset("hourglass", [] { setHourglass(false); });
 
-}  // namespace vb
+} // namespace vb

@@ -16,14 +16,14 @@ enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
 
 using MessageBoxResponder = std::function<int(const QString& text, int style, const QString& title)>;
-void setMessageBoxResponder(MessageBoxResponder responder);  // empty: the real box
+void setMessageBoxResponder(MessageBoxResponder responder); // empty: the real box
 // True while a message box of ours is open (the value-entry window ignores the
 // deactivation that it causes).
 bool messageBoxOpen();
 
 // Seconds since midnight, as the old Timer function; tests inject their own.
 using Clock = std::function<double()>;
-void setClock(Clock clock);  // empty: the system clock
+void setClock(Clock clock); // empty: the system clock
 double secondsSinceMidnight();
 
 // Random numbers in [0, 1). Randomize reseeds from the clock; a reseed with an
@@ -32,11 +32,11 @@ double Rnd();
 void Randomize();
 // Tests replace the whole source (e.g. a constant 0.5), or seed it.
 using RandomSource = std::function<double()>;
-void setRandomSource(RandomSource source);  // empty: the built-in generator
+void setRandomSource(RandomSource source); // empty: the built-in generator
 void seedRandom(unsigned seed);
 
 // The hourglass while a picture is drawn. Not a stack: the last call wins.
 void setHourglass(bool busy);
 bool hourglassShown();
 
-}  // namespace vb
+} // namespace vb

@@ -18,19 +18,23 @@ const ResetRegistration kMdiAreaReset("MDI area", [] { Window::setMdiArea(nullpt
 
 struct Registry {
     std::map<std::type_index, std::unique_ptr<Window>> byType;
-    std::vector<Window*> order;  // creation order
+    std::vector<Window*> order; // creation order
 };
 Registry& registry()
 {
     static Registry r;
     return r;
 }
-}  // namespace
+} // namespace
 
 // Routes Qt events of a window's widgets to its handlers.
 class WindowEventFilter : public QObject {
 public:
-    explicit WindowEventFilter(Window* w, QObject* parent) : QObject(parent), window_(w) {}
+    explicit WindowEventFilter(Window* w, QObject* parent)
+        : QObject(parent)
+        , window_(w)
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // While the controls are being destroyed (form_ already cleared) the
@@ -73,9 +77,16 @@ private:
     Window* window_;
 };
 
-Window::Window(QString name) : name_(std::move(name)), caption_(name_) {}
+Window::Window(QString name)
+    : name_(std::move(name))
+    , caption_(name_)
+{
+}
 
-Window::~Window() { destroyControls(); }
+Window::~Window()
+{
+    destroyControls();
+}
 
 void Window::setMdiArea(QMdiArea* area)
 {
@@ -93,7 +104,10 @@ void Window::setMdiArea(QMdiArea* area)
     });
 }
 
-QMdiArea* Window::mdiArea() { return g_mdiArea; }
+QMdiArea* Window::mdiArea()
+{
+    return g_mdiArea;
+}
 
 void Window::Load()
 {
@@ -145,7 +159,7 @@ void Window::destroyControls()
     if (sub) {
         if (g_mdiArea)
             g_mdiArea->removeSubWindow(sub);
-        delete sub;  // owns the form
+        delete sub; // owns the form
     } else {
         delete form;
     }
@@ -215,7 +229,10 @@ bool Window::Visible()
     return f && f->isVisible();
 }
 
-void Window::setVisible(bool visible) { visible ? Show() : Hide(); }
+void Window::setVisible(bool visible)
+{
+    visible ? Show() : Hide();
+}
 
 bool Window::Enabled()
 {
@@ -229,7 +246,10 @@ void Window::setEnabled(bool enabled)
     form_->setEnabled(enabled);
 }
 
-QString Window::Caption() { return caption_; }
+QString Window::Caption()
+{
+    return caption_;
+}
 
 void Window::setCaption(const QString& caption)
 {
@@ -242,10 +262,22 @@ void Window::setCaption(const QString& caption)
         form_->setWindowTitle(caption);
 }
 
-int Window::Left() { return left_.read(frame()->x()); }
-int Window::Top() { return top_.read(frame()->y()); }
-int Window::Width() { return width_.read(frame()->width()); }
-int Window::Height() { return height_.read(frame()->height()); }
+int Window::Left()
+{
+    return left_.read(frame()->x());
+}
+int Window::Top()
+{
+    return top_.read(frame()->y());
+}
+int Window::Width()
+{
+    return width_.read(frame()->width());
+}
+int Window::Height()
+{
+    return height_.read(frame()->height());
+}
 void Window::setLeft(int twips)
 {
     left_.set(twips);
@@ -277,8 +309,14 @@ void Window::Move(int left, int top, int width, int height)
         setHeight(height);
 }
 
-int Window::ScaleWidth() { return form()->width(); }
-int Window::ScaleHeight() { return form()->height(); }
+int Window::ScaleWidth()
+{
+    return form()->width();
+}
+int Window::ScaleHeight()
+{
+    return form()->height();
+}
 
 void Window::activate()
 {
@@ -329,7 +367,7 @@ void Windows::destroyAll()
     auto byType = std::move(r.byType);
     r.byType.clear();
     r.order.clear();
-    byType.clear();  // destructors drop the controls without running handlers
+    byType.clear(); // destructors drop the controls without running handlers
 }
 const ResetRegistration kWindowsReset(
     "windows", [] { Windows::destroyAll(); }, ResetOrder::Windows);
@@ -354,11 +392,17 @@ std::map<QString, WindowAccessor>& windowAccessors()
     return map;
 }
 const ResetRegistration kWindowNamesReset("registered windows", [] { windowAccessors().clear(); });
-}  // namespace
+} // namespace
 
-void registerWindow(const QString& name, WindowAccessor accessor) { windowAccessors()[name] = std::move(accessor); }
+void registerWindow(const QString& name, WindowAccessor accessor)
+{
+    windowAccessors()[name] = std::move(accessor);
+}
 
-void unregisterWindow(const QString& name) { windowAccessors().erase(name); }
+void unregisterWindow(const QString& name)
+{
+    windowAccessors().erase(name);
+}
 
 Window* registeredWindow(const QString& name)
 {
@@ -366,4 +410,4 @@ Window* registeredWindow(const QString& name)
     return it == windowAccessors().end() ? nullptr : &it->second();
 }
 
-}  // namespace vb
+} // namespace vb

@@ -22,8 +22,14 @@ class QMdiSubWindow;
 namespace vb {
 
 constexpr int TwipsPerPixel = 15;
-inline int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
-inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+inline int twipsToPixels(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+inline int pixelsToTwips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 class Window {
 public:
@@ -35,11 +41,11 @@ public:
     const QString& name() const { return name_; }
     bool isLoaded() const { return form_ != nullptr; }
 
-    void Load();    // loads when not loaded (runs Form_Load once per load)
-    void Unload();  // QueryUnload, Unload, then the controls go
+    void Load(); // loads when not loaded (runs Form_Load once per load)
+    void Unload(); // QueryUnload, Unload, then the controls go
     void Show();
     void Hide();
-    void ZOrder();  // bring to the front
+    void ZOrder(); // bring to the front
     void SetFocus();
     bool Visible();
     void setVisible(bool visible);
@@ -70,8 +76,7 @@ public:
 
     // A control member as its accessor hands it out: reaching a control of an
     // unloaded window loads the window first.
-    template <class Member>
-    Member& loaded(Member& control)
+    template <class Member> Member& loaded(Member& control)
     {
         form();
         return control;
@@ -93,16 +98,15 @@ protected:
     // Builds the controls on the client widget; called by Load before Form_Load.
     virtual void createControls(QWidget* form) = 0;
     // Called after the controls were destroyed, to clear pointers kept to them.
-    virtual void controlsDestroyed() {}
+    virtual void controlsDestroyed() { }
 
-    virtual void Form_Load() {}
-    virtual void Form_Activate() {}
-    virtual void Form_Deactivate() {}
-    virtual void Form_Resize() {}
-    virtual void Form_Click() {}
+    virtual void Form_Load() { }
+    virtual void Form_Activate() { }
+    virtual void Form_Deactivate() { }
+    virtual void Form_Resize() { }
+    virtual void Form_Click() { }
     virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel, (void)unloadMode; }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
-
 
 private:
     friend class WindowEventFilter;
@@ -131,8 +135,7 @@ private:
 // process, created on first use. Tests reset it to start from fresh windows.
 class Windows {
 public:
-    template <class T>
-    static T& get()
+    template <class T> static T& get()
     {
         const std::type_index key(typeid(T));
         if (Window* w = find(key))
@@ -142,8 +145,7 @@ public:
         add(key, std::move(owned));
         return ref;
     }
-    template <class T>
-    static bool exists() { return find(std::type_index(typeid(T))) != nullptr; }
+    template <class T> static bool exists() { return find(std::type_index(typeid(T))) != nullptr; }
 
     // Number of windows whose controls are loaded.
     static int loadedCount();
@@ -167,11 +169,10 @@ void unregisterWindow(const QString& name);
 Window* registeredWindow(const QString& name);
 
 // Base of a window with the single-instance accessor T::instance().
-template <class T>
-class SingleWindow : public Window {
+template <class T> class SingleWindow : public Window {
 public:
     using Window::Window;
     static T& instance() { return Windows::get<T>(); }
 };
 
-}  // namespace vb
+} // namespace vb

@@ -12,20 +12,27 @@ namespace vb {
 QString errorDescription(int number)
 {
     switch (number) {
-    case InvalidCall: return QStringLiteral("Invalid procedure call or argument");
-    case Overflow: return QStringLiteral("Overflow");
-    case OutOfMemory: return QStringLiteral("Out of memory");
-    case SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-    case DivisionByZero: return QStringLiteral("Division by zero");
-    case TypeMismatch: return QStringLiteral("Type mismatch");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case InvalidCall:
+        return QStringLiteral("Invalid procedure call or argument");
+    case Overflow:
+        return QStringLiteral("Overflow");
+    case OutOfMemory:
+        return QStringLiteral("Out of memory");
+    case SubscriptOutOfRange:
+        return QStringLiteral("Subscript out of range");
+    case DivisionByZero:
+        return QStringLiteral("Division by zero");
+    case TypeMismatch:
+        return QStringLiteral("Type mismatch");
+    default:
+        return QStringLiteral("Application-defined or object-defined error");
     }
 }
 
 VbError::VbError(int number, QString description)
-    : number_(number),
-      description_(description.isEmpty() ? errorDescription(number) : std::move(description)),
-      what_(QStringLiteral("error %1: %2").arg(number).arg(description_).toStdString())
+    : number_(number)
+    , description_(description.isEmpty() ? errorDescription(number) : std::move(description))
+    , what_(QStringLiteral("error %1: %2").arg(number).arg(description_).toStdString())
 {
 }
 
@@ -33,7 +40,7 @@ double roundHalfEven(double value)
 {
     if (!std::isfinite(value))
         return value;
-    return std::nearbyint(value);  // the default rounding mode rounds halves to even
+    return std::nearbyint(value); // the default rounding mode rounds halves to even
 }
 
 double roundHalfEven(double value, int decimals)
@@ -77,12 +84,21 @@ int16_t toInteger(int64_t value)
     return static_cast<int16_t>(value);
 }
 
-double Int(double value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
+double Int(double value)
+{
+    return std::floor(value);
+}
+double Fix(double value)
+{
+    return std::trunc(value);
+}
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Reads the longest leading number starting at pos; returns the characters used.
 qsizetype readNumber(const QString& t, qsizetype pos, double& value)
@@ -137,7 +153,7 @@ qsizetype readNumber(const QString& t, qsizetype pos, double& value)
     return pos - start;
 }
 
-}  // namespace
+} // namespace
 
 double Val(const QString& text)
 {
@@ -195,7 +211,7 @@ void trimTrailingZeros(std::string& digits)
         digits.pop_back();
 }
 
-}  // namespace
+} // namespace
 
 QString generalText(double value, int significantDigits, bool leadingZero)
 {
@@ -239,11 +255,26 @@ QString generalText(double value, int significantDigits, bool leadingZero)
     return QString::fromLatin1(out.c_str());
 }
 
-QString CStr(float value) { return generalText(value, 7, true); }
-QString CStr(double value) { return generalText(value, 15, true); }
-QString CStr(int value) { return QString::number(value); }
-QString CStr(long value) { return QString::number(value); }
-QString CStr(long long value) { return QString::number(value); }
+QString CStr(float value)
+{
+    return generalText(value, 7, true);
+}
+QString CStr(double value)
+{
+    return generalText(value, 15, true);
+}
+QString CStr(int value)
+{
+    return QString::number(value);
+}
+QString CStr(long value)
+{
+    return QString::number(value);
+}
+QString CStr(long long value)
+{
+    return QString::number(value);
+}
 
 QString Str(float value)
 {
@@ -257,7 +288,10 @@ QString Str(double value)
     return value >= 0 ? QLatin1Char(' ') + t : t;
 }
 
-QString Str(int value) { return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value); }
+QString Str(int value)
+{
+    return value >= 0 ? QLatin1Char(' ') + QString::number(value) : QString::number(value);
+}
 
 namespace {
 
@@ -328,7 +362,7 @@ std::string groupThousands(const std::string& digits)
     return grouped;
 }
 
-}  // namespace
+} // namespace
 
 QString Format(double value, const QString& pattern)
 {
@@ -341,7 +375,7 @@ QString Format(double value, const QString& pattern)
                 first = i;
             last = i;
         } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && first >= 0 && i + 1 < pattern.size()
-                   && (pattern[i + 1] == QLatin1Char('+') || pattern[i + 1] == QLatin1Char('-'))) {
+            && (pattern[i + 1] == QLatin1Char('+') || pattern[i + 1] == QLatin1Char('-'))) {
             // exponent part: consume sign and digits
             qsizetype j = i + 2;
             while (j < pattern.size() && (pattern[j] == QLatin1Char('0') || pattern[j] == QLatin1Char('#')))
@@ -388,7 +422,7 @@ QString Format(double value, const QString& pattern)
         exponent = d.exp10 - (intDigits - 1);
         DecimalForm mantissa { d.digits, intDigits - 1 };
         roundDecimal(mantissa, maxFrac, ip, fp);
-        if (int(ip.size()) > intDigits) {  // rounding carried into a new digit
+        if (int(ip.size()) > intDigits) { // rounding carried into a new digit
             ++exponent;
             --mantissa.exp10;
             roundDecimal(mantissa, maxFrac, ip, fp);
@@ -410,7 +444,7 @@ QString Format(double value, const QString& pattern)
         const int expDigits = std::clamp<int>(int(expPicture.size() - 2), 1, 3);
         char buf[32];
         std::snprintf(buf, sizeof buf, "%c%s%0*d", expPicture[0].toLatin1(), exponent < 0 ? "-" : (plus ? "+" : ""),
-                      expDigits, std::abs(exponent));
+            expDigits, std::abs(exponent));
         body += buf;
     }
     const bool allZero = body.find_first_not_of("0.,") == std::string::npos;
@@ -467,7 +501,10 @@ QString Chr(int code)
     return QString(QChar(char16_t(code)));
 }
 
-QString Space(int count) { return QString(std::max(0, count), QLatin1Char(' ')); }
+QString Space(int count)
+{
+    return QString(std::max(0, count), QLatin1Char(' '));
+}
 
 void guardEvent(const std::function<void()>& handler)
 {
@@ -483,4 +520,4 @@ void guardEvent(const std::function<void()>& handler)
     }
 }
 
-}  // namespace vb
+} // namespace vb

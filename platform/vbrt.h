@@ -45,8 +45,7 @@ private:
 // too), or a lambda where an overload or a default argument needs one. Only the
 // old runtime's error is caught: anything else is a programming error and goes
 // on to the event boundary, which reports it. True when the statement ran.
-template <class F, class... Args>
-bool skip(F&& statement, Args&&... args)
+template <class F, class... Args> bool skip(F&& statement, Args&&... args)
 {
     try {
         std::invoke(std::forward<F>(statement), std::forward<Args>(args)...);
@@ -61,13 +60,6 @@ bool skip(F&& statement, Args&&... args)
 // carries on, as a handler without error handling of its own did; anything
 // else is a fault of ours and is reported with qCritical (tests fail on it).
 void guardEvent(const std::function<void()>& handler);
-
-// Transitional name of skip() for code not yet converted.
-template <class F>
-bool skipOnError(F&& statement)
-{
-    return skip(std::forward<F>(statement));
-}
 
 // Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double roundHalfEven(double value);
@@ -116,13 +108,13 @@ QString Format(double value, const QString& pattern);
 QString Trim(const QString& text);
 QString Left(const QString& text, int count);
 QString Right(const QString& text, int count);
-QString Mid(const QString& text, int start, int count = -1);  // start counted from 1
-int InStr(const QString& text, const QString& find);           // 1-based, 0 when absent
-QString Chr(int code);                                          // Latin-1 code point
+QString Mid(const QString& text, int start, int count = -1); // start counted from 1
+int InStr(const QString& text, const QString& find); // 1-based, 0 when absent
+QString Chr(int code); // Latin-1 code point
 QString Space(int count);
 
 // True = -1, False = 0, as the old Boolean.
 constexpr int16_t True = -1;
 constexpr int16_t False = 0;
 
-}  // namespace vb
+} // namespace vb

@@ -11,6 +11,7 @@
 // clicks the extra button N (screens, modes), in order. Message boxes are
 // printed and answered with OK.
 
+#include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "platform/Fonts.h"
@@ -19,9 +20,8 @@
 #include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
-#include "windows/InputForm.h"
 #include "shell/MDIForm1.h"
-#include "app/RegisterWindows.h"
+#include "windows/InputForm.h"
 
 #include <QApplication>
 #include <QDir>

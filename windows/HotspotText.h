@@ -12,4 +12,3 @@
 // Para1, a paragraph break and Para2, under the current window's caption.
 void ShowHotspotText(vb::Integer Left, vb::ByRef<int16_t> Top, vb::ByRef<int16_t> Width, vb::ByRef<int16_t> Height,
     const QString& Title, const QString& Para1, const QString& Para2, float MouseX, float MouseY);
-

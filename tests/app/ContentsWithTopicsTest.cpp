@@ -1,7 +1,7 @@
 // The contents opening a real topic window end to end.
+#include "app/RegisterWindows.h"
 #include "platform/PictureBox.h"
 #include "tests/shell/ContentsTestSupport.h"
-#include "app/RegisterWindows.h"
 
 #include <QAction>
 #include <QPixmap>

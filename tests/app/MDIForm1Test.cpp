@@ -1,21 +1,21 @@
 #include "shell/MDIForm1.h"
 
+#include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "editors/EquationEditor.h"
 #include "editors/Programming.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
-#include "windows/CalcForm.h"
 #include "shell/Copy_right.h"
-#include "windows/InputForm.h"
-#include "windows/Plotform.h"
 #include "shell/SponsorWebSite.h"
-#include "windows/SubText.h"
-#include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
-#include "app/RegisterWindows.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "windows/CalcForm.h"
+#include "windows/InputForm.h"
+#include "windows/Plotform.h"
+#include "windows/SubText.h"
+#include "windows/Theory.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // The toolbar commands on every registered topic window: printing gives one
 // page with the caption, copying and the viewers work, and zoom comes back.
+#include "app/RegisterWindows.h"
 #include "common/SharedState.h"
-#include "frame/ToolbarActions.h"
 #include "common/TopicWindow.h"
+#include "frame/ToolbarActions.h"
 #include "platform/Printer.h"
 #include "shell/MDIForm1.h"
-#include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
-#include "app/RegisterWindows.h"
+#include "windows/Theory.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
 // The road of a value through a real topic window: prompt button, keys in the
 // value entry, OK, the window's own change handler with its range check, and
 // the redraw.
-#include "common/SharedState.h"
-#include "windows/InputForm.h"
-#include "tests/support/TestSupport.h"
 #include "app/RegisterWindows.h"
+#include "common/SharedState.h"
+#include "tests/support/TestSupport.h"
 #include "topics/number/NumberSystems.h"
+#include "windows/InputForm.h"
 
 #include <QApplication>
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "common/ChartSetup.h"
 #include "common/SharedState.h"
 #include "platform/vbrt.h"
-#include "windows/Plotform.h"
 #include "tests/support/TestSupport.h"
+#include "windows/Plotform.h"
 
 #include <QApplication>
 #include <QClipboard>

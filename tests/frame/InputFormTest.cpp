@@ -1,12 +1,12 @@
 #include "windows/InputForm.h"
 
 #include "common/SharedState.h"
-#include "frame/TopicFrame.h"
 #include "common/UnitTexts.h"
-#include "windows/EntryFormat.h"
-#include "windows/InputKinds.h"
+#include "frame/TopicFrame.h"
 #include "tests/frame/EntryTestWindow.h"
 #include "tests/support/TestSupport.h"
+#include "windows/EntryFormat.h"
+#include "windows/InputKinds.h"
 
 #include <QApplication>
 #include <QTest>

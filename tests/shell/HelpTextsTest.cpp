@@ -2,8 +2,8 @@
 
 #include "common/SharedState.h"
 #include "shell/MDIForm1.h"
-#include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
+#include "windows/Theory.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // saved as a PNG in the build folder's test output.
 #include "common/SharedState.h"
 #include "frame/ToolbarActions.h"
-#include "windows/CalcForm.h"
 #include "shell/MDIForm1.h"
-#include "windows/Theory.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ViewerTestWindow.h"
+#include "windows/CalcForm.h"
+#include "windows/Theory.h"
 
 #include <QApplication>
 #include <QFile>

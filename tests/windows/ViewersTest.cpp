@@ -3,14 +3,14 @@
 #include "common/SharedState.h"
 #include "platform/ChartControl.h"
 #include "platform/PictureBox.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/ViewerTestWindow.h"
 #include "windows/CalcForm.h"
 #include "windows/Plotform.h"
 #include "windows/Printing.h"
 #include "windows/SubText.h"
 #include "windows/Theory.h"
 #include "windows/ViewerPlacement.h"
-#include "tests/support/ViewerTestWindow.h"
-#include "tests/support/TestSupport.h"
 
 #include <QLabel>
 

@@ -6,7 +6,10 @@
 
 class BreakEven : public vb::SingleWindow<BreakEven> {
 public:
-    BreakEven() : SingleWindow(QStringLiteral("BreakEven")) {}
+    BreakEven()
+        : SingleWindow(QStringLiteral("BreakEven"))
+    {
+    }
 
 protected:
     bool isMdiChild() const override { return true; }

@@ -6,7 +6,10 @@
 
 class SupplyDemand : public vb::SingleWindow<SupplyDemand> {
 public:
-    SupplyDemand() : SingleWindow(QStringLiteral("SupplyDemand")) {}
+    SupplyDemand()
+        : SingleWindow(QStringLiteral("SupplyDemand"))
+    {
+    }
 
 protected:
     bool isMdiChild() const override { return true; }

@@ -2,9 +2,9 @@
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"
+#include "topics/number/NumberSystems.h"
 #include "windows/CalcForm.h"
 #include "windows/Theory.h"
-#include "topics/number/NumberSystems.h"
 
 namespace {
 
