@@ -306,13 +306,6 @@ const ProductPlan Division {
         },
 };
 
-QString rounded(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
 } // namespace
 
 void DrawFractionAddition(Fractions& window)
@@ -355,10 +348,10 @@ void DrawFractionDivision(Fractions& window)
 {
     const Operands v = drawProductSteps(window, Division);
     printPlacedTexts({ { 325, 185, "Explanation of fractions division.", 0, 8, false, true } });
-    skip(printFraction, 325, 205, 8, QStringLiteral("How many"), 0, false, rounded(v.n2), rounded(v.d2), false);
+    skip(printFraction, 325, 205, 8, QStringLiteral("How many"), 0, false, roundedText(v.n2), roundedText(v.d2), false);
     skip([&] {
-        printFraction(currentX() + 5, 205, 8, QStringLiteral(" parts are there in "), 0, false, rounded(v.n1),
-            rounded(v.d1), false);
+        printFraction(currentX() + 5, 205, 8, QStringLiteral(" parts are there in "), 0, false, roundedText(v.n1),
+            roundedText(v.d1), false);
     });
     skip([&] { printLine(currentX() + 5, 205, QStringLiteral(" of a whole?"), 0, 8, false); });
     const double answerX = currentX();

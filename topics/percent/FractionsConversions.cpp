@@ -16,13 +16,6 @@ namespace {
 const QString Times = QString(QChar(0x00D7));
 const QString DividedBy = QString(QChar(0x00F7));
 
-QString rounded(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
 // The decimal's text, as its value label shows it.
 QString decimalText(const Fractions& window)
 {
@@ -169,7 +162,7 @@ void DrawFractionToDecimal(Fractions& window)
     skip(DrawRule, 10, 10);
     skip(DrawRule, 200, 10);
     skip(DrawFractionPie, 450, 50, window.Numerator1, window.Denominator1, 9, 7);
-    skip(printFraction, 200, 50, 10, QString(), 9, false, rounded(n), rounded(d), true);
+    skip(printFraction, 200, 50, 10, QString(), 9, false, roundedText(n), roundedText(d), true);
     skip(printLine, 200, 90,
         QStringLiteral("= ") + FormatResult(n) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') + FormatResult(d), 12,
         10, true);
@@ -197,7 +190,7 @@ void DrawFractionToPercentage(Fractions& window)
     skip(DrawRule, 10, 11);
     skip(DrawRule, 200, 11);
     skip(DrawFractionPie, 450, 50, window.Numerator1, window.Denominator1, 2, 7);
-    skip(printFraction, 200, 50, 10, QString(), 2, false, rounded(n), rounded(d), true);
+    skip(printFraction, 200, 50, 10, QString(), 2, false, roundedText(n), roundedText(d), true);
     skip([&] { printLine(currentX() + 10, 50, times100, 2, 10, true); });
     skip(printLine, 200, 100,
         QStringLiteral("=  (") + FormatResult(n) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') + FormatResult(d)

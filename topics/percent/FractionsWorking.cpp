@@ -18,14 +18,14 @@ namespace {
 
 const QString Times = QString(QChar(0x00D7));
 
-QString rounded(float value)
+} // namespace
+
+QString roundedText(double value)
 {
     QString out;
-    FormatNumber(value, out, vb::True);
+    FormatNumber(float(value), out, vb::True);
     return out;
 }
-
-} // namespace
 
 QString resultText(double value)
 {
@@ -52,26 +52,26 @@ void printFraction(double x, double y, int16_t size, const QString& label, int32
     PrintStackedFraction(x, y, size, label, colour, addEquals ? vb::True : vb::False, numerator, denominator, flag);
 }
 
-void printValuesList(double y, float n1, float d1, float n2, float d2, int32_t colour)
+void printValuesList(double y, double n1, double d1, double n2, double d2, int32_t colour)
 {
     const struct {
         const char* name;
-        float value;
+        double value;
     } rows[] = { { "n1 = ", n1 }, { "d1 = ", d1 }, { "n2 = ", n2 }, { "d2 = ", d2 } };
     for (const auto& row : rows) {
-        vb::skip(printLine, 450, y, QString::fromLatin1(row.name) + rounded(row.value), colour, 10, true);
+        vb::skip(printLine, 450, y, QString::fromLatin1(row.name) + roundedText(row.value), colour, 10, true);
         y += 20;
     }
 }
 
-CommonDenominator FindLowestCommonMultiple(float n1, float n2, float d1, float d2, const QString& op)
+CommonDenominator FindLowestCommonMultiple(double n1, double n2, double d1, double d2, const QString& op)
 {
     CommonDenominator out;
-    out.d1Text = rounded(d1);
-    printFraction(200, 30, 10, QString(), 5, false, rounded(n1), out.d1Text, true);
+    out.d1Text = roundedText(d1);
+    printFraction(200, 30, 10, QString(), 5, false, roundedText(n1), out.d1Text, true);
     printLine(currentX() + 10, 30, op, 5, 10, true);
-    out.d2Text = rounded(d2);
-    printFraction(currentX() + 1, 30, 10, QString(), 5, false, rounded(n2), out.d2Text, true);
+    out.d2Text = roundedText(d2);
+    printFraction(currentX() + 1, 30, 10, QString(), 5, false, roundedText(n2), out.d2Text, true);
     const fractions::CommonMultiple found = fractions::lowestCommonMultiple(d1, d2);
     out.a = found.a;
     out.b = found.b;

@@ -18,6 +18,9 @@
 // FormatResult writes them.
 QString resultText(double value);
 
+// FormatNumber in its rounded mode: whole numbers plain, others to two decimals.
+QString roundedText(double value);
+
 // The picture's current x, where the last text, fraction or box ended.
 double currentX();
 // A line of text, trimmed, at (x, y) rounded half to even.
@@ -27,7 +30,7 @@ void printFraction(double x, double y, int16_t size, const QString& label, int32
     const QString& numerator, const QString& denominator, bool bold);
 // The values list beside a drawing: "n1 = ", "d1 = ", "n2 = ", "d2 = " and the
 // rounded values, at x 450 from y, 20 apart.
-void printValuesList(double y, float n1, float d1, float n2, float d2, int32_t colour);
+void printValuesList(double y, double n1, double d1, double n2, double d2, int32_t colour);
 
 // Working numbers are whole numbers held exactly: the lowest common
 // denominator of two 16-bit denominators, and the products of two numerators,
@@ -42,7 +45,7 @@ struct CommonDenominator {
     QString d1Text;
     QString d2Text;
 };
-CommonDenominator FindLowestCommonMultiple(float n1, float n2, float d1, float d2, const QString& op);
+CommonDenominator FindLowestCommonMultiple(double n1, double n2, double d1, double d2, const QString& op);
 
 // Both fractions over the common denominator, written at y 70 with their
 // multipliers at (20, 70). A subtraction whose result would be negative is
