@@ -9,6 +9,7 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
+#include "topics/percent/Fractions.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void registerWindows()
 
     // Topic windows: one line each, name and slot read from the class.
     registerTopicWindow<NumberSystems>();
+    registerTopicWindow<Fractions>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -10,6 +10,7 @@
 #include "windows/InputForm.h"
 #include "windows/Theory.h"
 
+#include <algorithm>
 #include <cmath>
 
 // ---- TopicText ----
@@ -198,7 +199,46 @@ void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
     Shared.LastInput = int16_t(int(subTopic.prompts.size()) - 1);
 }
 
+namespace {
+
+// The drawing under way (of any template window) and the redraws asked for meanwhile.
+bool drawingUnderWay = false;
+std::vector<TopicTemplate*> redrawsAskedFor;
+// Redraws run after one drawing; a drawing that keeps asking for itself stops here.
+constexpr int MostRedrawsAfterADrawing = 8;
+
+} // namespace
+
 void TopicTemplate::results()
+{
+    if (drawingUnderWay) {
+        if (std::find(redrawsAskedFor.begin(), redrawsAskedFor.end(), this) == redrawsAskedFor.end())
+            redrawsAskedFor.push_back(this);
+        return;
+    }
+    drawingUnderWay = true;
+    struct Done {
+        ~Done()
+        {
+            drawingUnderWay = false;
+            redrawsAskedFor.clear();
+        }
+    } done;
+    draw();
+    // What the first drawing left current stays current, as when the redraws
+    // ran inside it.
+    TopicWindow* form = Shared.CurrentForm;
+    vb::PictureBox* picture = Shared.CurrentPicture;
+    for (int run = 0; run < MostRedrawsAfterADrawing && !redrawsAskedFor.empty(); ++run) {
+        TopicTemplate* next = redrawsAskedFor.front();
+        redrawsAskedFor.erase(redrawsAskedFor.begin());
+        next->draw();
+    }
+    Shared.CurrentForm = form;
+    Shared.CurrentPicture = picture;
+}
+
+void TopicTemplate::draw()
 {
     const SubTopicSpec* subTopic = currentSubTopic();
     if (spec_.clearsCalcbox) {
@@ -303,7 +343,7 @@ bool TopicTemplate::takeInput(int index)
     const PromptSpec& prompt = subTopic->prompts[size_t(index)];
     if (!prompt.field.isSet())
         return true;
-    vb::skip([&] {
+    const bool stored = vb::skip([&] {
         double value = vb::Val(enteredText());
         if (prompt.conversion == InputConversion::Absolute)
             value = std::fabs(value);
@@ -311,6 +351,8 @@ bool TopicTemplate::takeInput(int index)
             value = vb::roundHalfEven(value);
         prompt.field.store(value);
     });
+    if (!stored)
+        showKeptValue(index, prompt);
     for (const RangeCheckSpec& check : prompt.checks) {
         vb::skip([&] {
             if (check.when && !check.when())
@@ -321,6 +363,16 @@ bool TopicTemplate::takeInput(int index)
         });
     }
     return true;
+}
+
+// A value the field cannot hold leaves the field as it was; its label shows
+// that value again rather than the refused text, which the picture does not use.
+void TopicTemplate::showKeptValue(int index, const PromptSpec& prompt)
+{
+    const bool suppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
+    vb::skip([&] { (*InputLabel())(index).setCaption(labelText(prompt)); });
+    Shared.SuppressInput = suppressed;
 }
 
 void TopicTemplate::InputLabel_Change(int index)

@@ -163,6 +163,9 @@ public:
     QString TopicTitle;
 
     void Proc_1() override;
+    // Clears and redraws. No drawing runs inside another, of this window or
+    // another: one asked for while a drawing is under way (a resize or zoom
+    // while the drawing's message box is open) runs once after it.
     void results() override;
     void TheoryButton() override;
     void InputLabel_Change(int index) override;
@@ -202,6 +205,8 @@ protected:
 
 private:
     void setUpSubTopic(const SubTopicSpec& subTopic);
+    void draw();
+    void showKeptValue(int index, const PromptSpec& prompt);
     QString labelText(const PromptSpec& prompt) const;
     void updateTitlePanel();
 

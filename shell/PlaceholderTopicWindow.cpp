@@ -106,7 +106,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleAngles"),
         QStringLiteral("Percentages"),
         QStringLiteral("Ratio"),
-        QStringLiteral("Fractions"),
         QStringLiteral("Vectors"),
         QStringLiteral("Laws"),
         QStringLiteral("AlgebraRules"),

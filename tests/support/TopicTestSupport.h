@@ -5,6 +5,7 @@
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "frame/TopicTemplate.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
 

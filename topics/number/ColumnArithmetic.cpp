@@ -2,10 +2,11 @@
 
 #include "common/Drawing.h"
 #include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
+#include "frame/CalculationLine.h"
 #include "topics/number/ColumnWorking.h"
-#include "topics/number/DrawingHelpers.h"
 #include "topics/number/NumberSystems.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "common/Drawing.h"
 #include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
-#include "topics/number/DrawingHelpers.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/SignedBars.h"
 #include "topics/number/SignedNumberWork.h"

@@ -1,12 +1,14 @@
 #include "topics/number/LongMultiplicationDivision.h"
 
+#include "common/Arithmetic.h"
 #include "common/Drawing.h"
 #include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
+#include "frame/CalculationLine.h"
 #include "platform/PictureBox.h"
 #include "topics/number/ColumnWorking.h"
-#include "topics/number/DrawingHelpers.h"
 #include "topics/number/NumberSystems.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
 #include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "platform/Runtime.h"
-#include "topics/number/DrawingHelpers.h"
 #include "topics/number/NumberSystems.h"
 
 #include <array>

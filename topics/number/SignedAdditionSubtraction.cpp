@@ -1,8 +1,8 @@
 #include "topics/number/SignedAdditionSubtraction.h"
 
 #include "common/Drawing.h"
+#include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
-#include "topics/number/DrawingHelpers.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/SignedBars.h"
 #include "topics/number/SignedNumberWork.h"

@@ -1,11 +1,12 @@
 #include "topics/number/SignedMultiplicationDivision.h"
 
+#include "common/Arithmetic.h"
 #include "common/FormulaText.h"
 #include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
-#include "topics/number/DrawingHelpers.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/SignedNumberWork.h"
 

@@ -1,8 +1,8 @@
 #include "topics/number/SignedNumberWork.h"
 
+#include "common/Arithmetic.h"
 #include "common/NumberTexts.h"
 #include "platform/vbrt.h"
-#include "topics/number/DrawingHelpers.h"
 
 #include <cfloat>
 #include <cmath>

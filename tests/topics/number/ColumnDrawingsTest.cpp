@@ -11,6 +11,7 @@
 
 namespace {
 
+using namespace drawn;
 using Kind = vb::PictureOp::Kind;
 
 const QString Times = QString(QChar(0x00D7));
@@ -29,37 +30,6 @@ protected:
         w().results();
     }
 
-    static std::vector<vb::PictureOp> texts(vb::PictureBox* picture)
-    {
-        auto ops = picture->ops(Kind::Text);
-        std::sort(ops.begin(), ops.end(), [](const auto& a, const auto& b) { return a.p1.x() < b.p1.x(); });
-        return ops;
-    }
-    // The texts on one line of drawing units (y before the window's scale), joined left to right.
-    static QString line(vb::PictureBox* picture, int y, std::optional<int> colour = std::nullopt)
-    {
-        const double scaled = std::round(y * 1.28);
-        QString out;
-        for (const auto& op : texts(picture))
-            if (std::fabs(op.p1.y() - scaled) < 0.6 && (!colour || op.colour == paletteColour(*colour)))
-                out += op.text;
-        return out;
-    }
-    static bool hasText(vb::PictureBox* picture, const QString& text)
-    {
-        for (const auto& op : picture->ops(Kind::Text))
-            if (op.text == text)
-                return true;
-        return false;
-    }
-    static QStringList textsContaining(vb::PictureBox* picture, const QString& part)
-    {
-        QStringList out;
-        for (const auto& op : picture->ops(Kind::Text))
-            if (op.text.contains(part))
-                out << op.text;
-        return out;
-    }
     static QString calculation() { return texts(w().Calcbox()).empty() ? QString() : texts(w().Calcbox())[0].text; }
 };
 

@@ -1,0 +1,74 @@
+// Fixed text rows: lines and stacked fractions, at fixed places or chained
+// after the row before them, and a row that fails skipped.
+#include "common/PlacedTexts.h"
+
+#include "common/Colours.h"
+#include "tests/common/DrawingFixture.h"
+
+namespace {
+
+using Kind = vb::PictureOp::Kind;
+
+class PlacedTextsTest : public DrawingFixture {
+protected:
+    void SetUp() override
+    {
+        DrawingFixture::SetUp();
+        useFixedWidthText();
+    }
+    const vb::PictureOp* text(const QString& t) const
+    {
+        for (const auto& op : pic.log())
+            if (op.kind == Kind::Text && op.text == t)
+                return &op;
+        return nullptr;
+    }
+};
+
+TEST_F(PlacedTextsTest, LinesKeepTheirPlaceColourAndStyle)
+{
+    printPlacedTexts({ { 25, 210, "Examples.", 8, 8, false, true }, { 20, 275, "Note × 2", 5, 8, true } });
+    const vb::PictureOp* heading = text(QStringLiteral("Examples."));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->p1, QPointF(25, 210));
+    EXPECT_TRUE(heading->font.underline);
+    EXPECT_EQ(heading->colour, paletteColour(8));
+    const vb::PictureOp* note = text(QStringLiteral("Note ") + QChar(0x00D7) + QStringLiteral(" 2"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->font.bold);
+    EXPECT_EQ(note->colour, paletteColour(5));
+}
+
+TEST_F(PlacedTextsTest, FractionsChainAfterTheRowBefore)
+{
+    // "7" over "8" at 405: bar from 405 + 7 (size 7), 6 long; the next row's
+    // label starts 10 after its end, at 428.
+    printPlacedTexts({ { .x = 405, .y = 40, .colour = 8, .size = 7, .numerator = "7", .denominator = "8" },
+        { .x = 10,
+            .y = 40,
+            .text = "+",
+            .colour = 8,
+            .size = 7,
+            .numerator = "1",
+            .denominator = "4",
+            .afterPrevious = true } });
+    ASSERT_NE(text(QStringLiteral("7")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("7"))->p1.x(), 412);
+    ASSERT_NE(text(QStringLiteral("+")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("+"))->p1, QPointF(428, 40));
+    ASSERT_NE(text(QStringLiteral("1")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("1"))->p1.x(), 428 + 6 + 7);
+    EXPECT_EQ(pic.ops(Kind::Line).size(), 2u);
+}
+
+TEST_F(PlacedTextsTest, ARowThatFailsIsSkipped)
+{
+    // x beyond the 16-bit range fails its row only.
+    printPlacedTexts({ { .x = 32000, .y = 10, .text = "far" },
+        { .x = 1000, .y = 10, .text = "past", .afterPrevious = true }, { .x = 30, .y = 20, .text = "next" } });
+    EXPECT_NE(text(QStringLiteral("far")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("past")), nullptr);
+    EXPECT_NE(text(QStringLiteral("next")), nullptr);
+}
+
+} // namespace

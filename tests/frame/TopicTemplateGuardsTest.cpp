@@ -1,0 +1,174 @@
+// Two guards of the template that every window gets: a typed value the field
+// cannot hold shows the kept value again in its label, and no drawing runs
+// inside another (a redraw asked for meanwhile runs once after it).
+#include "frame/TopicRows.h"
+
+#include "common/SharedState.h"
+#include "tests/support/TestSupport.h"
+#include "windows/InputForm.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <ostream>
+
+// Readable texts in failure messages.
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// What the drawings of both windows recorded, in order.
+struct Drawings {
+    static inline QStringList drawn;
+    static inline int depth = 0;
+    static inline int deepest = 0;
+};
+
+// One sub-topic with an Integer and a Single prompt; its drawing can show a
+// message box and records how deep drawings were nested.
+template <class Self, WindowName N, int16_t S> class GuardedTopic : public TopicWindowOf<Self, N, S> {
+public:
+    GuardedTopic()
+        : TopicWindowOf<Self, N, S>(TopicTemplateSpec { .title = QStringLiteral("GUARDED") })
+    {
+        this->setSubTopics({ {
+            .heading = QStringLiteral("Only."),
+            .prompts = { PromptSpec { .caption = "n",
+                             .kind = InputKinds::PositiveInteger,
+                             .field = Count,
+                             .conversion = InputConversion::RoundHalfEven },
+                prompt("x", InputKinds::Decimal, Value, std::nullopt, {}, LabelFormat::Unrounded) },
+            .draw =
+                [this] {
+                    Drawings::drawn << QString::fromLatin1(N.chars);
+                    ++Drawings::depth;
+                    Drawings::deepest = std::max(Drawings::deepest, Drawings::depth);
+                    if (asks)
+                        vb::MsgBox(QStringLiteral("Refused."), vb::vbOKOnly, QStringLiteral("Input error."));
+                    // After the box the drawing still draws on its own picture.
+                    onOwnPicture = Shared.CurrentPicture == this->Picture1() && Shared.DrawOffsetX == 0;
+                    --Drawings::depth;
+                },
+        } });
+    }
+    void resetValues() override
+    {
+        Count = 2;
+        Value = 1.5f;
+    }
+
+    int16_t Count = 0;
+    float Value = 0;
+    bool asks = false;
+    bool onOwnPicture = false;
+};
+
+class First : public GuardedTopic<First, "First", 101> { };
+class Second : public GuardedTopic<Second, "Second", 102> { };
+
+class TopicTemplateGuardsTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        open(first());
+        open(second());
+        Drawings::drawn.clear();
+        Drawings::depth = 0;
+        Drawings::deepest = 0;
+    }
+    static First& first() { return First::instance(); }
+    static Second& second() { return Second::instance(); }
+    static void open(TopicTemplate& w)
+    {
+        Shared.SubTopic(w.TopicSlot()) = 0;
+        Shared.CurrentForm = &w;
+        w.Proc_1();
+    }
+    // The value entry's part of a typed value: its text box, then the label.
+    static void type(TopicTemplate& w, int index, const QString& text)
+    {
+        w.SelectButton_Click(index);
+        InputForm::instance().InputValue().setText(text);
+        (*w.InputLabel())(index).setCaption(text);
+    }
+    static QString label(TopicTemplate& w, int index) { return (*w.InputLabel())(index).Caption(); }
+};
+
+TEST_F(TopicTemplateGuardsTest, AValueTheFieldCannotHoldShowsTheKeptValueAgain)
+{
+    const struct {
+        int index;
+        QString typed;
+        QString label;
+        int16_t count;
+        float value;
+    } cases[] = {
+        { 0, "40000", "2", 2, 1.5f },
+        { 0, "-32769", "2", 2, 1.5f },
+        { 0, "7.5", "7.5", 8, 1.5f }, // stored (rounded): the entry's text stays
+        { 1, "1e39", "1.5", 2, 1.5f },
+        { 1, "-2.25", "-2.25", 2, -2.25f },
+    };
+    MessageRecorder messages;
+    for (const auto& c : cases) {
+        open(first());
+        const int draws = int(Drawings::drawn.size());
+        type(first(), c.index, c.typed);
+        EXPECT_EQ(label(first(), c.index), c.label) << c.typed.toStdString();
+        EXPECT_EQ(first().Count, c.count) << c.typed.toStdString();
+        EXPECT_FLOAT_EQ(first().Value, c.value) << c.typed.toStdString();
+        // Redrawn once, with the value kept; the rewrite was not read back.
+        EXPECT_EQ(int(Drawings::drawn.size()), draws + 1) << c.typed.toStdString();
+        EXPECT_TRUE(Shared.SuppressInput);
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(TopicTemplateGuardsTest, RedrawsAskedForDuringADrawingRunOnceAfterIt)
+{
+    int boxes = 0;
+    vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
+        // A zoom and a resize of both windows while the first box is open.
+        if (++boxes == 1) {
+            first().results();
+            second().results();
+            first().results();
+        }
+        return int(vb::vbOK);
+    });
+    first().asks = true;
+    Shared.CurrentForm = &first();
+    first().results();
+    EXPECT_EQ(Drawings::deepest, 1);
+    EXPECT_EQ(Drawings::drawn, (QStringList { "First", "First", "Second" }));
+    EXPECT_EQ(boxes, 2); // the redraw after shows its own box
+    EXPECT_TRUE(first().onOwnPicture);
+    EXPECT_TRUE(second().onOwnPicture);
+    // What the first drawing left current stays current.
+    EXPECT_EQ(Shared.CurrentForm, &first());
+    EXPECT_EQ(Shared.CurrentPicture, first().Picture1());
+    EXPECT_TRUE(Shared.SuppressInput);
+
+    // Afterwards a redraw runs at once again.
+    first().asks = false;
+    second().results();
+    EXPECT_EQ(Drawings::drawn.last(), QStringLiteral("Second"));
+    EXPECT_EQ(Drawings::drawn.size(), 4);
+}
+
+TEST_F(TopicTemplateGuardsTest, ADrawingThatKeepsAskingForItselfStillEnds)
+{
+    vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
+        first().results();
+        return int(vb::vbOK);
+    });
+    first().asks = true;
+    first().results();
+    EXPECT_EQ(Drawings::deepest, 1);
+    EXPECT_LE(Drawings::drawn.size(), 10);
+}
+
+} // namespace
