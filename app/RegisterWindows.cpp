@@ -9,6 +9,8 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
+#include "topics/percent/Percentages.h"
+#include "topics/percent/Ratio.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ void registerWindows()
 
     // Topic windows: one line each, name and slot read from the class.
     registerTopicWindow<NumberSystems>();
+    registerTopicWindow<Percentages>();
+    registerTopicWindow<Ratio>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
