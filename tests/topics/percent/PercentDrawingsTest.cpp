@@ -4,6 +4,8 @@
 
 #include "topics/percent/Percentages.h"
 
+#include <limits>
+
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
@@ -134,6 +136,8 @@ TEST_F(PercentDrawings, MeasurementAsPercentageWithIncrease)
     expectTextAt(pic(), "To find % increase, subtract the first", 20, 188, 0, 1.28, 5);
     expectTextAt(pic(), "Difference = 13 - 12.56 = 0.44", 300, 188, 0, 1.28, 5);
     EXPECT_TRUE(hasText(pic(), QStringLiteral("Percentage increase =")));
+    EXPECT_TRUE(hasText(pic(), QStringLiteral("0.44")));
+    EXPECT_TRUE(hasText(pic(), QStringLiteral("12.56")));
     EXPECT_TRUE(hasText(pic(), Times + " 100 = 3.50%"));
 }
 
@@ -295,6 +299,29 @@ TEST_F(PercentDrawings, ProductOfPercentagesUnits)
     EXPECT_EQ(upright, 14);
     EXPECT_EQ(level, 4);
     EXPECT_EQ(w().Calcbox()->ScaleHeight(), 148);
+}
+
+// A value that is no finite number (only possible past the value entry) fails
+// every statement that would show it: no drawing writes "inf" or "nan".
+TEST_F(PercentDrawings, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
+{
+    float Percentages::*const fields[]
+        = { &Percentages::ConversionValue, &Percentages::Measurement1, &Percentages::Measurement2, &Percentages::Amount,
+              &Percentages::ChangePercent, &Percentages::ActualMeasurement, &Percentages::CorrectMeasurement,
+              &Percentages::Principal, &Percentages::RatePercent, &Percentages::Years, &Percentages::MonitorFactor,
+              &Percentages::BaseUnitFactor, &Percentages::KeyboardFactor, &Percentages::PrinterFactor };
+    for (float value : { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+             std::numeric_limits<float>::quiet_NaN() }) {
+        for (int subTopic = 0; subTopic < 9; ++subTopic) {
+            openSubTopic(w(), subTopic);
+            for (auto field : fields)
+                w().*field = value;
+            w().results();
+            EXPECT_TRUE(noBrokenNumbers(pic())) << subTopic << " " << value;
+            EXPECT_TRUE(noBrokenNumbers(calc())) << subTopic << " " << value;
+            EXPECT_FALSE(texts(pic()).empty()) << subTopic;
+        }
+    }
 }
 
 } // namespace

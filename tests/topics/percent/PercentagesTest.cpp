@@ -2,6 +2,7 @@
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"
+#include "platform/PictureBox.h"
 #include "topics/percent/Percentages.h"
 #include "windows/Theory.h"
 
@@ -175,6 +176,15 @@ TEST_F(PercentagesTest, NotesHaveTheirParagraphsAndQuotedSentences)
         EXPECT_TRUE(all.contains(QString::fromUtf8(quoted))) << quoted;
     EXPECT_TRUE(all.contains(QStringLiteral("\u00B1")));
     EXPECT_TRUE(all.contains(QStringLiteral("\u00D7")));
+}
+
+TEST_F(PercentagesTest, EveryRedrawClearsBothPictures)
+{
+    openSubTopic(w(), 8);
+    EXPECT_FALSE(w().Calcbox()->ops(vb::PictureOp::Kind::Text).empty());
+    openSubTopic(w(), 0);
+    EXPECT_TRUE(w().Calcbox()->ops(vb::PictureOp::Kind::Text).empty());
+    EXPECT_EQ(Shared.ToolbarMask(60), 7);
 }
 
 } // namespace

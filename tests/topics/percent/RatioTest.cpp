@@ -6,6 +6,8 @@
 #include "windows/InputForm.h"
 #include "windows/Theory.h"
 
+#include <limits>
+
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
@@ -194,6 +196,21 @@ TEST_F(RatioTest, NotesAndCaption)
         for (const QString& paragraph : row.theory)
             paragraphs += paragraph.isEmpty() ? 0 : 1;
     EXPECT_EQ(paragraphs, 7);
+}
+
+TEST_F(RatioTest, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
+{
+    for (float value : { std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(), 3e38f }) {
+        for (int subTopic = 0; subTopic < 2; ++subTopic) {
+            openSubTopic(w(), subTopic);
+            w().ValueA = value;
+            w().ValueB = value;
+            w().Quantity = value;
+            w().results();
+            EXPECT_TRUE(noBrokenNumbers(pic())) << subTopic << " " << value;
+            EXPECT_TRUE(noBrokenNumbers(calc())) << subTopic << " " << value;
+        }
+    }
 }
 
 } // namespace
