@@ -10,6 +10,8 @@
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/percent/Fractions.h"
+#include "topics/percent/Percentages.h"
+#include "topics/percent/Ratio.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ void registerWindows()
     // Topic windows: one line each, name and slot read from the class.
     registerTopicWindow<NumberSystems>();
     registerTopicWindow<Fractions>();
+    registerTopicWindow<Percentages>();
+    registerTopicWindow<Ratio>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -318,7 +318,8 @@ void TopicTemplate::SelectButton_Click(int index)
         const TopicText& promptKind = subTopic->prompts[size_t(index)].kind;
         if (!promptKind.isEmpty()) {
             kind = promptKind();
-            Shared.InputType = kind;
+            if (storesInputType())
+                Shared.InputType = kind;
         }
     }
     int16_t index16 = int16_t(index);

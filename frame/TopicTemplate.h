@@ -200,6 +200,9 @@ protected:
     virtual bool takeInput(int index);
     // The entered text (the value-entry window's text box while it is open).
     virtual QString enteredText() const;
+    // SelectButton_Click: false hands the prompt's input kind to the value
+    // entry without storing it in InputType.
+    virtual bool storesInputType() const { return true; }
 
     void Form_Load() override;
 

@@ -77,6 +77,15 @@ int32_t CLng(double value)
     return static_cast<int32_t>(r);
 }
 
+double CCur(double value)
+{
+    // A 64-bit count of ten-thousandths.
+    const double scaled = roundHalfEven(value * 10000.0);
+    if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+        throw VbError(Overflow);
+    return scaled / 10000.0;
+}
+
 int16_t toInteger(int64_t value)
 {
     if (value < -32768 || value > 32767)

@@ -69,6 +69,10 @@ double roundHalfEven(double value, int decimals);
 // 16-bit Integer and 32-bit Long conversions: banker's rounding, Overflow beyond range.
 int16_t CInt(double value);
 int32_t CLng(double value);
+// The currency type (CCur): the value to four decimals, halves to even, held
+// as a Double; Overflow beyond the type's range (about 9.2e14) or for a value
+// that is no number.
+double CCur(double value);
 // Whole-number conversion of a 32-bit value into 16 bits (coordinates, widths).
 int16_t toInteger(int64_t value);
 

@@ -104,8 +104,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
-        QStringLiteral("Percentages"),
-        QStringLiteral("Ratio"),
         QStringLiteral("Vectors"),
         QStringLiteral("Laws"),
         QStringLiteral("AlgebraRules"),

@@ -1,0 +1,85 @@
+#pragma once
+// What the percentage and ratio tests read off the recording pictures: texts
+// by their content or position in drawing units, and boxes by colour.
+
+#include "tests/support/TopicTestSupport.h"
+
+#include "common/Colours.h"
+#include "platform/PictureBox.h"
+
+#include <QPointF>
+#include <cmath>
+#include <optional>
+
+class PercentDrawingTest : public TopicsTest {
+protected:
+    using Kind = vb::PictureOp::Kind;
+
+    static std::vector<vb::PictureOp> texts(vb::PictureBox* picture) { return picture->ops(Kind::Text); }
+
+    static std::optional<vb::PictureOp> findText(vb::PictureBox* picture, const QString& text)
+    {
+        for (const auto& op : texts(picture))
+            if (op.text == text)
+                return op;
+        return std::nullopt;
+    }
+    static bool hasText(vb::PictureBox* picture, const QString& text) { return findText(picture, text).has_value(); }
+    static QStringList textsContaining(vb::PictureBox* picture, const QString& part)
+    {
+        QStringList out;
+        for (const auto& op : texts(picture))
+            if (op.text.contains(part))
+                out << op.text;
+        return out;
+    }
+    static QStringList allTexts(vb::PictureBox* picture)
+    {
+        QStringList out;
+        for (const auto& op : texts(picture))
+            out << op.text;
+        return out;
+    }
+    // The text whose top left is (x, y) in drawing units, given the drawing's
+    // offset and scale ("" when there is none).
+    static QString textAt(vb::PictureBox* picture, double x, double y, double offset, double scale)
+    {
+        for (const auto& op : texts(picture))
+            if (std::fabs(op.p1.x() - (x + offset)) < 0.6 && std::fabs(op.p1.y() - std::round(y * scale)) < 0.6)
+                return op.text;
+        return QString();
+    }
+    // Expects the text at (x, y) in drawing units, with its colour.
+    static void expectTextAt(vb::PictureBox* picture, const QString& text, double x, double y, double offset,
+        double scale, std::optional<int> colour = std::nullopt)
+    {
+        const auto op = findText(picture, text);
+        ASSERT_TRUE(op.has_value()) << "no text " << text.toStdString();
+        EXPECT_NEAR(op->p1.x(), x + offset, 0.6) << text.toStdString();
+        EXPECT_NEAR(op->p1.y(), std::round(y * scale), 0.6) << text.toStdString();
+        if (colour) {
+            EXPECT_EQ(op->colour, paletteColour(*colour)) << text.toStdString();
+        }
+    }
+    // Filled boxes (shadows included) in a colour of the palette.
+    static std::vector<vb::PictureOp> filledBoxes(vb::PictureBox* picture, int colour)
+    {
+        std::vector<vb::PictureOp> out;
+        for (const auto& op : picture->ops(Kind::FilledBox))
+            if (op.colour == paletteColour(colour) || op.fillColour == paletteColour(colour))
+                out.push_back(op);
+        for (const auto& op : picture->ops(Kind::Box))
+            if (op.filled && (op.colour == paletteColour(colour) || op.fillColour == paletteColour(colour)))
+                out.push_back(op);
+        return out;
+    }
+    static bool noBrokenNumbers(vb::PictureBox* picture)
+    {
+        for (const auto& op : texts(picture)) {
+            const QString t = op.text.toLower();
+            if (t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan")))
+                return false;
+        }
+        return true;
+    }
+};

@@ -1,0 +1,271 @@
+#include "topics/percent/MoneyDrawings.h"
+
+#include "common/DrawCommands.h"
+#include "common/Drawing.h"
+#include "common/TextRows.h"
+#include "platform/vbrt.h"
+#include "topics/percent/MoneyPlan.h"
+#include "topics/percent/PercentNumbers.h"
+#include "topics/percent/PercentPrinting.h"
+#include "topics/percent/Percentages.h"
+
+#include <span>
+
+using namespace percent;
+using vb::skip;
+
+namespace {
+
+const QString Pound = QStringLiteral("\u00A3");
+
+// The texts of the values as the heading and the formulas show them.
+struct MoneyTexts {
+    QString principal;
+    QString rate;
+    QString years;
+};
+
+enum class PanelFormula {
+    Power, // P x [1 + r/100] to the power n
+    Brackets // P x (100 +/- r over 100) to the power n, the brackets drawn as arcs
+};
+
+struct MoneySettings {
+    MoneyRule rule;
+    int16_t ruleY;
+    const char* ruleCommands;
+    int16_t headingGap;
+    const char* principalLabel;
+    int32_t principalColour;
+    const char* rateLabel;
+    int32_t rateColour;
+    int32_t periodColour;
+    const char* leftLabel;
+    const char* leftSeparator;
+    int32_t leftColour;
+    const char* rightLabel;
+    int16_t rightX;
+    int32_t rightColour;
+    int16_t totalX;
+    int32_t totalColour;
+    QString (*totalText)(const MoneyPlan& plan, const MoneyTexts& texts, float principal);
+    bool generalFormula; // the formula of n years at the foot of the picture
+    std::span<const TextRow> notes;
+    PanelFormula panelFormula;
+    const char* bracketNumerator; // "100 + " or "100 - "
+};
+
+QString compoundTotal(const MoneyPlan& plan, const MoneyTexts&, float)
+{
+    return QStringLiteral("Principal plus interest end year ") + strText(plan.lastYear) + QStringLiteral(".     ")
+        + Pound + resultText(plan.endValue);
+}
+
+QString appreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float principal)
+{
+    return QStringLiteral("Total Appreciation = Value end of year ") + strText(plan.lastYear) + QStringLiteral(".  ")
+        + Pound + resultText(plan.endValue) + QStringLiteral(" - Initial cost of ") + Pound + texts.principal.trimmed()
+        + QStringLiteral(" = ") + Pound + resultText(single(double(plan.endValue) - principal));
+}
+
+QString depreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float principal)
+{
+    return QStringLiteral("Total Depreciation = Initial cost of ") + Pound + texts.principal.trimmed()
+        + QStringLiteral(" - Value end of year ") + strText(plan.lastYear) + QStringLiteral(".  ") + Pound
+        + resultText(plan.endValue) + QStringLiteral(" = ") + Pound
+        + resultText(single(double(principal) - plan.endValue));
+}
+
+const TextRow CompoundNotes[] = { { 550, 120, "Example.", 8, 8, false, true }, { 550, 140, "Principle (a) £125", 8, 8 },
+    { 550, 155, "Interest (b) 24.5%", 8, 8 }, { 550, 170, "No Years (c) 7", 8, 8 },
+    { 20, 260, "Equation Editor.", 8, 8, false, true }, { 120, 260, "a × (1 + (b/100)) ^c", 8, 8 } };
+
+const TextRow AppreciationNotes[] = { { 20, 245, "Example over four years.", 0, 8, false, true },
+    { 220, 245, "Value year 1 = Initial cost + % Appreciation", 0, 8 },
+    { 220, 260, "Value year 2 = Value year 1 + % Appreciation", 0, 8 },
+    { 220, 275, "Value year 3 = Value year 2 + % Appreciation", 0, 8 },
+    { 220, 290, "Value year 4 = Value year 3 + % Appreciation", 0, 8 },
+    { 220, 305, "Total Appreciation = Value year 4 - Initial cost.", 0, 8 } };
+
+const TextRow DepreciationNotes[] = { { 20, 245, "Example over four years.", 0, 8, false, true },
+    { 220, 245, "Value year 1 = Initial cost - % Depreciation", 0, 8 },
+    { 220, 260, "Value year 2 = Value year 1 - % Depreciation", 0, 8 },
+    { 220, 275, "Value year 3 = Value year 2 - % Depreciation", 0, 8 },
+    { 220, 290, "Value year 4 = Value year 3 - % Depreciation", 0, 8 },
+    { 220, 305, "Total Depreciation = Initial cost - Value year 4.", 0, 8 } };
+
+const MoneySettings CompoundInterest { .rule = CompoundInterestRule,
+    .ruleY = 250,
+    .ruleCommands = "w3 c6 r640",
+    .headingGap = 40,
+    .principalLabel = "Principal. = £",
+    .principalColour = 5,
+    .rateLabel = "Interest. = ",
+    .rateColour = 12,
+    .periodColour = 2,
+    .leftLabel = "Principal year.",
+    .leftSeparator = ".  £",
+    .leftColour = 9,
+    .rightLabel = "interest year.",
+    .rightX = 250,
+    .rightColour = 4,
+    .totalX = 80,
+    .totalColour = 1,
+    .totalText = compoundTotal,
+    .generalFormula = true,
+    .notes = CompoundNotes,
+    .panelFormula = PanelFormula::Power,
+    .bracketNumerator = "" };
+
+const MoneySettings Appreciation { .rule = AppreciationRule,
+    .ruleY = 240,
+    .ruleCommands = "w3 c3 r640",
+    .headingGap = 30,
+    .principalLabel = "Initial cost. = £",
+    .principalColour = 1,
+    .rateLabel = "Appreciation. = ",
+    .rateColour = 2,
+    .periodColour = 4,
+    .leftLabel = "Value year.",
+    .leftSeparator = ".          £",
+    .leftColour = 12,
+    .rightLabel = "Appreciation year.",
+    .rightX = 270,
+    .rightColour = 5,
+    .totalX = 30,
+    .totalColour = 9,
+    .totalText = appreciationTotal,
+    .generalFormula = false,
+    .notes = AppreciationNotes,
+    .panelFormula = PanelFormula::Brackets,
+    .bracketNumerator = "100 + " };
+
+const MoneySettings Depreciation { .rule = DepreciationRule,
+    .ruleY = 240,
+    .ruleCommands = "w3 c11 r640",
+    .headingGap = 30,
+    .principalLabel = "Initial cost. = £",
+    .principalColour = 5,
+    .rateLabel = "Depreciation. = ",
+    .rateColour = 4,
+    .periodColour = 1,
+    .leftLabel = "Value year.",
+    .leftSeparator = ".          £",
+    .leftColour = 9,
+    .rightLabel = "Depreciation year.",
+    .rightX = 270,
+    .rightColour = 12,
+    .totalX = 30,
+    .totalColour = 2,
+    .totalText = depreciationTotal,
+    .generalFormula = false,
+    .notes = DepreciationNotes,
+    .panelFormula = PanelFormula::Brackets,
+    .bracketNumerator = "100 - " };
+
+// Principal after n years = Principal x [ 1 + interest/100 ] to the power n years.
+void drawGeneralFormula()
+{
+    print(15, 285, QStringLiteral("Principal after n years = Principal ") + Times, 0, 10, true);
+    print(nextX(5), 282, QStringLiteral(" [ "), 0, 16);
+    printFraction(
+        nextX(5), 285, 10, QStringLiteral(" 1 + "), 0, false, QStringLiteral("interest"), QStringLiteral("100"), true);
+    print(nextX(5), 282, QStringLiteral("]"), 0, 16);
+    print(nextX(5), 275, QStringLiteral("n years"), 0, 8, true);
+}
+
+void arc(double x, double y, float radius, float fromDegrees, float toDegrees)
+{
+    skip([&] {
+        float aspect = 1;
+        DrawCircle(
+            0, float(x), float(y), radius, 9, fromDegrees * DegreesToRadians, toDegrees * DegreesToRadians, aspect);
+    });
+}
+
+void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, const QString& endText)
+{
+    if (settings.panelFormula == PanelFormula::Power) {
+        printFraction(10, 30, 8,
+            QStringLiteral("Principal after n years  =    ") + texts.principal + QStringLiteral(" ") + Times
+                + QStringLiteral(" [  1 + "),
+            9, false, texts.rate, QStringLiteral("100"), false);
+        print(nextX(5), 30, QStringLiteral("]"), 9, 8);
+        print(nextX(5), 22, texts.years, 9, 7);
+        print(nextX(5), 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
+        return;
+    }
+    print(10, 30, QStringLiteral("Value after n years  =    ") + texts.principal + QStringLiteral(" ") + Times, 9, 8);
+    const double x0 = nextX(0);
+    arc(x0 + 95, 40, 85, 162, 198); // its leftmost point at x0 + 10
+    printFraction(x0 + 10, 30, 8, QString(), 9, false, QString::fromUtf8(settings.bracketNumerator) + texts.rate,
+        QStringLiteral("100"), false);
+    const double x1 = nextX(0);
+    print(x1 + 15, 15, texts.years, 9, 8);
+    arc(x1 - 70, 40, 80, 342, 18); // its rightmost point at x1 + 10
+    print(x1 + 20, 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
+}
+
+void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
+{
+    skip([&] { window.setCalcboxHeight(148); });
+    const float principal = window.Principal;
+    const float rate = window.RatePercent;
+    const float years = window.Years;
+    skip(DrawCommands, 10, settings.ruleY, QString::fromLatin1(settings.ruleCommands));
+
+    MoneyTexts texts;
+    skip([&] { texts.principal = numberText(principal, true); });
+    skip([&] { texts.rate = numberText(rate, true); });
+    skip([&] { texts.years = numberText(years, true); });
+    print(20, 30, QString::fromUtf8(settings.principalLabel) + texts.principal, settings.principalColour, 10, true);
+    print(nextX(settings.headingGap), 30, QString::fromUtf8(settings.rateLabel) + texts.rate + QLatin1Char('%'),
+        settings.rateColour, 10, true);
+    print(nextX(settings.headingGap), 30, QStringLiteral("Period = ") + texts.years + QStringLiteral(" years"),
+        settings.periodColour, 10, true);
+
+    const MoneyPlan plan = workMoneyPlan(settings.rule, principal, rate, years);
+    double y = 60;
+    for (const MoneyYear& row : plan.years) {
+        skip([&] {
+            print(30, y,
+                QString::fromUtf8(settings.leftLabel) + strText(row.year) + QString::fromUtf8(settings.leftSeparator)
+                    + resultText(row.startValue),
+                settings.leftColour, 8);
+        });
+        skip([&] {
+            print(settings.rightX, y,
+                QString::fromUtf8(settings.rightLabel) + strText(row.year) + QStringLiteral(".  =  ") + Pound
+                    + resultText(row.amount),
+                settings.rightColour, 8);
+        });
+        y += 20;
+    }
+    skip([&] { print(settings.totalX, y + 5, settings.totalText(plan, texts, principal), settings.totalColour, 8); });
+
+    if (settings.generalFormula)
+        drawGeneralFormula();
+    printTextRows(settings.notes);
+
+    drawOnCalcbox(window);
+    QString endText;
+    skip([&] { endText = resultText(plan.endValue); });
+    drawPanelFormula(settings, texts, endText);
+}
+
+} // namespace
+
+void DrawCompoundInterest(Percentages& window)
+{
+    drawMoneyPlan(window, CompoundInterest);
+}
+
+void DrawAppreciation(Percentages& window)
+{
+    drawMoneyPlan(window, Appreciation);
+}
+
+void DrawDepreciation(Percentages& window)
+{
+    drawMoneyPlan(window, Depreciation);
+}

@@ -1,0 +1,166 @@
+#include "topics/percent/PercentChange.h"
+
+#include "common/MarksAndMeasures.h"
+#include "common/TextRows.h"
+#include "platform/vbrt.h"
+#include "topics/percent/PercentNumbers.h"
+#include "topics/percent/PercentPrinting.h"
+#include "topics/percent/Percentages.h"
+
+#include <optional>
+
+using namespace percent;
+using vb::skip;
+
+namespace {
+
+const QString TimesHundred = QStringLiteral(" ") + Times + QStringLiteral(" 100");
+
+void rules(int16_t top, int16_t bottom, int32_t colour)
+{
+    skip(DrawRule, top, colour);
+    skip(DrawRule, bottom, colour);
+}
+
+} // namespace
+
+void DrawMeasurementPercentage(const Percentages& window)
+{
+    const float m1 = window.Measurement1;
+    const float m2 = window.Measurement2;
+    rules(50, 235, 6);
+    QString m1Length;
+    QString m2Length;
+    skip([&] { m1Length = lengthText(m1); });
+    skip([&] { m2Length = lengthText(m2); });
+    print(150, 10, QStringLiteral("Measurement 1. = ") + m1Length, 1, 10, true);
+    print(150, 30, QStringLiteral("Measurement 2. = ") + m2Length, 9, 10, true);
+    printFraction(50, 70, 10, QStringLiteral("Expressed as a fraction "), 4, true, m1Length, m2Length, true);
+    print(nextX(10), 70, TimesHundred, 4, 10, true);
+    skip([&] {
+        print(150, 110,
+            QStringLiteral("=  (") + strText(m1) + QStringLiteral(" ") + DividedBy + QStringLiteral(" ") + strText(m2)
+                + QStringLiteral(") ") + Times + QStringLiteral(" 100"),
+            12, 10, true);
+    });
+
+    // With m2 = 0 there is no percentage: both of its texts are left out.
+    std::optional<QString> percentage;
+    skip([&] { percentage = resultText(single(quotient(m1, m2) * 100)); });
+    if (percentage) {
+        print(150, 150, *percentage + QLatin1Char('%'), 2, 10, true);
+        print(nextX(50), 150, QStringLiteral("Means measure 1. is ") + *percentage + QStringLiteral("% of measure 2."),
+            2, 8);
+    }
+
+    // Equal measurements count as an increase of 0.
+    const bool decrease = m1 > m2;
+    const int32_t colour = decrease ? 6 : 5;
+    const float big = decrease ? m1 : m2;
+    const float small = decrease ? m2 : m1;
+    float difference = 0;
+    skip([&] { difference = single(double(big) - small); });
+    if (decrease) {
+        printTextRows({ { 20, 188, "To find % decrease, subtract the second", 6, 7 },
+            { 20, 200, "measurement from the first to find the", 6, 7 },
+            { 20, 212, "difference. Make this the numerator.", 6, 7 } });
+    } else {
+        printTextRows({ { 20, 188, "To find % increase, subtract the first", 5, 7 },
+            { 20, 200, "measurement from the second to find the", 5, 7 },
+            { 20, 212, "difference. Make this the numerator.", 5, 7 } });
+    }
+    skip([&] {
+        print(300, 188,
+            QStringLiteral("Difference = ") + resultText(big) + QStringLiteral(" - ") + resultText(small)
+                + QStringLiteral(" = ") + resultText(difference),
+            colour, 8);
+    });
+    skip([&] {
+        printFraction(300, 210, 8,
+            decrease ? QStringLiteral("Percentage decrease") : QStringLiteral("Percentage increase"), colour, true,
+            resultText(difference), resultText(m1), false);
+    });
+    // Both percentages are of m1; with m1 = 0 this last text is left out.
+    skip([&] {
+        const QString change = resultText(single(quotient(difference, m1) * 100));
+        print(nextX(10), 210, Times + QStringLiteral(" 100 = ") + change + QLatin1Char('%'), colour, 8);
+    });
+
+    printFraction(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), true);
+    print(nextX(10), 260, TimesHundred, 4, 10, true);
+    printTextRows({ { 20, 285, "Make numerator (R1) smaller value.", 4, 8, true },
+        { 20, 300, "Denominator (R2) larger value and multiply by 100.", 4, 8, true },
+        { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "a = 155 : b = 55", 8, 8 },
+        { 505, 279, "Equation Editor.", 8, 8, false, true }, { 505, 299, "(b / a) × 100", 8, 8 } });
+}
+
+void DrawPercentageChange(const Percentages& window)
+{
+    const float amount = window.Amount;
+    const float change = window.ChangePercent;
+    rules(60, 220, 11);
+    QString amountText;
+    QString changeText;
+    QString amountStr;
+    skip([&] { amountText = numberText(amount, false); });
+    skip([&] { changeText = numberText(change, false); });
+    skip([&] { amountStr = strText(amount); });
+    print(150, 15, QStringLiteral("Amount. = ") + amountText, 2, 10, true);
+    print(150, 35, QStringLiteral("Percentage Change. = ") + changeText + QLatin1Char('%'), 5, 10, true);
+    printFraction(
+        50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, changeText, QStringLiteral("100"), true);
+    print(nextX(10), 80, QStringLiteral(" ") + Times + QStringLiteral(" ") + amountStr, 6, 10, true);
+
+    // The change keeps its sign: a decrease is added as a negative, in brackets.
+    float difference = 0;
+    QString differenceText;
+    skip([&] { difference = single(double(change) / 100 * amount); });
+    skip([&] { differenceText = numberText(difference, false); });
+    print(150, 120,
+        QStringLiteral("=  (") + changeText + QStringLiteral(" ") + DividedBy + QStringLiteral(" 100) ") + Times
+            + QStringLiteral(" ") + amountStr + QStringLiteral(" = ") + differenceText,
+        1, 10, true);
+    skip([&] {
+        print(150, 160,
+            QStringLiteral("= ") + amountStr + QStringLiteral(" + ") + differenceText + QStringLiteral(" = ")
+                + strText(single(double(amount) + difference)),
+            12, 10, true);
+    });
+
+    printFraction(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"), QStringLiteral("100"), true);
+    print(nextX(10), 260, QStringLiteral(" ") + Times + QStringLiteral(" Amount "), 6, 10, true);
+    printTextRows({ { 20, 290, "Increases are added, decreases subtracted ", 8, 8, true },
+        { 20, 302, "from original amount.", 8, 8, true }, { 505, 240, "Example.", 8, 8, false, true },
+        { 505, 260, "a = 230 : x = 52%", 8, 8 }, { 505, 279, "Equation Editor.", 8, 8, false, true },
+        { 505, 299, "a + (x / 100) × a", 8, 8 } });
+}
+
+void DrawPercentageError(const Percentages& window)
+{
+    const float actual = window.ActualMeasurement;
+    const float correct = window.CorrectMeasurement;
+    rules(60, 220, 13);
+    QString actualLength;
+    QString correctLength;
+    skip([&] { actualLength = lengthText(actual); });
+    skip([&] { correctLength = lengthText(correct); });
+    print(150, 15, QStringLiteral("Actual Measurement. = ") + actualLength, 1, 10, true);
+    print(150, 35, QStringLiteral("Correct Measurement. = ") + correctLength, 5, 10, true);
+    printFraction(50, 90, 10, QStringLiteral("Expressed as a fraction"), 9, true,
+        actualLength + QStringLiteral(" - ") + correctLength, correctLength, true);
+    print(nextX(10), 90, TimesHundred, 9, 10, true);
+
+    // The error cannot be formed against a correct measurement of 0: no error line then.
+    skip([&] {
+        const float error = single(quotient(double(actual) - correct, correct) * 100);
+        print(150, 130, QStringLiteral("Error. = ") + numberText(error, false) + QLatin1Char('%'), 12, 10, true);
+    });
+
+    printFraction(20, 260, 8, QString(), 9, false, QStringLiteral("Actual Measurement - Correct Measurement."),
+        QStringLiteral("Correct Measurement."), true);
+    print(nextX(10), 260, TimesHundred, 9, 8, true);
+    print(20, 295, QStringLiteral("Margin of error allowed usually ") + PlusMinus + QStringLiteral(" percentage."), 8,
+        8, true);
+    printTextRows({ { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "a = 10.35cm : b = 10.26cm", 8, 8 },
+        { 505, 279, "Equation Editor.", 8, 8, false, true }, { 505, 299, "((a - b) / b) × 100", 8, 8 } });
+}

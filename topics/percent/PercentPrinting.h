@@ -1,0 +1,38 @@
+#pragma once
+// How the percentage and ratio drawings put texts, fractions and boxes on the
+// current picture. Positions are drawing units; a computed position goes to
+// the nearest whole unit, halves to even. Each call is one statement of the
+// drawing: when it fails it is skipped and the drawing goes on.
+
+#include <QString>
+#include <cstdint>
+
+class TopicTemplate;
+
+namespace percent {
+
+// The signs the working writes.
+inline const QString Times = QStringLiteral("\u00D7");
+inline const QString DividedBy = QStringLiteral("\u00F7");
+inline const QString PlusMinus = QStringLiteral("\u00B1");
+
+void print(
+    double x, double y, const QString& text, int32_t colour, int16_t size, bool bold = false, bool underline = false);
+void printCentred(double x, double y, const QString& text, int32_t colour, int16_t size);
+// Label (with " = " after it when withEquals), then Numerator over Denominator.
+void printFraction(double x, double y, int16_t size, const QString& label, int32_t colour, bool withEquals,
+    const QString& numerator, const QString& denominator, bool bold);
+
+// Where a chained text starts: the current x that the last text or fraction
+// left (its right end), plus Gap.
+double nextX(double gap);
+
+// DrawBox in relative mode: "BF" filled, "B" outline, "BFS" filled with a
+// shadow, "" a line by (w, h); line style 2 dots it.
+void box(double x, double y, double w, double h, int32_t colour, const char* flags, int16_t lineStyle = 0);
+
+// The rest of the drawing goes to the window's calculations panel: offset 0,
+// the panel sized for the height the drawing gave it, scale 1.
+void drawOnCalcbox(TopicTemplate& window);
+
+} // namespace percent

@@ -1,0 +1,168 @@
+#include "topics/percent/RatioDrawings.h"
+
+#include "common/MarksAndMeasures.h"
+#include "common/TextRows.h"
+#include "platform/vbrt.h"
+#include "topics/percent/PercentNumbers.h"
+#include "topics/percent/PercentPrinting.h"
+#include "topics/percent/Ratio.h"
+
+#include <array>
+#include <cmath>
+
+using namespace percent;
+using vb::skip;
+
+namespace {
+
+const QString Parts = QStringLiteral(" parts");
+
+struct RatioTexts {
+    QString a, b, c;
+};
+
+RatioTexts partTexts(const Ratio& window)
+{
+    RatioTexts texts;
+    skip([&] { texts.a = numberText(window.ValueA, true); });
+    skip([&] { texts.b = numberText(window.ValueB, true); });
+    skip([&] { texts.c = numberText(window.ValueC, true); });
+    return texts;
+}
+
+void measure(double x, double y, double halfLength, int32_t colour, const QString& label)
+{
+    skip([&] { DrawHorizontalMeasure(float(x), float(y), vb::CInt(halfLength), colour, label, 1, 1); });
+}
+
+} // namespace
+
+void DrawRatioParts(Ratio& window)
+{
+    skip([&] { window.setCalcboxHeight(148); });
+    const float a = window.ValueA;
+    const float b = window.ValueB;
+    const float c = window.ValueC;
+    const RatioTexts texts = partTexts(window);
+    print(40, 180, QStringLiteral("Part a. = ") + texts.a, 12, 10, true);
+    print(40, 200, QStringLiteral("Part b. = ") + texts.b, 13, 10, true);
+    print(40, 220, QStringLiteral("Part c. = ") + texts.c, 2, 10, true);
+
+    float total = 0;
+    QString totalText;
+    skip([&] { total = single(double(a) + b + c); });
+    skip([&] { totalText = resultText(total); });
+    print(250, 15, QStringLiteral("a + b + c = ") + totalText + Parts, 8, 10, true);
+
+    // 620 units for the whole; without parts (a total of 0) the scale stays 0
+    // and the bar collapses to the middle of the picture.
+    float scale = 0;
+    float wa = 0, wb = 0, wc = 0;
+    skip([&] { scale = single(quotient(620, std::fabs(total))); });
+    skip([&] { wa = single(double(scale) * a); });
+    skip([&] { wb = single(double(scale) * b); });
+    skip([&] { wc = single(double(scale) * c); });
+    double x0 = 0;
+    skip([&] { x0 = vb::CInt((700 - (double(wa) + wb + wc)) / 2); });
+    box(x0, 100, wa, 30, 12, "BFS");
+    box(x0 + wa, 100, wb, 30, 13, "BFS");
+    box(x0 + wa + wb, 100, wc, 30, 2, "BFS");
+
+    skip([&] { measure(x0, 147, 310, 0, strText(total) + Parts); });
+    measure(x0, 80, vb::roundHalfEven(double(wa) / 2 - 1), 12, texts.a + Parts);
+    measure(x0 + wa, 80, vb::roundHalfEven(double(wb) / 2 - 1), 13, texts.b + Parts);
+    measure(x0 + wa + wb, 80, vb::roundHalfEven(double(wc) / 2 - 1), 2, texts.c + Parts);
+
+    print(200, 180,
+        QStringLiteral("Ratio  ") + texts.a + QStringLiteral(" : ") + texts.b + QStringLiteral(" : ") + texts.c, 1, 10,
+        true);
+    print(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
+    const QString whole = QStringLiteral("a + b + c");
+    printFraction(20, 285, 10, QString(), 6, false, QStringLiteral("a"), whole, true);
+    print(nextX(15), 285, QStringLiteral("+"), 6, 10, true);
+    printFraction(nextX(10), 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
+    print(nextX(15), 285, QStringLiteral("+"), 6, 10, true);
+    printFraction(nextX(10), 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
+    printTextRows({ { 520, 190, "Example.", 8, 8, false, true }, { 520, 210, "a = 55 : b = 63 : c = 25", 8, 8 },
+        { 520, 230, "Equation Editor.", 8, 8, false, true }, { 520, 250, "d = a + b + c", 8, 8 },
+        { 520, 270, "whole = a/d + b/d + c/d", 8, 8 } });
+
+    drawOnCalcbox(window);
+    printFraction(10, 20, 8, QString(), 9, false, texts.a, totalText, false);
+    print(nextX(5), 20, QStringLiteral("+"), 9, 8);
+    printFraction(nextX(1), 20, 8, QString(), 9, false, texts.b, totalText, false);
+    print(nextX(5), 20, QStringLiteral("+"), 9, 8);
+    printFraction(nextX(1), 20, 8, QString(), 9, false, texts.c, totalText, false);
+    print(nextX(5), 20, QStringLiteral(" = 1"), 9, 8);
+}
+
+void DrawQuantityDivision(Ratio& window)
+{
+    skip([&] { window.setCalcboxHeight(167); });
+    const float quantity = window.Quantity;
+    const std::array<float, 3> values { window.ValueA, window.ValueB, window.ValueC };
+    const RatioTexts texts = partTexts(window);
+    const std::array<QString, 3> valueTexts { texts.a, texts.b, texts.c };
+    QString quantityText;
+    skip([&] { quantityText = numberText(quantity, true); });
+    print(30, 25, QStringLiteral("Quantity. = ") + quantityText, 9, 10, true);
+    print(30, 45, QStringLiteral("a. = ") + texts.a + Parts, 12, 10, true);
+    print(30, 65, QStringLiteral("b. = ") + texts.b + Parts, 2, 10, true);
+    print(30, 85, QStringLiteral("c. = ") + texts.c + Parts, 5, 10, true);
+
+    // Without parts (a total of 0) the shares and the scale stay 0: flat bars.
+    float total = 0;
+    skip([&] { total = single(double(values[0]) + values[1] + values[2]); });
+    std::array<float, 3> shares {};
+    std::array<QString, 3> shareTexts;
+    for (size_t i = 0; i < 3; ++i) {
+        skip([&] { shares[i] = single(quotient(quantity, total) * values[i]); });
+        skip([&] { shareTexts[i] = numberText(shares[i], true); });
+    }
+    float scale = 0;
+    skip([&] {
+        scale = single(quotient(200, double(std::fabs(shares[0])) + std::fabs(shares[1]) + std::fabs(shares[2])));
+    });
+
+    const std::array<int16_t, 3> barX { 245, 300, 355 };
+    const std::array<int32_t, 3> barColour { 12, 2, 5 };
+    for (size_t i = 0; i < 3; ++i) {
+        skip([&] {
+            const float height = single(double(shares[i]) * scale);
+            box(barX[i], 190 - double(height), 50, height, barColour[i], "BFS");
+        });
+    }
+    for (size_t i = 0; i < 3; ++i)
+        print(barX[i] + 5, 175, valueTexts[i] + Parts, 11, 8);
+
+    printTextRows({ { 20, 240, "To divide a quantity into given ratios.", 4, 8, true },
+        { 20, 260, "Total number of parts = a + b + c", 4, 8, true } });
+    const QString quantityOverParts[] = { QStringLiteral("Quantity"), QStringLiteral("Total parts") };
+    printFraction(20, 290, 8, QStringLiteral("a"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
+    print(nextX(10), 290, QStringLiteral(" ") + Times + QStringLiteral(" a"), 4, 8, true);
+    printFraction(nextX(20), 290, 8, QStringLiteral("b"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
+    print(nextX(8), 290, QStringLiteral(" ") + Times + QStringLiteral(" b"), 4, 8, true);
+    printFraction(nextX(20), 290, 8, QStringLiteral("c"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
+    print(nextX(10), 290, QStringLiteral(" ") + Times + QStringLiteral(" c"), 4, 10, true);
+    printTextRows({ { 520, 110, "Example.", 8, 8, false, true }, { 520, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
+        { 520, 150, "Equation Editor.", 8, 8, false, true }, { 520, 170, "d = a + b + c", 8, 8 },
+        { 520, 190, "y = x/d", 8, 8 }, { 520, 210, "total = y × a + y × b + y × c", 8, 8 } });
+
+    drawOnCalcbox(window);
+    QString quantityResult;
+    QString totalText;
+    skip([&] { quantityResult = resultText(quantity); });
+    skip([&] { totalText = resultText(total); });
+    const char* labels[] = { "a.)", "b.)", "c.)" };
+    for (size_t i = 0; i < 3; ++i) {
+        const double y = 20 + 30 * double(i);
+        printFraction(10, y, 8, QString::fromLatin1(labels[i]), 9, false, quantityResult, totalText, false);
+        print(nextX(10), y,
+            QStringLiteral(" ") + Times + QStringLiteral(" ") + valueTexts[i] + QStringLiteral(" = ") + shareTexts[i],
+            9, 8);
+    }
+    print(10, 110,
+        QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ") + shareTexts[1]
+            + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ") + quantityText,
+        9, 8);
+}
