@@ -26,8 +26,13 @@ void printRow(const PlacedText& row)
 
 } // namespace
 
-void printPlacedTexts(std::initializer_list<PlacedText> rows)
+void printPlacedTexts(std::span<const PlacedText> rows)
 {
     for (const PlacedText& row : rows)
         vb::skip(printRow, row);
+}
+
+void printPlacedTexts(std::initializer_list<PlacedText> rows)
+{
+    printPlacedTexts(std::span<const PlacedText>(rows.begin(), rows.size()));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 struct PlacedText {
     int16_t x = 0; // or the gap after the current x (afterPrevious)
@@ -24,4 +25,5 @@ struct PlacedText {
 
 // Prints each row (PrintText, or PrintStackedFraction for a fraction); a row
 // that fails is skipped.
+void printPlacedTexts(std::span<const PlacedText> rows);
 void printPlacedTexts(std::initializer_list<PlacedText> rows);

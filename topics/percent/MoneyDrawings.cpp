@@ -2,7 +2,7 @@
 
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
-#include "common/TextRows.h"
+#include "common/PlacedTexts.h"
 #include "platform/vbrt.h"
 #include "topics/percent/MoneyPlan.h"
 #include "topics/percent/PercentNumbers.h"
@@ -50,7 +50,7 @@ struct MoneySettings {
     int32_t totalColour;
     QString (*totalText)(const MoneyPlan& plan, const MoneyTexts& texts, float principal);
     bool generalFormula; // the formula of n years at the foot of the picture
-    std::span<const TextRow> notes;
+    std::span<const PlacedText> notes;
     PanelFormula panelFormula;
     const char* bracketNumerator; // "100 + " or "100 - "
 };
@@ -76,18 +76,19 @@ QString depreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float 
         + resultText(single(double(principal) - plan.endValue));
 }
 
-const TextRow CompoundNotes[] = { { 550, 120, "Example.", 8, 8, false, true }, { 550, 140, "Principle (a) £125", 8, 8 },
-    { 550, 155, "Interest (b) 24.5%", 8, 8 }, { 550, 170, "No Years (c) 7", 8, 8 },
-    { 20, 260, "Equation Editor.", 8, 8, false, true }, { 120, 260, "a × (1 + (b/100)) ^c", 8, 8 } };
+const PlacedText CompoundNotes[]
+    = { { 550, 120, "Example.", 8, 8, false, true }, { 550, 140, "Principle (a) £125", 8, 8 },
+          { 550, 155, "Interest (b) 24.5%", 8, 8 }, { 550, 170, "No Years (c) 7", 8, 8 },
+          { 20, 260, "Equation Editor.", 8, 8, false, true }, { 120, 260, "a × (1 + (b/100)) ^c", 8, 8 } };
 
-const TextRow AppreciationNotes[] = { { 20, 245, "Example over four years.", 0, 8, false, true },
+const PlacedText AppreciationNotes[] = { { 20, 245, "Example over four years.", 0, 8, false, true },
     { 220, 245, "Value year 1 = Initial cost + % Appreciation", 0, 8 },
     { 220, 260, "Value year 2 = Value year 1 + % Appreciation", 0, 8 },
     { 220, 275, "Value year 3 = Value year 2 + % Appreciation", 0, 8 },
     { 220, 290, "Value year 4 = Value year 3 + % Appreciation", 0, 8 },
     { 220, 305, "Total Appreciation = Value year 4 - Initial cost.", 0, 8 } };
 
-const TextRow DepreciationNotes[] = { { 20, 245, "Example over four years.", 0, 8, false, true },
+const PlacedText DepreciationNotes[] = { { 20, 245, "Example over four years.", 0, 8, false, true },
     { 220, 245, "Value year 1 = Initial cost - % Depreciation", 0, 8 },
     { 220, 260, "Value year 2 = Value year 1 - % Depreciation", 0, 8 },
     { 220, 275, "Value year 3 = Value year 2 - % Depreciation", 0, 8 },
@@ -245,7 +246,7 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
 
     if (settings.generalFormula)
         drawGeneralFormula();
-    printTextRows(settings.notes);
+    printPlacedTexts(settings.notes);
 
     drawOnCalcbox(window);
     QString endText;

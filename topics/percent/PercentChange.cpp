@@ -1,7 +1,8 @@
 #include "topics/percent/PercentChange.h"
+#include "common/Arithmetic.h"
 
 #include "common/MarksAndMeasures.h"
-#include "common/TextRows.h"
+#include "common/PlacedTexts.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
@@ -46,7 +47,7 @@ void DrawMeasurementPercentage(const Percentages& window)
 
     // With m2 = 0 there is no percentage: both of its texts are left out.
     std::optional<QString> percentage;
-    skip([&] { percentage = resultText(single(quotient(m1, m2) * 100)); });
+    skip([&] { percentage = resultText(single(divide(m1, m2) * 100)); });
     if (percentage) {
         print(150, 150, *percentage + QLatin1Char('%'), 2, 10, true);
         print(nextX(50), 150, QStringLiteral("Means measure 1. is ") + *percentage + QStringLiteral("% of measure 2."),
@@ -61,11 +62,11 @@ void DrawMeasurementPercentage(const Percentages& window)
     float difference = 0;
     skip([&] { difference = single(double(big) - small); });
     if (decrease) {
-        printTextRows({ { 20, 188, "To find % decrease, subtract the second", 6, 7 },
+        printPlacedTexts({ { 20, 188, "To find % decrease, subtract the second", 6, 7 },
             { 20, 200, "measurement from the first to find the", 6, 7 },
             { 20, 212, "difference. Make this the numerator.", 6, 7 } });
     } else {
-        printTextRows({ { 20, 188, "To find % increase, subtract the first", 5, 7 },
+        printPlacedTexts({ { 20, 188, "To find % increase, subtract the first", 5, 7 },
             { 20, 200, "measurement from the second to find the", 5, 7 },
             { 20, 212, "difference. Make this the numerator.", 5, 7 } });
     }
@@ -82,13 +83,13 @@ void DrawMeasurementPercentage(const Percentages& window)
     });
     // Both percentages are of m1; with m1 = 0 this last text is left out.
     skip([&] {
-        const QString change = resultText(single(quotient(difference, m1) * 100));
+        const QString change = resultText(single(divide(difference, m1) * 100));
         print(nextX(10), 210, Times + QStringLiteral(" 100 = ") + change + QLatin1Char('%'), colour, 8);
     });
 
     printFraction(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), true);
     print(nextX(10), 260, TimesHundred, 4, 10, true);
-    printTextRows({ { 20, 285, "Make numerator (R1) smaller value.", 4, 8, true },
+    printPlacedTexts({ { 20, 285, "Make numerator (R1) smaller value.", 4, 8, true },
         { 20, 300, "Denominator (R2) larger value and multiply by 100.", 4, 8, true },
         { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "a = 155 : b = 55", 8, 8 },
         { 505, 279, "Equation Editor.", 8, 8, false, true }, { 505, 299, "(b / a) × 100", 8, 8 } });
@@ -129,7 +130,7 @@ void DrawPercentageChange(const Percentages& window)
 
     printFraction(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"), QStringLiteral("100"), true);
     print(nextX(10), 260, QStringLiteral(" ") + Times + QStringLiteral(" Amount "), 6, 10, true);
-    printTextRows({ { 20, 290, "Increases are added, decreases subtracted ", 8, 8, true },
+    printPlacedTexts({ { 20, 290, "Increases are added, decreases subtracted ", 8, 8, true },
         { 20, 302, "from original amount.", 8, 8, true }, { 505, 240, "Example.", 8, 8, false, true },
         { 505, 260, "a = 230 : x = 52%", 8, 8 }, { 505, 279, "Equation Editor.", 8, 8, false, true },
         { 505, 299, "a + (x / 100) × a", 8, 8 } });
@@ -152,7 +153,7 @@ void DrawPercentageError(const Percentages& window)
 
     // The error cannot be formed against a correct measurement of 0: no error line then.
     skip([&] {
-        const float error = single(quotient(double(actual) - correct, correct) * 100);
+        const float error = single(divide(double(actual) - correct, correct) * 100);
         print(150, 130, QStringLiteral("Error. = ") + numberText(error, false) + QLatin1Char('%'), 12, 10, true);
     });
 
@@ -161,6 +162,6 @@ void DrawPercentageError(const Percentages& window)
     print(nextX(10), 260, TimesHundred, 9, 8, true);
     print(20, 295, QStringLiteral("Margin of error allowed usually ") + PlusMinus + QStringLiteral(" percentage."), 8,
         8, true);
-    printTextRows({ { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "a = 10.35cm : b = 10.26cm", 8, 8 },
+    printPlacedTexts({ { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "a = 10.35cm : b = 10.26cm", 8, 8 },
         { 505, 279, "Equation Editor.", 8, 8, false, true }, { 505, 299, "((a - b) / b) × 100", 8, 8 } });
 }

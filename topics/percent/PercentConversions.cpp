@@ -1,6 +1,7 @@
 #include "topics/percent/PercentConversions.h"
+#include "common/Arithmetic.h"
 
-#include "common/TextRows.h"
+#include "common/PlacedTexts.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
@@ -18,7 +19,7 @@ void DrawDecimalToPercentage(const Percentages& window)
     skip([&] {
         print(200, 10, numberText(d, false) + QStringLiteral(" ") + Times + QStringLiteral(" 100"), 5, 10, true);
     });
-    printTextRows({ { 22, 135, "0", 12, 8 }, { 420, 135, "100%", 12, 8 } });
+    printPlacedTexts({ { 22, 135, "0", 12, 8 }, { 420, 135, "100%", 12, 8 } });
     box(22, 152, 420, 20, 8, "BF");
     box(20, 150, 420, 20, 12, "BF");
 
@@ -47,14 +48,14 @@ void DrawDecimalToPercentage(const Percentages& window)
     box(20, 90, 420, 20, 14, "BF");
     print(20, 75, QStringLiteral("Whole number part. = ") + wholeText, 4, 8);
     float step = 0;
-    skip([&] { step = single(quotient(420, w)); });
+    skip([&] { step = single(divide(420, w)); });
     float x = 20;
     for (int i = 1; i <= w; ++i) {
         box(x, 90, 0, 20, 4, "");
         x = float(double(x) + step);
     }
     box(20, 90, 420, 20, 4, "B");
-    printTextRows({ { 20, 260, "To convert multiply decimal No. by 100.", 5, 8, true },
+    printPlacedTexts({ { 20, 260, "To convert multiply decimal No. by 100.", 5, 8, true },
         { 455, 230, "Example.", 8, 8, false, true }, { 455, 250, "Decimal (a) = 1.475", 8, 8 },
         { 455, 275, "Equation Editor.", 8, 8, false, true }, { 455, 295, "% = a × 100", 8, 8 } });
 }
@@ -62,7 +63,7 @@ void DrawDecimalToPercentage(const Percentages& window)
 void DrawPercentageToDecimal(const Percentages& window)
 {
     const float p = window.ConversionValue;
-    printTextRows({ { 25, 135, "0", 2, 8 }, { 425, 135, "1.0", 2, 8 } });
+    printPlacedTexts({ { 25, 135, "0", 2, 8 }, { 425, 135, "1.0", 2, 8 } });
     box(22, 152, 420, 20, 8, "BF");
     box(20, 150, 420, 20, 2, "BF");
     skip([&] { print(200, 20, QStringLiteral("Percentage = ") + strText(p) + QLatin1Char('%'), 9, 10, true); });
@@ -80,7 +81,7 @@ void DrawPercentageToDecimal(const Percentages& window)
     print(25 + double(length), 175, decimalText, 12, 8);
     box(20 + double(length), 170, 0, 15, 12, "", 2);
     box(20, 150, length, 20, 12, "BF");
-    printTextRows({ { 20, 260, "To convert, divide percentage figure by 100.", 6, 8, true },
+    printPlacedTexts({ { 20, 260, "To convert, divide percentage figure by 100.", 6, 8, true },
         { 455, 230, "Example.", 8, 8, false, true }, { 455, 250, "Percentage (y) = 25", 8, 8 },
         { 455, 275, "Equation Editor.", 8, 8, false, true }, { 455, 295, "% = y / 100", 8, 8 } });
 }

@@ -26,13 +26,6 @@ float single(double value)
     return float(value);
 }
 
-double quotient(double a, double b)
-{
-    if (b == 0)
-        throw vb::VbError(vb::DivisionByZero);
-    return a / b;
-}
-
 float currency(float value)
 {
     return single(vb::CCur(double(value)));

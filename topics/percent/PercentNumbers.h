@@ -11,8 +11,6 @@ namespace percent {
 
 // The value held as a Single: Overflow beyond its range or for no number.
 float single(double value);
-// a / b: DivisionByZero when b is 0.
-double quotient(double a, double b);
 // Rounded to currency (four decimals, halves to even) and held as a Single;
 // Overflow beyond the currency type.
 float currency(float value);

@@ -1,7 +1,7 @@
 #include "topics/percent/PercentProduct.h"
 
 #include "common/Drawing.h"
-#include "common/TextRows.h"
+#include "common/PlacedTexts.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
@@ -130,7 +130,7 @@ void DrawProductOfPercentages(Percentages& window)
     printFraction(20, 270, 8, QStringLiteral("% of time operational"), 6, true, QStringLiteral("MTBF"),
         QStringLiteral("MTBF + MTTR"), true);
     print(nextX(10), 270, Times + QStringLiteral(" 100"), 6, 8, true);
-    printTextRows(
+    printPlacedTexts(
         { { 350, 260, "Mean time between failures (MTBF)", 6, 8 }, { 350, 275, "Mean time to repair (MTTR)", 6, 8 },
             { 140, 305, "f = 1 = totally reliable    :   f = 0 = complete failure", 0, 8 },
             { 595, 140, "Example.", 8, 8, false, true }, { 595, 155, "Monitor 0.95", 8, 8 },

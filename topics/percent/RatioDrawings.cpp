@@ -1,7 +1,8 @@
 #include "topics/percent/RatioDrawings.h"
+#include "common/Arithmetic.h"
 
 #include "common/MarksAndMeasures.h"
-#include "common/TextRows.h"
+#include "common/PlacedTexts.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
@@ -58,7 +59,7 @@ void DrawRatioParts(Ratio& window)
     // and the bar collapses to the middle of the picture.
     float scale = 0;
     float wa = 0, wb = 0, wc = 0;
-    skip([&] { scale = single(quotient(620, std::fabs(total))); });
+    skip([&] { scale = single(divide(620, std::fabs(total))); });
     skip([&] { wa = single(double(scale) * a); });
     skip([&] { wb = single(double(scale) * b); });
     skip([&] { wc = single(double(scale) * c); });
@@ -83,7 +84,7 @@ void DrawRatioParts(Ratio& window)
     printFraction(nextX(10), 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
     print(nextX(15), 285, QStringLiteral("+"), 6, 10, true);
     printFraction(nextX(10), 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
-    printTextRows({ { 520, 190, "Example.", 8, 8, false, true }, { 520, 210, "a = 55 : b = 63 : c = 25", 8, 8 },
+    printPlacedTexts({ { 520, 190, "Example.", 8, 8, false, true }, { 520, 210, "a = 55 : b = 63 : c = 25", 8, 8 },
         { 520, 230, "Equation Editor.", 8, 8, false, true }, { 520, 250, "d = a + b + c", 8, 8 },
         { 520, 270, "whole = a/d + b/d + c/d", 8, 8 } });
 
@@ -116,12 +117,12 @@ void DrawQuantityDivision(Ratio& window)
     std::array<float, 3> shares {};
     std::array<QString, 3> shareTexts;
     for (size_t i = 0; i < 3; ++i) {
-        skip([&] { shares[i] = single(quotient(quantity, total) * values[i]); });
+        skip([&] { shares[i] = single(divide(quantity, total) * values[i]); });
         skip([&] { shareTexts[i] = numberText(shares[i], true); });
     }
     float scale = 0;
     skip([&] {
-        scale = single(quotient(200, double(std::fabs(shares[0])) + std::fabs(shares[1]) + std::fabs(shares[2])));
+        scale = single(divide(200, double(std::fabs(shares[0])) + std::fabs(shares[1]) + std::fabs(shares[2])));
     });
 
     const std::array<int16_t, 3> barX { 245, 300, 355 };
@@ -135,7 +136,7 @@ void DrawQuantityDivision(Ratio& window)
     for (size_t i = 0; i < 3; ++i)
         print(barX[i] + 5, 175, valueTexts[i] + Parts, 11, 8);
 
-    printTextRows({ { 20, 240, "To divide a quantity into given ratios.", 4, 8, true },
+    printPlacedTexts({ { 20, 240, "To divide a quantity into given ratios.", 4, 8, true },
         { 20, 260, "Total number of parts = a + b + c", 4, 8, true } });
     const QString quantityOverParts[] = { QStringLiteral("Quantity"), QStringLiteral("Total parts") };
     printFraction(20, 290, 8, QStringLiteral("a"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
@@ -144,9 +145,10 @@ void DrawQuantityDivision(Ratio& window)
     print(nextX(8), 290, QStringLiteral(" ") + Times + QStringLiteral(" b"), 4, 8, true);
     printFraction(nextX(20), 290, 8, QStringLiteral("c"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
     print(nextX(10), 290, QStringLiteral(" ") + Times + QStringLiteral(" c"), 4, 10, true);
-    printTextRows({ { 520, 110, "Example.", 8, 8, false, true }, { 520, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
-        { 520, 150, "Equation Editor.", 8, 8, false, true }, { 520, 170, "d = a + b + c", 8, 8 },
-        { 520, 190, "y = x/d", 8, 8 }, { 520, 210, "total = y × a + y × b + y × c", 8, 8 } });
+    printPlacedTexts(
+        { { 520, 110, "Example.", 8, 8, false, true }, { 520, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
+            { 520, 150, "Equation Editor.", 8, 8, false, true }, { 520, 170, "d = a + b + c", 8, 8 },
+            { 520, 190, "y = x/d", 8, 8 }, { 520, 210, "total = y × a + y × b + y × c", 8, 8 } });
 
     drawOnCalcbox(window);
     QString quantityResult;

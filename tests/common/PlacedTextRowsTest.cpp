@@ -3,19 +3,19 @@
 #include "tests/common/DrawingFixture.h"
 
 #include "common/Colours.h"
-#include "common/TextRows.h"
+#include "common/PlacedTexts.h"
 
 namespace {
 
 using Kind = vb::PictureOp::Kind;
 
-class TextRowsTest : public DrawingFixture { };
+class PlacedTextRowsTest : public DrawingFixture { };
 
-TEST_F(TextRowsTest, PrintsEveryRowWithItsStyle)
+TEST_F(PlacedTextRowsTest, PrintsEveryRowWithItsStyle)
 {
     Shared.DrawOffsetX = 20;
     Shared.DrawScale = 1.5f;
-    printTextRows({ { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "% = a × 100", 6, 10, true } });
+    printPlacedTexts({ { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "% = a × 100", 6, 10, true } });
     const auto texts = pic.ops(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, QStringLiteral("Example."));
@@ -28,11 +28,11 @@ TEST_F(TextRowsTest, PrintsEveryRowWithItsStyle)
     EXPECT_EQ(texts[1].colour, paletteColour(6));
 }
 
-TEST_F(TextRowsTest, ARowThatFailsIsSkipped)
+TEST_F(PlacedTextRowsTest, ARowThatFailsIsSkipped)
 {
     // 30000 x 2 is beyond a 16-bit position.
     Shared.DrawScale = 2.0f;
-    printTextRows({ { 10, 30000, "lost", 0 }, { 10, 20, "kept", 0 } });
+    printPlacedTexts({ { 10, 30000, "lost", 0 }, { 10, 20, "kept", 0 } });
     const auto texts = pic.ops(Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, QStringLiteral("kept"));
