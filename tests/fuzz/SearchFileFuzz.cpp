@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     startFuzzApplication();
     folder = new QTemporaryDir;
     BrelmarkTreeIndex::setSearchFileFolder(folder->path());
-    closeWindowsAtExit();
     return 0;
 }
 
