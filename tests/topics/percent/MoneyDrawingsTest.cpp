@@ -9,19 +9,8 @@ namespace {
 const QString Pound = QStringLiteral("\u00A3");
 const QString Times = QStringLiteral("\u00D7");
 
-class MoneyDrawings : public PercentDrawingTest {
+class MoneyDrawings : public PercentagesDrawingTest {
 protected:
-    static Percentages& w() { return Percentages::instance(); }
-    static vb::PictureBox* pic() { return w().Picture1(); }
-    static vb::PictureBox* calc() { return w().Calcbox(); }
-
-    void draw(int subTopic, std::initializer_list<std::pair<float Percentages::*, float>> values = {})
-    {
-        openSubTopic(w(), subTopic);
-        for (const auto& [field, value] : values)
-            w().*field = value;
-        w().results();
-    }
     // The panel's texts left to right, joined with single blanks.
     static QString panel()
     {

@@ -11,20 +11,8 @@ namespace {
 const QString Times = QStringLiteral("\u00D7");
 const QString DividedBy = QStringLiteral("\u00F7");
 
-class PercentDrawings : public PercentDrawingTest {
+class PercentDrawings : public PercentagesDrawingTest {
 protected:
-    static Percentages& w() { return Percentages::instance(); }
-    static vb::PictureBox* pic() { return w().Picture1(); }
-    static vb::PictureBox* calc() { return w().Calcbox(); }
-
-    // Opens a sub-topic, sets values as the value handler would have left them, and redraws.
-    void draw(int subTopic, std::initializer_list<std::pair<float Percentages::*, float>> values = {})
-    {
-        openSubTopic(w(), subTopic);
-        for (const auto& [field, value] : values)
-            w().*field = value;
-        w().results();
-    }
     // Boxes drawn on the picture, in drawing units of the sub-topic's offset and scale.
     static std::vector<QRectF> boxes(int colour, double offset)
     {

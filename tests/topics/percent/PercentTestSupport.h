@@ -6,6 +6,7 @@
 
 #include "common/Colours.h"
 #include "platform/PictureBox.h"
+#include "topics/percent/Percentages.h"
 
 #include <QPointF>
 #include <cmath>
@@ -81,5 +82,22 @@ protected:
                 return false;
         }
         return true;
+    }
+};
+
+// The Percentages window's drawings: open a sub-topic, set values as the value
+// handler would have left them, and redraw.
+class PercentagesDrawingTest : public PercentDrawingTest {
+protected:
+    static Percentages& w() { return Percentages::instance(); }
+    static vb::PictureBox* pic() { return w().Picture1(); }
+    static vb::PictureBox* calc() { return w().Calcbox(); }
+
+    void draw(int subTopic, std::initializer_list<std::pair<float Percentages::*, float>> values = {})
+    {
+        openSubTopic(w(), subTopic);
+        for (const auto& [field, value] : values)
+            w().*field = value;
+        w().results();
     }
 };
