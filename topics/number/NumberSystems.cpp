@@ -2,6 +2,7 @@
 
 #include "common/UnitTexts.h"
 #include "frame/TopicRows.h"
+#include "topics/number/ArithmeticSequence.h"
 #include "topics/number/ColumnArithmetic.h"
 #include "topics/number/DirectedNumbers.h"
 #include "topics/number/LongMultiplicationDivision.h"
@@ -152,7 +153,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                     .conversion = InputConversion::RoundHalfEven,
                     .checks = { atMost(8), atLeastOrEqual(2) } } },
             .calcFlag = false,
-            .draw = [this] { setCaption(QStringLiteral("Finding Next Number in a Sequence.")); },
+            .draw = [this] { DrawArithmeticSequence(*this); },
             .theory = numberSystemsTheory(10),
         },
         {
