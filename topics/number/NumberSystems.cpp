@@ -10,6 +10,7 @@
 #include "topics/number/PlaceValue.h"
 #include "topics/number/SignedAdditionSubtraction.h"
 #include "topics/number/SignedMultiplicationDivision.h"
+#include "topics/number/TemperatureFlowchart.h"
 
 NumberSystems::NumberSystems()
     : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("NUMBER SYSTEMS"),
@@ -172,8 +173,11 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                         FormatTemperature(Temperature, out, CelsiusInput);
                         return out;
                     },
-                .checks = { atMost(100, celsius), aboveQuiet(0, celsius), atMost(212, fahrenheit),
-                    atLeast(32, fahrenheit) } } },
+                // Both ranges keep the mercury on the thermometer. A negative
+                // Fahrenheit value first becomes 0 quietly, so that the
+                // magnitude check then raises it to 32 rather than to -32.
+                .checks = { atMost(100, celsius), aboveQuiet(0, celsius), aboveQuiet(0, fahrenheit),
+                    atMost(212, fahrenheit), atLeast(32, fahrenheit) } } },
             .extras = { equationEditorButton(),
                 ExtraButtonSpec { .action =
                                       [this] {
@@ -181,6 +185,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
                                           Proc_1();
                                       } } },
             .calcFlag = false,
+            .draw = [this] { DrawTemperatureFlowchart(*this); },
             .theory = numberSystemsTheory(11),
         },
         {

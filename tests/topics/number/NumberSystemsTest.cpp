@@ -150,7 +150,13 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberSystemsEntry,
         EntryCase { 10, false, 2, "6.5", termCount, 6, "", "" },
         EntryCase { 11, true, 0, "-5", temperature, 0, "", "" },
         EntryCase { 11, false, 0, "20", temperature, 32, "", Greater },
-        EntryCase { 11, false, 0, "250", temperature, 212, "", Restricted }));
+        EntryCase { 11, false, 0, "250", temperature, 212, "", Restricted },
+        // Below 32 Fahrenheit, negative values too, becomes 32: the mercury stays on the scale.
+        EntryCase { 11, false, 0, "-40", temperature, 32, "32" + Degree + "F", Greater + "32" + Degree + "F" },
+        EntryCase { 11, false, 0, "-20", temperature, 32, "32" + Degree + "F", Greater + "32" + Degree + "F" },
+        EntryCase { 11, false, 0, "-250", temperature, 32, "32" + Degree + "F", Greater + "32" + Degree + "F" },
+        EntryCase { 11, false, 0, "-0.5", temperature, 32, "32" + Degree + "F", Greater + "32" + Degree + "F" },
+        EntryCase { 11, false, 0, "32", temperature, 32, "", "" }));
 
 // The dividend limit as the Single field holds it: 1000000000, in the message and the label.
 TEST_F(NumberSystemsTest, DividendAboveLimitShowsTheLimitAsHeld)
