@@ -6,6 +6,7 @@
 #include "topics/number/ColumnArithmetic.h"
 #include "topics/number/DirectedNumbers.h"
 #include "topics/number/LongMultiplicationDivision.h"
+#include "topics/number/MatrixAddition.h"
 #include "topics/number/NumberSystemsTheory.h"
 #include "topics/number/PlaceValue.h"
 #include "topics/number/SignedAdditionSubtraction.h"
@@ -192,6 +193,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
             // The drawing captions the button "Next Set?"; a click just redraws new random data.
             .heading = QStringLiteral("Matrices Addition."),
             .extras = { ExtraButtonSpec {} },
+            .draw = [this] { DrawMatrixAddition(*this); },
             .theory = numberSystemsTheory(12),
         },
         {
