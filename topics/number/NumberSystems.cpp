@@ -7,6 +7,7 @@
 #include "topics/number/DirectedNumbers.h"
 #include "topics/number/LongMultiplicationDivision.h"
 #include "topics/number/MatrixAddition.h"
+#include "topics/number/MatrixMultiplication.h"
 #include "topics/number/NumberSystemsTheory.h"
 #include "topics/number/PlaceValue.h"
 #include "topics/number/SignedAdditionSubtraction.h"
@@ -199,6 +200,7 @@ std::vector<SubTopicSpec> NumberSystems::rows()
         {
             .heading = QStringLiteral("Matrices Multiplication."),
             .extras = { ExtraButtonSpec {} },
+            .draw = [this] { DrawMatrixMultiplication(*this); },
             .theory = numberSystemsTheory(13),
         },
     };
