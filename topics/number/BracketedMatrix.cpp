@@ -22,7 +22,9 @@ void drawBracketedMatrix(const BracketedMatrix& layout, const std::vector<QStrin
         const QStringList& row = entries[i];
         for (size_t j = 0; j < size_t(row.size()) && j < layout.columnX.size(); ++j) {
             const QString& text = row[qsizetype(j)];
-            const int shift = vb::Val(text) < 0 ? 0 : layout.nonNegativeShift;
+            // Negative entries are written "(-n)" or "-n".
+            const bool negative = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1String("(-"));
+            const int shift = negative ? 0 : layout.nonNegativeShift;
             int16_t bold = layout.bold ? vb::True : vb::False;
             PrintText(vb::toInteger(int64_t(layout.x) + layout.columnX[j] + shift),
                 vb::toInteger(int64_t(layout.y) + layout.rowY[i]), text, layout.colour, layout.size, bold,
