@@ -110,6 +110,14 @@ void TopicTemplate::setCalcboxHeight(int height)
         box->resize(box->width(), height);
 }
 
+void TopicTemplate::writeValueLabel(int index, const QString& text)
+{
+    const bool suppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
+    vb::skip([&] { (*InputLabel())(index).setCaption(text); });
+    Shared.SuppressInput = suppressed;
+}
+
 namespace {
 std::function<void()>& equationEditorOpener()
 {
