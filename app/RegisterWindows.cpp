@@ -9,6 +9,7 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
+#include "topics/number/PowersIndices.h"
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
@@ -34,6 +35,7 @@ void registerWindows()
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();
+    registerTopicWindow<PowersIndices>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

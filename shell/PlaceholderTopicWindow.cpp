@@ -110,7 +110,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("Algebra1"),
         QStringLiteral("Algebra2"),
         QStringLiteral("MathematicalRules"),
-        QStringLiteral("PowersIndices"),
         QStringLiteral("Simplifying"),
         QStringLiteral("LinearEquations"),
         QStringLiteral("Graphing"),
