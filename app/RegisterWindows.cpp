@@ -10,6 +10,7 @@
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/PowersIndices.h"
+#include "topics/number/Roots.h"
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
@@ -36,6 +37,7 @@ void registerWindows()
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();
     registerTopicWindow<PowersIndices>();
+    registerTopicWindow<Roots>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -100,7 +100,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("PersonalFinance"),
         QStringLiteral("NumberConversion"),
         QStringLiteral("NumberTypes"),
-        QStringLiteral("Roots"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
