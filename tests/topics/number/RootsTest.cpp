@@ -108,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RootsInput,
     ::testing::Values(InputCase { 0, 0, "1234.5", &Roots::NumberN, 1234.5f },
         InputCase { 1, 2, "1234.5", &Roots::FactorC, 1234.5f }, InputCase { 1, 1, "-3", &Roots::FactorB, -3 },
         InputCase { 1, 0, "x", &Roots::FactorA, 0 }, InputCase { 2, 0, "125", &Roots::NumberN, 125 },
-        InputCase { 2, 0, "-8", &Roots::NumberN, -8 }, InputCase { 0, 0, "1E30", &Roots::NumberN, 1e30f }));
+        InputCase { 2, 0, "-8", &Roots::NumberN, -8 }, InputCase { 0, 0, "1E30", &Roots::NumberN, 1e30f },
+        InputCase { 2, 0, "1E999", &Roots::NumberN, 2.54f }));
 
 TEST_F(RootsTest, OpeningASubTopicPutsTheNumberBack)
 {
