@@ -9,6 +9,8 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
+#include "topics/number/PowersIndices.h"
+#include "topics/number/Roots.h"
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
@@ -34,6 +36,8 @@ void registerWindows()
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();
+    registerTopicWindow<PowersIndices>();
+    registerTopicWindow<Roots>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -1,6 +1,16 @@
 #pragma once
 // Arithmetic of the worked examples as the old runtime did it: a division by
-// zero is an error, never an infinity or NaN that would end up in a text.
+// zero, a power without a real value and a result beyond the type are errors,
+// never an infinity or NaN that would end up in a text.
 
 // A / B; B = 0 is the division-by-zero error.
 double divide(double a, double b);
+
+// Base to the power Exponent. 0 to a negative power is the division-by-zero
+// error; a negative base to a power that is not whole, the invalid-call
+// error; a result beyond the Double range, the overflow error.
+double power(double base, double exponent);
+
+// A Double narrowed to a Single; beyond the Single range, or no finite number
+// at all, the overflow error.
+float narrowToSingle(double value);

@@ -2,6 +2,14 @@
 
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+
+double afterCurrentX(double gap)
+{
+    const vb::PictureBox* picture = Shared.CurrentPicture;
+    return vb::roundHalfEven(double(picture ? picture->CurrentX() : 0.0f) + gap);
+}
 
 void usePicture(vb::PictureBox* picture)
 {

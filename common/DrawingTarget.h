@@ -12,6 +12,11 @@ class PictureBox;
 }
 class TopicWindow;
 
+// Where a chained text starts: the current picture's current x (the right
+// end of the text, fraction or root sign drawn last) plus Gap, rounded to the
+// nearest unit, halves to even. 0 plus Gap without a picture.
+double afterCurrentX(double gap);
+
 // Draws on Picture from now on; the scale and offset stay as they are.
 void usePicture(vb::PictureBox* picture);
 // Draws on Picture with Scale and OffsetX from now on.

@@ -47,9 +47,13 @@ double FieldRef::value() const
 
 void FieldRef::store(double value) const
 {
+    // A number beyond the Double range (typed "1E999") is no value either: the
+    // old runtime's reading failed with the overflow error, never an infinity.
+    if (!std::isfinite(value))
+        throw vb::VbError(vb::Overflow);
     if (auto* f = std::get_if<float*>(&p_)) {
-        // A Single holds what a Double beyond its range cannot: the overflow error.
-        if (std::isfinite(value) && std::fabs(value) > 3.402823466e38)
+        // Nor can a Single hold what lies beyond its range.
+        if (std::fabs(value) > 3.402823466e38)
             throw vb::VbError(vb::Overflow);
         **f = float(value);
     } else if (auto* d = std::get_if<double*>(&p_)) {
@@ -108,6 +112,14 @@ void TopicTemplate::setCalcboxHeight(int height)
 {
     if (vb::PictureBox* box = Calcbox())
         box->resize(box->width(), height);
+}
+
+void TopicTemplate::writeValueLabel(int index, const QString& text)
+{
+    const bool suppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
+    vb::skip([&] { (*InputLabel())(index).setCaption(text); });
+    Shared.SuppressInput = suppressed;
 }
 
 namespace {

@@ -183,6 +183,9 @@ public:
     void setHeading(const QString& heading);
     // For drawings: the height Calcbox is given before SizeCalcbox.
     void setCalcboxHeight(int height);
+    // For drawings: rewrites value label `index` with SuppressInput set, so the
+    // rewrite is never read back as a typed value (nor redraws inside a drawing).
+    void writeValueLabel(int index, const QString& text);
 
     // Shows the equation editor and brings it to the front (the usual extra
     // button). The editors sit above this library, so they install the opener.

@@ -2,7 +2,9 @@
 
 #include "platform/vbrt.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(ArithmeticTest, DivisionByZeroIsTheRuntimeError)
 {
@@ -17,3 +19,47 @@ TEST(ArithmeticTest, DivisionByZeroIsTheRuntimeError)
         }
     }
 }
+
+namespace {
+
+struct PowerCase {
+    double base, exponent;
+    double expected; // when error is 0
+    int error;
+};
+
+class PowerCases : public ::testing::TestWithParam<PowerCase> { };
+
+TEST_P(PowerCases, ValueOrRuntimeError)
+{
+    const PowerCase& k = GetParam();
+    try {
+        const double value = power(k.base, k.exponent);
+        EXPECT_EQ(k.error, 0) << k.base << " ^ " << k.exponent << " gave " << value;
+        EXPECT_NEAR(value, k.expected, std::fabs(k.expected) * 1e-14);
+    } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.number(), k.error) << k.base << " ^ " << k.exponent;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PowerCases,
+    ::testing::Values(PowerCase { 7, 4, 2401, 0 }, PowerCase { 7, -3, 1.0 / 343, 0 }, PowerCase { 0, 0, 1, 0 },
+        PowerCase { 0, 3, 0, 0 }, PowerCase { -2, 3, -8, 0 }, PowerCase { 125, 1.0 / 3, 5, 0 },
+        PowerCase { 0, -1, 0, vb::DivisionByZero }, PowerCase { -8, 1.0 / 3, 0, vb::InvalidCall },
+        PowerCase { 1e300, 2, 0, vb::Overflow }, PowerCase { 10, 400, 0, vb::Overflow }));
+
+TEST(ArithmeticTest, NarrowingBeyondASingleIsTheOverflowError)
+{
+    EXPECT_FLOAT_EQ(narrowToSingle(2.54), 2.54f);
+    EXPECT_FLOAT_EQ(narrowToSingle(-3e38), -3e38f);
+    for (double v : { 3.5e38, -1e39, std::numeric_limits<double>::infinity(), std::nan("") }) {
+        try {
+            narrowToSingle(v);
+            ADD_FAILURE() << v << " narrowed";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), vb::Overflow);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "topics/number/RootNumbers.h"
+
+#include "common/Arithmetic.h"
+#include "common/NumberTexts.h"
+
+namespace roots {
+
+float squareRoot(float n)
+{
+    return narrowToSingle(power(n, 0.5));
+}
+
+double squareRootOfProduct(float a, float b, float c)
+{
+    return power(double(a) * b * c, 0.5);
+}
+
+float cubeRoot(float n)
+{
+    return narrowToSingle(power(n, 1.0 / 3));
+}
+
+QString productText(const QString& a, const QString& b, const QString& c)
+{
+    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    return a + times + b + times + c;
+}
+
+QString cubeNumberText(float n)
+{
+    return FormatResult(n) + QStringLiteral("cm") + Cubed;
+}
+
+} // namespace roots
