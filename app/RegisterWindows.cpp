@@ -6,6 +6,7 @@
 #include "editors/Programming.h"
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
+#include "topics/algebra/Laws.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
@@ -34,6 +35,7 @@ void registerWindows()
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();
+    registerTopicWindow<Laws>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -105,7 +105,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
         QStringLiteral("Vectors"),
-        QStringLiteral("Laws"),
         QStringLiteral("AlgebraRules"),
         QStringLiteral("Algebra1"),
         QStringLiteral("Algebra2"),
