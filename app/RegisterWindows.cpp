@@ -7,6 +7,7 @@
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
 #include "topics/algebra/Laws.h"
+#include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
@@ -36,6 +37,7 @@ void registerWindows()
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();
     registerTopicWindow<Laws>();
+    registerTopicWindow<MathematicalRules>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

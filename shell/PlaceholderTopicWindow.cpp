@@ -108,7 +108,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AlgebraRules"),
         QStringLiteral("Algebra1"),
         QStringLiteral("Algebra2"),
-        QStringLiteral("MathematicalRules"),
         QStringLiteral("PowersIndices"),
         QStringLiteral("Simplifying"),
         QStringLiteral("LinearEquations"),
