@@ -47,9 +47,12 @@ double FieldRef::value() const
 
 void FieldRef::store(double value) const
 {
+    // A number too large for the field is the overflow error, as reading a
+    // number beyond the Double range (which the reading gives as infinite) is.
+    if (!std::isfinite(value))
+        throw vb::VbError(vb::Overflow);
     if (auto* f = std::get_if<float*>(&p_)) {
-        // A Single holds what a Double beyond its range cannot: the overflow error.
-        if (std::isfinite(value) && std::fabs(value) > 3.402823466e38)
+        if (std::fabs(value) > 3.402823466e38)
             throw vb::VbError(vb::Overflow);
         **f = float(value);
     } else if (auto* d = std::get_if<double*>(&p_)) {

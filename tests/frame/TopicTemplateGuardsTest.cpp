@@ -110,6 +110,7 @@ TEST_F(TopicTemplateGuardsTest, AValueTheFieldCannotHoldShowsTheKeptValueAgain)
         { 0, "-32769", "2", 2, 1.5f },
         { 0, "7.5", "7.5", 8, 1.5f }, // stored (rounded): the entry's text stays
         { 1, "1e39", "1.5", 2, 1.5f },
+        { 1, "1e400", "1.5", 2, 1.5f }, // beyond a Double: read as infinite, refused
         { 1, "-2.25", "-2.25", 2, -2.25f },
     };
     MessageRecorder messages;
