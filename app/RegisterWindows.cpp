@@ -6,6 +6,8 @@
 #include "editors/Programming.h"
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
+#include "topics/algebra/Laws.h"
+#include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
@@ -38,6 +40,8 @@ void registerWindows()
     registerTopicWindow<Ratio>();
     registerTopicWindow<PowersIndices>();
     registerTopicWindow<Roots>();
+    registerTopicWindow<Laws>();
+    registerTopicWindow<MathematicalRules>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -2,8 +2,8 @@
 
 #include "platform/vbrt.h"
 
-#include <cfloat>
 #include <cmath>
+#include <limits>
 
 double divide(double a, double b)
 {
@@ -26,9 +26,9 @@ double power(double base, double exponent)
     return result;
 }
 
-float narrowToSingle(double value)
+float toSingle(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX))
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
         throw vb::VbError(vb::Overflow);
     return float(value);
 }

@@ -11,6 +11,6 @@ double divide(double a, double b);
 // error; a result beyond the Double range, the overflow error.
 double power(double base, double exponent);
 
-// A Double narrowed to a Single; beyond the Single range, or no finite number
-// at all, the overflow error.
-float narrowToSingle(double value);
+// A computed value stored as a Single: beyond the Single range, or no number
+// at all, is the overflow error. (A 16-bit result goes through vb::CInt.)
+float toSingle(double value);

@@ -1,38 +1,104 @@
 #include "common/PlacedTexts.h"
 
 #include "common/FormulaText.h"
+#include "common/NextPosition.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
-#include "platform/PictureBox.h"
 #include "platform/vbrt.h"
+
+#include <algorithm>
+
+ValueTexts::ValueTexts(std::initializer_list<std::pair<const char*, QString>> values)
+{
+    for (const auto& [name, text] : values)
+        set(name, text);
+}
+
+ValueTexts& ValueTexts::set(const char* name, QString text)
+{
+    const QString key = QString::fromUtf8(name);
+    for (auto& value : values_) {
+        if (value.first == key) {
+            value.second = std::move(text);
+            return *this;
+        }
+    }
+    values_.emplace_back(key, std::move(text));
+    return *this;
+}
+
+ValueTexts& ValueTexts::set(const char* name, std::optional<QString> text)
+{
+    if (text)
+        return set(name, std::move(*text));
+    const QString key = QString::fromUtf8(name);
+    std::erase_if(values_, [&](const auto& value) { return value.first == key; });
+    return *this;
+}
+
+QString ValueTexts::fill(const char* pattern) const
+{
+    const QString text = QString::fromUtf8(pattern);
+    QString out;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype open = text.indexOf(QLatin1Char('{'), from);
+        if (open < 0)
+            break;
+        const qsizetype close = text.indexOf(QLatin1Char('}'), open);
+        if (close < 0)
+            throw vb::VbError(vb::InvalidCall);
+        const QString name = text.mid(open + 1, close - open - 1);
+        const auto found
+            = std::find_if(values_.begin(), values_.end(), [&](const auto& value) { return value.first == name; });
+        if (found == values_.end())
+            throw vb::VbError(vb::InvalidCall);
+        out += text.mid(from, open - from);
+        out += found->second;
+        from = close + 1;
+    }
+    out += text.mid(from);
+    return out;
+}
 
 namespace {
 
-void printRow(const PlacedText& row)
+bool showsNow(ShownWhen shown)
 {
-    double x = row.x;
-    if (row.afterPrevious)
-        x += Shared.CurrentPicture ? Shared.CurrentPicture->CurrentX() : 0;
+    switch (shown) {
+    case ShownWhen::Revealed:
+        return Shared.RevealAnswers;
+    case ShownWhen::Hidden:
+        return !Shared.RevealAnswers;
+    case ShownWhen::Always:
+        break;
+    }
+    return true;
+}
+
+void printRow(const PlacedText& row, const ValueTexts& values)
+{
+    const int16_t x = row.afterPrevious ? nextX(row.x) : row.x;
     int16_t bold = row.bold ? vb::True : vb::False;
+    const QString text = values.fill(row.text);
     if (row.numerator) {
-        PrintStackedFraction(x, row.y, row.size, QString::fromUtf8(row.text), row.colour,
-            row.addEquals ? vb::True : vb::False, QString::fromUtf8(row.numerator),
-            QString::fromUtf8(row.denominator ? row.denominator : ""), bold);
+        PrintStackedFraction(x, row.y, row.size, text, row.colour, row.addEquals ? vb::True : vb::False,
+            values.fill(row.numerator), values.fill(row.denominator ? row.denominator : ""), bold);
     } else {
-        PrintText(x, row.y, QString::fromUtf8(row.text), row.colour, row.size, bold,
-            row.underline ? TextStyleUnderline : TextStylePlain);
+        PrintText(x, row.y, text, row.colour, row.size, bold, row.underline ? TextStyleUnderline : TextStylePlain);
     }
 }
 
 } // namespace
 
-void printPlacedTexts(std::span<const PlacedText> rows)
+void printPlacedTexts(std::span<const PlacedText> rows, const ValueTexts& values)
 {
     for (const PlacedText& row : rows)
-        vb::skip(printRow, row);
+        if (showsNow(row.shown))
+            vb::skip(printRow, row, values);
 }
 
-void printPlacedTexts(std::initializer_list<PlacedText> rows)
+void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& values)
 {
-    printPlacedTexts(std::span<const PlacedText>(rows.begin(), rows.size()));
+    printPlacedTexts(std::span<const PlacedText>(rows.begin(), rows.size()), values);
 }

@@ -1,12 +1,25 @@
 #pragma once
-// Fixed texts of a worked example (examples, notes, legends, step labels) as
-// rows of data printed by one loop. A row is one line of text, or a stacked
-// fraction with the row's text as its label. Its x is a fixed position, or a
-// gap after the picture's current x, where the row before it ended.
+// Fixed texts of a worked example (examples, notes, legends, step labels,
+// worked lines) as rows of data printed by one loop. A row is one line of
+// text, or a stacked fraction with the row's text as its label. Its x is a
+// fixed position, or a gap after the picture's current x, where the row before
+// it ended (nextX). A row's texts may name value texts in braces, "{a} + {b} =",
+// filled from the drawing's ValueTexts; and a row may show only while the
+// answers are revealed, or only while they are hidden.
 
+#include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
+
+enum class ShownWhen {
+    Always,
+    Revealed, // only while Shared.RevealAnswers is set
+    Hidden, // only while it is not (what stands in for an answer)
+};
 
 struct PlacedText {
     int16_t x = 0; // or the gap after the current x (afterPrevious)
@@ -21,9 +34,30 @@ struct PlacedText {
     const char* denominator = nullptr;
     bool addEquals = false; // " = " between the label and the fraction
     bool afterPrevious = false;
+    ShownWhen shown = ShownWhen::Always;
 };
 
-// Prints each row (PrintText, or PrintStackedFraction for a fraction); a row
-// that fails is skipped.
-void printPlacedTexts(std::span<const PlacedText> rows);
-void printPlacedTexts(std::initializer_list<PlacedText> rows);
+// The value texts of one drawing by name ("a", "S", "V1"). A value that could
+// not be computed is left unset: a row naming it fails and is skipped, as the
+// statement printing it failed.
+class ValueTexts {
+public:
+    ValueTexts() = default;
+    ValueTexts(std::initializer_list<std::pair<const char*, QString>> values);
+
+    ValueTexts& set(const char* name, QString text);
+    // Sets the text when there is one; otherwise leaves the name unset.
+    ValueTexts& set(const char* name, std::optional<QString> text);
+
+    // The pattern with each "{name}" replaced by its text; a name that is not
+    // set (or a brace left open) is the invalid-call error.
+    QString fill(const char* pattern) const;
+
+private:
+    std::vector<std::pair<QString, QString>> values_;
+};
+
+// Prints each row that shows in the current reveal state (PrintText, or
+// PrintStackedFraction for a fraction); a row that fails is skipped.
+void printPlacedTexts(std::span<const PlacedText> rows, const ValueTexts& values = {});
+void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& values = {});

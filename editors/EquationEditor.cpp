@@ -1,5 +1,7 @@
 #include "editors/EquationEditor.h"
 
+#include "frame/TopicFrame.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -7,4 +9,16 @@ void EquationEditor::createControls(QWidget* form)
 {
     auto* layout = new QVBoxLayout(form);
     layout->addWidget(new QLabel(name(), form));
+}
+
+void EquationEditor::Form_Load()
+{
+    setCaption(QStringLiteral("EQUATION EDITOR"));
+}
+
+// The editor draws unscaled and offers none of a topic window's toolbar
+// buttons; the topic window's own activation shows them again.
+void EquationEditor::Form_Activate()
+{
+    PrepareEditorWindow();
 }

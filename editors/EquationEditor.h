@@ -1,6 +1,7 @@
 #pragma once
 // The equation editor.
-// (A minimal window for now: it opens with its caption.)
+// (A minimal window for now: the topic windows' "Equation Editor" button opens
+// it with its title; its activation takes the toolbar's topic buttons away.)
 
 #include "platform/Window.h"
 
@@ -14,4 +15,6 @@ public:
 protected:
     bool isMdiChild() const override { return true; }
     void createControls(QWidget* form) override;
+    void Form_Load() override;
+    void Form_Activate() override;
 };

@@ -10,25 +10,20 @@
 //       .theory = numberSystemsTheory(0),
 //   },
 //
-// Input kinds are named by the constants of the kinds table (InputKinds::).
+// Input kinds are named by the constants of the kinds table (InputKinds::),
+// signs by Symbol:: (common/Signs.h).
 
+#include "common/Signs.h"
 #include "frame/RangeCheck.h"
 #include "frame/TopicWindowOf.h"
 #include "windows/InputKinds.h"
 
-#include <QChar>
 #include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
-
-// Signs that captions and notes use.
-namespace Symbol {
-inline constexpr QChar Degree(0x00B0);
-inline constexpr QChar Times(0x00D7);
-} // namespace Symbol
 
 // A prompt: its caption and input kind, the field a typed value goes to, the
 // value every set-up of the sub-topic gives that field (none: the field keeps

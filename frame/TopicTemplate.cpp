@@ -197,12 +197,14 @@ void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
         if (extra && !extra->caption.isEmpty())
             vb::skip([&] { (*Trigger())(i).setCaption(extra->caption); });
     }
-    bool show0 = subTopic.extras[0].has_value();
-    bool show1 = subTopic.extras[1].has_value();
-    bool show2 = subTopic.extras[2].has_value();
-    vb::skip(SetTriggerButtons, show0, show1, show2);
+    const auto shown = [&](int i) { return subTopic.extras[size_t(i)] && subTopic.extras[size_t(i)]->shown; };
+    vb::skip(SetTriggerButtons, shown(0), shown(1), shown(2));
     if (subTopic.calcFlag)
         Shared.ToolbarFlagCalc = *subTopic.calcFlag;
+    if (subTopic.printFlag)
+        Shared.ToolbarFlagPrint = *subTopic.printFlag;
+    if (subTopic.copyFlag)
+        Shared.ToolbarFlagCopy = *subTopic.copyFlag;
     for (int i = 0; i < int(subTopic.prompts.size()); ++i) {
         const PromptSpec& prompt = subTopic.prompts[size_t(i)];
         vb::skip([&] { (*SelectButton())(i).setCaption(prompt.caption()); });
@@ -270,6 +272,7 @@ void TopicTemplate::draw()
         // The drawing skips its own failing statements; one that escapes ends the
         // drawing, and what was drawn stays. Its first step is the caption.
         vb::skip([&] {
+            beforeDrawing();
             if (!subTopic->heading.isEmpty())
                 setHeading(subTopic->heading);
             if (subTopic->draw)

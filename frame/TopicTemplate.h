@@ -27,7 +27,12 @@
 //  5. tests/topics/<area>/: its rows, checks and drawings. The registry test
 //     (tests/app) checks the name, slot and input kinds against the contents.
 // A deviation from the template becomes a virtual hook here (or a family base
-// between the template and the windows that share it), not a flag.
+// between the template and the windows that share it), not a flag. Those that
+// exist: beforeDrawing() (a picture tool tip, a chart sized for the drawing),
+// resetValues()/loadStartValues(), takeInput(); a window that reads its
+// SubTopic entry as a counter of its own overrides currentSubTopic(); one
+// whose extra buttons act on CurrentForm overrides Trigger_Click to make itself
+// CurrentForm before calling the template's.
 
 #include "frame/TopicForm.h"
 
@@ -132,6 +137,7 @@ struct PromptSpec {
 struct ExtraButtonSpec {
     QString caption {}; // empty: the drawing captions it
     std::function<void()> action {}; // empty: the click does nothing before the redraw (if any)
+    bool shown = true; // false: captioned by the set-up, but hidden and disabled
 };
 
 struct SubTopicSpec {
@@ -141,6 +147,8 @@ struct SubTopicSpec {
     // Trigger(0..2); unset: hidden and disabled
     std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> extras {};
     std::optional<bool> calcFlag {}; // where the sub-topic differs from the window default
+    std::optional<bool> printFlag {}; // ToolbarFlagPrint where it differs (default on)
+    std::optional<bool> copyFlag {}; // ToolbarFlagCopy where it differs (default on)
     int16_t offsetX = 0; // DrawOffsetX for the drawing
     std::optional<float> scale {}; // DrawScale for the drawing, where it differs
     std::function<void()> draw {}; // empty: an empty picture
@@ -199,6 +207,10 @@ protected:
     virtual void resetValues() { }
     // Form_Load step 3: values the window sets only when it is loaded.
     virtual void loadStartValues() { }
+    // results: after the offset, scale and SuppressInput are set for the
+    // drawing and before it draws. A failure there skips the drawing, as one
+    // escaping the drawing ends it.
+    virtual void beforeDrawing() { }
     // InputLabel_Change step 3: stores the entered value; false ends the handler without a redraw.
     virtual bool takeInput(int index);
     // The entered text (the value-entry window's text box while it is open).

@@ -2,14 +2,15 @@
 // optionally enters values for its prompts as a student would, and saves the
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
-//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--out FOLDER]
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
 // INDEX is the contents' topic index (38 is "Addition" of Number Systems).
 // VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
-// clicks the extra button N (screens, modes), in order. Message boxes are
-// printed and answered with OK.
+// clicks the extra button N (screens, modes), in order; each --toolbar N then
+// presses main-toolbar button N (4 shows the calculations, 7 zooms in).
+// Message boxes are printed and answered with OK.
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
@@ -97,10 +98,17 @@ int main(int argc, char** argv)
         clicks << args.at(at + 1).toInt();
         args.remove(at, 2);
     }
+    QList<int> toolbar;
+    for (int at = int(args.indexOf(QStringLiteral("--toolbar"))); at >= 0 && at + 1 < args.size();
+         at = int(args.indexOf(QStringLiteral("--toolbar")))) {
+        toolbar << args.at(at + 1).toInt();
+        args.remove(at, 2);
+    }
     bool ok = false;
     const int index = args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
-        std::fprintf(stderr, "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--out FOLDER]\n");
+        std::fprintf(stderr,
+            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n");
         return 2;
     }
     const QStringList values = args.mid(1);
@@ -143,6 +151,10 @@ int main(int argc, char** argv)
             continue;
         }
         buttons->get(n)->click();
+        settle();
+    }
+    for (int n : toolbar) {
+        main.Toolbar1_ButtonClick(n);
         settle();
     }
 

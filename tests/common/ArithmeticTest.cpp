@@ -48,14 +48,16 @@ INSTANTIATE_TEST_SUITE_P(Table, PowerCases,
         PowerCase { 0, -1, 0, vb::DivisionByZero }, PowerCase { -8, 1.0 / 3, 0, vb::InvalidCall },
         PowerCase { 1e300, 2, 0, vb::Overflow }, PowerCase { 10, 400, 0, vb::Overflow }));
 
-TEST(ArithmeticTest, NarrowingBeyondASingleIsTheOverflowError)
+TEST(ArithmeticTest, ASingleResultBeyondItsRangeIsTheOverflowError)
 {
-    EXPECT_FLOAT_EQ(narrowToSingle(2.54), 2.54f);
-    EXPECT_FLOAT_EQ(narrowToSingle(-3e38), -3e38f);
-    for (double v : { 3.5e38, -1e39, std::numeric_limits<double>::infinity(), std::nan("") }) {
+    EXPECT_FLOAT_EQ(toSingle(-750), -750.0f);
+    EXPECT_FLOAT_EQ(toSingle(1e38), 1e38f);
+    EXPECT_FLOAT_EQ(toSingle(-3.4e38), -3.4e38f);
+    for (double value :
+        { 3.5e38, -1e39, 1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() }) {
         try {
-            narrowToSingle(v);
-            ADD_FAILURE() << v << " narrowed";
+            toSingle(value);
+            ADD_FAILURE() << value << " was held";
         } catch (const vb::VbError& e) {
             EXPECT_EQ(e.number(), vb::Overflow);
         }

@@ -72,3 +72,53 @@ TEST_F(PlacedTextsTest, ARowThatFailsIsSkipped)
 }
 
 } // namespace
+
+namespace {
+
+class PlacedValueTextsTest : public PlacedTextsTest { };
+
+TEST_F(PlacedValueTextsTest, RowsCarryTheDrawingsValueTexts)
+{
+    const ValueTexts values { { "a", QStringLiteral("12") }, { "b", QStringLiteral("(-3)") },
+        { "S", QStringLiteral("13") } };
+    printPlacedTexts({ { .x = 200, .y = 110, .text = "{a} + ({b} + 4) =", .colour = 2, .size = 10, .bold = true },
+                         { .x = 5, .y = 110, .text = "{S}", .colour = 9, .afterPrevious = true },
+                         { .x = 20, .y = 30, .text = "{a} over", .numerator = "1", .denominator = "{b}" } },
+        values);
+    ASSERT_NE(text(QStringLiteral("12 + ((-3) + 4) =")), nullptr);
+    // Bold at 7 a character: the answer starts 5 after the line's end.
+    ASSERT_NE(text(QStringLiteral("13")), nullptr);
+    EXPECT_EQ(text(QStringLiteral("13"))->p1, QPointF(200 + 17 * 7 + 5, 110));
+    EXPECT_NE(text(QStringLiteral("12 over")), nullptr);
+    EXPECT_NE(text(QStringLiteral("(-3)")), nullptr);
+}
+
+TEST_F(PlacedValueTextsTest, ARowNamingAValueNotComputedIsLeftOut)
+{
+    ValueTexts values { { "n", QStringLiteral("0") } };
+    values.set("R", std::optional<QString>());
+    printPlacedTexts(
+        { { .x = 20, .y = 150, .text = "Reciprocal of n = {R}" }, { .x = 20, .y = 170, .text = "{n} × {R} = 1" },
+            { .x = 20, .y = 190, .text = "{n} {open" }, { .x = 20, .y = 210, .text = "n = {n}" } },
+        values);
+    const auto texts = pic.ops(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("n = 0"));
+}
+
+TEST_F(PlacedValueTextsTest, RevealedAndHiddenRowsFollowTheRevealState)
+{
+    const PlacedText rows[] = { { .x = 200, .y = 80, .text = "25 × (-30) =" },
+        { .x = 10, .y = 80, .text = "(-750)", .afterPrevious = true, .shown = ShownWhen::Revealed },
+        { .x = 10, .y = 80, .text = "?", .afterPrevious = true, .shown = ShownWhen::Hidden } };
+    for (bool revealed : { false, true }) {
+        pic.Cls();
+        Shared.RevealAnswers = revealed;
+        printPlacedTexts(rows);
+        EXPECT_NE(text(QStringLiteral("25 × (-30) =")), nullptr);
+        EXPECT_EQ(text(QStringLiteral("(-750)")) != nullptr, revealed);
+        EXPECT_EQ(text(QStringLiteral("?")) != nullptr, !revealed);
+    }
+}
+
+} // namespace

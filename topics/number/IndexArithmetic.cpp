@@ -41,7 +41,7 @@ std::optional<QString> fractionalPowerText(float base, int16_t index)
     try {
         // The value goes through its Str text into a Single, as the example writes it.
         const double value = power(base, 1.0 / index);
-        return vb::CStr(narrowToSingle(vb::Val(vb::Str(value))));
+        return vb::CStr(toSingle(vb::Val(vb::Str(value))));
     } catch (const vb::VbError&) {
         return std::nullopt;
     }
@@ -53,7 +53,7 @@ namespace {
 // quotient beyond the Double range is no finite number, and fails there too).
 QString resultText(double value)
 {
-    return FormatResult(narrowToSingle(value));
+    return FormatResult(toSingle(value));
 }
 
 struct Evaluated {

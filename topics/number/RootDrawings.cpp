@@ -93,7 +93,7 @@ void DrawSquareRootOfProduct(Roots& window)
 
     // Without a root (a negative product) its text stays empty.
     QString rootText;
-    skip([&] { rootText = FormatResult(narrowToSingle(roots::squareRootOfProduct(a, b, c))); });
+    skip([&] { rootText = FormatResult(toSingle(roots::squareRootOfProduct(a, b, c))); });
     printBold(150, 145, QStringLiteral(" = ") + rootText, 1, 10);
 
     printRoot(20, 275, 10, QString(), 6, false,
@@ -109,7 +109,7 @@ void DrawSquareRootOfProduct(Roots& window)
     skip(SizeCalcbox);
     printRoot(10, 25, 8, QString(), 9, false, product, false);
     QString productValue;
-    skip([&] { productValue = FormatResult(narrowToSingle(double(a) * b * c)); });
+    skip([&] { productValue = FormatResult(toSingle(double(a) * b * c)); });
     printRoot(afterCurrentX(5), 25, 8, QString(), 9, true, productValue, false);
     skip(PrintText, afterCurrentX(10), 25, QStringLiteral(" = ") + rootText, 9, 8, vb::False, TextStylePlain);
 }

@@ -7,7 +7,7 @@ namespace roots {
 
 float squareRoot(float n)
 {
-    return narrowToSingle(power(n, 0.5));
+    return toSingle(power(n, 0.5));
 }
 
 double squareRootOfProduct(float a, float b, float c)
@@ -17,7 +17,7 @@ double squareRootOfProduct(float a, float b, float c)
 
 float cubeRoot(float n)
 {
-    return narrowToSingle(power(n, 1.0 / 3));
+    return toSingle(power(n, 1.0 / 3));
 }
 
 QString productText(const QString& a, const QString& b, const QString& c)

@@ -1,0 +1,43 @@
+#include "common/CheckedTexts.h"
+
+#include "common/NumberTexts.h"
+#include "platform/vbrt.h"
+
+#include <cmath>
+
+namespace checked {
+
+namespace {
+
+float finite(float value)
+{
+    if (!std::isfinite(value))
+        throw vb::VbError(vb::Overflow);
+    return value;
+}
+
+} // namespace
+
+QString numberText(float value)
+{
+    QString out;
+    FormatNumber(finite(value), out, vb::True);
+    return out;
+}
+
+QString resultText(float value)
+{
+    return FormatResult(finite(value));
+}
+
+QString plainText(float value)
+{
+    return vb::CStr(finite(value));
+}
+
+QString signedText(float value)
+{
+    return vb::Str(finite(value));
+}
+
+} // namespace checked

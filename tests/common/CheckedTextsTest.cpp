@@ -1,0 +1,51 @@
+// Number texts of computed values: the four conversions, and a value that is
+// no finite number refused rather than printed.
+#include "common/CheckedTexts.h"
+
+#include "platform/vbrt.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+TEST(CheckedTextsTest, TheFourConversions)
+{
+    const struct {
+        float value;
+        const char* number;
+        const char* result;
+        const char* plain;
+        const char* signedText;
+    } cases[] = {
+        { 19, "19", "19", "19", " 19" },
+        { -30, "(-30)", "(-30)", "-30", "-30" },
+        { 86.2f, "86.20", "86.20", "86.2", " 86.2" },
+        { -0.8333333f, "(-0.83)", "(-0.83)", "-0.8333333", "-.8333333" },
+        { 0, "0", "0", "0", " 0" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(checked::numberText(c.value), QString::fromUtf8(c.number)) << c.value;
+        EXPECT_EQ(checked::resultText(c.value), QString::fromUtf8(c.result)) << c.value;
+        EXPECT_EQ(checked::plainText(c.value), QString::fromUtf8(c.plain)) << c.value;
+        EXPECT_EQ(checked::signedText(c.value), QString::fromUtf8(c.signedText)) << c.value;
+    }
+}
+
+TEST(CheckedTextsTest, NoFiniteNumberIsTheOverflowError)
+{
+    const float refused[] = { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+        std::numeric_limits<float>::quiet_NaN() };
+    for (float value : refused) {
+        for (auto text : { &checked::numberText, &checked::resultText, &checked::plainText, &checked::signedText }) {
+            try {
+                const QString shown = text(value);
+                ADD_FAILURE() << "printed " << shown.toStdString();
+            } catch (const vb::VbError& e) {
+                EXPECT_EQ(e.number(), vb::Overflow);
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,42 @@
+#include "topics/algebra/LawsArithmetic.h"
+
+#include "common/Arithmetic.h"
+#include "platform/vbrt.h"
+
+namespace {
+
+double compute(LawValue value, double a, double b, double c)
+{
+    switch (value) {
+    case LawValue::Sum:
+        return a + b + c;
+    case LawValue::Product:
+        return a * b * c;
+    case LawValue::SubtractDifference:
+        return a - (b - c);
+    case LawValue::DifferenceLessC:
+        return (a - b) - c;
+    case LawValue::CLessALessB:
+        return c - a - b;
+    case LawValue::DivideByQuotient:
+        return divide(a, divide(b, c));
+    case LawValue::QuotientByC:
+        return divide(divide(a, b), c);
+    case LawValue::QuotientCByBByA:
+        return divide(divide(c, b), a);
+    case LawValue::DistributedProduct:
+        return (b + c) * a;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<float> lawValue(LawValue value, float a, float b, float c)
+{
+    try {
+        return toSingle(compute(value, a, b, c));
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,271 @@
+#include "topics/algebra/LawsDrawings.h"
+
+#include "common/CheckedTexts.h"
+#include "common/MarksAndMeasures.h"
+#include "common/PlacedTexts.h"
+#include "common/SharedState.h"
+#include "platform/vbrt.h"
+#include "topics/algebra/Laws.h"
+#include "topics/algebra/LawsArithmetic.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// One worked line at x 200: the expression in the value texts a, b and c,
+// then its answer 5 units after its end.
+struct WorkedLine {
+    int16_t y = 0;
+    const char* text = "";
+    int32_t colour = 0;
+    int32_t answerColour = 0;
+    LawValue value = LawValue::Sum;
+};
+
+// A heading with its rule under it, the law, and the worked lines.
+struct LawSection {
+    const char* heading = "";
+    int32_t colour = 0; // of the heading and its rule
+    const char* law = "";
+    int32_t lawColour = 0;
+    std::vector<WorkedLine> lines;
+};
+
+// Where the two sections stand.
+struct SectionPlace {
+    int16_t headingY;
+    int16_t ruleY;
+    int16_t lawY;
+};
+constexpr SectionPlace SectionPlaces[2] = { { 62, 90, 95 }, { 162, 190, 195 } };
+
+struct LawsSheet {
+    const char* introduction[2] = { "", "" }; // at y 15 and 25; an empty second line is not printed
+    int32_t valueColour = 0;
+    std::array<LawSection, 2> sections;
+    bool notEqualLegend = false;
+    const char* example[3] = { "", "", "" }; // the values, then two expressions
+};
+
+const PlacedText NotEqualLegend[] = {
+    { .x = 20, .y = 297, .text = "<>", .colour = 8, .size = 10 },
+    { .x = 5, .y = 300, .text = "means NOT equal to.", .colour = 8, .size = 7, .afterPrevious = true },
+};
+
+ValueTexts valueTexts(const Laws& window)
+{
+    ValueTexts values;
+    vb::skip([&] { values.set("a", checked::numberText(window.LawsA)); });
+    vb::skip([&] { values.set("b", checked::numberText(window.LawsB)); });
+    vb::skip([&] { values.set("c", checked::numberText(window.LawsC)); });
+    return values;
+}
+
+// The answer shown after a worked line: the value while revealed, "?" while
+// hidden or where the value cannot be computed.
+QString answerText(std::optional<float> value)
+{
+    if (!Shared.RevealAnswers || !value)
+        return QStringLiteral("?");
+    QString text = QStringLiteral("?");
+    vb::skip([&] { text = checked::numberText(*value); });
+    return text;
+}
+
+void printIntroductionAndValues(const char* const (&introduction)[2], int32_t valueColour, const ValueTexts& values)
+{
+    printPlacedTexts({ { .x = 20, .y = 15, .text = introduction[0], .colour = 8 } });
+    if (*introduction[1])
+        printPlacedTexts({ { .x = 20, .y = 25, .text = introduction[1], .colour = 8 } });
+    printPlacedTexts(
+        {
+            { .x = 350, .y = 20, .text = "Variable a = {a}", .colour = valueColour, .size = 10, .bold = true },
+            { .x = 350, .y = 40, .text = "Variable b = {b}", .colour = valueColour, .size = 10, .bold = true },
+            { .x = 350, .y = 60, .text = "Variable c = {c}", .colour = valueColour, .size = 10, .bold = true },
+        },
+        values);
+}
+
+void printExample(const char* const (&example)[3])
+{
+    printPlacedTexts({
+        { .x = 450, .y = 200, .text = "Example.", .colour = 8, .underline = true },
+        { .x = 450, .y = 220, .text = example[0], .colour = 8 },
+        { .x = 450, .y = 240, .text = "Equation Editor.", .colour = 8, .underline = true },
+        { .x = 450, .y = 260, .text = example[1], .colour = 8 },
+        { .x = 450, .y = 280, .text = example[2], .colour = 8 },
+    });
+}
+
+void printSection(const LawSection& section, const SectionPlace& place, const Laws& window, ValueTexts values)
+{
+    printPlacedTexts({ { .x = 20,
+        .y = place.headingY,
+        .text = section.heading,
+        .colour = section.colour,
+        .size = 14,
+        .bold = true } });
+    vb::skip(DrawRule, place.ruleY, section.colour);
+    printPlacedTexts(
+        { { .x = 20, .y = place.lawY, .text = section.law, .colour = section.lawColour, .size = 10, .bold = true } });
+    for (const WorkedLine& line : section.lines) {
+        values.set("answer", answerText(lawValue(line.value, window.LawsA, window.LawsB, window.LawsC)));
+        printPlacedTexts(
+            { { .x = 200, .y = line.y, .text = line.text, .colour = line.colour, .size = 10, .bold = true },
+                { .x = 5,
+                    .y = line.y,
+                    .text = "{answer}",
+                    .colour = line.answerColour,
+                    .size = 10,
+                    .bold = true,
+                    .afterPrevious = true } },
+            values);
+    }
+}
+
+void drawSheet(const LawsSheet& sheet, const Laws& window)
+{
+    const ValueTexts values = valueTexts(window);
+    printIntroductionAndValues(sheet.introduction, sheet.valueColour, values);
+    for (size_t i = 0; i < sheet.sections.size(); ++i)
+        printSection(sheet.sections[i], SectionPlaces[i], window, values);
+    if (sheet.notEqualLegend)
+        printPlacedTexts(NotEqualLegend);
+    printExample(sheet.example);
+}
+
+} // namespace
+
+void DrawAssociativeLaws(const Laws& window)
+{
+    static const LawsSheet sheet {
+        .introduction = { "No matter where brackets are placed", "the result is always the same." },
+        .valueColour = 4,
+        .sections = { {
+            { "Addition.", 6, "a + (b + c) = (a + b) + c", 5,
+                { { 110, "{a} + ({b} + {c}) =", 2, 2, LawValue::Sum },
+                    { 150, "({a} + {b}) + {c} =", 12, 12, LawValue::Sum } } },
+            { "Multiplication.", 9, "a(bc) = (ab)c", 6,
+                { { 210, "{a} × ({b} × {c}) =", 1, 1, LawValue::Product },
+                    { 250, "({a} × {b}) × {c} =", 5, 5, LawValue::Product } } },
+        } },
+        .example = { "a = 55 : b = 63 : c = 25", "a + (b + c)", "(a × b) × c" },
+    };
+    drawSheet(sheet, window);
+}
+
+void DrawNonAssociativeLaws(const Laws& window)
+{
+    static const LawsSheet sheet {
+        .introduction
+        = { "The placing of brackets affect the result.", "Variables inside the brackets are calculated first." },
+        .valueColour = 4,
+        .sections = { {
+            { "Subtraction.", 6, "a - (b - c) <> (a - b) - c", 5,
+                { { 110, "{a} - ({b} - {c}) =", 2, 2, LawValue::SubtractDifference },
+                    { 150, "({a} - {b}) - {c} =", 12, 12, LawValue::DifferenceLessC } } },
+            { "Division.", 9, "a ÷ (b ÷ c) <> (a ÷ b) ÷ c", 6,
+                { { 210, "{a} ÷ ({b} ÷ {c}) =", 1, 1, LawValue::DivideByQuotient },
+                    { 250, "({a} ÷ {b}) ÷ {c} =", 5, 5, LawValue::QuotientByC } } },
+        } },
+        .notEqualLegend = true,
+        .example = { "a = 5 : b = 8 : c = 9", "a - (b - c)", "(a / b) / c" },
+    };
+    drawSheet(sheet, window);
+}
+
+void DrawCommutativeLaws(const Laws& window)
+{
+    static const LawsSheet sheet {
+        .introduction = { "Numbers can be added or multiplied in any order.", "" },
+        .valueColour = 5,
+        .sections = { {
+            { "Addition.", 6, "a + b + c = c + b + a = a + c + b", 12,
+                { { 120, "{a} + {b} + {c} =", 2, 9, LawValue::Sum }, { 140, "{c} + {b} + {a} =", 2, 9, LawValue::Sum },
+                    { 160, "{a} + {c} + {b} =", 2, 9, LawValue::Sum } } },
+            { "Multiplication.", 3, "a × b × c = c × b × a = a × c × b", 4,
+                { { 220, "{a} × {b} × {c} =", 1, 12, LawValue::Product },
+                    { 240, "{c} × {b} × {a} =", 1, 12, LawValue::Product },
+                    { 260, "{a} × {c} × {b} =", 1, 12, LawValue::Product } } },
+        } },
+        .example = { "a = 15 : b = 17 : c = 3", "c + a + b", "a × c × b" },
+    };
+    drawSheet(sheet, window);
+}
+
+void DrawNonCommutativeLaws(const Laws& window)
+{
+    // The second subtraction line lists c, b, a; its value c - a - b is the same number.
+    static const LawsSheet sheet {
+        .introduction = { "Subtraction and Division must only be.", "carried out in the stated order." },
+        .valueColour = 4,
+        .sections = { {
+            { "Subtraction.", 6, "a - b - c <> c - a - b", 4,
+                { { 110, "{a} - {b} - {c} =", 2, 9, LawValue::DifferenceLessC },
+                    { 130, "{c} - {b} - {a} =", 2, 9, LawValue::CLessALessB } } },
+            { "Division.", 3, "a ÷ b ÷ c <> c ÷ b ÷ a", 5,
+                { { 210, "{a} ÷ {b} ÷ {c} =", 1, 12, LawValue::QuotientByC },
+                    { 230, "{c} ÷ {b} ÷ {a} =", 1, 12, LawValue::QuotientCByBByA } } },
+        } },
+        .notEqualLegend = true,
+        .example = { "a = 9 : b = 23 : c = 16", "c - b - a", "a / c / b" },
+    };
+    drawSheet(sheet, window);
+}
+
+void DrawDistributiveLaws(const Laws& window)
+{
+    static const char* const Introduction[2]
+        = { "Numbers inside the brackets are multiplied", "by the number outside the brackets." };
+    printIntroductionAndValues(Introduction, 9, valueTexts(window));
+
+    printPlacedTexts(
+        { { .x = 20, .y = 60, .text = "Multiplication and Addition.", .colour = 6, .size = 14, .bold = true } });
+    vb::skip(DrawRule, 90, 6);
+    printPlacedTexts({ { .x = 20, .y = 95, .text = "a(b + c) = ab + ac", .colour = 12, .size = 10, .bold = true },
+        { .x = 20, .y = 115, .text = "(b + c)a = ba + ca", .colour = 1, .size = 10, .bold = true } });
+
+    // The worked lines write the values as results; the product is computed
+    // whether or not it is shown.
+    ValueTexts values;
+    vb::skip([&] { values.set("a", checked::resultText(window.LawsA)); });
+    vb::skip([&] { values.set("b", checked::resultText(window.LawsB)); });
+    vb::skip([&] { values.set("c", checked::resultText(window.LawsC)); });
+    values.set("P", answerText(lawValue(LawValue::DistributedProduct, window.LawsA, window.LawsB, window.LawsC)));
+    const auto workedLine = [&](int16_t y, const char* line, const char* expansion, int32_t colour) {
+        const PlacedText rows[] = {
+            { .x = 100, .y = y, .text = line, .colour = colour, .size = 10, .bold = true },
+            { .x = 5,
+                .y = y,
+                .text = expansion,
+                .colour = colour,
+                .size = 10,
+                .bold = true,
+                .afterPrevious = true,
+                .shown = ShownWhen::Revealed },
+            { .x = 5,
+                .y = y,
+                .text = "{P}",
+                .colour = colour,
+                .size = 10,
+                .bold = true,
+                .afterPrevious = true,
+                .shown = ShownWhen::Revealed },
+            { .x = 5,
+                .y = y,
+                .text = "?",
+                .colour = colour,
+                .size = 10,
+                .bold = true,
+                .afterPrevious = true,
+                .shown = ShownWhen::Hidden },
+        };
+        printPlacedTexts(rows, values);
+    };
+    workedLine(150, "{a} × ({b} + {c} ) =", "{a} × {b} + {a} × {c} =", 12);
+    workedLine(180, "({b} + {c}) × {a} =", "{b} × {a} + {c} × {a} =", 1);
+
+    printExample({ "a = 75 : b = 18 : c = 92", "a × (b + c)", "a × b + a × c" });
+}
