@@ -47,9 +47,13 @@ double FieldRef::value() const
 
 void FieldRef::store(double value) const
 {
+    // A text beyond the Double reads as infinity; the old runtime refused it
+    // with the overflow error, so no field of any type takes it.
+    if (!std::isfinite(value))
+        throw vb::VbError(vb::Overflow);
     if (auto* f = std::get_if<float*>(&p_)) {
-        // A Single holds what a Double beyond its range cannot: the overflow error.
-        if (std::isfinite(value) && std::fabs(value) > 3.402823466e38)
+        // Beyond a Single's range: the overflow error, as the conversion raised.
+        if (std::fabs(value) > 3.402823466e38)
             throw vb::VbError(vb::Overflow);
         **f = float(value);
     } else if (auto* d = std::get_if<double*>(&p_)) {
