@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QTest>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 namespace {
@@ -153,6 +154,16 @@ protected:
         messages.clear();
     }
 
+    // The value prompt `index` of a template window's sub-topic stores into.
+    static std::optional<double> heldValue(TopicWindow& window, int index)
+    {
+        const auto* form = dynamic_cast<TopicTemplate*>(&window);
+        const SubTopicSpec* subTopic = form ? form->currentSubTopic() : nullptr;
+        if (!subTopic || index >= int(subTopic->prompts.size()) || !subTopic->prompts[size_t(index)].field.isSet())
+            return std::nullopt;
+        return subTopic->prompts[size_t(index)].field.value();
+    }
+
     void clickExtras(TopicWindow& window, const QString& when)
     {
         for (int i = 0; i < TopicForm::TriggerCount; ++i) {
@@ -188,9 +199,11 @@ protected:
             if (!offered(window.SelectButton(), i))
                 continue;
             const QString label = window.InputLabel()->get(i)->Caption();
+            const std::optional<double> held = heldValue(window, i);
             const QString what = QStringLiteral("prompt %1 \"%2\" cancelled").arg(i).arg(prompt);
             enterByRoad(window, i, QStringLiteral("12"), Road::Cancelled, 1);
             EXPECT_EQ(window.InputLabel()->get(i)->Caption(), label) << what.toStdString();
+            EXPECT_EQ(heldValue(window, i), held) << what.toStdString();
             check(window, what);
         }
     }
@@ -243,6 +256,9 @@ TEST_P(TopicsRobustnessTest, EveryRoadLeavesEverySubTopicSound)
     EXPECT_EQ(size_t(coverage_.subTopics), chapter().topics.size());
     EXPECT_TRUE(QFile::exists(pdf)) << "nothing was printed";
 
+    // Only the template's windows state their prompts' fields and kinds.
+    if (!dynamic_cast<TopicTemplate*>(topicWindowByName(name)))
+        std::printf("%s is no template window: its value labels were not compared with its fields\n", chapter().window);
     coverage_.windows.insert(name);
     g_total.add(coverage_);
     RecordProperty("real_windows", int(coverage_.windows.size()));

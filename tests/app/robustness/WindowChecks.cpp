@@ -121,9 +121,7 @@ QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMes
         if (kind && formatsText(kind->format))
             continue; // the label shows the entered text, not a number
         QStringList texts = textsOf(held, kindName) << setUpText(prompt);
-        // A prompt that stores the magnitude keeps the entered sign in its label.
-        if (prompt.conversion == InputConversion::Absolute)
-            texts << textsOf(-held, kindName);
+        texts.removeDuplicates();
         if (!texts.contains(label))
             return ::testing::AssertionFailure()
                 << "value label " << i << " reads \"" << label.toStdString() << "\" but the field holds "
