@@ -214,6 +214,8 @@ protected:
             QAction* button = MDIForm1::instance().Toolbar1Button(command);
             if (!button || !button->isVisible() || !button->isEnabled())
                 continue;
+            // The student clicks the window before the toolbar, which makes it
+            // current again after an extra button opened another window.
             Shared.CurrentForm = &window;
             button->trigger();
             ++coverage_.toolbarCommands;
