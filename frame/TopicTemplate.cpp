@@ -359,15 +359,21 @@ bool TopicTemplate::takeInput(int index)
     const PromptSpec& prompt = subTopic->prompts[size_t(index)];
     if (!prompt.field.isSet())
         return true;
+    double entered = 0;
+    double converted = 0;
     const bool stored = vb::skip([&] {
-        double value = vb::Val(enteredText());
+        entered = vb::Val(enteredText());
+        converted = entered;
         if (prompt.conversion == InputConversion::Absolute)
-            value = std::fabs(value);
+            converted = std::fabs(entered);
         else if (prompt.conversion == InputConversion::RoundHalfEven)
-            value = vb::roundHalfEven(value);
-        prompt.field.store(value);
+            converted = vb::roundHalfEven(entered);
+        prompt.field.store(converted);
     });
-    if (!stored)
+    // The label shows what the field holds: the kept value of a refused entry,
+    // and the value held where the prompt's conversion or a whole-number field
+    // changed the entry (a magnitude, a rounded number). Single precision is no change.
+    if (!stored || converted != entered || float(prompt.field.value()) != float(converted))
         showKeptValue(index, prompt);
     for (const RangeCheckSpec& check : prompt.checks) {
         vb::skip([&] {
@@ -381,8 +387,9 @@ bool TopicTemplate::takeInput(int index)
     return true;
 }
 
-// A value the field cannot hold leaves the field as it was; its label shows
-// that value again rather than the refused text, which the picture does not use.
+// A value the field cannot hold leaves the field as it was, and one the field
+// holds changed is not the entry's text: its label shows the value held, which
+// is the one the picture uses.
 void TopicTemplate::showKeptValue(int index, const PromptSpec& prompt)
 {
     const bool suppressed = Shared.SuppressInput;

@@ -73,7 +73,8 @@ private:
 
 // A window value a prompt reads and writes: Single, Double, Integer or Long.
 // Storing into a 16- or 32-bit field rounds half to even and fails with the
-// overflow error beyond its range (the field keeps its value).
+// overflow error beyond its range (the field keeps its value); so does storing
+// a value that is not finite into any field.
 class FieldRef {
 public:
     FieldRef() = default;

@@ -95,12 +95,13 @@ struct BusyScope {
 InputForm::InputForm()
     : SingleWindow(QStringLiteral("InputForm"))
 {
-    setCaption(QStringLiteral("Parameters."));
+    // The caption is set with the controls: setting it here would load the
+    // window wherever it is first mentioned, even to ask whether it is loaded.
 }
 
 void InputForm::createControls(QWidget* form)
 {
-    form->setWindowTitle(QStringLiteral("Parameters."));
+    setCaption(QStringLiteral("Parameters."));
     form->resize(vb::twipsToPixels(5730), vb::twipsToPixels(3495));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);

@@ -162,6 +162,17 @@ TEST_F(InputFormTest, LoadsAndUnloadsKeepTheWindowCount)
     EXPECT_EQ(Shared.WindowCount, 3);
 }
 
+TEST_F(InputFormTest, AskingWhetherItIsOpenLeavesItClosed)
+{
+    // The window object is made on first mention (each test starts without one).
+    Shared.WindowCount = 3;
+    EXPECT_FALSE(entry().isLoaded());
+    EXPECT_EQ(Shared.WindowCount, 3);
+    open(QStringLiteral("Decimal No."));
+    EXPECT_EQ(entry().Caption(), QStringLiteral("Parameters."));
+    EXPECT_EQ(entry().frame()->windowTitle(), QStringLiteral("Parameters."));
+}
+
 // --- Typed keys and keypad -----------------------------------------------------
 
 TEST_F(InputFormTest, TypedKeysAreFilteredByKind)

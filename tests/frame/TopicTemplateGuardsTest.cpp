@@ -1,5 +1,6 @@
 // Two guards of the template that every window gets: a typed value the field
-// cannot hold shows the kept value again in its label, and no drawing runs
+// cannot hold shows the kept value again in its label (and one it holds
+// changed shows the value held), and no drawing runs
 // inside another (a redraw asked for meanwhile runs once after it).
 #include "frame/TopicRows.h"
 
@@ -97,7 +98,7 @@ protected:
     static QString label(TopicTemplate& w, int index) { return (*w.InputLabel())(index).Caption(); }
 };
 
-TEST_F(TopicTemplateGuardsTest, AValueTheFieldCannotHoldShowsTheKeptValueAgain)
+TEST_F(TopicTemplateGuardsTest, TheLabelShowsTheValueTheFieldHolds)
 {
     const struct {
         int index;
@@ -108,10 +109,15 @@ TEST_F(TopicTemplateGuardsTest, AValueTheFieldCannotHoldShowsTheKeptValueAgain)
     } cases[] = {
         { 0, "40000", "2", 2, 1.5f },
         { 0, "-32769", "2", 2, 1.5f },
-        { 0, "7.5", "7.5", 8, 1.5f }, // stored (rounded): the entry's text stays
+        { 0, "7.5", "8", 8, 1.5f }, // stored rounded: the label shows the whole number held
+        { 0, "2.5", "2", 2, 1.5f },
+        { 0, "007", "007", 7, 1.5f }, // held as entered: the entry's text stays
         { 1, "1e39", "1.5", 2, 1.5f },
         { 1, "1e999", "1.5", 2, 1.5f }, // beyond a Double: no infinity stored
         { 1, "-1e999", "1.5", 2, 1.5f },
+        { 1, "1e309", "1.5", 2, 1.5f }, // beyond the Double
+        { 1, "-1e309", "1.5", 2, 1.5f },
+        { 1, "0.10", "0.10", 2, 0.1f }, // single precision is no change
         { 1, "-2.25", "-2.25", 2, -2.25f },
     };
     MessageRecorder messages;

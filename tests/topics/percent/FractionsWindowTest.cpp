@@ -89,8 +89,9 @@ TEST_F(FractionsTest, IntegersAreRoundedHalfToEvenAndAValueBeyondSixteenBitsIsNo
         int16_t stored;
         QString label;
     } cases[] = {
-        { "7.5", 8, "7.5" },
-        { "6.5", 6, "6.5" },
+        // Rounded: the label shows the whole number held.
+        { "7.5", 8, "8" },
+        { "6.5", 6, "6" },
         { "-3", -3, "-3" },
         // Not stored: the label shows the kept value again.
         { "40000", 2, "2" },

@@ -1,0 +1,29 @@
+#pragma once
+// The texts the robustness test enters into every prompt, and the bounded,
+// deterministic share of them (with the road each goes by) that one prompt
+// gets: consecutive prompts take consecutive windows of the list, so every
+// text and every road comes round every few prompts without trying every
+// combination.
+
+#include "tests/app/robustness/StudentRoads.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Every hostile text in a fixed order: signs and points alone, values beyond a
+// 16-bit whole number, a Single and a Double, the smallest subnormal, long runs
+// of digits, and exponents with nothing after them.
+const QStringList& hostileTexts();
+
+// The texts beyond a Single or a Double: every prompt gets one of them.
+const QStringList& beyondRangeTexts();
+
+struct EntryStep {
+    QString text;
+    Road road;
+    int multiplier; // 1 to 3, for Road::Multiplier
+};
+
+// What prompt number `ordinal` (counted over the run from any start) is given.
+std::vector<EntryStep> stepsForPrompt(int ordinal);

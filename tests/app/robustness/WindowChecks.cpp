@@ -1,0 +1,168 @@
+#include "tests/app/robustness/WindowChecks.h"
+
+#include "common/NumberTexts.h"
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "frame/RangeCheck.h"
+#include "frame/TopicTemplate.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "windows/EntryFormat.h"
+#include "windows/InputForm.h"
+#include "windows/InputKinds.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const QString RangeTitle = QStringLiteral("Input range limited.");
+const QString RangeMessageStart = QStringLiteral("Your input value is out of range");
+const QString Probe = QStringLiteral("robustness probe");
+
+void addPictureTexts(vb::PictureBox* picture, QStringList& texts)
+{
+    if (!picture)
+        return;
+    for (const vb::PictureOp& op : picture->ops(vb::PictureOp::Kind::Text))
+        texts << op.text;
+}
+
+template <class Array> void addCaptions(Array* controls, int count, QStringList& texts)
+{
+    if (!controls)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (controls->contains(i))
+            texts << controls->get(i)->Caption();
+}
+
+bool formatsText(EntryFormat format)
+{
+    return format == EntryFormat::Text || format == EntryFormat::Hex || format == EntryFormat::HexPadded;
+}
+
+// Every text that stands for `held` in a label of a prompt of this kind.
+QStringList textsOf(double held, const QString& kindName)
+{
+    QStringList texts { formatForInputKind(kindName, held) };
+    if (const InputKind* kind = findInputKind(kindName)) {
+        // The entry takes capacitance in microfarads.
+        const double entered = kind->format == EntryFormat::Capacitance ? held * 1e6 : held;
+        QString out;
+        if (formatEntry(kind->format, entered, vb::CStr(entered), out))
+            texts << out;
+    }
+    return texts;
+}
+
+// The text the window's own set-up writes for the prompt's value.
+QString setUpText(const PromptSpec& prompt)
+{
+    QString out;
+    vb::skip([&] {
+        if (prompt.format == LabelFormat::Custom) {
+            if (prompt.formatter)
+                out = prompt.formatter();
+        } else {
+            FormatNumber(
+                float(prompt.field.value()), out, prompt.format == LabelFormat::Rounded ? vb::True : vb::False);
+        }
+    });
+    return out;
+}
+
+} // namespace
+
+bool readsAsBrokenNumber(const QString& text)
+{
+    static const QRegularExpression word(
+        QStringLiteral("(^|[^a-z])(inf|infinity|nan)($|[^a-z])"), QRegularExpression::CaseInsensitiveOption);
+    return text.contains(QStringLiteral("1.#")) || word.match(text).hasMatch();
+}
+
+QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMessage>& messages)
+{
+    QStringList texts;
+    addPictureTexts(window.Picture1(), texts);
+    addPictureTexts(window.Calcbox(), texts);
+    addCaptions(window.InputLabel(), 4, texts);
+    addCaptions(window.SelectButton(), 4, texts);
+    addCaptions(window.Trigger(), 3, texts);
+    if (vb::Panel3D* panel = window.SSPanel1())
+        texts << panel->Caption();
+    if (vb::Panel3D* panel = window.Panel3D1())
+        texts << panel->Caption();
+    texts << window.Caption();
+    for (const RecordedMessage& message : messages)
+        texts << message.title << message.text;
+    QStringList broken;
+    for (const QString& text : texts)
+        if (readsAsBrokenNumber(text))
+            broken << text;
+    return broken;
+}
+
+::testing::AssertionResult labelsShowHeldValues(TopicTemplate& window)
+{
+    const SubTopicSpec* subTopic = window.currentSubTopic();
+    if (!subTopic)
+        return ::testing::AssertionSuccess();
+    for (int i = 0; i < int(subTopic->prompts.size()) && i < TopicForm::PromptCount; ++i) {
+        const PromptSpec& prompt = subTopic->prompts[size_t(i)];
+        if (!prompt.field.isSet())
+            continue;
+        const QString label = (*window.InputLabel())(i).Caption();
+        const QString kindName = prompt.kind.isEmpty() ? Shared.InputType : prompt.kind();
+        const double held = prompt.field.value();
+        if (label.isEmpty())
+            return ::testing::AssertionFailure() << "value label " << i << " is empty; the field holds " << held;
+        const InputKind* kind = findInputKind(kindName);
+        if (kind && formatsText(kind->format))
+            continue; // the label shows the entered text, not a number
+        QStringList texts = textsOf(held, kindName) << setUpText(prompt);
+        texts.removeDuplicates();
+        if (!texts.contains(label))
+            return ::testing::AssertionFailure()
+                << "value label " << i << " reads \"" << label.toStdString() << "\" but the field holds "
+                << vb::CStr(held).toStdString() << " (shown as \""
+                << texts.join(QStringLiteral("\" or \"")).toStdString() << "\")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult rangeMessagesTitled(const std::vector<RecordedMessage>& messages)
+{
+    for (const RecordedMessage& message : messages)
+        if (message.text.startsWith(RangeMessageStart) && message.title != RangeTitle)
+            return ::testing::AssertionFailure() << "range message \"" << message.text.toStdString()
+                                                 << "\" is titled \"" << message.title.toStdString() << '"';
+    return ::testing::AssertionSuccess();
+}
+
+int countRangeMessages(const std::vector<RecordedMessage>& messages)
+{
+    return int(std::count_if(messages.begin(), messages.end(),
+        [](const RecordedMessage& message) { return message.text.startsWith(RangeMessageStart); }));
+}
+
+::testing::AssertionResult stillAnswers(TopicWindow& window)
+{
+    if (InputForm::instance().isLoaded())
+        return ::testing::AssertionFailure() << "the value entry is still open";
+    if (!window.isLoaded())
+        return ::testing::AssertionFailure() << "the window is no longer loaded";
+    vb::PictureBox* picture = window.Picture1();
+    if (!picture)
+        return ::testing::AssertionFailure() << "the window has no picture";
+    picture->setCurrentX(0);
+    picture->setCurrentY(0);
+    picture->Print(Probe);
+    window.results();
+    for (const vb::PictureOp& op : picture->ops(vb::PictureOp::Kind::Text))
+        if (op.text == Probe)
+            return ::testing::AssertionFailure() << "a redraw did not clear the picture";
+    if (Shared.CurrentForm != &window)
+        return ::testing::AssertionFailure() << "the window is no longer the current one after a redraw";
+    return ::testing::AssertionSuccess();
+}
