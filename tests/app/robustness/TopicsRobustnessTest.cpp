@@ -15,6 +15,7 @@
 
 #include "common/TopicWindow.h"
 #include "platform/Printer.h"
+#include "platform/Window.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsTree.h"
 #include "shell/MDIForm1.h"
@@ -210,6 +211,11 @@ protected:
 
     void useToolbar(TopicWindow& window)
     {
+        // The student clicks the window before the toolbar: an extra button may
+        // have opened another window (the equation editor hides the buttons),
+        // and activating the topic window offers its own again.
+        if (auto* activated = dynamic_cast<vb::Window*>(&window))
+            activated->activate();
         for (int command : ToolbarCommands) {
             QAction* button = MDIForm1::instance().Toolbar1Button(command);
             if (!button || !button->isVisible() || !button->isEnabled())
