@@ -104,6 +104,14 @@ void TopicTemplate::setHeading(const QString& heading)
     setCaption(TopicTitle + QStringLiteral(":   ") + heading);
 }
 
+void TopicTemplate::showDrawnValue(int index, const QString& text)
+{
+    const bool suppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
+    vb::skip([&] { (*InputLabel())(index).setCaption(text); });
+    Shared.SuppressInput = suppressed;
+}
+
 void TopicTemplate::setCalcboxHeight(int height)
 {
     if (vb::PictureBox* box = Calcbox())

@@ -181,6 +181,9 @@ public:
 
     // For drawings: the caption TopicTitle + ":   " + heading.
     void setHeading(const QString& heading);
+    // For drawings: writes the value a drawing used into value label `index`.
+    // The write is never read back as an entry (SuppressInput is set around it).
+    void showDrawnValue(int index, const QString& text);
     // For drawings: the height Calcbox is given before SizeCalcbox.
     void setCalcboxHeight(int height);
 
