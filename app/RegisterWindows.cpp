@@ -9,6 +9,7 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberSystems.h"
+#include "topics/number/NumberTypes.h"
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
@@ -31,6 +32,7 @@ void registerWindows()
 
     // Topic windows: one line each, name and slot read from the class.
     registerTopicWindow<NumberSystems>();
+    registerTopicWindow<NumberTypes>();
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();

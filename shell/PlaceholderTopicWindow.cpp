@@ -99,7 +99,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
         QStringLiteral("NumberConversion"),
-        QStringLiteral("NumberTypes"),
         QStringLiteral("Roots"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
