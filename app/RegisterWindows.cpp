@@ -8,6 +8,7 @@
 #include "frame/TopicTemplate.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/NumberTypes.h"
 #include "topics/percent/Fractions.h"
@@ -33,6 +34,7 @@ void registerWindows()
     // Topic windows: one line each, name and slot read from the class.
     registerTopicWindow<NumberSystems>();
     registerTopicWindow<NumberTypes>();
+    registerTopicWindow<NumberConversion>();
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();

@@ -98,7 +98,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("RatioAnalysis"),
         QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
-        QStringLiteral("NumberConversion"),
         QStringLiteral("Roots"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
