@@ -40,7 +40,9 @@ void drawProductOfPrimes(const std::vector<int32_t>& product, double number, int
 {
     for (int32_t prime : product)
         skip(print, afterCurrent(5), y, FormatResult(float(prime)) + TimesGroup, colour, 8, true);
-    skip(numberlines::coverWithWhite, currentX() - 7, y - 2, 10, 15);
+    // The box reaches 3 units past the sign, so the closing "= " lands where the sign stood;
+    // it starts far enough left to cover the whole sign in the fonts the desktop has.
+    skip(numberlines::coverWithWhite, currentX() - 10, y - 2, 13, 15);
     skip(print, afterCurrent(-10), y, QStringLiteral("= ") + FormatResult(float(number)), colour, 8, true);
 }
 
