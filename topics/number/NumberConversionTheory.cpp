@@ -4,8 +4,9 @@ std::array<QString, 4> numberConversionTheory(int subTopic)
 {
     switch (subTopic) {
     case 0:
-        return { QStringLiteral("Decimal places are the figures after the decimal point. Rounding a number to n "
-                                "decimal places makes it easier to read and use, at some cost in accuracy."),
+        return { QStringLiteral("The decimal places of a number are the figures after its decimal point. Rounding a "
+                                "number to n decimal places makes it easier to read and use, at some cost in "
+                                "accuracy."),
             QStringLiteral("To round by hand, look at the next figure after the n places you want, \"the decider "
                            "figure\". If it is five or more, the figure before it is raised by one; if it is less "
                            "than five, the figure stays as it is. The figures after it are discarded."),
