@@ -259,6 +259,8 @@ void TopicTemplate::draw()
     Shared.DrawScale = spec_.scale;
     Shared.SuppressInput = false;
     vb::setHourglass(true);
+    if (titleBarBeforeDrawing())
+        updateTitlePanel();
     if (subTopic) {
         Shared.DrawOffsetX = subTopic->offsetX;
         if (subTopic->scale)

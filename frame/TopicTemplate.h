@@ -203,6 +203,9 @@ protected:
     virtual bool takeInput(int index);
     // The entered text (the value-entry window's text box while it is open).
     virtual QString enteredText() const;
+    // results: true shows the caption in the title bar before the drawing as
+    // well, so a box the drawing opens stands under the caption it had.
+    virtual bool titleBarBeforeDrawing() const { return false; }
     // SelectButton_Click: false hands the prompt's input kind to the value
     // entry without storing it in InputType.
     virtual bool storesInputType() const { return true; }

@@ -23,6 +23,7 @@ protected:
     void loadStartValues() override { resetValues(); }
     // The exponent form is kept as text and refused when it is no exponent form.
     bool takeInput(int index) override;
+    bool titleBarBeforeDrawing() const override { return true; }
 
 private:
     std::vector<SubTopicSpec> rows();

@@ -3,6 +3,7 @@
 #include "tests/support/PictureReading.h"
 #include "tests/support/TopicTestSupport.h"
 
+#include "platform/Runtime.h"
 #include "topics/number/NumberConversion.h"
 #include "windows/Theory.h"
 
@@ -192,6 +193,24 @@ TEST_F(NumberConversionTest, LabelsWrittenByADrawingAreNotEntries)
     w().results();
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(label(w(), 0), QStringLiteral("1.23456"));
+}
+
+// The title bar takes the caption before the drawing too: a box the drawing
+// opens stands under the caption the window had.
+TEST_F(NumberConversionTest, TitleBarIsUpdatedBeforeTheDrawing)
+{
+    openSubTopic(w(), 0);
+    w().SecondValue = 5;
+    w().setCaption(QStringLiteral("Before."));
+    QString panelDuringBox;
+    vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
+        panelDuringBox = w().SSPanel1()->Caption();
+        return int(vb::vbOK);
+    });
+    w().results();
+    vb::setMessageBoxResponder({});
+    EXPECT_EQ(panelDuringBox, QStringLiteral("Before."));
+    EXPECT_EQ(w().SSPanel1()->Caption(), QStringLiteral("NUMBER CONVERSION:   Rounding Numbers."));
 }
 
 struct RoundingCase {
