@@ -43,7 +43,8 @@ QString programTitle()
 } // namespace
 
 NumberConversion::NumberConversion()
-    : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("NUMBER CONVERSION"), .scale = 1.28f })
+    : TopicWindowOf(
+        TopicTemplateSpec { .title = QStringLiteral("NUMBER CONVERSION"), .scale = 1.28f, .resetsOffsetInProc1 = true })
 {
     setSubTopics(rows());
 }
