@@ -4,18 +4,18 @@
 #include "common/FractionNumbers.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/TextSteps.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
 #include "topics/number/FactorWork.h"
-#include "topics/number/NumberTextLines.h"
 #include "topics/number/NumberTypes.h"
 
 #include <cmath>
 
-using numberlines::currentX;
-using numberlines::print;
-using numberlines::printFraction;
-using numberlines::printRight;
+using textsteps::currentX;
+using textsteps::print;
+using textsteps::printFraction;
+using textsteps::printRight;
 using vb::skip;
 
 namespace {
@@ -42,7 +42,7 @@ void drawProductOfPrimes(const std::vector<int32_t>& product, double number, int
         skip(print, afterCurrent(5), y, FormatResult(float(prime)) + TimesGroup, colour, 8, true);
     // The box reaches 3 units past the sign, so the closing "= " lands where the sign stood;
     // it starts far enough left to cover the whole sign in the fonts the desktop has.
-    skip(numberlines::coverWithWhite, currentX() - 10, y - 2, 13, 15);
+    skip(textsteps::coverWithWhite, currentX() - 10, y - 2, 13, 15);
     skip(print, afterCurrent(-10), y, QStringLiteral("= ") + FormatResult(float(number)), colour, 8, true);
 }
 
@@ -56,11 +56,11 @@ void drawPrimeFactorBlock(double number, int top, int32_t colour)
         return;
     const QString numberText = vb::CStr(float(number));
     skip(print, 200, top + 4, QStringLiteral("Prime factors of ") + numberText, colour, 8, true);
-    skip(numberlines::movePenTo, 200, top + 4);
+    skip(textsteps::movePenTo, 200, top + 4);
     for (int32_t prime : block->primes)
         skip(print, afterCurrent(5), top + 20, FormatResult(float(prime)), colour, 8, true);
     skip(print, 200, top + 35, QStringLiteral("Combination of prime factors to equal ") + numberText, colour, 8, true);
-    skip(numberlines::movePenTo, 200, top + 35);
+    skip(textsteps::movePenTo, 200, top + 35);
     drawProductOfPrimes(block->product, number, top + 50, colour);
 }
 
@@ -145,7 +145,7 @@ void DrawLowestCommonMultiple(NumberTypes& window)
         return;
 
     skip(print, 200, 142, QStringLiteral("Smallest combination which includes all above factors."), 1, 8, true);
-    skip(numberlines::movePenTo, 200, 175);
+    skip(textsteps::movePenTo, 200, 175);
     skip([&] { drawProductOfPrimes(factors::multipleBlock(vb::CLng(found.a)).product, found.a, 160, 1); });
     skip(print, 150, 250, QStringLiteral("Lowest Common Multiple = ") + FormatResult(float(found.a)), 9, 8, true);
     printPlacedTexts({
@@ -171,13 +171,13 @@ void DrawHighestCommonFactor(NumberTypes& window)
         });
     };
     skip(print, 150, 10, QStringLiteral("N1 = ") + n1Text, 2, 8, true);
-    skip(numberlines::printUnderlined, 50, 60, QStringLiteral("Factors of ") + n1Text, 9, 8, true);
+    skip(textsteps::printUnderlined, 50, 60, QStringLiteral("Factors of ") + n1Text, 9, 8, true);
     listFactors(window.ValueN1, 90, 9);
     skip(print, 250, 10, QStringLiteral("N2 = ") + n2Text, 5, 8, true);
-    skip(numberlines::printUnderlined, 50, 120, QStringLiteral("Factors of ") + n2Text, 5, 8, true);
+    skip(textsteps::printUnderlined, 50, 120, QStringLiteral("Factors of ") + n2Text, 5, 8, true);
     listFactors(window.ValueN2, 150, 5);
 
-    skip(numberlines::printUnderlined, 50, 180,
+    skip(textsteps::printUnderlined, 50, 180,
         QStringLiteral("Common Factors of ") + n1Text + QStringLiteral(" and ") + n2Text, 12, 8, true);
     factors::FactorTable first {};
     factors::FactorTable second {};

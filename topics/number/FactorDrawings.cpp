@@ -3,16 +3,16 @@
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
+#include "common/TextSteps.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "topics/number/FactorWork.h"
-#include "topics/number/NumberTextLines.h"
 #include "topics/number/NumberTypes.h"
 
 #include <array>
 
-using numberlines::print;
-using numberlines::printRight;
+using textsteps::print;
+using textsteps::printRight;
 using vb::skip;
 
 namespace {
@@ -109,7 +109,7 @@ void DrawPrimeFactors(NumberTypes& window)
         Shared.CurrentPicture->setCurrentX(250);
     // The table of smallest divisors holds the first twelve factors.
     for (int32_t prime : factors::distinctPrimes(found, 12))
-        skip(print, vb::roundHalfEven(numberlines::currentX() + 1), 120,
+        skip(print, vb::roundHalfEven(textsteps::currentX() + 1), 120,
             FormatResult(float(prime)) + QStringLiteral(", "), 12, 8, true);
     printPlacedTexts({
         { 330, 265, "A prime factor is a factor that is also a prime number.", 12, 8, true },

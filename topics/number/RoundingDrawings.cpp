@@ -2,13 +2,13 @@
 
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/TextSteps.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
 #include "topics/number/ConversionWork.h"
 #include "topics/number/NumberConversion.h"
-#include "topics/number/NumberTextLines.h"
 
-using numberlines::print;
+using textsteps::print;
 using vb::skip;
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/TextSteps.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
 #include "topics/number/ConversionWork.h"
 #include "topics/number/NumberConversion.h"
-#include "topics/number/NumberTextLines.h"
 
 #include <cmath>
 #include <cstdlib>
 
-using numberlines::currentX;
-using numberlines::print;
+using textsteps::currentX;
+using textsteps::print;
 using vb::skip;
 
 namespace {

@@ -1,4 +1,4 @@
-#include "topics/number/NumberTextLines.h"
+#include "common/TextSteps.h"
 
 #include "common/Colours.h"
 #include "common/Drawing.h"
@@ -8,7 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 
-namespace numberlines {
+namespace textsteps {
 
 namespace {
 constexpr int32_t White = 15;
@@ -61,4 +61,4 @@ void coverWithWhite(double x, double y, double width, double height)
     DrawBox(0, float(x), float(y), 0, float(width), float(height), White, QStringLiteral("BF"));
 }
 
-} // namespace numberlines
+} // namespace textsteps

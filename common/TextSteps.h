@@ -1,13 +1,14 @@
 #pragma once
-// The printing steps the number-type and number-conversion drawings repeat,
-// each throwing what its primitive throws (a position beyond the 16-bit
-// range), so that a drawing runs them one statement at a time with vb::skip.
-// Positions are drawing units; a computed position is rounded half to even.
+// The printing steps worked examples repeat (a line of text, right-aligned
+// text, a stacked fraction, the current x, moving the pen, covering with
+// white), each throwing what its primitive throws (a position beyond the
+// 16-bit range), so that a drawing runs them one statement at a time with
+// vb::skip. Positions are drawing units.
 
 #include <QString>
 #include <cstdint>
 
-namespace numberlines {
+namespace textsteps {
 
 // The picture's current x, where the last text ended (drawing units).
 double currentX();
@@ -25,4 +26,4 @@ void movePenTo(double x, double y);
 // A white filled box from (x, y), width by height, covering what is under it.
 void coverWithWhite(double x, double y, double width, double height);
 
-} // namespace numberlines
+} // namespace textsteps
