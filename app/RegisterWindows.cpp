@@ -10,7 +10,9 @@
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
+#include "topics/number/NumberTypes.h"
 #include "topics/number/PowersIndices.h"
 #include "topics/number/Roots.h"
 #include "topics/percent/Fractions.h"
@@ -35,6 +37,8 @@ void registerWindows()
 
     // Topic windows: one line each, name and slot read from the class.
     registerTopicWindow<NumberSystems>();
+    registerTopicWindow<NumberTypes>();
+    registerTopicWindow<NumberConversion>();
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();

@@ -148,6 +148,52 @@ void CheckInputRange(double& Value, double Limit, vb::Integer Mode)
     });
 }
 
+namespace {
+
+// Blanks, an optional sign, then a digit, or a point followed by a digit.
+bool startsWithNumber(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        ++i;
+    if (i < text.size() && text[i] == QLatin1Char('.'))
+        ++i;
+    return i < text.size() && text[i].isDigit();
+}
+
+// "1E+11", "2.5E-07": the shortest mantissa, the exponent with its sign and two digits at least.
+QString exponentFormText(double v)
+{
+    const QString full = QString::number(v, 'E', 14);
+    const qsizetype e = full.indexOf(QLatin1Char('E'));
+    QString mantissa = full.left(e);
+    if (mantissa.contains(QLatin1Char('.'))) {
+        while (mantissa.endsWith(QLatin1Char('0')))
+            mantissa.chop(1);
+        if (mantissa.endsWith(QLatin1Char('.')))
+            mantissa.chop(1);
+    }
+    return mantissa + full.mid(e);
+}
+
+} // namespace
+
+void CheckInputRange(QString& Value, double Limit, vb::Integer Mode)
+{
+    if (!startsWithNumber(Value))
+        return;
+    const double v = vb::Val(Value);
+    if (inRange(v, Limit, Mode))
+        return;
+    const bool exponentForm = Value.contains(QLatin1Char('E'), Qt::CaseInsensitive);
+    correctAndReport(v, Limit, Mode, [&](double c) {
+        Value = exponentForm ? exponentFormText(c) : vb::CStr(c);
+        return c;
+    });
+}
+
 void setInputKindReader(InputKindReader reader)
 {
     kindReader() = std::move(reader);

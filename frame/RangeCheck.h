@@ -23,6 +23,11 @@ constexpr int16_t RangeAboveQuiet = 4;
 void CheckInputRange(float& Value, double Limit, vb::Integer Mode);
 void CheckInputRange(int16_t& Value, double Limit, vb::Integer Mode);
 void CheckInputRange(double& Value, double Limit, vb::Integer Mode);
+// A number held as text, compared by its leading numeric value. A text that
+// does not start with a number passes unchanged. The corrected number goes
+// back as text in the entered text's form: exponent form ("1E+11") when the
+// text held an exponent, the plain number otherwise.
+void CheckInputRange(QString& Value, double Limit, vb::Integer Mode);
 
 // The corrected value's text for an input kind, as the value label shows it.
 QString formatForInputKind(const QString& kind, double value);

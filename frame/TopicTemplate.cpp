@@ -108,18 +108,18 @@ void TopicTemplate::setHeading(const QString& heading)
     setCaption(TopicTitle + QStringLiteral(":   ") + heading);
 }
 
-void TopicTemplate::setCalcboxHeight(int height)
-{
-    if (vb::PictureBox* box = Calcbox())
-        box->resize(box->width(), height);
-}
-
-void TopicTemplate::writeValueLabel(int index, const QString& text)
+void TopicTemplate::showDrawnValue(int index, const QString& text)
 {
     const bool suppressed = Shared.SuppressInput;
     Shared.SuppressInput = true;
     vb::skip([&] { (*InputLabel())(index).setCaption(text); });
     Shared.SuppressInput = suppressed;
+}
+
+void TopicTemplate::setCalcboxHeight(int height)
+{
+    if (vb::PictureBox* box = Calcbox())
+        box->resize(box->width(), height);
 }
 
 namespace {
@@ -265,6 +265,8 @@ void TopicTemplate::draw()
     Shared.DrawScale = spec_.scale;
     Shared.SuppressInput = false;
     vb::setHourglass(true);
+    if (titleBarBeforeDrawing())
+        updateTitlePanel();
     if (subTopic) {
         Shared.DrawOffsetX = subTopic->offsetX;
         if (subTopic->scale)

@@ -190,11 +190,11 @@ public:
 
     // For drawings: the caption TopicTitle + ":   " + heading.
     void setHeading(const QString& heading);
+    // For drawings: writes the value a drawing used into value label `index`.
+    // The write is never read back as an entry (SuppressInput is set around it).
+    void showDrawnValue(int index, const QString& text);
     // For drawings: the height Calcbox is given before SizeCalcbox.
     void setCalcboxHeight(int height);
-    // For drawings: rewrites value label `index` with SuppressInput set, so the
-    // rewrite is never read back as a typed value (nor redraws inside a drawing).
-    void writeValueLabel(int index, const QString& text);
 
     // Shows the equation editor and brings it to the front (the usual extra
     // button). The editors sit above this library, so they install the opener.
@@ -216,6 +216,9 @@ protected:
     virtual bool takeInput(int index);
     // The entered text (the value-entry window's text box while it is open).
     virtual QString enteredText() const;
+    // results: true shows the caption in the title bar before the drawing as
+    // well, so a box the drawing opens stands under the caption it had.
+    virtual bool titleBarBeforeDrawing() const { return false; }
     // SelectButton_Click: false hands the prompt's input kind to the value
     // entry without storing it in InputType.
     virtual bool storesInputType() const { return true; }

@@ -98,8 +98,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("RatioAnalysis"),
         QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
-        QStringLiteral("NumberConversion"),
-        QStringLiteral("NumberTypes"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),

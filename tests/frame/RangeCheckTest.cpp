@@ -215,6 +215,42 @@ TEST_F(RangeCheckTest, IntegerVariablesTakeTheRoundedCorrection)
     EXPECT_THROW(CheckInputRange(w, 40000.0, RangeMinMagnitude), vb::VbError);
 }
 
+struct TextCase {
+    QString text;
+    double limit;
+    int16_t mode;
+    QString expected;
+    bool reported;
+};
+
+// A number kept as text is compared by its leading number and corrected in
+// the form it was typed in; a text without a number passes.
+TEST_F(RangeCheckTest, TextFieldsAreCheckedByTheirLeadingNumber)
+{
+    const TextCase cases[] = {
+        { "2E12", 1e11, RangeMaxMagnitudeNegative, "1E+11", true },
+        { "-3E14", 1e11, RangeMaxMagnitudeNegative, "-1E+11", true },
+        { "1E-15", 1e-11, RangeMinMagnitude, "1E-11", true },
+        { "2.5e20", 1e11, RangeMaxMagnitudeNegative, "1E+11", true },
+        { "200000000000000", 1e11, RangeMaxMagnitudeNegative, "100000000000", true },
+        { "123E-2", 1e11, RangeMaxMagnitudeNegative, "123E-2", false },
+        { "123E-2", 1e-11, RangeMinMagnitude, "123E-2", false },
+        { "E5", 1e-11, RangeMinMagnitude, "E5", false },
+        { "", 1e-11, RangeMinMagnitude, "", false },
+        { "abc", 1e11, RangeMaxMagnitudeNegative, "abc", false },
+    };
+    for (const TextCase& c : cases) {
+        MessageRecorder recorder;
+        QString text = c.text;
+        CheckInputRange(text, c.limit, c.mode);
+        EXPECT_EQ(text, c.expected) << c.text.toStdString();
+        EXPECT_EQ(recorder.messages().size(), c.reported ? 1u : 0u) << c.text.toStdString();
+        if (c.reported) {
+            EXPECT_EQ(recorder.messages()[0].title, QStringLiteral("Input range limited."));
+        }
+    }
+}
+
 TEST_F(RangeCheckTest, KindComesFromTheInstalledReader)
 {
     setInputKindReader([] { return QStringLiteral("From heading."); });

@@ -72,7 +72,7 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
     skip(DrawRule, 60, style.ruleColour);
     skip(DrawRule, 230, style.ruleColour);
     const QString baseText = roundedText(b);
-    window.writeValueLabel(0, baseText);
+    window.showDrawnValue(0, baseText);
     std::array<QString, 3> indexTexts;
     for (size_t k = 0; k < 3; ++k)
         indexTexts[k] = roundedText(i[k]);

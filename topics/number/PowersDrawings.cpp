@@ -33,7 +33,7 @@ void DrawPowersOfNumber(PowersIndices& window)
     skip(DrawRule, 240, 7);
     const QString baseText = roundedText(b);
     const QString indexText = roundedText(i);
-    window.writeValueLabel(0, baseText);
+    window.showDrawnValue(0, baseText);
 
     skip(PrintText, 320, 20, QStringLiteral("Base number = ") + baseText, 12, 10, vb::True, TextStylePlain);
     skip(PrintText, 100, 70, QStringLiteral("n = ") + baseText, 12, 10, vb::True, TextStylePlain);
@@ -77,7 +77,7 @@ void DrawFractionalIndices(PowersIndices& window)
     skip(DrawRule, 60, 12);
     skip(DrawRule, 210, 12);
     const QString baseText = roundedText(b);
-    window.writeValueLabel(0, baseText);
+    window.showDrawnValue(0, baseText);
 
     const QString rootText = roundedText(float(std::abs(i)));
     skip(PrintText, 320, 20, QStringLiteral("Base number = ") + baseText, 2, 10, vb::True, TextStylePlain);

@@ -130,7 +130,7 @@ void DrawCubeRoot(Roots& window)
 {
     const float number = window.NumberN;
     const QString cubeText = roots::cubeNumberText(number);
-    window.writeValueLabel(0, cubeText);
+    window.showDrawnValue(0, cubeText);
     printBold(280, 15, QStringLiteral("Cube number = ") + cubeText, 9, 10);
     // A negative number has no real cube root here: the side is taken as 0.
     float side = 0;
