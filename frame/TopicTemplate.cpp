@@ -114,6 +114,13 @@ void TopicTemplate::showDrawnValue(int index, const QString& text)
     Shared.SuppressInput = true;
     vb::skip([&] { (*InputLabel())(index).setCaption(text); });
     Shared.SuppressInput = suppressed;
+    if (index >= 0 && index < PromptCount)
+        drawnValueTexts_[size_t(index)] = text;
+}
+
+QString TopicTemplate::drawnValueText(int index) const
+{
+    return index >= 0 && index < PromptCount ? drawnValueTexts_[size_t(index)] : QString();
 }
 
 void TopicTemplate::setCalcboxHeight(int height)
@@ -254,6 +261,7 @@ void TopicTemplate::results()
 
 void TopicTemplate::draw()
 {
+    drawnValueTexts_.fill(QString());
     const SubTopicSpec* subTopic = currentSubTopic();
     if (spec_.clearsCalcbox) {
         Shared.CurrentPicture = Calcbox();

@@ -193,6 +193,9 @@ public:
     // For drawings: writes the value a drawing used into value label `index`.
     // The write is never read back as an entry (SuppressInput is set around it).
     void showDrawnValue(int index, const QString& text);
+    // The text the last drawing wrote into value label `index` (empty when it
+    // wrote none): such a label shows what the drawing used, not the field.
+    QString drawnValueText(int index) const;
     // For drawings: the height Calcbox is given before SizeCalcbox.
     void setCalcboxHeight(int height);
 
@@ -234,4 +237,5 @@ private:
 
     TopicTemplateSpec spec_;
     std::vector<SubTopicSpec> subTopics_;
+    std::array<QString, PromptCount> drawnValueTexts_;
 };

@@ -120,7 +120,7 @@ QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMes
         const InputKind* kind = findInputKind(kindName);
         if (kind && formatsText(kind->format))
             continue; // the label shows the entered text, not a number
-        QStringList texts = textsOf(held, kindName) << setUpText(prompt);
+        QStringList texts = textsOf(held, kindName) << setUpText(prompt) << window.drawnValueText(i);
         texts.removeDuplicates();
         if (!texts.contains(label))
             return ::testing::AssertionFailure()

@@ -115,8 +115,8 @@ TEST_P(NumberTypesInput, StoredLimitedAndRedrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberTypesInput,
-    ::testing::Values(InputCase { 1, 0, "1200", 1000, "1000", true }, InputCase { 2, 0, "2.5", 2, "2.5", false },
-        InputCase { 3, 0, "3.5", 4, "3.5", false }, InputCase { 4, 1, "1500", 1000, "1000", true },
+    ::testing::Values(InputCase { 1, 0, "1200", 1000, "1000", true }, InputCase { 2, 0, "2.5", 2, "2", false },
+        InputCase { 3, 0, "3.5", 4, "4", false }, InputCase { 4, 1, "1500", 1000, "1000", true },
         InputCase { 4, 1, "2.5", 2.5f, "2.5", false }, InputCase { 5, 0, "150", 100, "100", true },
         InputCase { 5, 1, "99", 99, "99", false }, InputCase { 0, 0, "30000", 30000, "30000", false },
         InputCase { 0, 1, "12", 12, "12", false },
