@@ -36,6 +36,8 @@ endfunction()
 # offscreen QApplication and answers every message box at once. One ctest
 # entry for the executable; with DISCOVER one per test, so its tests run in
 # parallel and one failure does not stop the rest.
+option(BRELMARK_UNITY_TESTS "Compile the files of each test executable in batches" ON)
+
 function(brelmark_tests name dir)
   cmake_parse_arguments(ARG "DISCOVER" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -45,6 +47,18 @@ function(brelmark_tests name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
   brelmark_use_pch(${name})
+  # Test files are compiled in batches of eight: each repeats the same
+  # test-framework headers and templates, which a batch then compiles once.
+  # A test file keeps its helpers in `namespace TEST_FILE { ... }`, a name
+  # that differs per file, so that files batched together do not collide.
+  if(BRELMARK_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID TEST_FILE)
+    # A batched file is an included file to GCC, which then takes a test class
+    # built on a fixture of the file's anonymous namespace for a header's fault.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  else()
+    target_compile_definitions(${name} PRIVATE TEST_FILE=test_file)
+  endif()
   set(environment "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(ARG_DISCOVER)
     # Listed when ctest starts, not at build time: the sanitizer build's leak

@@ -1,4 +1,5 @@
 #include "common/NumberTexts.h"
+#include "common/Signs.h"
 
 #include "platform/vbrt.h"
 
@@ -6,7 +7,6 @@
 
 namespace {
 
-const QChar degreeSign(0xB0);
 const QChar superscriptTwo(0xB2);
 const QChar superscriptThree(0xB3);
 const QChar poundSign(0xA3);
@@ -66,9 +66,9 @@ void FormatNumber(float Value, QString& Out, vb::Integer Rounded)
 void FormatAngle(float Angle, QString& Out)
 {
     if (isWhole(Angle))
-        Out = vb::Str(Angle) + degreeSign;
+        Out = vb::Str(Angle) + Symbol::Degree;
     else
-        Out = vb::Format(Angle, QStringLiteral("0.00")) + degreeSign;
+        Out = vb::Format(Angle, QStringLiteral("0.00")) + Symbol::Degree;
 }
 
 void FormatScientific(float Value, QString& Out)

@@ -1,4 +1,5 @@
 #include "common/UnitTexts.h"
+#include "common/Signs.h"
 
 #include "common/NumberTexts.h"
 #include "platform/vbrt.h"
@@ -9,7 +10,6 @@
 namespace {
 
 const QChar micro(0xB5);
-const QChar degreeSign(0xB0);
 
 // What happens to a negative value before it is scaled.
 enum class Sign {
@@ -216,5 +216,5 @@ void FormatTemperature(float Value, QString& Out, vb::Integer Celsius)
                                                    : vb::Format(magnitude, QStringLiteral("0.00"));
     if (Value < 0)
         t = QStringLiteral("(-") + t + QLatin1Char(')');
-    Out = t + degreeSign + (Celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
+    Out = t + Symbol::Degree + (Celsius != 0 ? QLatin1Char('C') : QLatin1Char('F'));
 }

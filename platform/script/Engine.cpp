@@ -95,11 +95,11 @@ Engine::~Engine() = default;
 
 namespace {
 
-bool isDigit(QChar c)
+bool isPlainDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
-bool isBlank(QChar c)
+bool isPlainBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
@@ -111,7 +111,7 @@ bool quickAssignment(const QString& t, QString& name, int& column, double& value
 {
     qsizetype i = 0;
     const qsizetype n = t.size();
-    while (i < n && isBlank(t[i]))
+    while (i < n && isPlainBlank(t[i]))
         ++i;
     if (i >= n || !t[i].isLetter() || t[i].unicode() > 127)
         return false;
@@ -120,24 +120,24 @@ bool quickAssignment(const QString& t, QString& name, int& column, double& value
         ++i;
     name = t.mid(nameStart, i - nameStart).toLower();
     column = int(nameStart) + 1;
-    while (i < n && isBlank(t[i]))
+    while (i < n && isPlainBlank(t[i]))
         ++i;
     if (i >= n || t[i] != QLatin1Char('='))
         return false;
     ++i;
-    while (i < n && isBlank(t[i]))
+    while (i < n && isPlainBlank(t[i]))
         ++i;
     const qsizetype numberStart = i;
     if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
         ++i;
     bool digits = false;
-    while (i < n && isDigit(t[i])) {
+    while (i < n && isPlainDigit(t[i])) {
         ++i;
         digits = true;
     }
     if (i < n && t[i] == QLatin1Char('.')) {
         ++i;
-        while (i < n && isDigit(t[i])) {
+        while (i < n && isPlainDigit(t[i])) {
             ++i;
             digits = true;
         }
@@ -148,13 +148,13 @@ bool quickAssignment(const QString& t, QString& name, int& column, double& value
         ++i;
         if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
             ++i;
-        if (i >= n || !isDigit(t[i]))
+        if (i >= n || !isPlainDigit(t[i]))
             return false;
-        while (i < n && isDigit(t[i]))
+        while (i < n && isPlainDigit(t[i]))
             ++i;
     }
     const qsizetype numberEnd = i;
-    while (i < n && isBlank(t[i]))
+    while (i < n && isPlainBlank(t[i]))
         ++i;
     if (i != n || isReservedWord(name))
         return false;

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QPixmap>
 
+namespace TEST_FILE {
+
 namespace {
 
 class ContentsWithTopicsTest : public ContentsTest {
@@ -47,3 +49,5 @@ TEST_F(ContentsWithTopicsTest, NodeOpensTheRegisteredWindowLaidOutWithItsToolbar
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -29,6 +29,8 @@
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
+namespace TEST_FILE {
+
 namespace {
 
 template <class T> T& win()
@@ -384,3 +386,5 @@ TEST_F(MDIForm1Test, ToolbarButtonAboveRangeIsHarmless)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

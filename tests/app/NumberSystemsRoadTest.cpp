@@ -16,6 +16,8 @@
 #include <QTest>
 #include <cmath>
 
+namespace TEST_FILE {
+
 namespace {
 
 class NumberSystemsRoadTest : public TopicsTest {
@@ -87,3 +89,5 @@ TEST_F(NumberSystemsRoadTest, ContentsPromptTypedValueRedrawPrintAndCopy)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct FakeMainWindow : MainWindowLink {
@@ -131,3 +133,5 @@ TEST_F(ProgramResetTest, ResetBringsEveryHookBackToItsStart)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

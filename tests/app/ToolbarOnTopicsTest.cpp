@@ -15,6 +15,8 @@
 #include <QMainWindow>
 #include <QProcess>
 
+namespace TEST_FILE {
+
 namespace {
 
 class ToolbarOnTopics : public ProgramTest {
@@ -73,3 +75,5 @@ TEST_F(ToolbarOnTopics, EveryCommandWorksOnEveryTopicWindow)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QTest>
 
+namespace TEST_FILE {
+
 namespace {
 
 class ValueEntryRoadTest : public ProgramTest {
@@ -75,3 +77,5 @@ TEST_F(ValueEntryRoadTest, CancelLeavesTheTopicAsItWas)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -9,6 +9,8 @@
 #include "shell/PlaceholderTopicWindow.h"
 #include "windows/InputKinds.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class WindowRegistryTest : public TopicsTest { };
@@ -70,3 +72,5 @@ TEST_F(WindowRegistryTest, EveryPromptAsksForAKindOfTheKindsTable)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

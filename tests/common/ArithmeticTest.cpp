@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 TEST(ArithmeticTest, DivisionByZeroIsTheRuntimeError)
 {
     EXPECT_DOUBLE_EQ(divide(21, 40), 0.525);
@@ -65,3 +67,5 @@ TEST(ArithmeticTest, ASingleResultBeyondItsRangeIsTheOverflowError)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 TEST(BaseTexts, HexToNumber)
 {
     const struct {
@@ -142,3 +144,5 @@ TEST_F(BinaryDigitsTest, DigitsLineUpAtTheRight)
     }
     EXPECT_EQ(printed[2].text, QStringLiteral("1"));
 }
+
+} // namespace TEST_FILE

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QClipboard>
 
+namespace TEST_FILE {
+
 namespace {
 
 class ChartSetupTest : public ProgramTest {
@@ -112,3 +114,5 @@ TEST_F(ChartSetupTest, TheStudentsClipboardIsLeftAlone)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(CheckedTextsTest, TheFourConversions)
@@ -49,3 +51,5 @@ TEST(CheckedTextsTest, NoFiniteNumberIsTheOverflowError)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 TEST(PenColour, FollowsTheColourNumberRule)
 {
     const struct {
@@ -70,3 +72,5 @@ TEST(ColourNumber, RoundTripsThroughThePenRule)
     for (int32_t n : { 16, 0x123456, 0xFFFFFF })
         EXPECT_EQ(colourNumber(penColour(n)), n);
 }
+
+} // namespace TEST_FILE

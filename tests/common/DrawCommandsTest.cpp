@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace TEST_FILE {
+
 using K = vb::PictureOp::Kind;
 
 namespace {
@@ -217,3 +219,5 @@ TEST(NumText, DecimalWithoutLeadingBlank)
     EXPECT_EQ(NumText(-25), QStringLiteral("-25"));
     EXPECT_EQ(QStringLiteral("c") + NumText(6) + QStringLiteral("r640 "), QStringLiteral("c6r640 "));
 }
+
+} // namespace TEST_FILE

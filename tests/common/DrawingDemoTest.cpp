@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+namespace TEST_FILE {
+
 using DrawingDemo = DrawingFixture;
 
 TEST_F(DrawingDemo, SavesAPictureOfEveryPrimitive)
@@ -66,3 +68,5 @@ TEST_F(DrawingDemo, SavesAPictureOfEveryPrimitive)
     EXPECT_GT(QFileInfo(file).size(), 2000);
     EXPECT_EQ(pic.image().size(), QSize(701, 405));
 }
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace TEST_FILE {
+
 using K = vb::PictureOp::Kind;
 
 namespace {
@@ -383,3 +385,5 @@ TEST_F(DrawCircleTest, ArrowheadPastAWholeTurnStillDraws)
     ASSERT_EQ(pic.log().size(), 1u);
     EXPECT_EQ(at(110, 52), qRgb(128, 0, 0));
 }
+
+} // namespace TEST_FILE

@@ -2,6 +2,8 @@
 #include "FigureFixture.h"
 #include "common/Colours.h"
 
+namespace TEST_FILE {
+
 using Kind = vb::PictureOp::Kind;
 
 class ElectricalTest : public FigureFixture { };
@@ -106,3 +108,5 @@ TEST_F(ElectricalTest, BitCells)
     EXPECT_EQ(cells[0], QRectF(10, 10, 16, 10));
     EXPECT_EQ(cells[2], QRectF(49, 10, 10, 12));
 }
+
+} // namespace TEST_FILE

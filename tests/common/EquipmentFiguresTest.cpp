@@ -5,6 +5,8 @@
 
 #include <set>
 
+namespace TEST_FILE {
+
 using Kind = vb::PictureOp::Kind;
 
 class EquipmentTest : public FigureFixture {
@@ -134,3 +136,5 @@ TEST_F(EquipmentTest, EveryFigureDrawsWithinItsExtentAndLeavesAThinPen)
         EXPECT_EQ(pic.DrawWidth(), 1) << f.name;
     }
 }
+
+} // namespace TEST_FILE

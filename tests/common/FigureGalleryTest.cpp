@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+namespace TEST_FILE {
+
 class FigureGalleryTest : public ProgramTest { };
 
 TEST_F(FigureGalleryTest, SavesAPictureOfEveryFamily)
@@ -72,3 +74,5 @@ TEST_F(FigureGalleryTest, SavesAPictureOfEveryFamily)
     EXPECT_TRUE(pic.saveImage(file));
     Shared.CurrentPicture = nullptr;
 }
+
+} // namespace TEST_FILE

@@ -2,6 +2,8 @@
 #include "FigureFixture.h"
 #include "common/Colours.h"
 
+namespace TEST_FILE {
+
 using Kind = vb::PictureOp::Kind;
 
 class FlowchartTest : public FigureFixture {
@@ -102,3 +104,5 @@ TEST_F(FlowchartTest, DocumentAndReelAndLabelledBox)
     DrawLabelledBox(100, 100, QStringLiteral("T"), QString(), QString());
     EXPECT_EQ(filledBox(paletteColour(3)), QRectF(100, 100, 100, 60));
 }
+
+} // namespace TEST_FILE

@@ -1,6 +1,8 @@
 #include "common/FormulaText.h"
 #include "FigureFixture.h"
 
+namespace TEST_FILE {
+
 using Kind = vb::PictureOp::Kind;
 
 class FormulaTextTest : public FigureFixture { };
@@ -118,3 +120,5 @@ TEST_F(FormulaTextTest, RootOfFractionReturnsTheLabelWidth)
         EXPECT_EQ(textOp(QStringLiteral("1")).p1.x(), 43) << alt;
     }
 }
+
+} // namespace TEST_FILE

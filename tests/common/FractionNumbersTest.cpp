@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 using namespace fractions;
@@ -164,3 +166,5 @@ TEST(FractionNumbersTest, SplitIntoWholePartAndRemainder)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace TEST_FILE {
+
 using Kind = vb::PictureOp::Kind;
 
 class MarksTest : public FigureFixture { };
@@ -133,3 +135,5 @@ TEST_F(MarksTest, VerticalMeasureAltReturnsTheLabelWidth)
     EXPECT_TRUE(near(textOp(QStringLiteral("5cm")).p1, { 100, 157 }));
     EXPECT_FALSE(textOp(QStringLiteral("5cm")).font.bold);
 }
+
+} // namespace TEST_FILE

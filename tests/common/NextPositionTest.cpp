@@ -4,6 +4,8 @@
 
 #include "tests/common/DrawingFixture.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class NextPositionTest : public DrawingFixture { };
@@ -44,3 +46,5 @@ TEST_F(NextPositionTest, BeyondSixteenBitsIsTheOverflowError)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

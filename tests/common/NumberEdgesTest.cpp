@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 using Formatter = std::function<void(float, QString&)>;
@@ -181,3 +183,5 @@ TEST(NumberEdges, BaseTextsOfTheExtremes)
     EXPECT_EQ(HexToNumber(QStringLiteral("FFFFFFFFFFFF")), -1);
     EXPECT_EQ(BinaryToNumber(QString(40, QLatin1Char('9'))), -9);
 }
+
+} // namespace TEST_FILE

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct Case {
@@ -110,3 +112,5 @@ TEST(NumberTexts, SpecialCharactersAreSingleLatin1Characters)
     EXPECT_EQ(out.front().unicode(), 163);
     EXPECT_EQ(out.toLatin1().size(), out.size());
 }
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 #include "common/Colours.h"
 #include "common/PlacedTexts.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 using Kind = vb::PictureOp::Kind;
@@ -39,3 +41,5 @@ TEST_F(PlacedTextRowsTest, ARowThatFailsIsSkipped)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

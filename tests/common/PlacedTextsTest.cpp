@@ -5,6 +5,8 @@
 #include "common/Colours.h"
 #include "tests/common/DrawingFixture.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 using Kind = vb::PictureOp::Kind;
@@ -122,3 +124,5 @@ TEST_F(PlacedValueTextsTest, RevealedAndHiddenRowsFollowTheRevealState)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

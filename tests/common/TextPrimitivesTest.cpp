@@ -3,6 +3,8 @@
 #include "common/Colours.h"
 #include "tests/common/DrawingFixture.h"
 
+namespace TEST_FILE {
+
 using K = vb::PictureOp::Kind;
 
 namespace {
@@ -266,3 +268,5 @@ TEST_F(TextTest, RealFontWidthsComeFromThePicture)
     pic.setFontSpec({ QStringLiteral("Verdana"), 9, false, false, false });
     EXPECT_EQ(plain, vb::CInt(double(pic.TextWidth(QStringLiteral("Brelmark")))));
 }
+
+} // namespace TEST_FILE

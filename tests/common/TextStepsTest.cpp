@@ -6,6 +6,8 @@
 #include "platform/vbrt.h"
 #include "tests/common/DrawingFixture.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class TextStepsTest : public DrawingFixture { };
@@ -39,3 +41,5 @@ TEST_F(TextStepsTest, APositionBeyondSixteenBitsIsTheOverflowError)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct Case {
@@ -80,3 +82,5 @@ TEST(UnitTexts, Temperature)
         EXPECT_EQ(out, QString::fromUtf8(c.text)) << c.value;
     }
 }
+
+} // namespace TEST_FILE

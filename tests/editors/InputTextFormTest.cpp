@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+namespace TEST_FILE {
+
 namespace {
 
 // The keypad index of a capital letter: A to F are 10 to 15, G to Z 19 to 38.
@@ -178,3 +180,5 @@ TEST_F(InputTextFormTest, EnterAndEscapeInTheTextBoxDoNothing)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
@@ -72,3 +74,5 @@ TEST(FieldRefTest, StoresWhatTheFieldHoldsAndRefusesTheRest)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -14,6 +14,8 @@
 #include <random>
 #include <set>
 
+namespace TEST_FILE {
+
 namespace {
 
 const QChar Micro(0xB5);
@@ -712,3 +714,5 @@ TEST_F(InputFormTest, RandomEntriesKeepLabelAndValueTogether)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -4,6 +4,7 @@
 #include "common/SharedState.h"
 #include "platform/Printer.h"
 #include "tests/support/MessageCheck.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/ViewerTestWindow.h"
 #include "windows/Plotform.h"
@@ -16,11 +17,9 @@
 #include <QMimeData>
 #include <QProcess>
 
+namespace TEST_FILE {
+
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 QT_END_NAMESPACE
 
 namespace {
@@ -367,3 +366,5 @@ TEST_P(ChartCopy, TopicViewCopiesTheChartOfAWindowThatSaysSo)
 INSTANTIATE_TEST_SUITE_P(ChartOrPicture, ChartCopy, ::testing::Bool());
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
@@ -260,3 +262,5 @@ TEST_F(RangeCheckTest, KindComesFromTheInstalledReader)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -3,6 +3,7 @@
 // changed shows the value held), and no drawing runs
 // inside another (a redraw asked for meanwhile runs once after it).
 #include "frame/TopicRows.h"
+#include "tests/support/QStringPrinting.h"
 
 #include "common/SharedState.h"
 #include "tests/support/TestSupport.h"
@@ -12,11 +13,7 @@
 #include <algorithm>
 #include <ostream>
 
-// Readable texts in failure messages.
-static void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+namespace TEST_FILE {
 
 namespace {
 
@@ -180,3 +177,5 @@ TEST_F(TopicTemplateGuardsTest, ADrawingThatKeepsAskingForItselfStillEnds)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

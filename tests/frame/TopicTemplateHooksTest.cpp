@@ -7,6 +7,8 @@
 #include "platform/PictureBox.h"
 #include "tests/support/TestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // What the hook and the drawing saw, in order.
@@ -140,3 +142,5 @@ TEST_F(TopicTemplateHooksTest, TheSetUpClearsTheToolTipAndTheRedrawSetsItAgain)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -7,6 +7,8 @@
 #include "tests/support/FakeTopicWindow.h"
 #include "tests/support/TestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class ValueVersionTest : public ProgramTest { };
@@ -39,3 +41,5 @@ TEST_F(ValueVersionTest, CalcboxCurrentUnscaledAtOffsetZeroAndSized)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

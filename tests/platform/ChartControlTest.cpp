@@ -8,6 +8,8 @@
 #include <QMimeData>
 #include <cmath>
 
+namespace TEST_FILE {
+
 namespace {
 
 // Rows as the chart topics build them: column 0 empty, column 1 the label
@@ -123,3 +125,5 @@ TEST(ChartControl, EditCopyPutsPictureAndDataOnTheClipboard)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

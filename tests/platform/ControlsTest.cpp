@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(LabelTest, ChangeRunsInsideTheWriteAndOnlyOnARealChange)
@@ -140,3 +142,5 @@ TEST(ListBoxTest, ItemDataAndOutOfRange)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct CurrencyCase {
@@ -40,3 +42,5 @@ TEST(Currency, BeyondTheRangeOrNoNumberIsTheOverflowError)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

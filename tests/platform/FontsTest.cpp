@@ -3,6 +3,8 @@
 #include <QFont>
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 TEST(FontsTest, OldFontNamesResolveToInstalledStandIns)
 {
     vb::installFontSubstitutes();
@@ -16,3 +18,5 @@ TEST(FontsTest, TextAskedInVerdanaOrArialIsDrawnInTheStandIn)
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Verdana"))).family(), QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
 }
+
+} // namespace TEST_FILE

@@ -13,6 +13,8 @@
 #include <limits>
 #include <numbers>
 
+namespace TEST_FILE {
+
 using vb::LineKind;
 using vb::PictureBox;
 using K = vb::PictureOp::Kind;
@@ -403,3 +405,5 @@ TEST_F(PictureBoxTest, CoordinatesBeyondThePixelRangeAreTheOverflowError)
     pic.Line(-1e7f, 50, 1e7f, 50);
     EXPECT_EQ(at(100, 50), qRgb(0, 0, 0));
 }
+
+} // namespace TEST_FILE

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+namespace TEST_FILE {
+
 namespace {
 
 class PrinterTest : public ::testing::Test {
@@ -53,3 +55,5 @@ TEST_F(PrinterTest, APrinterThatCannotStartIsAnError)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace TEST_FILE {
+
 namespace {
 
 std::vector<std::string> g_ran;
@@ -27,3 +29,5 @@ TEST(ResetHooksTest, WindowsGoFirstThenTheRestInTheOrderTheyRegistered)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 constexpr QFile::Permissions Others
@@ -96,3 +98,5 @@ TEST_F(RuntimeFolderTest, StartWithoutSessionFolderPrintsNoWarning)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -1,6 +1,8 @@
 #include "platform/Runtime.h"
 #include "tests/support/TestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 using RuntimeTest = ProgramTest;
@@ -63,3 +65,5 @@ TEST_F(RuntimeTest, HourglassIsNotAStack)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

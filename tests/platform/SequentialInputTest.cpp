@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(SequentialInput, ItemsEndAtCommasAndLineEnds)
@@ -44,3 +46,5 @@ TEST(SequentialInput, MissingFileGivesNoItems)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

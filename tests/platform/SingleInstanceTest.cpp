@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 class SingleInstanceTest : public ::testing::Test {
@@ -73,3 +75,5 @@ TEST_F(SingleInstanceTest, LockLivesInTheRuntimeFolderByDefault)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

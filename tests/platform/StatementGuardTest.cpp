@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+namespace TEST_FILE {
+
 namespace {
 
 int g_calls = 0;
@@ -64,3 +66,5 @@ TEST(GuardEvent, AnyOtherErrorIsReported)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 using namespace vb;
 
 namespace {
@@ -133,3 +135,5 @@ TEST(LeadingNumberEdges, BeyondTheDoubleReadsAsInfinity)
     EXPECT_EQ(Val("-."), 0);
     EXPECT_EQ(Val("E"), 0);
 }
+
+} // namespace TEST_FILE

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 using namespace vb;
 
 TEST(LeadingNumber, ReadsAsFarAsTheNumberGoes)
@@ -123,3 +125,5 @@ TEST(TextFunctions, OldRuntimeRules)
     EXPECT_EQ(Chr(176), QString(QChar(0xB0)));
     EXPECT_EQ(Trim("  a b  "), "a b");
 }
+
+} // namespace TEST_FILE

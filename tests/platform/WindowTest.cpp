@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+namespace TEST_FILE {
+
 namespace {
 
 // A window with one control and one variable of its own.
@@ -180,3 +182,5 @@ TEST_F(WindowTest, RegistryCountsAndForgets)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

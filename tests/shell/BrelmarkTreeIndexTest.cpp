@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+namespace TEST_FILE {
+
 namespace {
 
 using BrelmarkTreeIndexTest = ContentsTest;
@@ -307,3 +309,5 @@ TEST_F(BrelmarkTreeIndexTest, TypingInTheSearchBoxAndClickingAHit)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

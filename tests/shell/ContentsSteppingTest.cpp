@@ -5,6 +5,8 @@
 #include "shell/SponsorWebSite.h"
 #include "tests/shell/ContentsTestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class ContentsSteppingTest : public ContentsTest {
@@ -106,3 +108,5 @@ TEST_F(ContentsSteppingTest, WithoutTheBookStepsEndAndOpenNothing)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

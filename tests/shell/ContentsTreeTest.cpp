@@ -4,6 +4,8 @@
 #include "shell/BrelmarkTreeIndex.h"
 #include "tests/support/TestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class ContentsTreeTest : public ProgramTest {
@@ -113,3 +115,5 @@ TEST_F(ContentsTreeTest, UnknownRelativeOrRepeatedKeyIsAnError)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 #include "tests/support/TestSupport.h"
 #include "windows/Theory.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 Theory& theory()
@@ -159,3 +161,5 @@ TEST_F(HelpTextsTest, MenuEntriesReachTheHelpTexts)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

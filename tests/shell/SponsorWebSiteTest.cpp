@@ -8,6 +8,8 @@
 #include <QTest>
 #include <map>
 
+namespace TEST_FILE {
+
 namespace {
 
 // A tiny web server on 127.0.0.1 answering fixed pages by path.
@@ -322,3 +324,5 @@ TEST_F(SponsorWebSiteTest, ClosedAndOpenedAgainFetchesAnew)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

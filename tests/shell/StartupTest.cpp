@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLockFile>
 
+namespace TEST_FILE {
+
 namespace {
 
 using StartupTest = ProgramTest;
@@ -25,3 +27,5 @@ TEST_F(StartupTest, SecondCopyEndsBeforeTheEventLoop)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

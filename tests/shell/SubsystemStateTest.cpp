@@ -5,6 +5,8 @@
 #include "shell/ContentsPosition.h"
 #include "tests/support/TestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(SubsystemState, ResetsWithTheSharedState)
@@ -23,3 +25,5 @@ TEST(SubsystemState, ResetsWithTheSharedState)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QMainWindow>
 
+namespace TEST_FILE {
+
 namespace {
 
 enum : int16_t { Print = 1, Copy, Notes, Calculations, Graph, ScaleDown, ScaleUp };
@@ -223,3 +225,5 @@ TEST_F(ToolbarTest, NoCurrentWindowDoesNothing)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QMainWindow>
 
+namespace TEST_FILE {
+
 namespace {
 
 // Topic windows lay themselves out from their client size, which an MDI frame
@@ -347,3 +349,5 @@ TEST_F(TopicFrameTest, ClosingTheCurrentTopicWindowHidesTheToolbar)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QMainWindow>
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(ViewersScreenshot, TopicWithTheoryAndCalculations)
@@ -48,3 +50,5 @@ TEST(ViewersScreenshot, TopicWithTheoryAndCalculations)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -1,6 +1,8 @@
 #include "simulator/AddressingExample.h"
 #include "tests/simulator/SimulatorDisplayFixture.h"
 
+namespace TEST_FILE {
+
 using K = vb::PictureOp::Kind;
 
 TEST_F(SimulatorDisplayTest, ExampleStripPrintsTheModesExample)
@@ -26,3 +28,5 @@ TEST_F(SimulatorDisplayTest, ExampleStripOfAnUnknownModeIsOnlyCleared)
         EXPECT_EQ(countOf(K::Text), 0) << mode;
     }
 }
+
+} // namespace TEST_FILE

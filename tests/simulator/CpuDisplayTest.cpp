@@ -2,6 +2,8 @@
 #include "simulator/core/Instructions.h"
 #include "tests/simulator/SimulatorDisplayFixture.h"
 
+namespace TEST_FILE {
+
 using K = vb::PictureOp::Kind;
 
 namespace {
@@ -187,3 +189,5 @@ TEST_F(CpuDisplayTest, AnIndexRegisterAboveFFhIsClearedAndDrawnAsZero)
     EXPECT_EQ(shownFlags(), QStringLiteral("0????1?"));
     EXPECT_TRUE(m.SimFlagC);
 }
+
+} // namespace TEST_FILE

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+namespace TEST_FILE {
+
 namespace {
 
 class DisplayPicturesTest : public SimulatorDisplayTest {
@@ -67,3 +69,5 @@ TEST_F(DisplayPicturesTest, MemoryViewAtTheLastCell)
     save("simulator-memory-view-at-10000.png");
     EXPECT_EQ(textOf(550, std::round(160 * 1.28)), QStringLiteral("2710"));
 }
+
+} // namespace TEST_FILE

@@ -1,6 +1,8 @@
 #include "simulator/RamView.h"
 #include "tests/simulator/SimulatorDisplayFixture.h"
 
+namespace TEST_FILE {
+
 using K = vb::PictureOp::Kind;
 
 namespace {
@@ -50,3 +52,5 @@ TEST_F(SimulatorDisplayTest, RamViewCompletesWhenItsTextsFail)
     EXPECT_EQ(countOf(K::Text), 0);
     EXPECT_EQ(countOf(K::Line), 23);
 }
+
+} // namespace TEST_FILE

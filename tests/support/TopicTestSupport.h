@@ -6,16 +6,11 @@
 #include "common/SharedState.h"
 #include "frame/TopicTemplate.h"
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
 
 #include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 class TopicsTest : public ProgramTest {
 protected:

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 const double Inf = std::numeric_limits<double>::infinity();
@@ -115,3 +117,5 @@ TEST(EntryEdges, TextsOfTheExtremes)
     ASSERT_TRUE(formatEntry(EntryFormat::Scientific, 1e39, QStringLiteral("1e39"), out));
     EXPECT_EQ(out, "1E+39");
 }
+
+} // namespace TEST_FILE

@@ -4,6 +4,8 @@
 #include "tests/support/TestSupport.h"
 #include "windows/SubText.h"
 
+namespace TEST_FILE {
+
 class HotspotTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -45,3 +47,5 @@ TEST_F(HotspotTest, BothEdgesFollowTheDrawingOffset)
     EXPECT_TRUE(click(320, 50, 30));
     EXPECT_FALSE(click(470, 50, 30));
 }
+
+} // namespace TEST_FILE

@@ -14,6 +14,8 @@
 
 #include <QLabel>
 
+namespace TEST_FILE {
+
 namespace {
 
 class ViewersTest : public ProgramTest {
@@ -207,3 +209,5 @@ TEST_F(ViewersTest, PrintingPictureTakesThePicturesSize)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -29,6 +29,8 @@
 #include <optional>
 #include <set>
 
+namespace TEST_FILE {
+
 namespace {
 
 // Chapter numbers as the contents counts them (from 1) whose window is built,
@@ -299,3 +301,5 @@ INSTANTIATE_TEST_SUITE_P(Chapter, StandInChapterTest, ::testing::ValuesIn(chapte
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StandInChapterTest);
 
 } // namespace
+
+} // namespace TEST_FILE

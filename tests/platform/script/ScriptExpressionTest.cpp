@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <cmath>
 
+namespace TEST_FILE {
+
 using namespace scripttest;
 using vb::ScriptControl;
 
@@ -221,3 +223,5 @@ TEST(ScriptExpressions, OwnGeneratorRepeatsAfterNegativeSeed)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

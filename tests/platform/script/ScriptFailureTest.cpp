@@ -1,5 +1,7 @@
 #include "ScriptTestSupport.h"
 
+namespace TEST_FILE {
+
 using namespace scripttest;
 using vb::ScriptControl;
 
@@ -133,3 +135,5 @@ TEST(ScriptFailures, NamesAreCaseBlindAndDeclarationsKeepValues)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+namespace TEST_FILE {
+
 using namespace scripttest;
 using vb::ScriptControl;
 using vb::ScriptValue;
@@ -384,3 +386,5 @@ TEST_F(ScriptProgram, CancelledInputIsATypeMismatchInASum)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

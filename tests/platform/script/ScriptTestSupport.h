@@ -2,18 +2,13 @@
 // Helpers shared by the script engine tests: what a value is, in one word.
 
 #include "platform/script/ScriptControl.h"
+#include "tests/support/QStringPrinting.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 #include <initializer_list>
 
 #include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace scripttest {
 

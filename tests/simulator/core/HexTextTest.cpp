@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 TEST(HexText, ValueOfText)
 {
     const struct {
@@ -51,3 +53,5 @@ TEST(HexText, BinaryDigitsOfMagnitude)
     for (const auto& c : cases)
         EXPECT_EQ(binaryDigits(c.number, c.width), QString::fromLatin1(c.bits)) << c.number;
 }
+
+} // namespace TEST_FILE

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace TEST_FILE {
+
 namespace {
 
 using R = Redraw;
@@ -170,3 +172,5 @@ TEST(Instructions, KnownOpCodesAndStrangers)
     for (const char* stranger : { "", "EA", "a9", "A9 " })
         EXPECT_FALSE(decodeOpCode(QString::fromLatin1(stranger)).has_value()) << stranger;
 }
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <map>
 
+namespace TEST_FILE {
+
 TEST(Machine, ResetRestoresThePresetsButKeepsAddressAndOperand)
 {
     Machine m;
@@ -152,3 +154,5 @@ TEST(Machine, ProgramCounterTextsKeepFourHexAndSixteenBinaryDigits)
         EXPECT_EQ(t.binary, QString::fromLatin1(c.binary));
     }
 }
+
+} // namespace TEST_FILE

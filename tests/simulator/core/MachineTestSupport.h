@@ -5,6 +5,7 @@
 
 #include "simulator/core/Machine.h"
 #include "simulator/core/Redraw.h"
+#include "tests/support/QStringPrinting.h"
 
 #include <QString>
 #include <ostream>
@@ -23,11 +24,6 @@ inline void setFlagBits(Machine& m, const std::string& bits)
     bool* flags[] = { &m.SimFlagN, &m.SimFlagV, &m.SimFlagB, &m.SimFlagD, &m.SimFlagI, &m.SimFlagZ, &m.SimFlagC };
     for (size_t k = 0; k < 7; ++k)
         *flags[k] = bits.at(k) == '1';
-}
-
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
 }
 
 inline void PrintTo(Redraw part, std::ostream* os)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 TEST(MemoryView, RowsAroundTheEffectiveAddress)
 {
     const struct {
@@ -50,3 +52,5 @@ TEST(MemoryView, ContentIsTheCellWithH)
     m.SimEffectiveAddress = 10000;
     EXPECT_EQ(memoryView(m)[10].content, QStringLiteral("07h"));
 }
+
+} // namespace TEST_FILE

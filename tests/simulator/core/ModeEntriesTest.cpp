@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+namespace TEST_FILE {
+
 namespace {
 
 using R = Redraw;
@@ -120,3 +122,5 @@ TEST(ModeEntries, AnOverflowingStepStopsTheEntry)
     EXPECT_EQ(m.SimEffectiveAddress, 1284);
     EXPECT_EQ(m.SimProgramCounter, StartCounter);
 }
+
+} // namespace TEST_FILE

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 using R = Redraw;
 
 TEST(SetUpEntries, LoadAccumulatorSettlesItAndMovesTheCounterByTwo)
@@ -64,3 +66,5 @@ TEST(SetUpEntries, ViewAddressBecomesTheAddressAndStaysInTheOperand)
         EXPECT_EQ(m.SimProgramCounter, 5);
     }
 }
+
+} // namespace TEST_FILE

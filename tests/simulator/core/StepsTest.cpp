@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 using I = Instruction;
@@ -191,3 +193,5 @@ TEST(Steps, NoInstructionReachesOutsideTheMemory)
         }
     }
 }
+
+} // namespace TEST_FILE

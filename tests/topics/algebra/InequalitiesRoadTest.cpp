@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+namespace TEST_FILE {
+
 namespace {
 
 class InequalitiesRoadTest : public AlgebraTest {
@@ -63,3 +65,5 @@ TEST_F(InequalitiesRoadTest, ContentsTypedValueRangeMessageRevealAndZoom)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -4,6 +4,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 QString statements(float v1, float v2)
@@ -34,3 +36,5 @@ TEST(InequalityVerdictsTest, OneCaseForEachOrder)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

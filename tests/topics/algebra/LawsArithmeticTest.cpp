@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(LawsArithmeticTest, ValuesOfTheWorkedLines)
@@ -46,3 +48,5 @@ TEST(LawsArithmeticTest, ValuesOfTheWorkedLines)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -11,6 +11,8 @@
 #include <QMainWindow>
 #include <vector>
 
+namespace TEST_FILE {
+
 namespace {
 
 const char* const Headings[] = { "Associative Laws.", "Non Associative Laws.", "Commutative Laws.",
@@ -276,3 +278,5 @@ TEST_F(LawsTest, EquationEditorComesToTheFrontWithoutTheTopicButtons)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString ToolTip = QStringLiteral("Click Calculations tool bar button for result.");
@@ -294,3 +296,5 @@ TEST_F(MathematicalRulesTest, ASignRulesValueIsV1WithoutARangeCheck)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

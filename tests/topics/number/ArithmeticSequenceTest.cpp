@@ -5,6 +5,8 @@
 
 #include "topics/number/NumberSystems.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class ArithmeticSequenceTest : public TopicsTest {
@@ -101,3 +103,5 @@ TEST_F(ArithmeticSequenceTest, EightTermsReachAcrossThePicture)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

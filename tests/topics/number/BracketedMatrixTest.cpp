@@ -5,6 +5,8 @@
 #include "common/Colours.h"
 #include "topics/number/BracketedMatrix.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class BracketedMatrixTest : public DrawingFixture { };
@@ -53,3 +55,5 @@ TEST_F(BracketedMatrixTest, EntriesByRowAndColumn)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace TEST_FILE {
+
 namespace {
 
 using namespace drawn;
@@ -168,3 +170,5 @@ TEST_F(ColumnDrawingsTest, SavesPicturesOfTheFourDrawings)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 using namespace columns;
 
 namespace {
@@ -129,3 +131,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, LongDivision,
         DivisionCase { 0, "45656", {}, 0 }, DivisionCase { -5, "45656", {}, 0 }));
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 TEST(ConversionWork, NumbersWrittenInDecimalDigits)
@@ -124,3 +126,5 @@ TEST(ConversionWork, OrdinaryNumbersInStandardForm)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

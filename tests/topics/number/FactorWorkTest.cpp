@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 using Numbers = std::vector<int32_t>;
@@ -108,3 +110,5 @@ TEST(FactorWork, FactorTablesOfTheHighestCommonFactor)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 #include "common/Colours.h"
 #include "topics/number/FlowchartSymbol.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class FlowchartSymbolTest : public DrawingFixture {
@@ -101,3 +103,5 @@ TEST_F(FlowchartSymbolTest, PenIsBlackAfterEverySymbol)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

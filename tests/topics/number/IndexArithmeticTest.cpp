@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 
+namespace TEST_FILE {
+
 using namespace indices;
 
 namespace {
@@ -136,3 +138,5 @@ TEST(NumeratorStart, FurtherRightOnlyWhenTheDenominatorIndicesAreNegative)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

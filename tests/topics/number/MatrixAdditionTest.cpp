@@ -2,6 +2,8 @@
 // and as worked sums in the calculations panel.
 #include "tests/topics/number/MatrixDrawingsFixture.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class MatrixAdditionTest : public MatrixDrawingsTest { };
@@ -127,3 +129,5 @@ TEST_F(MatrixAdditionTest, FrozenClockStillGivesBItsOwnNumbers)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

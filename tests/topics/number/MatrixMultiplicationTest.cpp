@@ -2,6 +2,8 @@
 // the formula table, and every product entry worked in the calculations panel.
 #include "tests/topics/number/MatrixDrawingsFixture.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = MatrixTimes;
@@ -95,3 +97,5 @@ TEST_F(MatrixMultiplicationTest, RandomProductsMatchTheirWorking)
 
 // With the clock standing still, the second matrix still gets numbers of its own.
 } // namespace
+
+} // namespace TEST_FILE

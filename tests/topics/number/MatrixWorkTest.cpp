@@ -3,6 +3,8 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct ProductCase {
@@ -57,3 +59,5 @@ TEST_F(RandomMatrixTest, SecondMatrixAtTheSameClockReadingIsNoCopy)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

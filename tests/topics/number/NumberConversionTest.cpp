@@ -7,6 +7,8 @@
 #include "topics/number/NumberConversion.h"
 #include "windows/Theory.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
@@ -389,3 +391,5 @@ TEST_F(NumberConversionTest, NotesAndTheirQuotedPhrases)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -6,6 +6,8 @@
 #include "windows/CalcForm.h"
 #include "windows/Theory.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Degree = QString(QChar(0x00B0));
@@ -275,3 +277,5 @@ TEST_F(NumberSystemsTest, DrawingAreaClickHidesNotesAndCalculationsWithoutOpenin
 }
 
 } // namespace
+
+} // namespace TEST_FILE

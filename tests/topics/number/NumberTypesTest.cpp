@@ -7,6 +7,8 @@
 #include "windows/InputForm.h"
 #include "windows/Theory.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
@@ -386,3 +388,5 @@ TEST_F(NumberTypesTest, NotesOfThePrimeSubTopicsFillThreeParagraphs)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

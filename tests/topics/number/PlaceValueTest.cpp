@@ -6,6 +6,8 @@
 #include "platform/Runtime.h"
 #include "topics/number/NumberSystems.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QString(QChar(0x00D7));
@@ -188,3 +190,5 @@ TEST_F(PlaceValueTest, AnotherScreenNumberDrawsOnlyCaptionAndSummary)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

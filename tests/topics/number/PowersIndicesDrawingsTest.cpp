@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QStringLiteral(" \u00D7 ");
@@ -331,3 +333,5 @@ TEST_F(PowersIndicesDrawingTest, UnroundedFirstBase)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

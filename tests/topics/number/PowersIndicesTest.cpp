@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace TEST_FILE {
+
 namespace {
 
 class PowersIndicesTest : public TopicsTest {
@@ -252,3 +254,5 @@ TEST_F(PowersIndicesTest, NotesFollowTheCaption)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QStringLiteral(" \u00D7 ");
@@ -312,3 +314,5 @@ TEST(RootNumbers, RootOfAProductInDoublePrecision)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct SequenceCase {
@@ -32,3 +34,5 @@ INSTANTIATE_TEST_SUITE_P(Table, SequenceTermsTest,
         SequenceCase { 4, 1, -3, {}, 0 }));
 
 } // namespace
+
+} // namespace TEST_FILE

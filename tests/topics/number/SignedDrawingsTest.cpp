@@ -5,6 +5,8 @@
 
 #include "topics/number/NumberSystems.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 class SignedDrawingsTest : public TopicsTest {
@@ -268,3 +270,5 @@ INSTANTIATE_TEST_SUITE_P(Cases, DirectedMarkers,
         MarkerCase { -100, 100, "x = (-100)", "y = +100", -20, 480, -22, 478 }));
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 using namespace signedwork;
@@ -135,3 +137,5 @@ TEST(SignedNumberWork, SingleResultBeyondRangeOverflows)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -5,6 +5,8 @@
 
 #include "topics/number/NumberSystems.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QStringLiteral(" × ");
@@ -204,3 +206,5 @@ TEST_F(SignedProductsTest, ZeroDividendGivesZeroEverywhere)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct ConversionCase {
@@ -23,3 +25,5 @@ INSTANTIATE_TEST_SUITE_P(Table, TemperatureConversionTest,
         ConversionCase { 127.4f, 53 }, ConversionCase { -40, -40 }, ConversionCase { 98.6f, 37 }));
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -7,6 +7,8 @@
 #include "topics/number/FlowchartSymbol.h"
 #include "topics/number/NumberSystems.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Degree = QString(QChar(0x00B0));
@@ -201,3 +203,5 @@ TEST_F(TemperatureFlowchartTest, SymbolsStandWhereTheFlowRuns)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

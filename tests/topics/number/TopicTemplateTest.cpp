@@ -6,6 +6,8 @@
 #include "frame/TopicRows.h"
 #include "topics/number/NumberSystems.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 // Two sub-topics: 0 with two prompts and an extra button, 1 with none.
@@ -214,3 +216,5 @@ TEST_F(TopicTemplateTest, ActivationRestoresEachWindowsOwnToolbar)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

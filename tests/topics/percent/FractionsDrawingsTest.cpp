@@ -2,6 +2,8 @@
 // texts by place and colour, the pies' discs and part lines, the bar.
 #include "tests/topics/percent/FractionsTestSupport.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QString(QChar(0x00D7));
@@ -304,3 +306,5 @@ TEST_F(FractionsTest, CommonDenominatorNeedsNoCapOnTheMultipliers)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

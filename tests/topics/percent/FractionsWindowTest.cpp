@@ -5,6 +5,8 @@
 #include "editors/EquationEditor.h"
 #include "windows/Theory.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 struct SetUpCase {
@@ -151,3 +153,5 @@ TEST_F(FractionsTest, EquationEditorButtonOpensTheEditorWithoutARedrawOrTheCalcu
 }
 
 } // namespace
+
+} // namespace TEST_FILE

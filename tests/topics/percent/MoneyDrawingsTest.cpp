@@ -4,6 +4,8 @@
 
 #include "topics/percent/Percentages.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Pound = QStringLiteral("\u00A3");
@@ -136,3 +138,5 @@ TEST_F(MoneyDrawings, PrincipalBeyondTheCurrencyTypeFailsItsRounding)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

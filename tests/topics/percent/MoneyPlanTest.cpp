@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace TEST_FILE {
+
 namespace {
 
 struct PlanCase {
@@ -100,3 +102,5 @@ TEST(MoneyPlan, PeriodBeyondASixteenBitCountGivesNoRows)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

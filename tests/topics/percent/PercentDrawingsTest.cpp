@@ -6,6 +6,8 @@
 
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
@@ -313,3 +315,5 @@ TEST_F(PercentDrawings, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

@@ -6,6 +6,8 @@
 #include "topics/percent/Percentages.h"
 #include "windows/Theory.h"
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Pound = QStringLiteral("\u00A3");
@@ -188,3 +190,5 @@ TEST_F(PercentagesTest, EveryRedrawClearsBothPictures)
 }
 
 } // namespace
+
+} // namespace TEST_FILE

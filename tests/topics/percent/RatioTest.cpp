@@ -8,6 +8,8 @@
 
 #include <limits>
 
+namespace TEST_FILE {
+
 namespace {
 
 const QString Times = QStringLiteral("\u00D7");
@@ -214,3 +216,5 @@ TEST_F(RatioTest, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
 }
 
 } // namespace
+
+} // namespace TEST_FILE
