@@ -7,16 +7,12 @@
 
 namespace checked {
 
-namespace {
-
 float finite(float value)
 {
     if (!std::isfinite(value))
         throw vb::VbError(vb::Overflow);
     return value;
 }
-
-} // namespace
 
 QString numberText(float value)
 {

@@ -7,6 +7,9 @@
 
 namespace checked {
 
+// The value itself; the overflow error when it is no finite number.
+float finite(float value);
+
 // FormatNumber with rounding on: 75, 2.30, (-30).
 QString numberText(float value);
 // FormatResult: 7, 2.30, 0.057, (-3.50).

@@ -1,29 +1,17 @@
 #include "topics/percent/PercentNumbers.h"
 
+#include "common/Arithmetic.h"
+#include "common/CheckedTexts.h"
 #include "common/NumberTexts.h"
 #include "platform/vbrt.h"
 
-#include <cfloat>
-#include <cmath>
-
 namespace percent {
 
-namespace {
-
-float finite(float value)
-{
-    if (!std::isfinite(value))
-        throw vb::VbError(vb::Overflow);
-    return value;
-}
-
-} // namespace
+using checked::finite;
 
 float single(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) > double(FLT_MAX))
-        throw vb::VbError(vb::Overflow);
-    return float(value);
+    return toSingle(value);
 }
 
 float currency(float value)
@@ -33,23 +21,25 @@ float currency(float value)
 
 QString strText(float value)
 {
-    return vb::Str(finite(value));
+    return checked::signedText(value);
 }
 
 QString plainText(float value)
 {
-    return vb::CStr(finite(value));
+    return checked::plainText(value);
 }
 
 QString resultText(float value)
 {
-    return FormatResult(finite(value));
+    return checked::resultText(value);
 }
 
 QString numberText(float value, bool rounded)
 {
+    if (rounded)
+        return checked::numberText(value);
     QString out;
-    FormatNumber(finite(value), out, rounded ? vb::True : vb::False);
+    FormatNumber(finite(value), out, vb::False);
     return out;
 }
 
