@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@ public:
     int loads = 0;
     int unloads = 0;
     int ownValue = 0;
+    int focuses = 0;
     bool refuseUnload = false;
     bool mdiChild = false;
 
@@ -33,6 +35,7 @@ protected:
         layout->addWidget(Label1_);
     }
     void Form_Load() override { ++loads; }
+    void Form_GotFocus() override { ++focuses; }
     void Form_Unload(int& cancel) override
     {
         ++unloads;
@@ -180,3 +183,14 @@ TEST_F(WindowTest, RegistryCountsAndForgets)
 }
 
 } // namespace
+
+TEST_F(WindowTest, FocusOnTheFormItselfReachesItsHandler)
+{
+    CountingWindow& w = CountingWindow::instance();
+    QFocusEvent onControl(QEvent::FocusIn);
+    QApplication::sendEvent(&w.Label1(), &onControl);
+    EXPECT_EQ(w.focuses, 0);
+    QFocusEvent onForm(QEvent::FocusIn);
+    QApplication::sendEvent(w.form(), &onForm);
+    EXPECT_EQ(w.focuses, 1);
+}
