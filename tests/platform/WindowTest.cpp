@@ -145,6 +145,31 @@ TEST_F(WindowTest, MdiChildOpensInTheArea)
     vb::Window::setMdiArea(nullptr);
 }
 
+TEST_F(WindowTest, AMaximisedWindowRefusesToBeMovedOrSizedAndStaysMaximised)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    vb::Window::setMdiArea(&area);
+    CountingWindow& w = CountingWindow::instance();
+    w.mdiChild = true;
+    w.Show();
+    w.frame()->showMaximized();
+    const QSize maximised = w.frame()->size();
+    for (auto set : { &vb::Window::setLeft, &vb::Window::setTop, &vb::Window::setWidth, &vb::Window::setHeight }) {
+        try {
+            (w.*set)(3000);
+            ADD_FAILURE() << "no error";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 384);
+        }
+    }
+    EXPECT_TRUE(w.frame()->isMaximized());
+    EXPECT_EQ(w.frame()->size(), maximised);
+    w.Unload();
+    vb::Window::setMdiArea(nullptr);
+}
+
 TEST_F(WindowTest, ClosingTheFrameUnloadsTheWindow)
 {
     CountingWindow& w = CountingWindow::instance();
