@@ -59,8 +59,9 @@ void DrawArrowheadFan(float Angle, int32_t Colour, vb::Integer Size)
     pic.setCurrentY(cy);
 }
 
-// The end point is kept in the same coordinates with or without the
-// arrowhead, so a label placed from it lands at the line's end either way.
+// Without a head the current point is the line's end with its y unscaled;
+// with a head it is the end's unshifted x and its unscaled y divided by the
+// scale once more. The callers' label positions are written against these.
 void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer Length, float Angle, int32_t Colour,
     vb::Integer ArrowHead)
 {
@@ -74,23 +75,25 @@ void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer 
     vb::PictureBox* pic = Shared.CurrentPicture;
     if (!pic)
         return;
-    const int16_t endX = vb::CInt(double(pic->CurrentX()));
-    const int16_t endY = vb::CInt(double(pic->CurrentY()));
+    int16_t ex = 0;
+    int16_t ey = 0;
+    vb::skip([&] { ex = vb::CInt(double(pic->CurrentX())); });
+    vb::skip([&] { ey = vb::CInt(double(pic->CurrentY())); });
     if (int16_t(ArrowHead) != 0) {
-        vb::skip([&] {
-            const int16_t ex = vb::CInt(double(endX) - Shared.DrawOffsetX);
-            const int16_t ey = vb::CInt(double(endY / s));
-            for (int t = 160; t <= 200; ++t) {
+        vb::skip([&] { ex = vb::CInt(double(pic->CurrentX()) - Shared.DrawOffsetX); });
+        vb::skip([&] { ey = vb::CInt(double(pic->CurrentY() / s)); });
+        for (int t = 160; t <= 200; ++t) {
+            vb::skip([&] {
                 float a = float(vb::CInt(double(Angle + float(t))));
                 if (length < 0)
                     a += 180;
                 const float r = a * DegreesToRadians;
-                vb::skip(DrawBox, 0, ex, ey, BoxRelative, 9 * std::cos(r), -(9 * std::sin(r)) / s, Colour, QString());
-            }
-        });
+                DrawBox(0, ex, ey, BoxRelative, 9 * std::cos(r), -(9 * std::sin(r)) / s, Colour, QString());
+            });
+        }
     }
-    pic->setCurrentX(endX);
-    pic->setCurrentY(endY / s);
+    pic->setCurrentX(ex);
+    pic->setCurrentY(ey / s);
 }
 
 void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Colour, const QString& Label,

@@ -47,7 +47,8 @@ void printAt(vb::Printer& printer, int x, int y, const QString& text)
 
 QString attributionText()
 {
-    return QChar(169) + QStringLiteral(" Quillmere Educational Software");
+    // Short enough for the 81 units right of x 620 in the copied picture.
+    return QChar(169) + QStringLiteral(" Quillmere");
 }
 
 void PrintWrappedText(QString& Text, int32_t LineLength, int16_t& Top)

@@ -77,6 +77,10 @@ bool scaleUp(TopicWindow& form)
         Shared.DisplayZoom = 2;
     form.setLeft(0);
     form.setTop(0);
+    // The resizes above ran the window's resize handling at the previous step;
+    // printing and copying come back through it at this step, and the drawing
+    // must look the same before and after them: it runs again at this step.
+    form.resized();
     form.results();
     return true;
 }
@@ -110,7 +114,7 @@ void ToolbarButtonAction(vb::Integer Index)
     case TopicNotes:
         vb::skip([] { Theory::instance().ZOrder(); });
         vb::skip([] { CalcForm::instance().ZOrder(); });
-        vb::skip([] { Theory::instance().Show(); });
+        vb::skip([] { showViewer(Theory::instance()); });
         break;
     case ShowCalculations:
         if (form.answerDisplay() != TopicWindow::AnswerDisplay::CalculationsWindow) {

@@ -127,6 +127,25 @@ vb::ControlArray<vb::CommandButton>* TopicForm::Trigger()
     return &loaded(Trigger_);
 }
 
+void TopicForm::fitInputPanel()
+{
+    if (!Panel3D1_)
+        return;
+    int columns = 0; // prompt columns in use
+    for (int i = 0; i < PromptCount; ++i)
+        if (!SelectButton_(i).isHidden() || !InputLabel_(i).isHidden())
+            columns = i + 1;
+    for (int i = TriggerCount - 1; i >= 0; --i) {
+        vb::CommandButton& trigger = Trigger_(i);
+        if (trigger.isHidden())
+            continue;
+        trigger.move(px(Margin + PromptStep * columns), trigger.y());
+        ++columns;
+    }
+    const int width = columns == 0 ? 2 * Margin : Margin + PromptStep * (columns - 1) + ControlWidth + Margin;
+    Panel3D1_->resize(px(width), Panel3D1_->height());
+}
+
 void TopicForm::SelectButton_Click(int index)
 {
     (void)index;

@@ -34,6 +34,11 @@ public:
     vb::ControlArray<vb::Label>* InputLabel() override;
     vb::ControlArray<vb::CommandButton>* Trigger() override;
 
+    // The input panel takes the width of the controls it shows: the shown
+    // extra buttons close up after the shown prompts (in their order, the
+    // last one leftmost), so that the title panel beside it has the rest.
+    void fitInputPanel();
+
     // Event handlers, public so that the frame and tests can fire them; the
     // form's own do nothing.
     virtual void SelectButton_Click(int index);

@@ -4,12 +4,15 @@
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "frame/FrameState.h"
+#include "frame/TitlePanel.h"
+#include "frame/TopicForm.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "windows/CalcForm.h"
 #include "windows/InputForm.h"
 #include "windows/MainWindowLink.h"
 #include "windows/Theory.h"
+#include "windows/ViewerPlacement.h"
 
 #include <QAction>
 #include <QLayout>
@@ -37,6 +40,28 @@ template <class T> T& required(T* control)
 bool visibleProperty(const QWidget* w)
 {
     return w && !w->isHidden();
+}
+
+// The title panel beside the input panel, which is as wide as the controls it
+// shows: the rest of the window's width, with the whole caption in it.
+void placeTitlePanel(TopicWindow& form)
+{
+    vb::Panel3D* panel = form.Panel3D1();
+    vb::Panel3D* side = form.SSPanel1();
+    if (auto* topicForm = dynamic_cast<TopicForm*>(&form))
+        topicForm->fitInputPanel();
+    const int innerWidth = form.ScaleWidth();
+    vb::skip([&] { required(side).move(required(panel).x() + panel->width() + 10, side->y()); });
+    vb::skip([&] { required(side).resize(innerWidth - 23 - required(panel).width(), side->height()); });
+    vb::skip([&] { fitTitleCaption(required(side)); });
+}
+
+// After prompts or extra buttons were shown or hidden.
+void placeTitlePanelOfCurrentForm()
+{
+    TopicWindow* form = Shared.CurrentForm;
+    if (form && form->isLoaded() && visibleProperty(form->Panel3D1()))
+        placeTitlePanel(*form);
 }
 
 } // namespace
@@ -165,8 +190,7 @@ void LayoutTopicWindow()
         vb::skip([&] { required(picture).setScaleWidth(701); });
         vb::skip([&] { panel->move(panel->x(), required(picture).height() + 20); });
         vb::skip([&] { required(side).move(side->x(), panel->y()); });
-        vb::skip([&] { required(side).move(panel->x() + panel->width() + 10, side->y()); });
-        vb::skip([&] { required(side).resize(innerWidth - 23 - panel->width(), side->height()); });
+        placeTitlePanel(form);
     } else {
         vb::skip([&] { required(picture).resize(innerWidth - 15, innerHeight - 100); });
         vb::skip([&] { required(picture).setScaleHeight(420); });
@@ -200,6 +224,7 @@ void ShowSelectButtons(vb::Integer HideCount)
     for (int i = 0; i <= Shared.LastInput; ++i)
         setBoth(i, true);
     Shared.LastInput = 0;
+    placeTitlePanelOfCurrentForm();
 }
 
 void SetTriggerButtons(bool Show0, bool Show1, bool Show2)
@@ -210,11 +235,15 @@ void SetTriggerButtons(bool Show0, bool Show1, bool Show2)
         vb::skip([&] { required(required(form).Trigger())(i).setEnabled(show[i]); });
         vb::skip([&] { required(required(form).Trigger())(i).setVisible(show[i]); });
     }
+    placeTitlePanelOfCurrentForm();
 }
 
 void OpenInputForm(const QString& Kind, vb::Integer Index)
 {
     InputForm& input = InputForm::instance();
+    // It opens beside the prompt that asked for the value.
+    input.Load();
+    vb::skip([&] { placeBeside(input, &required(currentForm().SelectButton())(Index)); });
     input.Show();
     input.Input_Value_Box().setCaption(required(currentForm().SelectButton())(Index).Caption());
     input.OutputValue().setCaption(QString());

@@ -3,6 +3,7 @@
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
 #include "frame/RangeCheck.h"
+#include "frame/TitlePanel.h"
 #include "frame/TopicFrame.h"
 #include "platform/ResetHooks.h"
 #include "platform/Runtime.h"
@@ -305,8 +306,10 @@ void TopicTemplate::updateTitlePanel()
 {
     // The panels' own visibility flags, not whether the window is on screen.
     const bool panelShown = !Panel3D1()->isHidden();
-    if (panelShown)
+    if (panelShown) {
         SSPanel1()->setCaption(Caption());
+        fitTitleCaption(*SSPanel1());
+    }
     SSPanel1()->setVisible(panelShown);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtGlobal>
@@ -13,6 +14,7 @@
 namespace vb {
 
 namespace {
+constexpr int FormNotSizable = 384;
 QPointer<QMdiArea> g_mdiArea;
 const ResetRegistration kMdiAreaReset("MDI area", [] { Window::setMdiArea(nullptr); });
 
@@ -24,6 +26,14 @@ Registry& registry()
 {
     static Registry r;
     return r;
+}
+// A child window's frame places its form through a layout, which Qt runs
+// later; the old runtime raised the form's Resize while the size was set, and
+// the commands that size a window and then draw rely on that.
+void layOutForm(QMdiSubWindow* sub)
+{
+    if (sub && sub->layout())
+        sub->layout()->activate();
 }
 } // namespace
 
@@ -59,6 +69,10 @@ public:
             if (watched == window_->form_)
                 window_->clicked();
             break;
+        case QEvent::FocusIn:
+            if (watched == window_->form_)
+                window_->gotFocus();
+            break;
         case QEvent::Close:
             if (watched == window_->frame() && !window_->unloading_) {
                 event->ignore();
@@ -79,8 +93,9 @@ private:
 
 Window::Window(QString name)
     : name_(std::move(name))
-    , caption_(name_)
 {
+    // The name is the program's own; a title bar shows only a caption the
+    // window sets (or, while it has none, the program's name).
 }
 
 Window::~Window()
@@ -114,7 +129,11 @@ void Window::Load()
     if (form_ || loading_)
         return;
     loading_ = true;
-    auto* form = new QWidget;
+    // A window of its own is owned by the main window (the one holding the
+    // child-window area): a dialog to the window manager, which keeps it
+    // above its owner.
+    QWidget* owner = !isMdiChild() && g_mdiArea ? g_mdiArea->window() : nullptr;
+    auto* form = owner ? new QWidget(owner, Qt::Dialog) : new QWidget;
     form->setObjectName(name_);
     form_ = form;
     auto* filter = new WindowEventFilter(this, form);
@@ -130,8 +149,25 @@ void Window::Load()
     }
     form->installEventFilter(filter);
     vb::guardEvent([this] { createControls(form_); });
+    if (sub_)
+        fitFrameToForm();
     vb::guardEvent([this] { Form_Load(); });
     loading_ = false;
+}
+
+void Window::fitFrameToForm()
+{
+    // The child-window frame took its size while the form was still empty: it
+    // now takes the size the controls gave the form or, where they gave none,
+    // the size the form's layout and controls need.
+    QSize content = form_->size();
+    if (!form_->testAttribute(Qt::WA_Resized)) {
+        // A window whose controls ask for less still opens readable.
+        const QSize readable(400, 300);
+        const QRect children = form_->childrenRect();
+        content = form_->sizeHint().expandedTo(QSize(children.right() + 1, children.bottom() + 1)).expandedTo(readable);
+    }
+    sub_->resize(content.grownBy(sub_->contentsMargins()));
 }
 
 void Window::Unload()
@@ -146,8 +182,26 @@ void Window::Unload()
     if (cancel)
         return;
     unloading_ = true;
+    QMdiSubWindow* previous = lastUsedChildBefore(sub_);
     destroyControls();
     unloading_ = false;
+    // The child window the student used before this one comes back in front
+    // and active, not the one the area would pick (the first one opened).
+    if (previous && g_mdiArea) {
+        previous->raise();
+        g_mdiArea->setActiveSubWindow(previous);
+    }
+}
+
+QMdiSubWindow* Window::lastUsedChildBefore(QMdiSubWindow* closing)
+{
+    if (!closing || !g_mdiArea || g_mdiArea->activeSubWindow() != closing)
+        return nullptr;
+    const QList<QMdiSubWindow*> history = g_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+        if (*it != closing && (*it)->isVisible())
+            return *it;
+    return nullptr;
 }
 
 void Window::destroyControls()
@@ -229,6 +283,15 @@ bool Window::Visible()
     return f && f->isVisible();
 }
 
+bool Window::isActive()
+{
+    if (!form_)
+        return false;
+    if (sub_)
+        return g_mdiArea && g_mdiArea->activeSubWindow() == sub_;
+    return form_->isActiveWindow();
+}
+
 void Window::setVisible(bool visible)
 {
     visible ? Show() : Hide();
@@ -280,23 +343,39 @@ int Window::Height()
 }
 void Window::setLeft(int twips)
 {
+    QWidget* f = sizableFrame();
     left_.set(twips);
-    frame()->move(twipsToPixels(twips), frame()->y());
+    f->move(twipsToPixels(twips), f->y());
 }
 void Window::setTop(int twips)
 {
+    QWidget* f = sizableFrame();
     top_.set(twips);
-    frame()->move(frame()->x(), twipsToPixels(twips));
+    f->move(f->x(), twipsToPixels(twips));
 }
 void Window::setWidth(int twips)
 {
+    QWidget* f = sizableFrame();
     width_.set(twips);
-    frame()->resize(twipsToPixels(twips), frame()->height());
+    f->resize(twipsToPixels(twips), f->height());
+    layOutForm(sub_);
 }
 void Window::setHeight(int twips)
 {
+    QWidget* f = sizableFrame();
     height_.set(twips);
-    frame()->resize(frame()->width(), twipsToPixels(twips));
+    f->resize(f->width(), twipsToPixels(twips));
+    layOutForm(sub_);
+}
+
+QWidget* Window::sizableFrame()
+{
+    // As the old runtime: a maximised or minimised window keeps its state;
+    // moving or sizing it is an error (which the frame's procedures skip).
+    QWidget* f = frame();
+    if (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+        throw VbError(FormNotSizable, QStringLiteral("A form can't be moved or sized while minimized or maximized"));
+    return f;
 }
 
 void Window::Move(int left, int top, int width, int height)
@@ -333,6 +412,10 @@ void Window::resized()
 void Window::clicked()
 {
     vb::guardEvent([this] { Form_Click(); });
+}
+void Window::gotFocus()
+{
+    vb::guardEvent([this] { Form_GotFocus(); });
 }
 
 int Windows::loadedCount()

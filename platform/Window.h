@@ -48,6 +48,8 @@ public:
     void ZOrder(); // bring to the front
     void SetFocus();
     bool Visible();
+    // Whether this is the active window (inside the main window: its active child).
+    bool isActive();
     void setVisible(bool visible);
     bool Enabled();
     void setEnabled(bool enabled);
@@ -87,6 +89,7 @@ public:
     void deactivate();
     void resized();
     void clicked();
+    void gotFocus();
 
     // Set by the main window: MDI children are added to this area when loaded.
     static void setMdiArea(QMdiArea* area);
@@ -105,12 +108,18 @@ protected:
     virtual void Form_Deactivate() { }
     virtual void Form_Resize() { }
     virtual void Form_Click() { }
+    virtual void Form_GotFocus() { }
     virtual void Form_QueryUnload(int& cancel, int unloadMode) { (void)cancel, (void)unloadMode; }
     virtual void Form_Unload(int& cancel) { (void)cancel; }
 
 private:
     friend class WindowEventFilter;
     void destroyControls();
+    void fitFrameToForm();
+    QWidget* sizableFrame();
+    // The visible child window last active before `closing`, when `closing`
+    // is the active one; nullptr otherwise.
+    static QMdiSubWindow* lastUsedChildBefore(QMdiSubWindow* closing);
 
     // A size or position set in twips is read back as set while the frame
     // still has the pixels it was given, so 8485 stays 8485 rather than the

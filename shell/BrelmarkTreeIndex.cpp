@@ -143,6 +143,11 @@ void BrelmarkTreeIndex::Form_Click()
     ContentsPosition.Book = ContentsBook;
 }
 
+void BrelmarkTreeIndex::Form_GotFocus()
+{
+    ContentsPosition.Book = ContentsBook;
+}
+
 void BrelmarkTreeIndex::FixContentsSize()
 {
     if (Width() != ContentsWidth)

@@ -65,6 +65,7 @@ protected:
     void Form_Activate() override;
     void Form_Resize() override;
     void Form_Click() override;
+    void Form_GotFocus() override;
 
 private:
     void FixContentsSize();

@@ -61,7 +61,9 @@ QImage Copy_right::splashPicture()
 
 void Copy_right::createControls(QWidget* form)
 {
-    form->setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint);
+    // Only a close box; the window type (owned by the main window) stays.
+    form->setWindowFlags(
+        form->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     SSPanel1_ = new vb::Panel3D(form);

@@ -2,6 +2,7 @@
 
 #include "common/SharedState.h"
 #include "windows/Theory.h"
+#include "windows/ViewerPlacement.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ Theory& theory()
 void bringTheoryForward()
 {
     theory().ZOrder();
-    theory().Show();
+    showViewer(theory());
 }
 
 } // namespace
@@ -148,5 +149,5 @@ void ShowAcknowledgement()
     Shared.TheoryText3.clear();
     Shared.TheoryText4.clear();
     vb::skip([] { theory().ZOrder(); });
-    vb::skip([] { theory().Show(); });
+    vb::skip([] { showViewer(theory()); });
 }

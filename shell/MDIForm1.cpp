@@ -11,6 +11,7 @@
 #include "shell/ContentsStepping.h"
 #include "shell/Copy_right.h"
 #include "shell/HelpTexts.h"
+#include "shell/ProgramIcon.h"
 #include "shell/SponsorWebSite.h"
 #include "shell/ToolbarIcons.h"
 #include "windows/CalcForm.h"
@@ -20,6 +21,7 @@
 #include "windows/Theory.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -29,8 +31,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -124,15 +128,19 @@ void openWindow(const QString& name)
 // minimising and restoring of the main window.
 class MainEventFilter : public QObject {
 public:
-    MainEventFilter(MDIForm1* owner, QObject* parent)
-        : QObject(parent)
+    MainEventFilter(MDIForm1* owner, QWidget* form)
+        : QObject(form)
         , owner_(owner)
+        , form_(form)
     {
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress && watched != owner_->form())
+        const bool onForm = watched == form_;
+        if (event->type() == QEvent::MouseButtonPress && !onForm)
             vb::guardEvent([this] { owner_->MDIForm_Click(); });
+        else if (onForm && (event->type() == QEvent::Move || event->type() == QEvent::Expose))
+            vb::guardEvent([this] { owner_->fitToFrame(); });
         else if (event->type() == QEvent::WindowStateChange)
             vb::guardEvent([this] { owner_->MDIForm_Resize(); });
         return QObject::eventFilter(watched, event);
@@ -140,6 +148,7 @@ public:
 
 private:
     MDIForm1* owner_;
+    QWidget* form_; // the filter's parent: it goes with the form
 };
 
 } // namespace
@@ -148,6 +157,9 @@ void MDIForm1::createControls(QWidget* form)
 {
     // The form is the main window's top-level widget; inside it a QMainWindow
     // carries the toolbar, menus and the child-window area.
+    // Every window of the program, child windows included, shows its icon.
+    QApplication::setWindowIcon(programIcon());
+    form->setWindowIcon(programIcon());
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     main_ = new QMainWindow(form);
@@ -164,12 +176,63 @@ void MDIForm1::createControls(QWidget* form)
     auto* filter = new MainEventFilter(this, form);
     area_->viewport()->installEventFilter(filter);
     form->installEventFilter(filter);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->availableGeometry();
-        form->resize(qMin(1100, avail.width()), qMin(800, avail.height()));
-    }
+    fittedToFrame_ = false;
+    fitToScreen(form, QMargins(4, 30, 4, 4));
     vb::Window::setMdiArea(area_);
     setMainWindowLink(this);
+}
+
+void MDIForm1::fitToScreen(QWidget* form, QMargins frame)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The whole frame, title bar included, lies in the screen's available area.
+    const QRect avail = screen->availableGeometry();
+    form->resize(qMin(1100, avail.width() - frame.left() - frame.right()),
+        qMin(800, avail.height() - frame.top() - frame.bottom()));
+    form->move(avail.topLeft());
+}
+
+void MDIForm1::fitToFrame()
+{
+    // The window manager frames the window only once it is shown: the first
+    // size leaves room for a typical frame, and once the real frame is known
+    // the window takes the room that frame leaves, as part of its first
+    // showing (the splash stays open).
+    QWidget* f = isLoaded() ? form() : nullptr;
+    const QWindow* handle = f ? f->windowHandle() : nullptr;
+    if (fittedToFrame_ || !handle || handle->frameMargins().isNull())
+        return;
+    fittedToFrame_ = true;
+    if (f->windowState() != Qt::WindowNoState)
+        return;
+    fittingToFrame_ = true;
+    fitToScreen(f, handle->frameMargins());
+    fittingToFrame_ = false;
+}
+
+void MDIForm1::cascadeChildWindows()
+{
+    // A staircase of the open child windows, each at its own size and in its
+    // place in the window order (the toolkit's own cascade sizes every window
+    // to its size hint, which leaves some as bare title bars).
+    QMdiArea* area = mdiArea();
+    const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area) + 4;
+    const QSize room = area->viewport()->size();
+    int left = 0;
+    int top = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isVisible() || sub->isMinimized())
+            continue;
+        if (sub->isMaximized())
+            sub->showNormal();
+        if (top > 0 && top + step > room.height() - step)
+            left = top = 0;
+        sub->move(left, top);
+        left += step;
+        top += step;
+    }
 }
 
 void MDIForm1::buildMenus()
@@ -346,9 +409,12 @@ void MDIForm1::ChartSubMenu_Click(int Index)
 
 void MDIForm1::ContentsMenu_Click()
 {
-    openWindow(QStringLiteral("BrelmarkTreeIndex"));
+    // The contents is the shell's own window, not one registered by name.
+    BrelmarkTreeIndex& contents = BrelmarkTreeIndex::instance();
+    contents.Show();
+    contents.ZOrder();
     if (area_)
-        area_->cascadeSubWindows();
+        cascadeChildWindows();
     DockSponsorWindow();
 }
 
@@ -357,7 +423,7 @@ void MDIForm1::CasWindows_Click(int Index)
     // Every statement here is skipped on error.
     switch (Index) {
     case 2:
-        vb::skip([this] { mdiArea()->cascadeSubWindows(); });
+        vb::skip([this] { cascadeChildWindows(); });
         break;
     case 4:
         vb::skip([] { Copy_right::instance().Show(); });
@@ -405,6 +471,8 @@ void MDIForm1::MDIForm_Resize()
 
 void MDIForm1::Form_Resize()
 {
+    if (fittingToFrame_)
+        return;
     MDIForm_Resize();
 }
 

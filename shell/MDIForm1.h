@@ -8,6 +8,7 @@
 #include "windows/MainWindowLink.h"
 
 #include <QAction>
+#include <QMargins>
 #include <QMenu>
 #include <QPointer>
 #include <functional>
@@ -41,6 +42,13 @@ public:
     void MDIForm_Click();
     void MDIForm_Resize();
 
+    // "Cascade Windows": the open child windows in a staircase.
+    void cascadeChildWindows();
+
+    // Once the window manager has framed the main window: the whole frame in
+    // the screen's available area.
+    void fitToFrame();
+
     // Toolbar button 1 to 7 (visibility and tool tip); nullptr for other indexes.
     QAction* Toolbar1Button(int index);
     QMainWindow* mainWindow();
@@ -50,6 +58,7 @@ public:
     int mainHeight() override { return Height(); }
     QAction* toolbarButton(int index) override { return Toolbar1Button(index); }
     void dockSponsorWindow() override;
+    QWidget* mainWidget() override { return form(); }
     QMdiArea* mdiArea();
 
     // Menu controls by their control names.
@@ -81,6 +90,7 @@ protected:
 
 private:
     void buildMenus();
+    static void fitToScreen(QWidget* form, QMargins frame);
     void buildToolbar();
     void endProcess();
 
@@ -93,4 +103,6 @@ private:
     vb::ControlArray<QAction> editor_, ChartSubMenu_, CasWindows_, InfoSubMenu_;
     std::function<void()> endProcess_;
     bool endRequested_ = false;
+    bool fittedToFrame_ = false;
+    bool fittingToFrame_ = false;
 };

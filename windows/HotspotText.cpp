@@ -5,11 +5,13 @@
 #include "common/TopicWindow.h"
 #include "windows/SubText.h"
 
-// Both edges carry DrawOffsetX, as the figure under the rectangle did.
+// Only the right edge carries DrawOffsetX: the computing windows draw their
+// figures at offset 0 while the offset may be left over from another window,
+// and a rectangle that only grows to the right still covers the figure.
 void ShowHotspotText(vb::Integer Left, vb::ByRef<int16_t> Top, vb::ByRef<int16_t> Width, vb::ByRef<int16_t> Height,
     const QString& Title, const QString& Para1, const QString& Para2, float MouseX, float MouseY)
 {
-    const int16_t left = coord(Left, Shared.DrawOffsetX);
+    const int16_t left = vb::CInt(Left);
     const int16_t top = vb::CInt(double(float(Top.get()) * Shared.DrawScale));
     const int16_t height = vb::CInt(double(float(Height.get()) * Shared.DrawScale));
     const int16_t right = coord(coord(Left, Width.get()), Shared.DrawOffsetX);

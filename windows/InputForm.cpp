@@ -12,6 +12,10 @@
 namespace {
 
 constexpr int DeleteKey = 18;
+// The value captions reach to the value boxes (at 1200) and take two lines,
+// so that they show whole.
+constexpr int CaptionWidth = 825;
+constexpr int CaptionHeight = 405;
 constexpr int MinusKey = 17;
 
 const QString ExponentKind = QStringLiteral("Exponent No.");
@@ -102,7 +106,10 @@ InputForm::InputForm()
 void InputForm::createControls(QWidget* form)
 {
     setCaption(QStringLiteral("Parameters."));
-    form->resize(vb::twipsToPixels(5730), vb::twipsToPixels(3495));
+    // A dialog of fixed size: no maximise button, nothing to resize.
+    form->setWindowFlags(
+        form->windowFlags() | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    form->setFixedSize(vb::twipsToPixels(5730), vb::twipsToPixels(3495));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     form->setFont(font);
@@ -131,7 +138,9 @@ void InputForm::createControls(QWidget* form)
 
     Label1_ = new vb::Label(box);
     Label1_->setCaption(QStringLiteral("Actual Value"));
-    place(Label1_, 360, 1800, 735, 375);
+    // The two captions are wider than their labels: they wrap onto two lines.
+    Label1_->setWordWrap(true);
+    place(Label1_, 360, 1800, CaptionWidth, CaptionHeight);
     InputValue_ = new vb::TextBox(box);
     InputValue_->setFont(boldFont);
     place(InputValue_, 1200, 1800, 1935, 375);
@@ -149,7 +158,8 @@ void InputForm::createControls(QWidget* form)
     });
     Label2_ = new vb::Label(box);
     Label2_->setCaption(QStringLiteral("Formatted Value"));
-    place(Label2_, 360, 2280, 735, 375);
+    Label2_->setWordWrap(true);
+    place(Label2_, 360, 2280, CaptionWidth, CaptionHeight);
     OutputValue_ = new vb::Label(box);
     OutputValue_->setFont(boldFont);
     place(OutputValue_, 1200, 2280, 1935, 375);

@@ -6,6 +6,7 @@
 // the main window out.
 
 class QAction;
+class QWidget;
 
 class MainWindowLink {
 public:
@@ -15,6 +16,8 @@ public:
     virtual int mainHeight() = 0;
     // Toolbar button 1 to 7; nullptr for any other index.
     virtual QAction* toolbarButton(int index) = 0;
+    // The main window's top-level widget (its place on the screen).
+    virtual QWidget* mainWidget() = 0;
     // Puts the sponsor window in its place over the child-window area.
     virtual void dockSponsorWindow() = 0;
 };

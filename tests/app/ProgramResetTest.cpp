@@ -30,6 +30,7 @@ struct FakeMainWindow : MainWindowLink {
     int mainWidth() override { return 0; }
     int mainHeight() override { return 0; }
     QAction* toolbarButton(int) override { return nullptr; }
+    QWidget* mainWidget() override { return nullptr; }
     void dockSponsorWindow() override { }
 };
 

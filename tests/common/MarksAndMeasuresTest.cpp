@@ -70,18 +70,26 @@ TEST_F(MarksTest, ArrowheadFanUsesThePaletteAndKeepsTheCurrentPoint)
     EXPECT_THROW(DrawArrowheadFan(0, 16, 5), vb::VbError);
 }
 
-TEST_F(MarksTest, PolarLineIsNotStretchedAndLeavesTheSameEndWithOrWithoutHead)
+TEST_F(MarksTest, PolarLineIsNotStretchedAndLeavesItsEndAsTheLabelsExpect)
 {
     Shared.DrawScale = 1.28f;
-    for (int16_t head : { 0, -1 }) {
+    Shared.DrawOffsetX = 20;
+    // Without a head: the end (120, 78) with y unscaled once; with a head: the
+    // unshifted x and the unscaled y (61) divided by the scale once more.
+    const struct {
+        int16_t head;
+        float x, y;
+        size_t lines;
+    } cases[] = { { 0, 120, 78 / 1.28f, 1 }, { -1, 100, 61 / 1.28f, 42 } };
+    for (const auto& c : cases) {
         pic.clearLog();
-        DrawPolarLine(0, 100, 100, 50, 90, 0, head);
+        DrawPolarLine(0, 100, 100, 50, 90, 0, c.head);
         const auto first = ops(Kind::Line).front();
-        EXPECT_TRUE(near(first.p1, { 100, 128 }));
-        EXPECT_TRUE(near(first.p2, { 100, 78 }, 1e-3));
-        EXPECT_EQ(ops(Kind::Line).size(), head ? 42u : 1u);
-        EXPECT_EQ(pic.CurrentX(), 100.0f) << head;
-        EXPECT_FLOAT_EQ(pic.CurrentY(), 78 / 1.28f) << head;
+        EXPECT_TRUE(near(first.p1, { 120, 128 }));
+        EXPECT_TRUE(near(first.p2, { 120, 78 }, 1e-3));
+        EXPECT_EQ(ops(Kind::Line).size(), c.lines);
+        EXPECT_FLOAT_EQ(pic.CurrentX(), c.x) << c.head;
+        EXPECT_FLOAT_EQ(pic.CurrentY(), c.y) << c.head;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@ public:
     int loads = 0;
     int unloads = 0;
     int ownValue = 0;
+    int focuses = 0;
     bool refuseUnload = false;
     bool mdiChild = false;
 
@@ -35,6 +37,7 @@ protected:
         layout->addWidget(Label1_);
     }
     void Form_Load() override { ++loads; }
+    void Form_GotFocus() override { ++focuses; }
     void Form_Unload(int& cancel) override
     {
         ++unloads;
@@ -144,6 +147,31 @@ TEST_F(WindowTest, MdiChildOpensInTheArea)
     vb::Window::setMdiArea(nullptr);
 }
 
+TEST_F(WindowTest, AMaximisedWindowRefusesToBeMovedOrSizedAndStaysMaximised)
+{
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    vb::Window::setMdiArea(&area);
+    CountingWindow& w = CountingWindow::instance();
+    w.mdiChild = true;
+    w.Show();
+    w.frame()->showMaximized();
+    const QSize maximised = w.frame()->size();
+    for (auto set : { &vb::Window::setLeft, &vb::Window::setTop, &vb::Window::setWidth, &vb::Window::setHeight }) {
+        try {
+            (w.*set)(3000);
+            ADD_FAILURE() << "no error";
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), 384);
+        }
+    }
+    EXPECT_TRUE(w.frame()->isMaximized());
+    EXPECT_EQ(w.frame()->size(), maximised);
+    w.Unload();
+    vb::Window::setMdiArea(nullptr);
+}
+
 TEST_F(WindowTest, ClosingTheFrameUnloadsTheWindow)
 {
     CountingWindow& w = CountingWindow::instance();
@@ -182,5 +210,16 @@ TEST_F(WindowTest, RegistryCountsAndForgets)
 }
 
 } // namespace
+
+TEST_F(WindowTest, FocusOnTheFormItselfReachesItsHandler)
+{
+    CountingWindow& w = CountingWindow::instance();
+    QFocusEvent onControl(QEvent::FocusIn);
+    QApplication::sendEvent(&w.Label1(), &onControl);
+    EXPECT_EQ(w.focuses, 0);
+    QFocusEvent onForm(QEvent::FocusIn);
+    QApplication::sendEvent(w.form(), &onForm);
+    EXPECT_EQ(w.focuses, 1);
+}
 
 } // namespace TEST_FILE

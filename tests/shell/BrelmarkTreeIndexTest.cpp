@@ -267,6 +267,12 @@ TEST_F(BrelmarkTreeIndexTest, KeepsItsSizeAndSetsTheBook)
     contents().setHeight(2000);
     EXPECT_EQ(contents().Width(), 9330);
     EXPECT_EQ(contents().Height(), 5355);
+    // A click on the window and the focus reaching the window itself set it too.
+    for (auto event : { &vb::Window::clicked, &vb::Window::gotFocus }) {
+        ContentsPosition.Book = 0;
+        (contents().*event)();
+        EXPECT_EQ(ContentsPosition.Book, 8);
+    }
 }
 
 // The student's road: a click with the mouse on a node of the tree on screen.

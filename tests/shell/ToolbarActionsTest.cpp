@@ -147,8 +147,17 @@ TEST_F(ToolbarTest, CopyTakesTheStandardSizePictureAndResetsTheViewer)
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(701, 405));
     EXPECT_EQ(Shared.ActiveViewer, 0);
     EXPECT_EQ(Shared.DisplayZoom, 2.0f);
-    // The copied picture carried the attribution line.
+    // The copied picture carried the attribution line, whole: its ink ends
+    // short of the picture's right edge.
     EXPECT_EQ(topic->textsBeforeRedraw, QStringList({ QStringLiteral("Worked example"), attributionText() }));
+    const QImage copied = QApplication::clipboard()->image();
+    int rightmostInk = -1;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 620; x < copied.width(); ++x)
+            if (qGray(copied.pixel(x, y)) < 128)
+                rightmostInk = std::max(rightmostInk, x);
+    EXPECT_GT(rightmostInk, 620);
+    EXPECT_LT(rightmostInk, copied.width() - 3);
 }
 
 TEST_F(ToolbarTest, TopicNotesShowTheTheoryWindow)

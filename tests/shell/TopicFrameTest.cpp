@@ -117,22 +117,33 @@ TEST_F(TopicFrameTest, ShowTopicWindowSizesAndLaysOutTheWindow)
     EXPECT_EQ(w.Picture1()->ScaleHeight(), 405);
     EXPECT_EQ(w.Picture1()->width(), w.ScaleWidth() - 15);
     EXPECT_EQ(w.Picture1()->height(), w.ScaleHeight() - 100);
-    // The input panel of the form: 10575 by 1095 twips.
-    EXPECT_EQ(w.Panel3D1()->geometry(), QRect(0, w.Picture1()->height() + 20, 705, 73));
+    // The input panel showing nothing is its two margins wide (240 twips).
+    EXPECT_EQ(w.Panel3D1()->geometry(), QRect(0, w.Picture1()->height() + 20, 16, 73));
     EXPECT_EQ(w.SSPanel1()->y(), w.Panel3D1()->y());
-    EXPECT_EQ(w.SSPanel1()->x(), 705 + 10);
-    // At the standard size the title panel has no room beside the input panel.
-    EXPECT_EQ(w.SSPanel1()->width(), 0);
+    EXPECT_EQ(w.SSPanel1()->x(), 16 + 10);
+    EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23 - 16);
 }
 
-TEST_F(TopicFrameTest, AWiderWindowGivesTheTitlePanelTheRestOfTheWidth)
+TEST_F(TopicFrameTest, TheInputPanelTakesTheWidthOfWhatItShowsAndTheTitleTheRest)
 {
     FakeTopicWindow& w = topic();
-    Frame.TopicWindowWidth = 15000;
+    Shared.CurrentForm = &w;
     ShowTopicWindow(0);
-    EXPECT_EQ(w.SSPanel1()->x(), 705 + 10);
-    EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23 - 705);
-    EXPECT_GT(w.SSPanel1()->width(), 200);
+    // Three prompts and the first extra button: it closes up as the fourth
+    // column (at 120 + 3 x 1440 twips); the panel ends a margin after it.
+    Shared.LastInput = 2;
+    ShowSelectButtons(4);
+    SetTriggerButtons(true, false, false);
+    EXPECT_EQ((*w.Trigger())(0).x(), 296);
+    EXPECT_EQ(w.Panel3D1()->width(), 401);
+    EXPECT_EQ(w.SSPanel1()->x(), 401 + 10);
+    EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23 - 401);
+    // All three extra buttons: the last one leftmost, after the prompts.
+    SetTriggerButtons(true, true, true);
+    EXPECT_EQ((*w.Trigger())(2).x(), 296);
+    EXPECT_EQ((*w.Trigger())(1).x(), 392);
+    EXPECT_EQ((*w.Trigger())(0).x(), 488);
+    EXPECT_EQ(w.Panel3D1()->width(), 593);
 }
 
 TEST_F(TopicFrameTest, FormPlacesItsPromptsLabelsAndExtraButtons)

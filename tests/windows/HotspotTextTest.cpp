@@ -40,9 +40,9 @@ TEST_F(HotspotTest, WritesThePlacedEdgesBackAndShowsOnlyStrictlyInside)
     EXPECT_EQ(Shared.ParaBreak, QStringLiteral("\n\n"));
 }
 
-TEST_F(HotspotTest, BothEdgesFollowTheDrawingOffset)
+TEST_F(HotspotTest, AnOffsetLeftByAnotherWindowWidensTheRectangleToTheRight)
 {
-    EXPECT_FALSE(click(285, 50, 30)); // left of the shifted rectangle
+    EXPECT_TRUE(click(285, 50, 30)); // the left edge stays where the figure is
     EXPECT_EQ(width, 466);
     EXPECT_TRUE(click(320, 50, 30));
     EXPECT_FALSE(click(470, 50, 30));

@@ -1,0 +1,111 @@
+#include "tests/desktop/DesktopTest.h"
+
+#include "app/RegisterWindows.h"
+#include "platform/Window.h"
+#include "shell/Copy_right.h"
+#include "shell/MDIForm1.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+XSession* g_session = nullptr;
+}
+
+void DesktopTest::setSession(XSession* session)
+{
+    g_session = session;
+}
+
+XSession& DesktopTest::x()
+{
+    return *g_session;
+}
+
+void DesktopTest::SetUp()
+{
+    ProgramTest::SetUp();
+    registerWindows();
+}
+
+void DesktopTest::TearDown()
+{
+    ProgramTest::TearDown();
+    settle();
+}
+
+bool DesktopTest::waitFor(const std::function<bool()>& condition, int ms)
+{
+    return QTest::qWaitFor(condition, ms);
+}
+
+void DesktopTest::settle()
+{
+    // The window manager answers asynchronously; a round of events after
+    // each request lets its answers in.
+    QElapsedTimer quiet;
+    quiet.start();
+    QElapsedTimer limit;
+    limit.start();
+    while (quiet.elapsed() < 100 && limit.elapsed() < 3000) {
+        if (QCoreApplication::eventDispatcher()->processEvents(QEventLoop::AllEvents))
+            quiet.restart();
+        QTest::qWait(10);
+    }
+}
+
+MDIForm1& DesktopTest::startUp(bool keepSplash)
+{
+    MDIForm1& main = MDIForm1::instance();
+    main.Load();
+    QWidget* top = main.form();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(top, 10000));
+    if (!keepSplash && vb::Windows::exists<Copy_right>() && Copy_right::instance().isLoaded())
+        Copy_right::instance().Unload();
+    EXPECT_TRUE(waitFor([&] { return x().activeWindow() == xid(top); }));
+    settle();
+    return main;
+}
+
+QMdiSubWindow* DesktopTest::frontChild()
+{
+    QMdiArea* area = MDIForm1::instance().mdiArea();
+    const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if ((*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+QMdiSubWindow* DesktopTest::activeChild()
+{
+    return MDIForm1::instance().mdiArea()->activeSubWindow();
+}
+
+QString DesktopTest::windowAt(QPoint global)
+{
+    for (QWidget* w = QApplication::widgetAt(global); w; w = w->parentWidget()) {
+        for (vb::Window* window : vb::Windows::loaded())
+            if (window->frame() == w)
+                return window->name();
+    }
+    return QString();
+}
+
+unsigned long DesktopTest::xid(QWidget* widget)
+{
+    return widget ? (unsigned long)widget->window()->winId() : 0;
+}
+
+bool DesktopTest::stackedAbove(QWidget* upper, QWidget* lower)
+{
+    const QList<unsigned long> order = x().stacking();
+    const qsizetype u = order.indexOf(xid(upper));
+    const qsizetype l = order.indexOf(xid(lower));
+    return u >= 0 && l >= 0 && u > l;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Fixture of the desktop suite: a fresh program per test, started as the
+// tutor starts, on the X display of the run. Waits poll a condition with a
+// deadline; nothing sleeps for a fixed time.
+
+#include "tests/desktop/XSession.h"
+#include "tests/support/TestSupport.h"
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class MDIForm1;
+class QMdiSubWindow;
+class QWidget;
+
+namespace vb {
+class Window;
+}
+
+class DesktopTest : public ProgramTest {
+public:
+    static void setSession(XSession* session);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    XSession& x();
+    // The main window's start-up, waited until the window manager shows it
+    // active with the splash (closed at once unless `keepSplash`).
+    MDIForm1& startUp(bool keepSplash = false);
+    // Polls `condition` (handling events) until it holds or `ms` pass.
+    static bool waitFor(const std::function<bool()>& condition, int ms = 5000);
+    // Lets queued events run; returns once nothing was pending for a moment.
+    static void settle();
+
+    // The child window in front inside the main window (nullptr: none).
+    static QMdiSubWindow* frontChild();
+    static QMdiSubWindow* activeChild();
+    // Name of our window that owns the widget at a point of the screen.
+    static QString windowAt(QPoint global);
+    // The X id of a window's top-level frame, as the window manager knows it.
+    static unsigned long xid(QWidget* widget);
+    // Whether the window manager stacks `upper` above `lower`.
+    bool stackedAbove(QWidget* upper, QWidget* lower);
+
+    MessageRecorder messages_;
+};

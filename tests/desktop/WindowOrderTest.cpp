@@ -1,0 +1,140 @@
+// Which window the student sees in front: after closing the notes, resizing
+// the main window, clicking its background, cascading and the contents
+// command; and the notes' text after a second choice.
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "shell/BrelmarkTreeIndex.h"
+#include "shell/MDIForm1.h"
+#include "shell/SponsorWebSite.h"
+#include "tests/desktop/DesktopTest.h"
+#include "windows/Theory.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace TEST_FILE {
+
+namespace {
+
+class WindowOrderTest : public DesktopTest {
+protected:
+    // Opens a topic through the contents tree, as a student's click does.
+    TopicWindow& openTopic(int nodeIndex)
+    {
+        BrelmarkTreeIndex::instance().TreeView1_NodeClick(nodeIndex);
+        TopicWindow* topic = Shared.CurrentForm;
+        EXPECT_NE(topic, nullptr);
+        EXPECT_TRUE(waitFor([&] { return activeChild() == topic->frame(); }));
+        settle();
+        return *topic;
+    }
+    void showNotes()
+    {
+        MDIForm1::instance().Toolbar1_ButtonClick(3);
+        ASSERT_TRUE(waitFor([] { return activeChild() == Theory::instance().frame(); }));
+        settle();
+    }
+};
+
+TEST_F(WindowOrderTest, TheTopicStaysInFrontAndActiveWhenTheViewersClose)
+{
+    MDIForm1& main = startUp();
+    const struct {
+        const char* how;
+        std::function<void()> close;
+    } cases[] = {
+        { "close box", [] { Theory::instance().frame()->close(); } },
+        { "main window resized",
+            [&main] { main.form()->resize(main.form()->width() - 40, main.form()->height() - 20); } },
+        { "background click", [&main] { main.MDIForm_Click(); } },
+    };
+    TopicWindow& topic = openTopic(37); // Number Systems: Addition
+    for (const auto& c : cases) {
+        showNotes();
+        c.close();
+        ASSERT_TRUE(waitFor([] { return !Theory::instance().isLoaded(); })) << c.how;
+        settle();
+        EXPECT_EQ(frontChild(), topic.frame()) << c.how << " " << qPrintable(frontChild()->objectName());
+        EXPECT_EQ(activeChild(), topic.frame()) << c.how;
+        const QPoint middle = topic.frame()->mapToGlobal(topic.frame()->rect().center());
+        EXPECT_EQ(windowAt(middle), topic.name()) << c.how;
+    }
+}
+
+TEST_F(WindowOrderTest, ASecondChoiceReplacesTheNotesText)
+{
+    MDIForm1& main = startUp();
+    auto text = [] { return Theory::instance().Theorylabel()->Caption(); };
+    main.InfoSubMenu_Click(2); // "Selecting Topics"
+    ASSERT_TRUE(waitFor([&] { return text().startsWith(QStringLiteral("Use main dropdown menus")); }));
+    settle();
+    ASSERT_EQ(activeChild(), Theory::instance().frame());
+    main.InfoSubMenu_Click(12); // "Overseas Users", with the notes window still active
+    settle();
+    EXPECT_EQ(Theory::instance().Caption(), QStringLiteral("OVERSEAS USERS"));
+    EXPECT_TRUE(text().startsWith(QStringLiteral("In the very unlikely event"))) << qPrintable(text());
+    EXPECT_FALSE(text().contains(QStringLiteral("dropdown")));
+
+    // The notes button while a help text shows brings the topic's own notes.
+    openTopic(37);
+    main.InfoSubMenu_Click(2);
+    ASSERT_TRUE(waitFor([] { return activeChild() == Theory::instance().frame(); }));
+    settle();
+    main.Toolbar1_ButtonClick(3);
+    settle();
+    EXPECT_FALSE(text().contains(QStringLiteral("dropdown"))) << qPrintable(text());
+    EXPECT_TRUE(text().startsWith(Shared.TheoryText1.left(20))) << qPrintable(text());
+}
+
+TEST_F(WindowOrderTest, CascadeMakesAStaircaseOfWindowsAtTheirOwnSizes)
+{
+    MDIForm1& main = startUp();
+    openTopic(37);
+    openTopic(52); // Number Conversion
+    std::map<QMdiSubWindow*, QSize> sizes;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (sub->isVisible())
+            sizes[sub] = sub->size();
+    ASSERT_GE(sizes.size(), 4u); // contents, sponsor and two topics
+    main.CasWindows_Click(2);
+    settle();
+    QList<QPoint> corners;
+    for (auto [sub, size] : sizes) {
+        EXPECT_TRUE(sub->isVisible()) << qPrintable(sub->objectName());
+        EXPECT_EQ(sub->size(), size) << qPrintable(sub->objectName());
+        corners.append(sub->pos());
+    }
+    // Each window one step right of and below the one behind it.
+    QList<QPoint> steps;
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+        if (sub->isVisible())
+            steps.append(sub->pos());
+    for (qsizetype i = 1; i < steps.size(); ++i) {
+        EXPECT_GT(steps[i].x(), steps[i - 1].x());
+        EXPECT_GT(steps[i].y(), steps[i - 1].y());
+    }
+}
+
+TEST_F(WindowOrderTest, TheContentsCommandLeavesTheTopicsAboveTheDockedSponsor)
+{
+    MDIForm1& main = startUp();
+    TopicWindow& topic = openTopic(37);
+    // The student had closed the contents; the command brings it back.
+    BrelmarkTreeIndex::instance().frame()->close();
+    ASSERT_FALSE(BrelmarkTreeIndex::instance().isLoaded());
+    main.ContentsMenu_Click();
+    settle();
+    const QList<QMdiSubWindow*> order = main.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_GT(order.indexOf(topic.frame()), order.indexOf(SponsorWebSite::instance().frame()));
+    EXPECT_EQ(frontChild(), BrelmarkTreeIndex::instance().frame()) << qPrintable(frontChild()->objectName());
+    // A point of the topic that the contents window does not cover shows the topic.
+    const QRect contents = BrelmarkTreeIndex::instance().frame()->geometry();
+    const QRect topicRect = topic.frame()->geometry();
+    const QPoint below(topicRect.left() + 20, std::max(contents.bottom(), topicRect.top()) + 20);
+    ASSERT_TRUE(topicRect.contains(below));
+    EXPECT_EQ(windowAt(main.mdiArea()->viewport()->mapToGlobal(below)), topic.name());
+}
+
+} // namespace
+
+} // namespace TEST_FILE

@@ -1,0 +1,168 @@
+#include "tests/desktop/XSession.h"
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Starts a program that dies with this process, so a crashed test run leaves
+// no server behind. `keepFd` stays open in the child (-1: none).
+pid_t spawn(const std::vector<std::string>& args, const QString& display, int keepFd)
+{
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (!display.isEmpty())
+        setenv("DISPLAY", display.toLocal8Bit().constData(), 1);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    for (int fd = 3; fd < 256; ++fd)
+        if (fd != keepFd)
+            close(fd);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+void terminate(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    while (waitpid(pid, nullptr, WNOHANG) == 0) {
+        if (Clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    pid = 0;
+}
+
+bool exited(pid_t pid)
+{
+    return waitpid(pid, nullptr, WNOHANG) != 0;
+}
+
+} // namespace
+
+bool XSession::start(QSize screen, QString& error)
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error = QStringLiteral("no pipe");
+        return false;
+    }
+    // The server picks a free display number and writes it to the pipe once
+    // it accepts connections.
+    const std::string size = QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()).toStdString();
+    server_ = spawn(
+        { "Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp" }, QString(), fds[1]);
+    close(fds[1]);
+    std::string number;
+    pollfd wait { fds[0], POLLIN, 0 };
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < deadline) {
+        if (poll(&wait, 1, 100) > 0) {
+            char c = 0;
+            const ssize_t n = read(fds[0], &c, 1);
+            if (n <= 0 || c == '\n')
+                break;
+            number += c;
+        } else if (exited(server_)) {
+            server_ = 0;
+            break;
+        }
+    }
+    close(fds[0]);
+    if (number.empty()) {
+        error = QStringLiteral("Xvfb did not start");
+        stop();
+        return false;
+    }
+    display_ = QStringLiteral(":") + QString::fromStdString(number);
+
+    manager_ = spawn({ "openbox", "--sm-disable" }, display_, -1);
+    // The window manager has taken the screen once it names itself on the root.
+    const auto managerDeadline = Clock::now() + std::chrono::seconds(20);
+    while (Clock::now() < managerDeadline) {
+        if (property(0, "_NET_SUPPORTING_WM_CHECK").contains(QStringLiteral("window id")))
+            return true;
+        if (exited(manager_)) {
+            manager_ = 0;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    error = QStringLiteral("openbox did not take the display");
+    stop();
+    return false;
+}
+
+void XSession::stop()
+{
+    terminate(manager_);
+    terminate(server_);
+}
+
+QString XSession::property(unsigned long window, const char* name) const
+{
+    // popen rather than QProcess: this also runs before the application exists.
+    const QString command = QStringLiteral("xprop -display %1 %2 %3 2>/dev/null")
+                                .arg(display_, window ? QStringLiteral("-id %1").arg(window) : QStringLiteral("-root"),
+                                    QString::fromLatin1(name));
+    FILE* pipe = popen(command.toLocal8Bit().constData(), "r");
+    if (!pipe)
+        return QString();
+    QByteArray out;
+    char buffer[512];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, qsizetype(n));
+    pclose(pipe);
+    return QString::fromLocal8Bit(out);
+}
+
+namespace {
+QList<unsigned long> windowIds(const QString& text)
+{
+    QList<unsigned long> ids;
+    static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    auto it = hex.globalMatch(text);
+    while (it.hasNext())
+        ids.append(it.next().captured(0).toULong(nullptr, 16));
+    return ids;
+}
+} // namespace
+
+QList<unsigned long> XSession::stacking() const
+{
+    return windowIds(property(0, "_NET_CLIENT_LIST_STACKING"));
+}
+
+unsigned long XSession::activeWindow() const
+{
+    const QList<unsigned long> ids = windowIds(property(0, "_NET_ACTIVE_WINDOW"));
+    return ids.isEmpty() ? 0 : ids.first();
+}

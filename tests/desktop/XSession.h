@@ -1,0 +1,32 @@
+#pragma once
+// A private X display for the desktop tests: Xvfb on a free display number
+// with the openbox window manager on it, started before the application and
+// stopped after it. The window manager's view of the windows (stacking order,
+// active window, frame extents) is read from the root window's properties.
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <sys/types.h>
+
+class XSession {
+public:
+    // Starts the server and the window manager and waits (bounded) until the
+    // window manager has taken the screen. False with a reason on failure.
+    bool start(QSize screen, QString& error);
+    void stop();
+    ~XSession() { stop(); }
+
+    QString display() const { return display_; }
+
+    // Property of a window (the root when `window` is 0) as xprop prints it.
+    QString property(unsigned long window, const char* name) const;
+    // Client windows bottom to top, as the window manager stacks them.
+    QList<unsigned long> stacking() const;
+    unsigned long activeWindow() const;
+
+private:
+    pid_t server_ = 0;
+    pid_t manager_ = 0;
+    QString display_;
+};
