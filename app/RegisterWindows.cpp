@@ -7,6 +7,7 @@
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
 #include "topics/algebra/Algebra1.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/algebra/Laws.h"
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
@@ -46,6 +47,7 @@ void registerWindows()
     registerTopicWindow<PowersIndices>();
     registerTopicWindow<Roots>();
     registerTopicWindow<Algebra1>();
+    registerTopicWindow<Algebra2>();
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
 
