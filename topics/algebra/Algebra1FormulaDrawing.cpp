@@ -122,24 +122,11 @@ const PlacedText SecondValueVersion[] = {
         .addEquals = true },
 };
 
-std::optional<QString> lengthText(std::optional<float> value)
+QString lengthText(float value)
 {
-    std::optional<QString> text;
-    if (value)
-        vb::skip([&] {
-            QString out;
-            FormatLength(*value, out);
-            text = out;
-        });
-    return text;
-}
-
-std::optional<QString> resultText(std::optional<float> value)
-{
-    std::optional<QString> text;
-    if (value)
-        vb::skip([&] { text = checked::resultText(*value); });
-    return text;
+    QString out;
+    FormatLength(value, out);
+    return out;
 }
 
 void printLineNumbers(int count, int16_t firstY)
@@ -163,9 +150,9 @@ void DrawFormulaTransformation(Algebra1& window)
     const std::optional<float> area = algebra1Value(Algebra1Value::Area, a, b);
 
     ValueTexts lengths;
-    lengths.set("a", lengthText(a));
-    lengths.set("b", lengthText(b));
-    lengths.set("area", lengthText(area));
+    lengths.set("a", checked::textOf(a, lengthText));
+    lengths.set("b", checked::textOf(b, lengthText));
+    lengths.set("area", checked::textOf(area, lengthText));
     printPlacedTexts(std::span(FirstExample, 1), lengths);
     printLineNumbers(5, 32);
     printPlacedTexts(std::span(FirstExample).subspan(1), lengths);
@@ -175,9 +162,9 @@ void DrawFormulaTransformation(Algebra1& window)
 
     useValueVersion(window);
     ValueTexts numbers;
-    numbers.set("A", resultText(a));
-    numbers.set("B", resultText(b));
-    numbers.set("C", resultText(area));
+    numbers.set("A", checked::textOf(a, checked::resultText));
+    numbers.set("B", checked::textOf(b, checked::resultText));
+    numbers.set("C", checked::textOf(area, checked::resultText));
     printPlacedTexts(ValueVersion, numbers);
     vb::skip(DrawBox, 0, 10, 180, BoxRelative, 390, 0, 12, QString());
     printPlacedTexts(SecondValueVersion, numbers);

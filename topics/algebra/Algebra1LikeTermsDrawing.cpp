@@ -43,24 +43,16 @@ struct LikeTermsExample {
 constexpr int16_t StepY[4] = { 90, 120, 150, 180 };
 constexpr int16_t PanelY[4] = { 25, 50, 75, 100 };
 
-std::optional<QString> textOf(std::optional<float> value, QString (*format)(float))
-{
-    std::optional<QString> text;
-    if (value)
-        vb::skip([&] { text = format(*value); });
-    return text;
-}
-
 void drawLikeTerms(Algebra1& window, const LikeTermsExample& example)
 {
     vb::skip([&] { window.setCalcboxHeight(148); });
     const float a = window.Algebra1A;
     const float b = window.Algebra1B;
     ValueTexts values;
-    values.set("A", textOf(a, checked::numberText));
-    values.set("B", textOf(b, checked::numberText));
-    values.set("R", textOf(algebra1Value(example.answer, a, b), checked::resultText));
-    values.set("P", textOf(algebra1Value(example.panelAnswer, a, b), checked::resultText));
+    values.set("A", checked::textOf(a, checked::numberText));
+    values.set("B", checked::textOf(b, checked::numberText));
+    values.set("R", checked::textOf(algebra1Value(example.answer, a, b), checked::resultText));
+    values.set("P", checked::textOf(algebra1Value(example.panelAnswer, a, b), checked::resultText));
 
     vb::skip(DrawRule, 40, example.ruleColour);
     vb::skip(DrawRule, 210, example.ruleColour);

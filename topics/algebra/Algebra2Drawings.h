@@ -15,5 +15,3 @@ void DrawFurtherAlgebraDivision(Algebra2& window);
 // The value texts A, B and C of the student's a, b and c (FormatNumber,
 // rounded), each left unset where it cannot be written.
 ValueTexts algebra2ValueTexts(const Algebra2& window);
-// The answer written by FormatResult; none where there is no answer.
-std::optional<QString> algebra2AnswerText(std::optional<float> answer);

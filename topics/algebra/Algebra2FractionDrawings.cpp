@@ -1,6 +1,7 @@
 // Algebraic fractions multiplied and divided: chains of stacked fractions.
 #include "topics/algebra/Algebra2Drawings.h"
 
+#include "common/CheckedTexts.h"
 #include "common/MarksAndMeasures.h"
 #include "frame/CalculationLine.h"
 #include "platform/vbrt.h"
@@ -80,8 +81,9 @@ void DrawAlgebraMultiplicationDivision(Algebra2& window)
     vb::skip([&] { window.setCalcboxHeight(148); });
     ValueTexts values = algebra2ValueTexts(window);
     values.set("R",
-        algebra2AnswerText(
-            algebra2Value(Algebra2Value::NineASquaredOverTen, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
+        checked::textOf(
+            algebra2Value(Algebra2Value::NineASquaredOverTen, window.Algebra2A, window.Algebra2B, window.Algebra2C),
+            checked::resultText));
     vb::skip(DrawRule, 30, 13);
     vb::skip(DrawRule, 210, 13);
 
@@ -128,8 +130,9 @@ void DrawFurtherAlgebraDivision(Algebra2& window)
     // c is made with the others but not printed.
     ValueTexts values = algebra2ValueTexts(window);
     values.set("R",
-        algebra2AnswerText(
-            algebra2Value(Algebra2Value::EightOverNineAB, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
+        checked::textOf(
+            algebra2Value(Algebra2Value::EightOverNineAB, window.Algebra2A, window.Algebra2B, window.Algebra2C),
+            checked::resultText));
     vb::skip(DrawRule, 40, 14);
     vb::skip(DrawRule, 240, 14);
 

@@ -10,27 +10,19 @@
 
 ValueTexts algebra2ValueTexts(const Algebra2& window)
 {
-    const auto text = [](float value) {
-        std::optional<QString> out;
-        vb::skip([&] { out = checked::numberText(value); });
-        return out;
-    };
     ValueTexts values;
-    values.set("A", text(window.Algebra2A));
-    values.set("B", text(window.Algebra2B));
-    values.set("C", text(window.Algebra2C));
+    values.set("A", checked::textOf(window.Algebra2A, checked::numberText));
+    values.set("B", checked::textOf(window.Algebra2B, checked::numberText));
+    values.set("C", checked::textOf(window.Algebra2C, checked::numberText));
     return values;
 }
 
-std::optional<QString> algebra2AnswerText(std::optional<float> answer)
-{
-    std::optional<QString> out;
-    if (answer)
-        vb::skip([&] { out = checked::resultText(*answer); });
-    return out;
-}
-
 namespace {
+
+std::optional<QString> answerText(std::optional<float> answer)
+{
+    return checked::textOf(answer, checked::resultText);
+}
 
 PlacedText boldRow(int16_t x, int16_t y, const char* text, int32_t colour)
 {
@@ -59,7 +51,7 @@ void DrawAlgebraMultiplication(Algebra2& window)
     vb::skip([&] { window.setCalcboxHeight(148); });
     ValueTexts values = algebra2ValueTexts(window);
     values.set("R",
-        algebra2AnswerText(
+        answerText(
             algebra2Value(Algebra2Value::MinusSixtyFourABC, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
     vb::skip(DrawRule, 40, 9);
     vb::skip(DrawRule, 210, 9);
@@ -101,8 +93,8 @@ void DrawAlgebraDivision(Algebra2& window)
 {
     vb::skip([&] { window.setCalcboxHeight(148); });
     ValueTexts values = algebra2ValueTexts(window);
-    values.set("R",
-        algebra2AnswerText(algebra2Value(Algebra2Value::TwoAB, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
+    values.set(
+        "R", answerText(algebra2Value(Algebra2Value::TwoAB, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
     vb::skip(DrawRule, 40, 3);
     vb::skip(DrawRule, 240, 3);
     printPlacedTexts(
@@ -140,7 +132,7 @@ void DrawAlgebraDivision(Algebra2& window)
     useValueVersion(window);
     std::optional<float> shownAnswer;
     vb::skip([&] { shownAnswer = twoABFromTexts(values.fill("{A}"), values.fill("{B}")); });
-    values.set("P", algebra2AnswerText(shownAnswer));
+    values.set("P", answerText(shownAnswer));
     printPlacedTexts(
         {
             { .x = 10,
