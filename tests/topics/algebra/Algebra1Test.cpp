@@ -157,6 +157,23 @@ TEST_F(Algebra1Test, TheFormulaNamesTheCalculationsAndNotesWindowsLoadingThemHid
     EXPECT_EQ(CalcForm::instance().Caption(), caption);
 }
 
+TEST_F(Algebra1Test, NotesOfTheFormulaAndOfTheLikeTerms)
+{
+    openSubTopic(w(), 0);
+    w().TheoryButton();
+    EXPECT_TRUE(Shared.TheoryText1.startsWith(QStringLiteral("The subject of the equation is the variable")));
+    EXPECT_TRUE(Shared.TheoryText2.endsWith(QStringLiteral("above and below the line can be cancelled.")));
+    EXPECT_TRUE(Shared.TheoryText3.isEmpty());
+    EXPECT_TRUE(Shared.TheoryText4.isEmpty());
+    for (int subTopic = 1; subTopic < 5; ++subTopic) {
+        openSubTopic(w(), subTopic);
+        w().TheoryButton();
+        EXPECT_TRUE(Shared.TheoryText1.startsWith(QStringLiteral("This is one of a series of topics"))) << subTopic;
+        EXPECT_TRUE(Shared.TheoryText4.endsWith(QStringLiteral("they actually represent different 'things'.")))
+            << subTopic;
+    }
+}
+
 TEST_F(Algebra1Test, FormulaTransformationAtTheDefaults)
 {
     openSubTopic(w(), 0);

@@ -239,6 +239,55 @@ TEST_F(Algebra2Test, ChainsOfFractionsOnBothSurfaces)
     EXPECT_EQ(calc()->ops(vb::PictureOp::Kind::Line).size(), 8u);
 }
 
+TEST_F(Algebra2Test, FixedTextsOfTheDivisionsInPlace)
+{
+    const struct {
+        int subTopic;
+        int x, y;
+        const char* text;
+        int colour, size;
+        bool bold, underline;
+    } rows[] = {
+        { 1, 400, 250, "Variable a = 2", 5, 10, true, false },
+        { 1, 30, 50, "Example.", 8, 8, true, true },
+        { 1, 200, 130, "a,b and c cancelled above and below division line.", 8, 8, false, false },
+        { 1, 120, 150, "= 2 × a × b", 4, 10, true, false },
+        { 1, 120, 180, "= 2ab", 2, 10, true, false },
+        { 1, 120, 210, "= 16", 9, 10, true, false },
+        { 1, 400, 180, "More compact expression.", 8, 8, false, false },
+        { 1, 150, 285, "(2 × (a × a) × (b × b) × c)  / (a × b × c)", 8, 8, false, false },
+        { 2, 400, 260, "Variable c = 6", 12, 10, true, false },
+        { 2, 20, 50, "Example.", 8, 8, true, true },
+        { 2, 390, 130, "b and c cancel completely.", 8, 8, false, false },
+        { 2, 20, 270, "Equation Editor.", 8, 8, false, true },
+        { 2, 20, 290, "((3 × a × b) / (4 × c)) × ((6 × a^2 × c) /(5 × a × b))", 8, 8, false, false },
+        { 3, 440, 270, "Variable b = 4", 4, 10, true, false },
+        { 3, 350, 48, "Equation could be written above and", 8, 8, false, false },
+        { 3, 420, 210, "Cancel a across ÷ sign.", 8, 8, false, false },
+        { 3, 20, 270, "a = 8 : b = 2", 8, 8, false, false },
+        { 3, 120, 280, "Equation Editor.", 8, 8, false, true },
+        { 3, 120, 300, "((4 × a^2 × b) / (2 × a × b)) / ((9 × (a × b)^2) / (4 × b))", 8, 8, false, false },
+    };
+    for (const auto& r : rows) {
+        draw(r.subTopic, 2, 4, 6);
+        const auto op = drawn::textAt(pic(), r.x, r.y);
+        ASSERT_TRUE(op.has_value()) << r.text;
+        EXPECT_EQ(op->text, QString::fromUtf8(r.text));
+        EXPECT_EQ(op->colour, paletteColour(r.colour)) << r.text;
+        EXPECT_EQ(op->font.size, r.size + 1) << r.text;
+        EXPECT_EQ(op->font.bold, r.bold) << r.text;
+        EXPECT_EQ(op->font.underline, r.underline) << r.text;
+    }
+    // Sub-topic 3 makes c but never prints it.
+    draw(3, 2, 4, 6);
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Variable c")).isEmpty());
+    // Its chains on the picture, piece by piece.
+    EXPECT_EQ(printedTexts(pic()).mid(0, 31),
+        (QStringList { "4a²b", "2ab", "÷", "9(ab)²", "4b", "=", "4 × (a × a) × b", "2 × a × b", "÷",
+            "9 × ((a × b) × (a × b))", "4 × b", "=", "4 × a", "2", "÷", "9 × (a × b) × a", "4", "=", "4 × a", "2", "÷",
+            "9 × a² × b", "4", "=", "4", "2", "÷", "9 × a × b", "4", "= 0.11", "Variable a = 2" }));
+}
+
 TEST_F(Algebra2Test, TheoryKeepsItsStrayBlanks)
 {
     openSubTopic(w(), 0);
