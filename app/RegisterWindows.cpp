@@ -6,6 +6,8 @@
 #include "editors/Programming.h"
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
+#include "topics/algebra/Algebra1.h"
+#include "topics/algebra/Algebra2.h"
 #include "topics/algebra/Laws.h"
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
@@ -44,6 +46,8 @@ void registerWindows()
     registerTopicWindow<Ratio>();
     registerTopicWindow<PowersIndices>();
     registerTopicWindow<Roots>();
+    registerTopicWindow<Algebra1>();
+    registerTopicWindow<Algebra2>();
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
 

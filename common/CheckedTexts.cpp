@@ -36,4 +36,15 @@ QString signedText(float value)
     return vb::Str(finite(value));
 }
 
+std::optional<QString> textOf(std::optional<float> value, QString (*convert)(float))
+{
+    if (!value)
+        return std::nullopt;
+    try {
+        return convert(*value);
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace checked

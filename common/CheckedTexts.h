@@ -4,6 +4,7 @@
 // fails and no "inf" or "nan" ever reaches a picture.
 
 #include <QString>
+#include <optional>
 
 namespace checked {
 
@@ -18,5 +19,10 @@ QString resultText(float value);
 QString plainText(float value);
 // The signed conversion: a blank before a number that is not negative.
 QString signedText(float value);
+
+// The text of a computed value by one of the conversions above; none where
+// there is no value or the conversion refuses it, so that a row naming the
+// text is left out.
+std::optional<QString> textOf(std::optional<float> value, QString (*convert)(float));
 
 } // namespace checked

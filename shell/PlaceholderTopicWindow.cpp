@@ -103,8 +103,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleAngles"),
         QStringLiteral("Vectors"),
         QStringLiteral("AlgebraRules"),
-        QStringLiteral("Algebra1"),
-        QStringLiteral("Algebra2"),
         QStringLiteral("Simplifying"),
         QStringLiteral("LinearEquations"),
         QStringLiteral("Graphing"),

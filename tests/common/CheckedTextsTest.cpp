@@ -50,6 +50,15 @@ TEST(CheckedTextsTest, NoFiniteNumberIsTheOverflowError)
     }
 }
 
+TEST(CheckedTextsTest, TextOfAValueThatMayBeMissing)
+{
+    EXPECT_EQ(checked::textOf(2.5f, checked::resultText), std::optional<QString>(QStringLiteral("2.50")));
+    EXPECT_EQ(checked::textOf(-3.0f, checked::numberText), std::optional<QString>(QStringLiteral("(-3)")));
+    EXPECT_EQ(checked::textOf(std::nullopt, checked::resultText), std::nullopt);
+    EXPECT_EQ(checked::textOf(std::numeric_limits<float>::infinity(), checked::resultText), std::nullopt);
+    EXPECT_EQ(checked::textOf(std::numeric_limits<float>::quiet_NaN(), checked::numberText), std::nullopt);
+}
+
 } // namespace
 
 } // namespace TEST_FILE

@@ -1,0 +1,30 @@
+#pragma once
+// A line of stacked fractions and texts, each piece after the one before it,
+// as the Algebra 2 worked examples print them on the picture (bold) and in the
+// calculations panel (not bold) from the same kind of table.
+
+#include "common/PlacedTexts.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct ChainPiece {
+    int16_t gap = 10; // after the current x; the first piece stands at the line's x
+    const char* label = ""; // of a fraction; the text of a piece without numerator
+    const char* numerator = nullptr;
+    const char* denominator = nullptr;
+    bool addEquals = false;
+    std::optional<int32_t> colour {}; // where the piece differs from its line
+};
+
+struct FractionChain {
+    int16_t x = 0;
+    int16_t y = 0;
+    int32_t colour = 0;
+    std::vector<ChainPiece> pieces;
+};
+
+// Prints the pieces in order; a piece that fails (a value text not set) is
+// left out and the next follows what was printed before it.
+void printFractionChain(const FractionChain& line, int16_t size, bool bold, const ValueTexts& values);
