@@ -7,6 +7,7 @@
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
 #include "topics/algebra/Laws.h"
+#include "topics/algebra/LinearEquations.h"
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
@@ -46,6 +47,7 @@ void registerWindows()
     registerTopicWindow<Roots>();
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
+    registerTopicWindow<LinearEquations>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

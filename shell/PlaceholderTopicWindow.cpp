@@ -106,7 +106,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("Algebra1"),
         QStringLiteral("Algebra2"),
         QStringLiteral("Simplifying"),
-        QStringLiteral("LinearEquations"),
         QStringLiteral("Graphing"),
         QStringLiteral("SlopeTranslation"),
         QStringLiteral("CurvesAngleConversion"),
