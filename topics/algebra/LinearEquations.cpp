@@ -3,6 +3,7 @@
 #include "common/SharedState.h"
 #include "frame/TopicRows.h"
 #include "topics/algebra/LinearEquationsDrawings.h"
+#include "topics/algebra/LinearEquationsRandomDrawings.h"
 #include "topics/algebra/LinearEquationsTheory.h"
 
 namespace {
@@ -25,9 +26,9 @@ struct RandomChapter {
 };
 
 const RandomChapter RandomChapters[] = {
-    { "Solving Linear Equation.  n1x + n2 = n3x - n4", nullptr },
-    { "Solving Linear Equation.  n1x - x ÷ n2 = n3", nullptr },
-    { "Solving Linear Equation.  x ÷ n1 = n2 ÷ n3", nullptr },
+    { "Solving Linear Equation.  n1x + n2 = n3x - n4", DrawLinearEquation5 },
+    { "Solving Linear Equation.  n1x - x ÷ n2 = n3", DrawLinearEquation6 },
+    { "Solving Linear Equation.  x ÷ n1 = n2 ÷ n3", DrawLinearEquation7 },
 };
 
 // The drawings on random numbers stand 60 units to the right.
