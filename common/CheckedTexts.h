@@ -3,7 +3,10 @@
 // error for a value that is no finite number, so the statement printing it
 // fails and no "inf" or "nan" ever reaches a picture.
 
+#include "platform/vbrt.h"
+
 #include <QString>
+#include <optional>
 
 namespace checked {
 
@@ -15,5 +18,15 @@ QString resultText(float value);
 QString plainText(float value);
 // The signed conversion: a blank before a number that is not negative.
 QString signedText(float value);
+
+// The text a computation gives, or none where it fails with the old runtime's
+// error (a division by zero, a value beyond its type): a row naming a value
+// with no text is skipped, as the statement printing it failed.
+template <class Compute> std::optional<QString> textOf(Compute compute)
+{
+    std::optional<QString> text;
+    vb::skip([&] { text = compute(); });
+    return text;
+}
 
 } // namespace checked

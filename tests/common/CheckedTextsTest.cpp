@@ -50,6 +50,13 @@ TEST(CheckedTextsTest, NoFiniteNumberIsTheOverflowError)
     }
 }
 
+TEST(CheckedTextsTest, TextOfAComputationThatFailsIsNone)
+{
+    EXPECT_EQ(checked::textOf([] { return checked::numberText(2.5f); }), QStringLiteral("2.50"));
+    EXPECT_EQ(checked::textOf([] { return checked::numberText(vb::CInt(40000.0)); }), std::nullopt);
+    EXPECT_EQ(checked::textOf([]() -> QString { throw vb::VbError(vb::DivisionByZero); }), std::nullopt);
+}
+
 } // namespace
 
 } // namespace TEST_FILE
