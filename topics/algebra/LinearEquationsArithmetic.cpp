@@ -15,14 +15,6 @@ double readBack(const QString& text)
     return vb::Val(text);
 }
 
-// The text of a value whose computation may fail; none where it does.
-template <class Compute> std::optional<QString> textOf(Compute compute)
-{
-    std::optional<QString> text;
-    vb::skip([&] { text = compute(); });
-    return text;
-}
-
 QString resultText(double value)
 {
     return checked::resultText(toSingle(value));
@@ -35,13 +27,13 @@ std::optional<QString> simpleEquationX(SimpleEquation equation, int16_t n1, int1
     const double r = result;
     switch (equation) {
     case SimpleEquation::Multiple:
-        return textOf([&] { return resultText(divide(r, n1)); });
+        return checked::textOf([&] { return resultText(divide(r, n1)); });
     case SimpleEquation::Sum:
-        return textOf([&] { return checked::numberText(vb::CInt(r - n1)); }).value_or(QString());
+        return checked::textOf([&] { return checked::numberText(vb::CInt(r - n1)); }).value_or(QString());
     case SimpleEquation::Difference:
-        return textOf([&] { return checked::numberText(vb::CInt(r + n1)); }).value_or(QString());
+        return checked::textOf([&] { return checked::numberText(vb::CInt(r + n1)); }).value_or(QString());
     case SimpleEquation::Quotient:
-        return textOf([&] { return checked::numberText(vb::CInt(r * n1)); }).value_or(QString());
+        return checked::textOf([&] { return checked::numberText(vb::CInt(r * n1)); }).value_or(QString());
     }
     return std::nullopt;
 }
@@ -68,7 +60,7 @@ MovedTermsWorking movedTermsWorking(const RandomTexts& values)
     working.difference = resultText(n1 - n3);
     working.constant = checked::plainText(float(-n2 - n4));
     working.bracketedConstant = checked::numberText(float(-n2 - n4));
-    working.x = textOf([&] {
+    working.x = checked::textOf([&] {
         return checked::numberText(toSingle(divide(readBack(working.constant), readBack(working.difference))));
     });
     return working;
@@ -85,12 +77,12 @@ DividedTermWorking dividedTermWorking(const RandomTexts& values)
     const double n2 = readBack(values[1]);
     const double x = readBack(values[3]);
     DividedTermWorking working;
-    working.n3 = textOf([&] { return resultText(n1 * x - divide(x, n2)); });
+    working.n3 = checked::textOf([&] { return resultText(n1 * x - divide(x, n2)); });
     const double n3 = working.n3 ? readBack(*working.n3) : 0;
     const double p = n1 * n2;
-    working.p = textOf([&] { return resultText(p); });
-    working.q = textOf([&] { return resultText(n3 * n2); });
-    working.pLessOne = textOf([&] { return resultText(p - 1); });
+    working.p = checked::textOf([&] { return resultText(p); });
+    working.q = checked::textOf([&] { return resultText(n3 * n2); });
+    working.pLessOne = checked::textOf([&] { return resultText(p - 1); });
     working.x = checked::plainText(float(x));
     return working;
 }
@@ -117,16 +109,16 @@ CommonMultipleWorking commonMultipleWorking(const RandomTexts& values)
     if (!multiple)
         return working;
     const double l = *multiple;
-    working.multiple = textOf([&] { return resultText(l); });
+    working.multiple = checked::textOf([&] { return resultText(l); });
     std::optional<double> a;
     std::optional<double> b;
     vb::skip([&] { a = divide(l, n1); });
     vb::skip([&] { b = divide(l * n2, n3); });
     if (a)
-        working.a = textOf([&] { return resultText(*a); });
+        working.a = checked::textOf([&] { return resultText(*a); });
     if (b)
-        working.b = textOf([&] { return resultText(*b); });
+        working.b = checked::textOf([&] { return resultText(*b); });
     if (a && b)
-        working.x = textOf([&] { return checked::numberText(toSingle(divide(*b, *a))); });
+        working.x = checked::textOf([&] { return checked::numberText(toSingle(divide(*b, *a))); });
     return working;
 }
