@@ -5,8 +5,6 @@
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
 
-#include <cstdlib>
-
 namespace {
 
 // A value of the working, read back from the text it was printed as.
