@@ -9,6 +9,7 @@
 #include "topics/algebra/Algebra1.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/algebra/Laws.h"
+#include "topics/algebra/LinearEquations.h"
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
@@ -50,6 +51,7 @@ void registerWindows()
     registerTopicWindow<Algebra2>();
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
+    registerTopicWindow<LinearEquations>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -40,11 +40,7 @@ std::optional<QString> textOf(std::optional<float> value, QString (*convert)(flo
 {
     if (!value)
         return std::nullopt;
-    try {
-        return convert(*value);
-    } catch (const vb::VbError&) {
-        return std::nullopt;
-    }
+    return textOf([&] { return convert(*value); });
 }
 
 } // namespace checked

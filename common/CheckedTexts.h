@@ -3,6 +3,8 @@
 // error for a value that is no finite number, so the statement printing it
 // fails and no "inf" or "nan" ever reaches a picture.
 
+#include "platform/vbrt.h"
+
 #include <QString>
 #include <optional>
 
@@ -20,9 +22,17 @@ QString plainText(float value);
 // The signed conversion: a blank before a number that is not negative.
 QString signedText(float value);
 
-// The text of a computed value by one of the conversions above; none where
-// there is no value or the conversion refuses it, so that a row naming the
-// text is left out.
+// The text a computation gives, or none where it fails with the old runtime's
+// error (a division by zero, a value beyond its type): a row naming a value
+// with no text is skipped, as the statement printing it failed.
+template <class Compute> std::optional<QString> textOf(Compute compute)
+{
+    std::optional<QString> text;
+    vb::skip([&] { text = compute(); });
+    return text;
+}
+
+// The same for a value that may be missing, by one of the conversions above.
 std::optional<QString> textOf(std::optional<float> value, QString (*convert)(float));
 
 } // namespace checked

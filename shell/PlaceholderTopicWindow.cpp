@@ -104,7 +104,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("Vectors"),
         QStringLiteral("AlgebraRules"),
         QStringLiteral("Simplifying"),
-        QStringLiteral("LinearEquations"),
         QStringLiteral("Graphing"),
         QStringLiteral("SlopeTranslation"),
         QStringLiteral("CurvesAngleConversion"),

@@ -59,6 +59,13 @@ TEST(CheckedTextsTest, TextOfAValueThatMayBeMissing)
     EXPECT_EQ(checked::textOf(std::numeric_limits<float>::quiet_NaN(), checked::numberText), std::nullopt);
 }
 
+TEST(CheckedTextsTest, TextOfAComputationThatFailsIsNone)
+{
+    EXPECT_EQ(checked::textOf([] { return checked::numberText(2.5f); }), QStringLiteral("2.50"));
+    EXPECT_EQ(checked::textOf([] { return checked::numberText(vb::CInt(40000.0)); }), std::nullopt);
+    EXPECT_EQ(checked::textOf([]() -> QString { throw vb::VbError(vb::DivisionByZero); }), std::nullopt);
+}
+
 } // namespace
 
 } // namespace TEST_FILE
