@@ -8,6 +8,7 @@
 #include "frame/TopicTemplate.h"
 #include "topics/algebra/Laws.h"
 #include "topics/algebra/MathematicalRules.h"
+#include "topics/algebra/Simplifying.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberConversion.h"
@@ -46,6 +47,7 @@ void registerWindows()
     registerTopicWindow<Roots>();
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
+    registerTopicWindow<Simplifying>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -105,7 +105,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AlgebraRules"),
         QStringLiteral("Algebra1"),
         QStringLiteral("Algebra2"),
-        QStringLiteral("Simplifying"),
         QStringLiteral("LinearEquations"),
         QStringLiteral("Graphing"),
         QStringLiteral("SlopeTranslation"),
