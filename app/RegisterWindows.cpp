@@ -6,6 +6,7 @@
 #include "editors/Programming.h"
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
+#include "topics/algebra/AlgebraRules.h"
 #include "topics/algebra/Laws.h"
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/algebra/Simplifying.h"
@@ -48,6 +49,7 @@ void registerWindows()
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
     registerTopicWindow<Simplifying>();
+    registerTopicWindow<AlgebraRules>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -102,7 +102,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
         QStringLiteral("Vectors"),
-        QStringLiteral("AlgebraRules"),
         QStringLiteral("Algebra1"),
         QStringLiteral("Algebra2"),
         QStringLiteral("LinearEquations"),
