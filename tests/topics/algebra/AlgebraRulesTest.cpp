@@ -238,6 +238,8 @@ TEST_F(AlgebraRulesTest, ANegativeEntryIsStoredAsItsMagnitudeAndClearsTheCalcula
     EXPECT_TRUE(Shared.ToolbarFlagCalc);
     typeValue(w(), 0, QStringLiteral("-5"));
     EXPECT_FLOAT_EQ(w().AlgebraRulesA, 5);
+    // The label shows the value held, as every template window's label does.
+    EXPECT_EQ(label(w(), 0), QStringLiteral("5"));
     EXPECT_FALSE(Shared.ToolbarFlagCalc);
     EXPECT_EQ(Shared.ToolbarMask(66), 15);
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Variable a = 5")));
