@@ -8,9 +8,11 @@
 #include "frame/TopicTemplate.h"
 #include "topics/algebra/Algebra1.h"
 #include "topics/algebra/Algebra2.h"
+#include "topics/algebra/AlgebraRules.h"
 #include "topics/algebra/Laws.h"
 #include "topics/algebra/LinearEquations.h"
 #include "topics/algebra/MathematicalRules.h"
+#include "topics/algebra/Simplifying.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/number/NumberConversion.h"
@@ -52,6 +54,8 @@ void registerWindows()
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
     registerTopicWindow<LinearEquations>();
+    registerTopicWindow<Simplifying>();
+    registerTopicWindow<AlgebraRules>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -293,7 +293,7 @@ void TopicTemplate::draw()
     Shared.DrawOffsetX = 0;
     Shared.DrawScale = spec_.scale;
     // The answers show in the one drawing after the show-calculations command.
-    if (answerDisplay() == AnswerDisplay::PictureAfterSetUp)
+    if (drawingEndsReveal())
         Shared.RevealAnswers = false;
     Shared.CurrentForm = this;
     Shared.CurrentPicture = Picture1();

@@ -225,6 +225,10 @@ protected:
     // SelectButton_Click: false hands the prompt's input kind to the value
     // entry without storing it in InputType.
     virtual bool storesInputType() const { return true; }
+    // results: true ends the reveal with the drawing (RevealAnswers cleared),
+    // as the windows that reveal in the picture after their set-up do; a window
+    // whose set-up clears it after the drawing instead says false.
+    virtual bool drawingEndsReveal() const { return answerDisplay() == AnswerDisplay::PictureAfterSetUp; }
 
     void Form_Load() override;
 

@@ -102,8 +102,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
         QStringLiteral("Vectors"),
-        QStringLiteral("AlgebraRules"),
-        QStringLiteral("Simplifying"),
         QStringLiteral("Graphing"),
         QStringLiteral("SlopeTranslation"),
         QStringLiteral("CurvesAngleConversion"),

@@ -1,7 +1,7 @@
 #include "topics/algebra/Algebra2Arithmetic.h"
 
 #include "common/Arithmetic.h"
-#include "common/NumberReading.h"
+#include "common/NumberTextReading.h"
 #include "platform/vbrt.h"
 
 namespace {
@@ -34,9 +34,9 @@ std::optional<float> algebra2Value(Algebra2Value value, double a, double b, doub
 
 std::optional<float> twoABFromTexts(const QString& a, const QString& b)
 {
-    const std::optional<double> shownA = readNumberText(a);
-    const std::optional<double> shownB = readNumberText(b);
-    if (!shownA || !shownB)
-        return std::nullopt;
-    return algebra2Value(Algebra2Value::TwoAB, *shownA, *shownB, 0);
+    try {
+        return algebra2Value(Algebra2Value::TwoAB, readNumberText(a), readNumberText(b), 0);
+    } catch (const vb::VbError&) {
+        return std::nullopt; // a text that is no number of ours
+    }
 }
