@@ -238,6 +238,7 @@ void EquationEditor::controlsDestroyed()
 
 void EquationEditor::Form_Load()
 {
+    fitFrame();
     if (MainWindowLink* main = mainWindowLink()) {
         setLeft(main->mainWidth() / 2 - 4500);
         setTop(main->mainHeight() / 5);
@@ -274,9 +275,18 @@ void EquationEditor::Form_Activate()
 
 void EquationEditor::Form_Resize()
 {
-    // The size is fixed; a resize of the frame gives the form back its own.
-    if (QWidget* f = form())
-        f->setFixedSize(px(FormWidth), px(FormHeight));
+    fitFrame();
+}
+
+void EquationEditor::fitFrame()
+{
+    // The layout is fixed: the frame (inside the main window, its sub-window)
+    // wraps the form's size again after any resize, except while the student
+    // has it shrunk to an icon or filling the main window.
+    QWidget* f = frame();
+    if (!f || f == form() || (f->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
+        return;
+    f->adjustSize();
 }
 
 void EquationEditor::SelectButton_Click(int16_t Index)

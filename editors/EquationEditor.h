@@ -68,6 +68,7 @@ private:
     void OpenEditorInput(const QString& Kind, int16_t Index);
     void ShowVariables();
     void EvaluateEquation();
+    void fitFrame();
 
     QPointer<vb::PictureBox> Picture1_;
     QPointer<vb::Frame3D> Frame_;
