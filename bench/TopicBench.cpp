@@ -190,10 +190,10 @@ int main(int argc, char** argv)
     std::printf(
         "results (redraw), built topics: median %.2f ms, worst %.2f ms\n", builtRedraw.median, builtRedraw.worst);
     const Stats equationStats = stats(equation), algebraStats = stats(algebra);
-    std::printf(
-        "equation editor results:        median %.3f ms, worst %.3f ms\n", equationStats.median, equationStats.worst);
-    std::printf(
-        "algebra editor, four passes:    median %.3f ms, worst %.3f ms\n", algebraStats.median, algebraStats.worst);
+    std::printf("equation editor results:        median %.3f ms, worst %.3f ms (shows %s)\n", equationStats.median,
+        equationStats.worst, qPrintable(equationEditor.Label4().Caption()));
+    std::printf("algebra editor, four passes:    median %.3f ms, worst %.3f ms (line 2 shows %s)\n",
+        algebraStats.median, algebraStats.worst, qPrintable(algebraEditor.Label4()(1).Caption()));
     std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
     std::printf("message boxes answered: %d\n", messageBoxes);
 

@@ -7,6 +7,7 @@
 #include "windows/InputForm.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace TEST_FILE {
@@ -279,6 +280,39 @@ TEST_F(EquationEditorTest, ActivationHidesNoButtonsWithoutAMainWindowAndKeepsSca
     editor().activate();
     EXPECT_EQ(Shared.DrawScale, 1.0f);
     EXPECT_EQ(Shared.CurrentForm, nullptr);
+}
+
+// Any run of keys, evaluations and roundings leaves a working window.
+TEST_F(EquationEditorTest, ARandomRunOfKeysEndsInAWorkingWindow)
+{
+    QRandomGenerator random(28);
+    const std::vector<int> indexes = editor().Digits().indexes();
+    for (int step = 0; step < 3000; ++step) {
+        const quint32 pick = random.bounded(100u);
+        if (pick < 4)
+            editor().Enter_Click();
+        else if (pick < 6)
+            editor().Rounding_Click();
+        else
+            editor().Digits_Click(int16_t(indexes[random.bounded(quint32(indexes.size()))]));
+    }
+    keys({ Clear, 2, Plus, 2, Enter });
+    EXPECT_EQ(result(), QStringLiteral(" 4"));
+}
+
+// Hostile captions in every value label: refused silently, no variable changed.
+TEST_F(EquationEditorTest, HostileValuesChangeNoVariable)
+{
+    const QString captions[] = { QString(), QStringLiteral("1 : b = 5"), QStringLiteral("Foo("), QString(100000, u'9'),
+        QStringLiteral("1E+400"), QStringLiteral("-") };
+    for (int16_t i = 0; i < EquationEditor::VariableCount; ++i)
+        for (const QString& caption : captions) {
+            Shared.SuppressInput = false;
+            editor().InputLabel()(i).setCaption(caption);
+        }
+    evaluate(QStringLiteral("a + b + c + d + x + y + 1"));
+    EXPECT_EQ(result(), QStringLiteral(" 1"));
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(EquationEditorTest, LooksAsDesigned)
