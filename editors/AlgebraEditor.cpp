@@ -29,9 +29,9 @@ void place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
-// Outer size the window keeps, in twips.
-constexpr int WindowWidth = 13155;
-constexpr int WindowHeight = 8520;
+// Client size, in twips: the window's frame around it comes to about 13155 by 8520.
+constexpr int FormWidth = 13035;
+constexpr int FormHeight = 8130;
 
 constexpr int RowTop = 480, RowStep = 360, RowHeight = 375;
 constexpr int BandTop = 3480, BandHeight = 3855;
@@ -109,7 +109,7 @@ void setBackground(QWidget& w, const QColor& colour)
 } // namespace
 
 AlgebraEditor::AlgebraEditor()
-    : TopicWindow(QStringLiteral("AlgebraEditor"))
+    : EditorWindow(QStringLiteral("AlgebraEditor"), FormWidth, FormHeight)
     , keypad_(algebraKeypad(), Edit,
           KeypadHooks {
               .beforeKey = [this] { colourLines(); },
@@ -121,12 +121,6 @@ AlgebraEditor::AlgebraEditor()
 }
 
 AlgebraEditor::~AlgebraEditor() = default;
-
-vb::ScriptControl& AlgebraEditor::ScriptControl1()
-{
-    form();
-    return *ScriptControl1_;
-}
 
 vb::PictureBox* AlgebraEditor::Picture1()
 {
@@ -169,14 +163,12 @@ vb::CommandButton& AlgebraEditor::MoveTo()
     return keypad_.MoveTo();
 }
 
-void AlgebraEditor::createControls(QWidget* form)
+void AlgebraEditor::createEditorControls(QWidget* form)
 {
-    form->setFont(QFont(QStringLiteral("Arial"), 8));
-    ScriptControl1_ = std::make_unique<vb::ScriptControl>();
 
     Toolbar1_ = new QToolBar(form);
     Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1_->setGeometry(0, 0, px(WindowWidth), px(420));
+    Toolbar1_->setGeometry(0, 0, px(FormWidth), px(420));
     const char* tips[] = { "Notes", "Edit Expressions" };
     for (int button = 1; button <= 2; ++button) {
         QAction* action = Toolbar1_->addAction(QString::fromLatin1(tips[button - 1]));
@@ -310,10 +302,8 @@ void AlgebraEditor::createControls(QWidget* form)
     setCaption(QStringLiteral("Algebra Editor"));
 }
 
-void AlgebraEditor::controlsDestroyed()
+void AlgebraEditor::editorControlsDestroyed()
 {
-    // The engine goes with the controls: a reload declares its variables afresh.
-    ScriptControl1_.reset();
     keypad_.destroyed();
     SelectButton_.clear();
     InputLabel_.clear();
@@ -327,6 +317,7 @@ void AlgebraEditor::controlsDestroyed()
 
 void AlgebraEditor::Form_Load()
 {
+    fitFrame();
     if (MainWindowLink* main = mainWindowLink()) {
         setLeft(std::max(0, main->mainWidth() / 2 - Width() / 2));
         setTop(main->mainHeight() / 10);
@@ -385,7 +376,7 @@ void AlgebraEditor::results()
 
 void AlgebraEditor::Form_Activate()
 {
-    PrepareEditorWindow();
+    EditorWindow::Form_Activate();
     if (MainWindowLink* main = mainWindowLink()) {
         vb::skip([&] {
             // Centred; a main window smaller than the editor shows its top left corner.
@@ -393,19 +384,6 @@ void AlgebraEditor::Form_Activate()
             setLeft(std::max(0, (main->mainWidth() - Width()) / 2));
         });
     }
-}
-
-void AlgebraEditor::Form_Resize()
-{
-    // The layout is fixed. A window shrunk to an icon or filling the main
-    // window keeps the state the student chose.
-    QWidget* f = frame();
-    if (!f || (f->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        return;
-    if (Width() != WindowWidth)
-        setWidth(WindowWidth);
-    if (Height() != WindowHeight)
-        setHeight(WindowHeight);
 }
 
 void AlgebraEditor::Form_QueryUnload(int& cancel, int unloadMode)

@@ -11,19 +11,15 @@
 // edit line's state and the toggles' flags live on.
 
 #include "common/TopicWindow.h"
+#include "editors/EditorWindow.h"
 #include "editors/ExpressionKeypad.h"
 #include "platform/PictureBox.h"
 
 #include <QPointer>
-#include <memory>
 
 class QToolBar;
 
-namespace vb {
-class ScriptControl;
-}
-
-class AlgebraEditor : public TopicWindow {
+class AlgebraEditor : public EditorWindow<TopicWindow> {
 public:
     AlgebraEditor();
     ~AlgebraEditor() override;
@@ -64,7 +60,6 @@ public:
     vb::Label& Label6();
     vb::ControlArray<vb::CommandButton>& Digits();
     vb::CommandButton& MoveTo();
-    vb::ScriptControl& ScriptControl1();
 
     void SelectButton_Click(int16_t Index);
     void InputLabel_Change(int index) override;
@@ -81,11 +76,10 @@ public:
     EditLineState Edit;
 
 protected:
-    void createControls(QWidget* form) override;
-    void controlsDestroyed() override;
+    void createEditorControls(QWidget* form) override;
+    void editorControlsDestroyed() override;
     void Form_Load() override;
     void Form_Activate() override;
-    void Form_Resize() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
@@ -108,5 +102,4 @@ private:
     vb::ControlArray<vb::CommandButton> SelectButton_, Command1_, Clear_;
     vb::ControlArray<vb::Label> InputLabel_, Label4_, Label11_, Label5_;
     vb::ControlArray<vb::TextBox> ExpressionTextBox_;
-    std::unique_ptr<vb::ScriptControl> ScriptControl1_;
 };

@@ -112,24 +112,14 @@ QString withoutLeadingBlanks(const QString& text)
 } // namespace
 
 EquationEditor::EquationEditor()
-    : SingleWindow(QStringLiteral("EquationEditor"))
+    : EditorWindow(QStringLiteral("EquationEditor"), FormWidth, FormHeight)
 {
 }
 
 EquationEditor::~EquationEditor() = default;
 
-vb::ScriptControl& EquationEditor::ScriptControl1()
+void EquationEditor::createEditorControls(QWidget* form)
 {
-    form();
-    return *ScriptControl1_;
-}
-
-void EquationEditor::createControls(QWidget* form)
-{
-    form->setFixedSize(px(FormWidth), px(FormHeight));
-    // The window was designed in a small sans-serif face; its help lines just fit.
-    form->setFont(QFont(QStringLiteral("Arial"), 8));
-    ScriptControl1_ = std::make_unique<vb::ScriptControl>();
 
     Picture1_ = new vb::PictureBox(form);
     Picture1_->setObjectName(QStringLiteral("Picture1"));
@@ -227,10 +217,8 @@ void EquationEditor::createControls(QWidget* form)
     setCaption(QStringLiteral("Equation Editor"));
 }
 
-void EquationEditor::controlsDestroyed()
+void EquationEditor::editorControlsDestroyed()
 {
-    // The engine goes with the controls: a reload starts with empty variables.
-    ScriptControl1_.reset();
     Digits_.clear();
     SelectButton_.clear();
     InputLabel_.clear();
@@ -264,29 +252,6 @@ void EquationEditor::ShowVariables()
     for (int i = 0; i < VariableCount; ++i)
         vb::skip([this, i] { SelectButton()(i).setCaption(QString::fromLatin1(Variables[i].caption)); });
     vb::skip([this] { results(); });
-}
-
-// The editor draws unscaled and offers none of a topic window's toolbar
-// buttons; the topic window's own activation shows them again.
-void EquationEditor::Form_Activate()
-{
-    PrepareEditorWindow();
-}
-
-void EquationEditor::Form_Resize()
-{
-    fitFrame();
-}
-
-void EquationEditor::fitFrame()
-{
-    // The layout is fixed: the frame (inside the main window, its sub-window)
-    // wraps the form's size again after any resize, except while the student
-    // has it shrunk to an icon or filling the main window.
-    QWidget* f = frame();
-    if (!f || f == form() || (f->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)))
-        return;
-    f->adjustSize();
 }
 
 void EquationEditor::SelectButton_Click(int16_t Index)

@@ -6,18 +6,13 @@
 // CurrentForm. Closing it discards the engine and its variables; EquationText
 // and ExponentPending live on.
 
+#include "editors/EditorWindow.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
-#include "platform/Window.h"
 
 #include <QPointer>
-#include <memory>
 
-namespace vb {
-class ScriptControl;
-}
-
-class EquationEditor : public vb::SingleWindow<EquationEditor> {
+class EquationEditor : public EditorWindow<vb::SingleWindow<EquationEditor>> {
 public:
     EquationEditor();
     ~EquationEditor() override;
@@ -39,7 +34,6 @@ public:
     vb::Label& Label2() { return *loaded(Label2_); }
     vb::ControlArray<vb::CommandButton>& SelectButton() { return loaded(SelectButton_); }
     vb::ControlArray<vb::Label>& InputLabel() { return loaded(InputLabel_); }
-    vb::ScriptControl& ScriptControl1();
 
     // Evaluates the expression line and shows its value in Label4.
     void results();
@@ -57,18 +51,14 @@ public:
     bool ExponentPending = false;
 
 protected:
-    bool isMdiChild() const override { return true; }
-    void createControls(QWidget* form) override;
-    void controlsDestroyed() override;
+    void createEditorControls(QWidget* form) override;
+    void editorControlsDestroyed() override;
     void Form_Load() override;
-    void Form_Activate() override;
-    void Form_Resize() override;
 
 private:
     void OpenEditorInput(const QString& Kind, int16_t Index);
     void ShowVariables();
     void EvaluateEquation();
-    void fitFrame();
 
     QPointer<vb::PictureBox> Picture1_;
     QPointer<vb::Frame3D> Frame_;
@@ -78,5 +68,4 @@ private:
     QPointer<vb::Panel3D> Panel3D1_;
     vb::ControlArray<vb::CommandButton> Digits_, SelectButton_;
     vb::ControlArray<vb::Label> InputLabel_;
-    std::unique_ptr<vb::ScriptControl> ScriptControl1_;
 };

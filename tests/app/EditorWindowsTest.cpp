@@ -54,6 +54,9 @@ TEST_F(EditorWindowsTest, MenuEntriesShowTheEditorsInFrontWithoutTheToolbarButto
         EXPECT_EQ(c.window->Caption(), QString::fromLatin1(c.caption));
         EXPECT_EQ(main.mdiArea()->activeSubWindow(), c.window->frame());
         EXPECT_FALSE(anyToolbarButtonShown()) << c.caption;
+        // The sub-window wraps the whole fixed form.
+        EXPECT_GE(c.window->frame()->width(), c.window->form()->width()) << c.caption;
+        EXPECT_GE(c.window->frame()->height(), c.window->form()->height()) << c.caption;
     }
     EXPECT_TRUE(messages.messages().empty());
 }
