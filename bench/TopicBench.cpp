@@ -8,6 +8,8 @@
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "editors/AlgebraEditor.h"
+#include "editors/EquationEditor.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -154,6 +156,27 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     }
 
+    // The editors' recalculation: the equation editor's evaluation of one
+    // expression, the algebra editor's four passes over its sample lines.
+    std::vector<double> equation, algebra;
+    EquationEditor& equationEditor = EquationEditor::instance();
+    equationEditor.Show();
+    equationEditor.EquationTextBox().setTextValue(
+        QStringLiteral("(3 * a - 2 * b - 4) * (-a + 4 * b - 3) = Sqr(a * a) + 1E-4"));
+    AlgebraEditor& algebraEditor = AlgebraEditor::instance();
+    algebraEditor.Show();
+    algebraEditor.Clear_Click(0);
+    algebraEditor.Clear_Click(1);
+    for (int r = 0; r < 20 * rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        equationEditor.results();
+        equation.push_back(elapsedMs(t));
+        t.restart();
+        algebraEditor.results();
+        algebra.push_back(elapsedMs(t));
+    }
+
     struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     const Stats all = stats(setUp), allRedraw = stats(redraw);
@@ -166,6 +189,11 @@ int main(int argc, char** argv)
     std::printf("Proc_1 + results, built topics: median %.2f ms, worst %.2f ms\n", builtSetUp.median, builtSetUp.worst);
     std::printf(
         "results (redraw), built topics: median %.2f ms, worst %.2f ms\n", builtRedraw.median, builtRedraw.worst);
+    const Stats equationStats = stats(equation), algebraStats = stats(algebra);
+    std::printf("equation editor results:        median %.3f ms, worst %.3f ms (shows %s)\n", equationStats.median,
+        equationStats.worst, qPrintable(equationEditor.Label4().Caption()));
+    std::printf("algebra editor, four passes:    median %.3f ms, worst %.3f ms (line 2 shows %s)\n",
+        algebraStats.median, algebraStats.worst, qPrintable(algebraEditor.Label4()(1).Caption()));
     std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
     std::printf("message boxes answered: %d\n", messageBoxes);
 

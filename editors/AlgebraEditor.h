@@ -1,17 +1,105 @@
 #pragma once
-// The algebra editor.
-// (A minimal window for now: it opens with its caption.)
+// The algebra editor: eight expression lines, each a stage of simplifying the
+// first, evaluated top to bottom for the same fourteen variables, so that a
+// wrong step shows as a different result. Line k's result is held as Rk for
+// the lines of the next pass; four passes after each change let such
+// references settle. Lines are typed or built on the expression keypad; the
+// window's toolbar switches between the keypad and the notes.
+//
+// It makes itself CurrentForm (for the value entry) but offers no topic
+// toolbar. Closing it discards its script engine with the variables; the
+// edit line's state and the toggles' flags live on.
 
-#include "platform/Window.h"
+#include "common/TopicWindow.h"
+#include "editors/EditorWindow.h"
+#include "editors/ExpressionKeypad.h"
+#include "platform/PictureBox.h"
 
-class AlgebraEditor : public vb::SingleWindow<AlgebraEditor> {
+#include <QPointer>
+
+class QToolBar;
+
+class AlgebraEditor : public EditorWindow<TopicWindow> {
 public:
-    AlgebraEditor()
-        : SingleWindow(QStringLiteral("AlgebraEditor"))
-    {
-    }
+    AlgebraEditor();
+    ~AlgebraEditor() override;
+    static AlgebraEditor& instance() { return vb::Windows::get<AlgebraEditor>(); }
+
+    static constexpr int LineCount = 8;
+    static constexpr int VariableCount = 14;
+
+    int TopicSlot() const override { return 119; }
+    // Shows the window; it has no sub-topics to set up.
+    void Proc_1() override;
+    // The full evaluation after a change.
+    void results() override;
+    bool isToolWindow() const override { return true; }
+    bool hasTheoryButton() const override { return false; }
+
+    // Controls (reaching one loads the window).
+    vb::PictureBox* Picture1() override;
+    vb::Panel3D* Panel3D1() override;
+    vb::Panel3D* SSPanel1() override;
+    vb::ControlArray<vb::CommandButton>* SelectButton() override;
+    vb::ControlArray<vb::Label>* InputLabel() override;
+    vb::ControlArray<vb::CommandButton>& Command1() { return loaded(Command1_); }
+    vb::ControlArray<vb::TextBox>& ExpressionTextBox() { return loaded(ExpressionTextBox_); }
+    vb::ControlArray<vb::Label>& Label4() { return loaded(Label4_); }
+    vb::ControlArray<vb::Label>& Label11() { return loaded(Label11_); }
+    vb::ControlArray<vb::CommandButton>& Clear() { return loaded(Clear_); }
+    vb::ControlArray<vb::Label>& Label5() { return loaded(Label5_); }
+    vb::Label& Label1() { return *loaded(Label1_); }
+    vb::Label& Label7() { return *loaded(Label7_); }
+    vb::Label& Label8() { return *loaded(Label8_); }
+    vb::Label& Label9() { return *loaded(Label9_); }
+    vb::Label& Label10() { return *loaded(Label10_); }
+    vb::Label& Label12() { return *loaded(Label12_); }
+    vb::Frame3D& Frame() { return *loaded(Frame_); }
+    vb::CommandButton& ReFreshButton() { return *loaded(ReFreshButton_); }
+    vb::TextBox& TextInputBox();
+    vb::Label& Label6();
+    vb::ControlArray<vb::CommandButton>& Digits();
+    vb::CommandButton& MoveTo();
+
+    void SelectButton_Click(int16_t Index);
+    void InputLabel_Change(int index) override;
+    void Clear_Click(int16_t Index);
+    // 1 "Notes", 2 "Edit Expressions".
+    void Toolbar1_ButtonClick(int Button);
+    void Digits_Click(int16_t Index);
+    void MoveTo_Click();
+    void ReFreshButton_Click();
+    void Command1_Click(int16_t Index);
+
+    bool ExpressionsCleared = false;
+    bool ValuesCleared = false;
+    EditLineState Edit;
 
 protected:
-    bool isMdiChild() const override { return true; }
-    void createControls(QWidget* form) override;
+    void createEditorControls(QWidget* form) override;
+    void editorControlsDestroyed() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void ShowVariables();
+    void RecalculateExpressions();
+    void EvaluateAllExpressions();
+    void SetSampleValues();
+    void SetSampleExpressions();
+    void colourLines();
+    void clearLines();
+    void clearValues();
+
+    ExpressionKeypad keypad_;
+    QPointer<vb::PictureBox> Picture1_;
+    QPointer<vb::Panel3D> Panel3D1_, SSPanel1_, SSPanel2_;
+    QPointer<vb::Frame3D> Frame_;
+    QPointer<vb::Label> Label1_, Label7_, Label8_, Label9_, Label10_, Label12_;
+    QPointer<vb::CommandButton> ReFreshButton_;
+    QPointer<QToolBar> Toolbar1_;
+    vb::ControlArray<vb::CommandButton> SelectButton_, Command1_, Clear_;
+    vb::ControlArray<vb::Label> InputLabel_, Label4_, Label11_, Label5_;
+    vb::ControlArray<vb::TextBox> ExpressionTextBox_;
 };

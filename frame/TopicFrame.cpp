@@ -240,12 +240,17 @@ void SetTriggerButtons(bool Show0, bool Show1, bool Show2)
 
 void OpenInputForm(const QString& Kind, vb::Integer Index)
 {
+    OpenValueEntry(required(currentForm().SelectButton())(Index).Caption(), Kind);
+}
+
+void OpenValueEntry(const QString& Prompt, const QString& Kind)
+{
     InputForm& input = InputForm::instance();
     // It opens beside the prompt that asked for the value.
     input.Load();
     vb::skip([&] { placeBeside(input, &required(currentForm().SelectButton())(Index)); });
     input.Show();
-    input.Input_Value_Box().setCaption(required(currentForm().SelectButton())(Index).Caption());
+    input.Input_Value_Box().setCaption(Prompt);
     input.OutputValue().setCaption(QString());
     input.Heading().setCaption(Kind);
     input.InputValue().setTextValue(QString());

@@ -21,7 +21,11 @@ void LayoutTopicWindow();
 void SizeCalcbox();
 void ShowSelectButtons(vb::Integer HideCount);
 void SetTriggerButtons(bool Show0, bool Show1, bool Show2);
+// Value entry for prompt button Index of CurrentForm.
 void OpenInputForm(const QString& Kind, vb::Integer Index);
+// Value entry under Prompt for input kind Kind: the one place that readies the
+// value-entry window, for windows that are not CurrentForm or word their own prompt.
+void OpenValueEntry(const QString& Prompt, const QString& Kind);
 void PrepareEditorWindow();
 void DockSponsorWindow();
 

@@ -3,6 +3,7 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
+//   brelmark-snap --window NAME [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
@@ -11,6 +12,9 @@
 // clicks the extra button N (screens, modes), in order; each --toolbar N then
 // presses main-toolbar button N (4 shows the calculations, 7 zooms in).
 // Message boxes are printed and answered with OK.
+//
+// --window NAME opens a window that is no topic of the contents (an editor,
+// the programming window) by its registered name and saves it.
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
@@ -104,11 +108,18 @@ int main(int argc, char** argv)
         toolbar << args.at(at + 1).toInt();
         args.remove(at, 2);
     }
-    bool ok = false;
-    const int index = args.isEmpty() ? 0 : args.first().toInt(&ok);
+    QString windowName;
+    const int windowAt = int(args.indexOf(QStringLiteral("--window")));
+    if (windowAt >= 0 && windowAt + 1 < args.size()) {
+        windowName = args.at(windowAt + 1);
+        args.remove(windowAt, 2);
+    }
+    bool ok = !windowName.isEmpty();
+    const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
         std::fprintf(stderr,
-            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n");
+            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
+            "       brelmark-snap --window NAME [--out FOLDER]\n");
         return 2;
     }
     const QStringList values = args.mid(1);
@@ -127,6 +138,26 @@ int main(int argc, char** argv)
     MDIForm1& main = MDIForm1::instance();
     main.Load();
     settle();
+
+    if (!windowName.isEmpty()) {
+        vb::Window* window = vb::registeredWindow(windowName);
+        bool saved = false;
+        if (!window) {
+            std::fprintf(stderr, "no window is registered as %s\n", qPrintable(windowName));
+        } else {
+            window->Show();
+            window->ZOrder();
+            settle();
+            std::printf("%s\n", qPrintable(window->Caption()));
+            const QString stem = outDir + QStringLiteral("/window-") + windowName;
+            saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));
+            saved = save(window->form()->grab().toImage(), stem + QStringLiteral(".png")) && saved;
+        }
+        std::fflush(stdout);
+        vb::Windows::destroyAll();
+        vb::SingleInstance::release();
+        return saved ? 0 : 1;
+    }
 
     int16_t topic = int16_t(index);
     bool notTopic = false;

@@ -269,7 +269,7 @@ TEST_F(LawsTest, EquationEditorComesToTheFrontWithoutTheTopicButtons)
     EquationEditor& editor = EquationEditor::instance();
     ASSERT_TRUE(editor.isLoaded());
     EXPECT_TRUE(editor.Visible());
-    EXPECT_EQ(editor.Caption(), QStringLiteral("EQUATION EDITOR"));
+    EXPECT_EQ(editor.Caption(), QStringLiteral("Equation Editor"));
     editor.activate();
     EXPECT_TRUE(visibleButtons().empty());
     EXPECT_FLOAT_EQ(Shared.DrawScale, 1.0f);
