@@ -6,7 +6,9 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2"
-ASAN_FLAGS  = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DBRELMARK_SANITIZE=ON
+# The sanitizer build compiles unoptimised: about a fifth less compile time, with line
+# numbers kept for the reports.
+ASAN_FLAGS  = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DBRELMARK_SANITIZE=ON
 
 .PHONY: deps configure build run test test-asan bench ci clean fuzz fuzz-build fuzz-script
 
