@@ -266,7 +266,7 @@ void EquationEditor::SelectButton_Click(int16_t Index)
 void EquationEditor::OpenEditorInput(const QString& Kind, int16_t Index)
 {
     // This window is never CurrentForm, so the prompt is read from its own button.
-    OpenValueEntry(SelectButton()(Index).Caption(), Kind);
+    OpenValueEntry(SelectButton()(Index).Caption(), Kind, &SelectButton()(Index));
 }
 
 void EquationEditor::InputLabel_Change(int16_t Index)

@@ -240,15 +240,17 @@ void SetTriggerButtons(bool Show0, bool Show1, bool Show2)
 
 void OpenInputForm(const QString& Kind, vb::Integer Index)
 {
-    OpenValueEntry(required(currentForm().SelectButton())(Index).Caption(), Kind);
+    QWidget* button = nullptr;
+    vb::skip([&] { button = &required(currentForm().SelectButton())(Index); });
+    OpenValueEntry(required(currentForm().SelectButton())(Index).Caption(), Kind, button);
 }
 
-void OpenValueEntry(const QString& Prompt, const QString& Kind)
+void OpenValueEntry(const QString& Prompt, const QString& Kind, QWidget* beside)
 {
     InputForm& input = InputForm::instance();
     // It opens beside the prompt that asked for the value.
     input.Load();
-    vb::skip([&] { placeBeside(input, &required(currentForm().SelectButton())(Index)); });
+    placeBeside(input, beside);
     input.Show();
     input.Input_Value_Box().setCaption(Prompt);
     input.OutputValue().setCaption(QString());

@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+class QWidget;
+
 // Stores the toolbar choice of the five flags at the window's slot (0 to 137).
 void SaveToolbarMask(int Slot);
 // Sizes and lays out CurrentForm and shows the toolbar buttons of Mask.
@@ -23,9 +25,10 @@ void ShowSelectButtons(vb::Integer HideCount);
 void SetTriggerButtons(bool Show0, bool Show1, bool Show2);
 // Value entry for prompt button Index of CurrentForm.
 void OpenInputForm(const QString& Kind, vb::Integer Index);
-// Value entry under Prompt for input kind Kind: the one place that readies the
+// Value entry under Prompt for input kind Kind, placed beside the button that
+// asked (centred on the main window without one): the one place that readies the
 // value-entry window, for windows that are not CurrentForm or word their own prompt.
-void OpenValueEntry(const QString& Prompt, const QString& Kind);
+void OpenValueEntry(const QString& Prompt, const QString& Kind, QWidget* beside = nullptr);
 void PrepareEditorWindow();
 void DockSponsorWindow();
 
