@@ -76,7 +76,15 @@ ChartControl::ChartControl(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new QChartView(this);
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->viewport()->installEventFilter(this);
     layout->addWidget(view_);
+}
+
+bool ChartControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        guardEvent(Click);
+    return QWidget::eventFilter(watched, event);
 }
 
 ChartControl::~ChartControl() = default;
