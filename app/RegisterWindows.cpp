@@ -10,6 +10,7 @@
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/graphs/Graphing.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/NumberTypes.h"
@@ -46,6 +47,7 @@ void registerWindows()
     registerTopicWindow<Roots>();
     registerTopicWindow<Laws>();
     registerTopicWindow<MathematicalRules>();
+    registerTopicWindow<Graphing>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

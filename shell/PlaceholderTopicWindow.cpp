@@ -107,7 +107,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("Algebra2"),
         QStringLiteral("Simplifying"),
         QStringLiteral("LinearEquations"),
-        QStringLiteral("Graphing"),
         QStringLiteral("SlopeTranslation"),
         QStringLiteral("CurvesAngleConversion"),
         QStringLiteral("DataAnalysis"),
