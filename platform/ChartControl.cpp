@@ -92,8 +92,19 @@ ChartControl::~ChartControl() = default;
 void ChartControl::changed()
 {
     dirty_ = true;
-    if (isVisible())
-        rebuild();
+    // A chart set up setting by setting is rebuilt once, when the program is
+    // next idle, not once per setting.
+    if (!isVisible() || rebuildQueued_)
+        return;
+    rebuildQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildQueued_ = false;
+            if (dirty_ && isVisible())
+                rebuild();
+        },
+        Qt::QueuedConnection);
 }
 
 void ChartControl::setRowCount(int rows)

@@ -118,6 +118,7 @@ private:
     ChartSettings settings_;
     QPointer<QChartView> view_;
     bool dirty_ = true;
+    bool rebuildQueued_ = false;
 };
 
 } // namespace vb
