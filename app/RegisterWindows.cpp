@@ -15,6 +15,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/graphs/Graphing.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/NumberTypes.h"
@@ -56,6 +57,7 @@ void registerWindows()
     registerTopicWindow<LinearEquations>();
     registerTopicWindow<Simplifying>();
     registerTopicWindow<AlgebraRules>();
+    registerTopicWindow<Graphing>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

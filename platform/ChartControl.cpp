@@ -76,7 +76,15 @@ ChartControl::ChartControl(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new QChartView(this);
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->viewport()->installEventFilter(this);
     layout->addWidget(view_);
+}
+
+bool ChartControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        guardEvent(Click);
+    return QWidget::eventFilter(watched, event);
 }
 
 ChartControl::~ChartControl() = default;
@@ -84,8 +92,19 @@ ChartControl::~ChartControl() = default;
 void ChartControl::changed()
 {
     dirty_ = true;
-    if (isVisible())
-        rebuild();
+    // A chart set up setting by setting is rebuilt once, when the program is
+    // next idle, not once per setting.
+    if (!isVisible() || rebuildQueued_)
+        return;
+    rebuildQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rebuildQueued_ = false;
+            if (dirty_ && isVisible())
+                rebuild();
+        },
+        Qt::QueuedConnection);
 }
 
 void ChartControl::setRowCount(int rows)

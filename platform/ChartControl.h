@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -101,8 +102,13 @@ public:
     // The student's copy command: picture and data onto the clipboard.
     void EditCopy();
 
+    // A mouse click anywhere on the chart; tests fire it by hand.
+    std::function<void()> Click;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // The view takes the mouse; its clicks reach Click through here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void changed();
@@ -112,6 +118,7 @@ private:
     ChartSettings settings_;
     QPointer<QChartView> view_;
     bool dirty_ = true;
+    bool rebuildQueued_ = false;
 };
 
 } // namespace vb

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QVBoxLayout>
 
 namespace vb {
 
@@ -120,6 +121,35 @@ QString Panel3D::Caption() const
 void Panel3D::setCaption(const QString& caption)
 {
     label_->setText(caption);
+}
+
+SpinButton::SpinButton(QWidget* parent)
+    : QWidget(parent)
+    , up_(new QPushButton(this))
+    , down_(new QPushButton(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QPushButton* arrow : { up_, down_ }) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+        arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(arrow);
+    }
+    up_->setText(QStringLiteral("\u25B2"));
+    down_->setText(QStringLiteral("\u25BC"));
+    connect(up_, &QPushButton::clicked, this, [this] { guardEvent(UpClick); });
+    connect(down_, &QPushButton::clicked, this, [this] { guardEvent(DownClick); });
+}
+
+void SpinButton::clickUp()
+{
+    up_->click();
+}
+
+void SpinButton::clickDown()
+{
+    down_->click();
 }
 
 Timer::Timer(QObject* parent)

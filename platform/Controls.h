@@ -137,6 +137,23 @@ private:
     bool enabled_ = true;
 };
 
+// A pair of small arrow buttons: the upper one runs UpClick, the lower one
+// DownClick. It keeps no value of its own; the window decides what a click does.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+    // Runs a handler as a click on that arrow would (tests, keyboard).
+    void clickUp();
+    void clickDown();
+    std::function<void()> UpClick;
+    std::function<void()> DownClick;
+
+private:
+    QPushButton* up_;
+    QPushButton* down_;
+};
+
 // Controls sharing one name, with the indexes the window gives them.
 template <class T> class ControlArray {
 public:

@@ -4,8 +4,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTest>
 #include <cmath>
 
 namespace TEST_FILE {
@@ -122,6 +124,30 @@ TEST(ChartControl, EditCopyPutsPictureAndDataOnTheClipboard)
     EXPECT_TRUE(mime->hasImage());
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(300, 200));
     EXPECT_EQ(mime->text(), QStringLiteral("\t1\t2\n-1\t0\t0\n0\t1\t1"));
+}
+
+// The view inside the control takes the mouse; a press on it is the chart's click.
+TEST(ChartControl, PressOnTheViewIsTheChartsClick)
+{
+    vb::ChartControl chart;
+    chart.resize(200, 150);
+    chart.setChartData(labelledTable(3));
+    chart.show();
+    int clicks = 0;
+    chart.Click = [&] { ++clicks; };
+    QWidget* viewport = chart.findChild<QChartView*>()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(50, 50));
+    EXPECT_EQ(clicks, 1);
+}
+
+// A table of one row (a range of nothing either side) draws and gives its picture.
+TEST(ChartControl, OneRowTableDraws)
+{
+    vb::ChartControl chart;
+    chart.setChartData({ { QVariant(), QStringLiteral("0"), 0.0, 0.0 } });
+    EXPECT_EQ(chart.RowCount(), 1);
+    EXPECT_EQ(chart.settings().rowLabels, QStringList { QStringLiteral("0") });
+    EXPECT_FALSE(chart.picture().isNull());
 }
 
 } // namespace

@@ -141,6 +141,24 @@ TEST(ListBoxTest, ItemDataAndOutOfRange)
     EXPECT_THROW(list.ItemData(2), vb::VbError);
 }
 
+// Each arrow runs its own handler and nothing else; the control holds no value.
+TEST(SpinButton, EachArrowRunsItsHandler)
+{
+    vb::SpinButton spin;
+    int ups = 0;
+    int downs = 0;
+    spin.UpClick = [&] { ++ups; };
+    spin.DownClick = [&] { ++downs; };
+    spin.clickUp();
+    spin.clickUp();
+    spin.clickDown();
+    EXPECT_EQ(ups, 2);
+    EXPECT_EQ(downs, 1);
+    vb::SpinButton bare; // no handlers: a click does nothing
+    bare.clickUp();
+    bare.clickDown();
+}
+
 } // namespace
 
 } // namespace TEST_FILE

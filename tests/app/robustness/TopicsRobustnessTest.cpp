@@ -176,6 +176,17 @@ protected:
             ++coverage_.extraClicks;
             check(window, QStringLiteral("extra button %1 %2").arg(i).arg(when));
         }
+        // Spin buttons a sub-topic shows are clicked both ways as well.
+        const auto spins = window.form()->findChildren<vb::SpinButton*>();
+        for (int i = 0; i < int(spins.size()); ++i) {
+            if (!spins[i]->isVisibleTo(window.form()))
+                continue;
+            spins[i]->clickUp();
+            check(window, QStringLiteral("spin button %1 up %2").arg(i).arg(when));
+            spins[i]->clickDown();
+            check(window, QStringLiteral("spin button %1 down %2").arg(i).arg(when));
+            coverage_.extraClicks += 2;
+        }
     }
 
     // Every shown prompt: its share of the texts by the accepting roads, and

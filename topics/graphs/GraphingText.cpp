@@ -1,0 +1,43 @@
+#include "topics/graphs/GraphingText.h"
+
+#include "common/Drawing.h"
+#include "common/FormulaText.h"
+#include "common/NumberTexts.h"
+#include "common/TextPrimitives.h"
+#include "platform/vbrt.h"
+
+namespace graphing {
+
+void text(int x, int y, const QString& text, int32_t colour, int size, bool bold)
+{
+    vb::skip(PrintText, x, y, text, colour, size, bold ? vb::True : vb::False, TextStylePlain);
+}
+
+void textRight(int x, int y, const QString& text, int32_t colour, bool bold)
+{
+    vb::skip(PrintTextRight, x, y, text, colour, 8, bold ? vb::True : vb::False);
+}
+
+int fraction(int x, int y, const QString& label, int32_t colour, bool addEquals, const QString& numerator,
+    const QString& denominator, int size)
+{
+    int16_t end = 0;
+    vb::skip([&] {
+        PrintStackedFraction(x, y, size, label, colour, addEquals ? vb::True : vb::False, numerator, denominator, end);
+    });
+    return end;
+}
+
+void line(float x1, float y1, float x2, float y2, int32_t colour, int16_t style)
+{
+    vb::skip(DrawBox, style, x1, y1, BoxAbsolute, x2, y2, colour, QString());
+}
+
+QString number(float v)
+{
+    QString out;
+    vb::skip([&] { FormatNumber(v, out, vb::True); });
+    return out;
+}
+
+} // namespace graphing

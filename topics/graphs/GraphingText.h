@@ -1,0 +1,21 @@
+#pragma once
+// The text steps every Graphing drawing uses, each a statement of its own that
+// is skipped when it fails.
+
+#include <QString>
+#include <cstdint>
+
+namespace graphing {
+
+// Verdana text, left-aligned at (x, y) or ending at x.
+void text(int x, int y, const QString& text, int32_t colour, int size = 8, bool bold = false);
+void textRight(int x, int y, const QString& text, int32_t colour, bool bold = false);
+// A fraction after its label (and " = " when addEquals); returns the x where it ends.
+int fraction(int x, int y, const QString& label, int32_t colour, bool addEquals, const QString& numerator,
+    const QString& denominator, int size = 8);
+// A straight line from one point to another; style 2 dots it.
+void line(float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0);
+// v as a value label writes it, rounded.
+QString number(float v);
+
+} // namespace graphing
