@@ -4,6 +4,7 @@
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
 #include "platform/vbrt.h"
+#include "topics/algebra/EquationRows.h"
 #include "topics/algebra/LinearEquations.h"
 #include "topics/algebra/LinearEquationsArithmetic.h"
 
@@ -36,21 +37,7 @@ PlacedText piece(int16_t y, const char* text, int32_t colour)
     return { .x = 10, .y = y, .text = text, .colour = colour, .size = 10, .bold = true, .afterPrevious = true };
 }
 
-// A stacked fraction at size 10, bold; at x (or 10 after the piece before).
-PlacedText fraction(int16_t x, int16_t y, const char* label, const char* numerator, const char* denominator,
-    int32_t colour, bool addEquals = false, bool afterPrevious = false)
-{
-    return { .x = x,
-        .y = y,
-        .text = label,
-        .colour = colour,
-        .size = 10,
-        .bold = true,
-        .numerator = numerator,
-        .denominator = denominator,
-        .addEquals = addEquals,
-        .afterPrevious = afterPrevious };
-}
+using equations::fraction;
 
 // A note 10 after the line's last piece: colour 0, size 8, regular.
 PlacedText note(int16_t y, const char* text)

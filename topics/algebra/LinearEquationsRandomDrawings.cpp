@@ -4,6 +4,7 @@
 #include "common/NextPosition.h"
 #include "common/PlacedTexts.h"
 #include "platform/vbrt.h"
+#include "topics/algebra/EquationRows.h"
 #include "topics/algebra/LinearEquationsArithmetic.h"
 
 #include <array>
@@ -38,21 +39,7 @@ PlacedText line(int16_t x, int16_t y, const char* text, int32_t colour, bool aft
     return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true, .afterPrevious = afterPrevious };
 }
 
-// A stacked fraction; at x, or x after the piece before.
-PlacedText fraction(int16_t x, int16_t y, const char* label, const char* numerator, const char* denominator,
-    int32_t colour, bool addEquals = false, bool afterPrevious = false)
-{
-    return { .x = x,
-        .y = y,
-        .text = label,
-        .colour = colour,
-        .size = 10,
-        .bold = true,
-        .numerator = numerator,
-        .denominator = denominator,
-        .addEquals = addEquals,
-        .afterPrevious = afterPrevious };
-}
+using equations::fraction;
 
 // A note beside a working line: colour 0, size 8, regular.
 PlacedText note(int16_t x, int16_t y, const char* text, bool afterPrevious = true)
