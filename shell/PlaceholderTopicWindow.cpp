@@ -101,7 +101,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
-        QStringLiteral("Vectors"),
         QStringLiteral("SlopeTranslation"),
         QStringLiteral("DataAnalysis"),
         QStringLiteral("ComputerHardware"),

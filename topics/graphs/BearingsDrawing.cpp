@@ -1,0 +1,167 @@
+#include "common/CheckedTexts.h"
+#include "common/Drawing.h"
+#include "common/FormulaText.h"
+#include "common/MarksAndMeasures.h"
+#include "common/NextPosition.h"
+#include "common/NumberTexts.h"
+#include "common/SharedState.h"
+#include "common/Signs.h"
+#include "common/TextPrimitives.h"
+#include "frame/CalculationLine.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "topics/graphs/GraphingText.h"
+#include "topics/graphs/VectorDrawings.h"
+#include "topics/graphs/Vectors.h"
+#include "topics/graphs/VectorsArithmetic.h"
+
+#include <cmath>
+
+using graphing::text;
+
+namespace {
+
+// The map's centre on the picture; y runs downwards, as the points do.
+constexpr int CentreX = 290;
+constexpr int CentreY = 135;
+
+QString plain(float value)
+{
+    return checked::plainText(value);
+}
+
+QString signedNumber(float value)
+{
+    return checked::signedText(value);
+}
+
+QString rounded(float value)
+{
+    QString out;
+    vb::skip([&] { FormatNumber(value, out, vb::True); });
+    return out;
+}
+
+void mapLine(float x1, float y1, float x2, float y2, int32_t colour, const QString& flags = QString())
+{
+    vb::skip(DrawBox, 0, x1, y1, BoxAbsolute, x2, y2, colour, flags);
+}
+
+void drawMap()
+{
+    mapLine(45, 15, 545, 265, 8, QStringLiteral("BF"));
+    mapLine(40, 10, 540, 260, 15, QStringLiteral("BF"));
+    mapLine(40, 10, 540, 260, 13, QStringLiteral("B"));
+    mapLine(40, CentreY, 540, CentreY, 13);
+    mapLine(CentreX, 10, CentreX, 260, 13);
+    for (int v = -120; v <= 120; v += 20)
+        vb::skip(PrintTextRight, 35, v + 130, signedNumber(float(v)), 8, 7, vb::False);
+    for (int v = -240; v <= 240; v += 30) {
+        const int16_t x = vb::CInt(v * 0.99 + CentreX - 2);
+        text(x, 268, signedNumber(float(v)), 8, 7);
+    }
+    text(200, 285, QStringLiteral("Scale in miles from centre."), 1, 8, true);
+}
+
+int rounded16(double value)
+{
+    return vb::CInt(value);
+}
+
+// Top over bottom between round brackets, the brackets' middle half a text
+// height below Y. The numbers are measured a point smaller than they are
+// printed; the current point is left at the opening bracket's centre, where
+// the next sign follows.
+void PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t colour, float top, float bottom, bool bold)
+{
+    vb::PictureBox* picture = Shared.CurrentPicture;
+    if (!picture)
+        return;
+    const int16_t boldValue = bold ? vb::True : vb::False;
+    vb::FontSpec font;
+    font.name = QStringLiteral("Verdana");
+    font.size = float(size) + Shared.DisplayZoom;
+    font.bold = bold;
+    picture->setFontSpec(font);
+    const QString topText = plain(top);
+    const QString bottomText = plain(bottom);
+    const int h = rounded16(picture->TextHeight(QStringLiteral("0")));
+    const int wT = rounded16(picture->TextWidth(topText));
+    const int wB = rounded16(picture->TextWidth(bottomText));
+    const int m = rounded16(y + h / 2.0);
+    const int d = rounded16(h / 2.0 + boldValue);
+    int topShift = 0;
+    int bottomShift = 0;
+    if (wT > wB)
+        bottomShift = rounded16((wT - wB) / 2.0);
+    else
+        topShift = rounded16((wB - wT) / 2.0);
+    vb::skip(PrintText, x + d + topShift, m - h, topText, colour, size, boldValue, TextStylePlain);
+    vb::skip(PrintText, x + d + bottomShift, m, bottomText, colour, size, boldValue, TextStylePlain);
+    vb::skip([&] { DrawCircle(0, float(x + d - 20), float(m), 60, colour, 5.934119f, 0.3490658f, 0.0f); });
+    vb::skip([&] { DrawCircle(0, float(x + 55), float(m), 60, colour, 2.7925267f, 3.4906585f, 0.0f); });
+}
+
+void calcText(int x, int y, const QString& line)
+{
+    text(x, y, line, 9);
+}
+
+// A text or column vector that follows the last one on the line.
+int16_t next(double gap)
+{
+    int16_t x = 0;
+    vb::skip([&] { x = nextX(gap); });
+    return x;
+}
+
+} // namespace
+
+void DrawBearings(Vectors& window)
+{
+    window.setCalcboxHeight(234);
+    drawMap();
+    const int16_t ax = window.VectorsAX, ay = window.VectorsAY;
+    const int16_t bx = window.VectorsBX, by = window.VectorsBY;
+    const int16_t cx = window.VectorsCX, cy = window.VectorsCY;
+    mapLine(CentreX + ax, CentreY + ay, CentreX + bx, CentreY + by, 12);
+    mapLine(CentreX + bx, CentreY + by, CentreX + cx, CentreY + cy, 5);
+    mapLine(CentreX + cx, CentreY + cy, CentreX + ax, CentreY + ay, 2);
+    text(CentreX + ax + 3, CentreY + ay + 5, QStringLiteral("A"), 12, 8, true);
+    text(CentreX + bx + 3, CentreY + by + 5, QStringLiteral("B"), 5, 8, true);
+    text(CentreX + cx + 3, CentreY + cy + 5, QStringLiteral("C"), 2, 8, true);
+    const auto coordinates = [](const char* point, int16_t x, int16_t y) {
+        return QString::fromLatin1(point) + QStringLiteral("  x = ") + plain(x) + QStringLiteral(" , y = ") + plain(y);
+    };
+    text(475, 300, coordinates("A", ax, ay), 12, 8, true);
+    text(475, 320, coordinates("B", bx, by), 5, 8, true);
+    text(475, 340, coordinates("C", cx, cy), 2, 8, true);
+    text(-50, 320, QStringLiteral("Vectors have both magnitude (distance) and direction."), 6, 8, true);
+    text(-50, 340, QStringLiteral("A bearing can be found by plotting three points. A, B, C."), 2, 8, true);
+    text(-50, 360, QStringLiteral("The bearing is distance from C to A"), 2, 8, true);
+    text(-50, 380, QStringLiteral("Represented as a Matrix for the calculations, then x is top row, y bottom row."), 6,
+        8, true);
+
+    useValueVersion(window);
+    const vectors::Journey j = vectors::journey(ax, ay, bx, by, cx, cy);
+    calcText(10, 5, QStringLiteral("Start A.  x = ") + rounded(ax) + QStringLiteral(":  y = ") + rounded(ay));
+    vb::skip(DrawPolarLine, 0, 10, 28, 30, 0.0f, 9, vb::True);
+    calcText(10, 35, QStringLiteral("AB = ") + signedNumber(j.ab) + QStringLiteral(" miles"));
+    vb::skip(DrawPolarLine, 0, 10, 58, 30, 0.0f, 9, vb::True);
+    calcText(10, 65, QStringLiteral("BC = ") + signedNumber(j.bc) + QStringLiteral(" miles"));
+    PrintColumnVector(30, 100, 8, 9, j.abX, j.abY, false);
+    calcText(next(0), 100, QStringLiteral(" + "));
+    PrintColumnVector(next(10), 100, 8, 9, j.bcX, j.bcY, false);
+    calcText(next(0), 100, QStringLiteral(" = "));
+    PrintColumnVector(next(10), 100, 8, 9, j.sumX, j.sumY, false);
+    const QString squared(Symbol::Squared);
+    vb::skip(PrintSquareRoot, 10, 155, 8, QStringLiteral("C to A is "), 9, vb::True,
+        signedNumber(j.sumX) + squared + QStringLiteral(" + ") + signedNumber(j.sumY) + squared, vb::False);
+    calcText(next(10), 155, QStringLiteral(" = ") + signedNumber(j.ca) + QStringLiteral(" miles"));
+    calcText(10, 185,
+        QStringLiteral("Note. AX to BX = ") + signedNumber(j.abX) + QStringLiteral(" : BX to CX = ")
+            + signedNumber(j.bcX));
+    calcText(10, 205,
+        QStringLiteral("also. AY to BY = ") + signedNumber(j.abY) + QStringLiteral(" : BY to CY = ")
+            + signedNumber(j.bcY));
+}

@@ -1,0 +1,92 @@
+#include "common/Drawing.h"
+#include "common/MarksAndMeasures.h"
+#include "common/NumberTexts.h"
+#include "common/SharedState.h"
+#include "common/Signs.h"
+#include "common/TextPrimitives.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "topics/graphs/GraphingText.h"
+#include "topics/graphs/VectorDrawings.h"
+#include "topics/graphs/Vectors.h"
+#include "topics/graphs/VectorsArithmetic.h"
+
+#include <QPointF>
+
+using graphing::text;
+
+namespace {
+
+QString degrees(const QString& number)
+{
+    return number + Symbol::Degree;
+}
+
+QString angleText(float angle)
+{
+    QString out;
+    vb::skip([&] { FormatAngle(angle, out); });
+    return out;
+}
+
+QString lengthText(float length)
+{
+    QString out;
+    vb::skip([&] { FormatLength(length, out); });
+    return out;
+}
+
+// A line from O with its arrowhead; its tip is where the line leaves the
+// current point, with the label a little above and right of it.
+QPointF arrowFromO(float length, float scale, float angle, int32_t colour, const QString& label)
+{
+    int16_t drawn = 0;
+    vb::skip([&] { drawn = vb::CInt(double(length) * scale); });
+    vb::skip(DrawPolarLine, 0, 225, 145, drawn, angle, colour, vb::True);
+    QPointF tip(225, 145);
+    if (vb::PictureBox* picture = Shared.CurrentPicture)
+        tip = QPointF(picture->CurrentX(), picture->CurrentY());
+    vb::skip([&] { text(vb::CInt(tip.x() + 5), vb::CInt(tip.y() - 5), label, colour); });
+    return tip;
+}
+
+} // namespace
+
+void DrawVectorParallelogram(Vectors& window)
+{
+    vb::skip(DrawBox, 0, 100, 145, BoxRelative, 250, 0, 0, QString());
+    vb::skip(DrawBox, 0, 225, 25, BoxRelative, 0, 240, 0, QString());
+    text(215, 10, degrees(QStringLiteral("+90")), 0);
+    text(355, 139, degrees(QStringLiteral("0")), 0);
+    text(75, 129, degrees(QStringLiteral("180")), 0);
+    text(215, 270, degrees(QStringLiteral("-90")), 0);
+
+    const float oa = window.VectorsLineOA;
+    const float ob = window.VectorsLineOB;
+    const float a = window.VectorsAngleOA;
+    const float b = window.VectorsAngleOB;
+    text(420, 200, QStringLiteral("O to A = ") + lengthText(oa), 12, 8, true);
+    text(420, 220, QStringLiteral("O'A angle = ") + angleText(a), 12, 8, true);
+    text(420, 240, QStringLiteral("O to B = ") + lengthText(ob), 5, 8, true);
+    text(420, 260, QStringLiteral("O'B angle = ") + angleText(b), 5, 8, true);
+
+    const vectors::Resultant r = vectors::resultant(oa, a, ob, b);
+    text(420, 280, QStringLiteral("Resultant line = ") + lengthText(r.length), 9, 8, true);
+    text(210, 130, QStringLiteral("O"), 1);
+    const QPointF tipA = arrowFromO(oa, r.scale, a, 12, QStringLiteral("O to A."));
+    const QPointF tipB = arrowFromO(ob, r.scale, b, 5, QStringLiteral("O to B."));
+    const QPointF tipR = arrowFromO(r.length, r.scale, r.phase, 9, QStringLiteral("Resultant line."));
+    graphing::line(tipA.x(), tipA.y(), tipR.x(), tipR.y(), 6, 2);
+    graphing::line(tipB.x(), tipB.y(), tipR.x(), tipR.y(), 6, 2);
+    text(420, 300, QStringLiteral("Phase = ") + angleText(r.phase), 9, 8, true);
+
+    text(-50, 335, QStringLiteral("The bearing length and angle"), 3, 8, true);
+    text(-50, 355, QStringLiteral("may be found by drawing a parallelogram."), 3, 8, true);
+    text(-50, 375, QStringLiteral("Positive (+) angles are shown anti-clockwise Negative (-) clockwise."), 3, 8, true);
+
+    vb::skip(PrintText, 20, 175, QStringLiteral("Example."), 8, 8, vb::False, TextStyleUnderline);
+    text(20, 195, QStringLiteral("Line O to A 25cm"), 8);
+    text(20, 215, degrees(QStringLiteral("angle O'A  45")), 8);
+    text(20, 235, QStringLiteral("Line O to B 25cm"), 8);
+    text(20, 255, degrees(QStringLiteral("angle O'B  -45")), 8);
+}
