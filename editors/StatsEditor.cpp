@@ -188,6 +188,13 @@ void StatsEditor::Form_Load()
         Combo2_, qOverload<int>(&QComboBox::activated), form(), [this] { vb::guardEvent([this] { Combo2_Click(); }); });
 }
 
+void StatsEditor::Form_Activate()
+{
+    // The charts' labels are written at the library's usual precision.
+    Shared.FullPrecision = false;
+    EditorWindow::Form_Activate();
+}
+
 void StatsEditor::Combo1_Click()
 {
     Shared.SubTopic(Slot) = std::max(0, Combo1().currentIndex());

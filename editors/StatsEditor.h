@@ -61,6 +61,7 @@ protected:
     void createEditorControls(QWidget* form) override;
     void editorControlsDestroyed() override;
     void Form_Load() override;
+    void Form_Activate() override;
 
 private:
     void SelectChartKind();

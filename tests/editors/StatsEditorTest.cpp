@@ -69,6 +69,9 @@ TEST_F(StatsEditorTest, OpensOnTheFrequencyPolygon)
     EXPECT_EQ(e.Combo2().currentText(), "4");
     EXPECT_EQ(e.Freq()(7).Caption(), "5");
     EXPECT_FALSE(e.Picture1().log().empty());
+    Shared.FullPrecision = true;
+    e.activate();
+    EXPECT_FALSE(Shared.FullPrecision);
     chooseRows(4);
     EXPECT_EQ(shownRows(), 5);
     chooseRows(15);
