@@ -15,6 +15,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/Graphing.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
@@ -58,6 +59,7 @@ void registerWindows()
     registerTopicWindow<Simplifying>();
     registerTopicWindow<AlgebraRules>();
     registerTopicWindow<Graphing>();
+    registerTopicWindow<CurvesAngleConversion>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

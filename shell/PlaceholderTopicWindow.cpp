@@ -103,7 +103,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleAngles"),
         QStringLiteral("Vectors"),
         QStringLiteral("SlopeTranslation"),
-        QStringLiteral("CurvesAngleConversion"),
         QStringLiteral("DataAnalysis"),
         QStringLiteral("ComputerHardware"),
         QStringLiteral("DataStructures"),

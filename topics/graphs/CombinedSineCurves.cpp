@@ -1,0 +1,149 @@
+#include "topics/graphs/CombinedSineCurves.h"
+
+#include "common/CheckedTexts.h"
+#include "common/Drawing.h"
+#include "common/FormulaText.h"
+#include "common/NextPosition.h"
+#include "common/NumberTexts.h"
+#include "common/Signs.h"
+#include "frame/CalculationLine.h"
+#include "platform/vbrt.h"
+#include "topics/graphs/CurvesAngleConversion.h"
+#include "topics/graphs/CurvesArithmetic.h"
+#include "topics/graphs/GraphingText.h"
+
+using graphing::text;
+
+namespace {
+
+constexpr int32_t Grey = 8;
+const QString TangentLabel = QStringLiteral("Resultant angle = tansup(-1) (");
+
+QString degrees(const char* number)
+{
+    return QString::fromLatin1(number) + Symbol::Degree;
+}
+
+QString angleText(float angle)
+{
+    QString out;
+    vb::skip([&] { FormatAngle(angle, out); });
+    return out;
+}
+
+QString lengthText(float length)
+{
+    QString out;
+    vb::skip([&] { FormatLength(length, out); });
+    return out;
+}
+
+QString masked(float value)
+{
+    return vb::Format(value, QStringLiteral("0.00"));
+}
+
+void relativeLine(int16_t style, float x, float y, float dx, float dy)
+{
+    vb::skip(DrawBox, style, x, y, BoxRelative, dx, dy, Grey, QString());
+}
+
+QString squared(const QString& value)
+{
+    return value + Symbol::Squared;
+}
+
+void squareRoot(int x, int y, int32_t colour, const QString& radicand)
+{
+    vb::skip(PrintSquareRoot, x, y, 8, QStringLiteral("Resultant Amplitude"), colour, vb::True, radicand, vb::False);
+}
+
+// A text in colour 9 a gap right of where the last one ended.
+void after(int gap, int y, const QString& line)
+{
+    vb::skip([&] { text(nextX(gap), y, line, 9); });
+}
+
+} // namespace
+
+void DrawCombinedSineCurves(CurvesAngleConversion& window)
+{
+    window.setCalcboxHeight(148);
+    relativeLine(0, 50, 130, 225, 0);
+    relativeLine(3, 50, 130, 0, -75);
+    relativeLine(3, 95, 130, 0, -75);
+    relativeLine(3, 140, 55, 0, 150);
+    relativeLine(3, 185, 130, 0, 75);
+    relativeLine(3, 230, 130, 0, 75);
+    text(45, 130, degrees("0"), 9);
+    text(95, 130, degrees("90"), 9);
+    text(130, 130, degrees("180"), 9);
+    text(175, 118, degrees("270"), 9);
+    text(220, 118, degrees("360"), 9);
+
+    const float a = window.AmplitudeA;
+    const float b = window.AmplitudeB;
+    const float p = window.AngleAB;
+    text(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + lengthText(a), 12, 8, true);
+    text(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + lengthText(b), 5, 8, true);
+    text(350, 60, QStringLiteral("Angle between A and B = ") + angleText(p), 3, 8, true);
+    const curves::CombinedValues v = curves::combinedValues(a, b, p);
+    text(350, 80, QStringLiteral("Resultant Amplitude = ") + lengthText(v.resultant), 2, 8, true);
+    const QString t = angleText(v.phase);
+    text(350, 100, QStringLiteral("Resultant angle. = ") + t, 9, 8, true);
+
+    // Curve A is the one turned through p, so the resultant drawn is the sum
+    // of the two curves drawn and leans towards the larger one.
+    const float shiftA = p / 2;
+    const float shiftR = v.phase / 2;
+    int16_t previousA = 0, previousB = 0, previousR = 0;
+    int previousX = 0;
+    for (int i = 1; i <= 90; ++i) {
+        const int x = 2 * i;
+        int16_t yA = previousA, yB = previousB, yR = previousR;
+        vb::skip([&] { yA = curves::combinedStepHeight(v.drawnA, i); });
+        vb::skip([&] { yB = curves::combinedStepHeight(v.drawnB, i); });
+        vb::skip([&] { yR = curves::combinedStepHeight(v.drawnResultant, i); });
+        graphing::line(50 + previousX + shiftA, 130 + previousA, 50 + x + shiftA, 130 + yA, 12);
+        graphing::line(50 + previousX, 130 + previousB, 50 + x, 130 + yB, 5);
+        graphing::line(50 + previousX + shiftR, 130 + previousR, 50 + x + shiftR, 130 + yR, 2);
+        previousX = x;
+        previousA = yA;
+        previousB = yB;
+        previousR = yR;
+    }
+
+    const QString mark(Symbol::AngleMark);
+    const QString times = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
+    text(350, 165, QStringLiteral("Instantaneous Amplitude a = Sin(") + mark + QStringLiteral(")") + times + "A", 12);
+    text(350, 185, QStringLiteral("Instantaneous Amplitude b = (Cos(") + mark + QStringLiteral(")") + times + "A) + B",
+        5);
+    squareRoot(350, 205, 2, squared(QStringLiteral("a")) + QStringLiteral(" + ") + squared(QStringLiteral("b")));
+    graphing::fraction(350, 225, TangentLabel, 9, false, QStringLiteral("a"), QStringLiteral("b"));
+    after(5, 225, QStringLiteral(")"));
+
+    text(-20, 275,
+        QStringLiteral("Values extending above the zero line are positive (+) and those below are negative (-)"), Grey);
+    text(-20, 288, QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."), Grey);
+    text(-20, 301,
+        QStringLiteral("Positive and negative values will cancel producing the resultant and its difference angle."),
+        Grey);
+
+    useValueVersion(window);
+    const QString ma = masked(v.a);
+    const QString mb = masked(v.b);
+    const QString pText = FormatResult(p);
+    const QString aText = FormatResult(a);
+    text(10, 15,
+        QStringLiteral("Instantaneous Amplitude a = Sin(") + pText + QStringLiteral(")") + times + aText
+            + QStringLiteral(" = ") + ma,
+        9);
+    text(10, 40,
+        QStringLiteral("Instantaneous Amplitude b = (Cos(") + pText + QStringLiteral(")") + times + aText
+            + QStringLiteral(" ) + ") + FormatResult(b) + QStringLiteral(" = ") + mb,
+        9);
+    squareRoot(10, 65, 9, squared(ma) + QStringLiteral(" + ") + squared(mb));
+    after(10, 65, QStringLiteral(" = ") + lengthText(v.resultant));
+    graphing::fraction(10, 90, TangentLabel, 9, false, ma, mb);
+    after(5, 90, QStringLiteral(") = ") + t);
+}

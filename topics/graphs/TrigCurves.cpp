@@ -1,0 +1,233 @@
+#include "topics/graphs/TrigCurves.h"
+
+#include "common/Arithmetic.h"
+#include "common/CheckedTexts.h"
+#include "common/Drawing.h"
+#include "common/NumberTexts.h"
+#include "common/Signs.h"
+#include "frame/CalculationLine.h"
+#include "platform/vbrt.h"
+#include "topics/graphs/CurvesAngleConversion.h"
+#include "topics/graphs/GraphingText.h"
+
+using curves::Trig;
+using graphing::text;
+
+namespace {
+
+constexpr int32_t Grey = 8;
+
+QString degrees(const char* number)
+{
+    return QString::fromLatin1(number) + Symbol::Degree;
+}
+
+QString angleText(float angle)
+{
+    QString out;
+    vb::skip([&] { FormatAngle(angle, out); });
+    return out;
+}
+
+QString lengthText(float length)
+{
+    QString out;
+    vb::skip([&] { FormatLength(checked::finite(length), out); });
+    return out;
+}
+
+QString result(double value)
+{
+    QString out;
+    vb::skip([&] { out = checked::resultText(float(value)); });
+    return out;
+}
+
+QString times()
+{
+    return QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
+}
+
+QString angleMarkText()
+{
+    return QStringLiteral("angle ") + Symbol::AngleMark + QStringLiteral(" = ");
+}
+
+// The first two value texts of the sine and cosine.
+std::array<CurveText, 3> amplitudeTexts()
+{
+    return { {
+        { 30, 12,
+            [](const CurveInputs& in) { return QStringLiteral("Peak amplitude = ") + lengthText(in.amplitude); } },
+        { 60, 5, [](const CurveInputs& in) { return angleMarkText() + angleText(in.phase); } },
+        { 90, 2,
+            [](const CurveInputs& in) {
+                return QStringLiteral("Amplitude at ") + angleText(in.phase) + QStringLiteral(" = ")
+                    + lengthText(in.values.value);
+            } },
+    } };
+}
+
+void relativeLine(int16_t style, float x, float y, float dx, float dy, int32_t colour)
+{
+    vb::skip(DrawBox, style, x, y, BoxRelative, dx, dy, colour, QString());
+}
+
+} // namespace
+
+CurveRow sineCurve()
+{
+    CurveRow row;
+    row.values = amplitudeTexts();
+    const QString mark(Symbol::AngleMark);
+    row.notes = { {
+        { 265, 6, QStringLiteral("The sine curve is made up of instantaneous values ") },
+        { 280, 6, QStringLiteral("measured through 360") + Symbol::Degree + QStringLiteral(" on the x axis.") },
+        { 295, 2,
+            QStringLiteral("Instantaneous values of y = Sin(") + mark + QStringLiteral(")") + times()
+                + QStringLiteral("peak amplitude.") },
+    } };
+    row.calculations = [](const CurveInputs& in) {
+        const QString a = result(in.amplitude);
+        return std::array<QString, 3> {
+            QStringLiteral(" = Sin(") + result(in.phase) + QStringLiteral(")") + times() + a,
+            QStringLiteral(" = ") + result(curves::trig(Trig::Sine, in.phase)) + times() + a,
+            QStringLiteral(" = ") + result(in.values.value) + QStringLiteral("cm"),
+        };
+    };
+    return row;
+}
+
+CurveRow cosineCurve()
+{
+    CurveRow row;
+    row.function = Trig::Cosine;
+    row.height = 100;
+    row.valueX = 400;
+    row.values = amplitudeTexts();
+    row.curveColour = 1;
+    row.firstSegmentColour = 15;
+    row.redrawsYAxis = true;
+    const QString mark(Symbol::AngleMark);
+    row.notes = { {
+        { 265, 3, QStringLiteral("Throughout the curve instantaneous values of amplitude ") },
+        { 280, 3,
+            QStringLiteral("can be measured from 0 to 360") + Symbol::Degree + QStringLiteral(" on the x axis.") },
+        { 295, 3,
+            QStringLiteral("Instantaneous values of y = Cos(") + mark + QStringLiteral(")") + times()
+                + QStringLiteral("peak amplitude.") },
+    } };
+    row.calculations = [](const CurveInputs& in) {
+        return std::array<QString, 3> {
+            QStringLiteral(" = Cos(") + result(in.phase) + QStringLiteral(")") + times() + result(in.amplitude),
+            QStringLiteral(" = ") + vb::Format(curves::trig(Trig::Cosine, in.phase), QStringLiteral("0.00")) + times()
+                + vb::Format(in.amplitude, QStringLiteral("0.00")),
+            QStringLiteral(" = ") + lengthText(in.values.value),
+        };
+    };
+    return row;
+}
+
+CurveRow tangentCurve()
+{
+    CurveRow row;
+    row.function = Trig::Tangent;
+    row.yAxisBottom = 250;
+    row.yAxisLength = 230;
+    row.plusYLabel = { 105, 25 };
+    row.minusYLabel = { 105, 238 };
+    row.quarterStyle = 2;
+    row.thirdQuarterX = 234;
+    row.valueX = 400;
+    row.values = { {
+        { 30, 12, [](const CurveInputs&) { return QStringLiteral("Y Scale = 10"); } },
+        { 50, 5, [](const CurveInputs& in) { return angleMarkText() + angleText(in.phase); } },
+        { 70, 2,
+            [](const CurveInputs& in) {
+                return QStringLiteral("Amplitude at ") + angleText(in.phase) + QStringLiteral(" = ")
+                    + lengthText(1000 * in.values.value);
+            } },
+    } };
+    row.coversBelow = true;
+    row.notesX = 300;
+    row.notesSize = 7;
+    const QString mark(Symbol::AngleMark);
+    row.notes = { {
+        { 255, 5,
+            QStringLiteral("The Tan curve is drawn through 360") + Symbol::Degree + QStringLiteral(" on the x axis.") },
+        { 270, 5,
+            QStringLiteral("Instantaneous values of y = tan(") + mark + QStringLiteral(")") + times()
+                + QStringLiteral("Y scale.") },
+        { 285, 5,
+            degrees("90") + QStringLiteral(" and ") + degrees("270")
+                + QStringLiteral(" are not allowed as the curve ") },
+        { 300, 5, QStringLiteral("peaks at infinity. Y scale is only a relative value.") },
+    } };
+    row.calculations = [](const CurveInputs& in) {
+        const double tan = curves::trig(Trig::Tangent, in.phase);
+        return std::array<QString, 3> {
+            QStringLiteral(" = Tan(") + result(in.phase) + QStringLiteral(")") + times() + QStringLiteral("10"),
+            QStringLiteral(" = ") + result(tan) + times() + QStringLiteral("10"),
+            QStringLiteral(" = ") + lengthText(float(10 * tan)),
+        };
+    };
+    return row;
+}
+
+void DrawTrigCurve(CurvesAngleConversion& window, const CurveRow& row)
+{
+    window.setCalcboxHeight(148);
+    relativeLine(0, 100, 140, 225, 0, Grey);
+    text(330, 133, QStringLiteral("x"), Grey);
+    relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, Grey);
+    text(row.plusYLabel.x(), row.plusYLabel.y(), QStringLiteral("+y"), Grey);
+    text(row.minusYLabel.x(), row.minusYLabel.y(), QStringLiteral("-y"), Grey);
+
+    relativeLine(row.quarterStyle, 145, 140, 0, -75, Grey);
+    relativeLine(row.quarterStyle, 190, 65, 0, 150, Grey);
+    relativeLine(row.quarterStyle, row.thirdQuarterX, 140, 0, 75, Grey);
+    relativeLine(row.quarterStyle, 280, 140, 0, 75, Grey);
+
+    text(102, 140, degrees("0"), 9);
+    text(135, 140, degrees("90"), 9);
+    text(180, 140, degrees("180"), 9);
+    text(225, 128, degrees("270"), 9);
+    text(270, 128, degrees("360"), 9);
+
+    const float p = window.PhaseAngle;
+    const float a = window.PeakAmplitude;
+    const CurveInputs in { a, p, curves::curveValues(row.function, a, p, row.height) };
+    for (const CurveText& value : row.values)
+        text(row.valueX, value.y, value.text(in), value.colour, 8, true);
+
+    // 90 steps of 4 degrees, half a unit across per degree.
+    float previousX = 100;
+    float previousY = 140;
+    for (int i = 1; i <= 90; ++i) {
+        const float x = float(100 + 2 * i);
+        float y = previousY;
+        vb::skip([&] { y = toSingle(140 - double(in.values.drawnUnit) * curves::trig(row.function, float(4 * i))); });
+        graphing::line(previousX, previousY, x, y, i == 1 ? row.firstSegmentColour : row.curveColour);
+        previousX = x;
+        previousY = y;
+    }
+    if (row.redrawsYAxis)
+        relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, Grey);
+    if (row.coversBelow)
+        vb::skip(DrawBox, 0, 100, 280, BoxRelative, 150, 75, 15, QStringLiteral("BF"));
+
+    const float markerX = 100 + p / 2;
+    const float drawnValue = in.values.drawnValue;
+    relativeLine(2, markerX, 140, 0, -drawnValue, 2);
+    relativeLine(2, markerX, 140 - drawnValue, -p / 2, 0, 2);
+
+    for (const CurveNote& note : row.notes) {
+        if (!note.text.isEmpty())
+            text(row.notesX, note.y, note.text, note.colour, row.notesSize, true);
+    }
+
+    useValueVersion(window);
+    const std::array<QString, 3> lines = row.calculations(in);
+    for (int i = 0; i < 3; ++i)
+        text(10, 15 + 25 * i, lines[i], 9);
+}
