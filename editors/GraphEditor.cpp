@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -68,6 +69,36 @@ double labelValue(const QString& text)
         return readNumberText(text.trimmed());
     } catch (const vb::VbError&) {
         return vb::Val(text);
+    }
+}
+
+// A sample's value as a chart point: an empty expression or a value that is
+// no number leaves the point empty.
+double chartValue(const vb::ScriptValue& value)
+{
+    if (value.isNumber() || value.isDate())
+        return value.number();
+    double number = 0;
+    if (value.isText() && vb::parseWholeNumber(value.text(), number))
+        return number;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+vb::StatisticKind statisticKind(int16_t flag)
+{
+    switch (flag) {
+    case 1:
+        return vb::StatisticKind::Minimum;
+    case 2:
+        return vb::StatisticKind::Maximum;
+    case 4:
+        return vb::StatisticKind::Mean;
+    case 8:
+        return vb::StatisticKind::StandardDeviation;
+    case 16:
+        return vb::StatisticKind::Trend;
+    default:
+        return vb::StatisticKind::None;
     }
 }
 
@@ -383,6 +414,7 @@ void GraphEditor::RecalculateGraphs()
 void GraphEditor::PlotAllExpressions()
 {
     QString where;
+    const bool rangeTenth = Check1().Value() != 0;
     try {
         vb::ScriptControl& engine = ScriptControl1();
         engine.ExecuteStatement(QStringLiteral("x = ") + (*InputLabel())(XIndex).Caption());
@@ -409,10 +441,37 @@ void GraphEditor::PlotAllExpressions()
             QStringLiteral("Expression evaluation error."));
         return;
     }
-    vb::skip([this] { plotChart(); });
+    vb::skip([&] { plotChart(rangeTenth ? 10 : 1, rangeTenth ? 100 : 1); });
 }
 
-void GraphEditor::plotChart() { }
+void GraphEditor::plotChart(int F, int G)
+{
+    vb::ChartControl& chart = *MSChart1();
+    vb::ScriptControl& engine = ScriptControl1();
+    vb::skip([&] { chart.setColumnCount(EquationCount); });
+    vb::skip([&] { chart.setAxisTitle(0, QStringLiteral("Range x = x1 to x2")); });
+    vb::skip([&] { chart.setRowCount(RangeX2 * F - RangeX1 * F); });
+    const int rows = chart.RowCount();
+    const int step = rows > 10 ? int(std::nearbyint(rows / 10.0)) : 1;
+    vb::skip([&] { chart.setCategoryScale(vb::CategoryScale { false, step, step, true }); });
+    for (int column = 1; column <= EquationCount; ++column) {
+        // Read once: the engine parses each text once for the whole pass.
+        const QString text = EquationTextBox()(column - 1).Text();
+        int row = 1;
+        for (int i = RangeX1 * F + 1; i <= RangeX2 * F; ++i, ++row) {
+            const QString xText = vb::Str((i - 1) / double(G));
+            // A failing sample keeps the point the chart held there before.
+            vb::skip([&] {
+                engine.ExecuteStatement(QStringLiteral("x = ") + xText);
+                chart.setPoint(row, column, chartValue(engine.Eval(text)));
+            });
+            if (column == 1)
+                vb::skip([&] { chart.setRowLabel(row, xText); });
+        }
+        const SeriesStatistic& look = SeriesStatistics[column - 1];
+        vb::skip([&] { chart.setStatisticLine(column, statisticKind(StatisticsFlag), look.colour, look.penStyle); });
+    }
+}
 
 void GraphEditor::SetDefaultValues()
 {

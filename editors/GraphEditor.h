@@ -96,7 +96,8 @@ private:
     void ShowVariables();
     void RecalculateGraphs();
     void PlotAllExpressions();
-    void plotChart();
+    // Samples the three expressions over the range: F rows per unit of x, x = (i - 1) / G.
+    void plotChart(int F, int G);
     void ShowExamples();
     void ShowGraphsView();
     void SetDefaultValues();

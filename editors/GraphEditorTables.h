@@ -111,6 +111,17 @@ inline constexpr const char* StatisticsEntries[] = {
 };
 inline constexpr int16_t StatisticsFlags[] = { 0, 1, 2, 4, 8, 16 };
 
+// Each series' statistics line: red dotted, green dash-dot, blue dashed.
+struct SeriesStatistic {
+    QColor colour;
+    Qt::PenStyle penStyle;
+};
+inline const SeriesStatistic SeriesStatistics[] = {
+    { QColor(255, 0, 0), Qt::DotLine },
+    { QColor(0, 255, 0), Qt::DashDotLine },
+    { QColor(0, 0, 255), Qt::DashLine },
+};
+
 // UTF-8, joined by line breaks.
 inline constexpr const char* NotesLines[] = {
     "Example expressions to illustrate use of operators and functions only.",
