@@ -5,8 +5,11 @@
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QTest>
+#include <cmath>
 
 namespace TEST_FILE {
 
@@ -310,6 +313,116 @@ TEST_F(GraphEditorTest, TheKeypadMovesItsLineIntoTheChosenBox)
     EXPECT_FALSE(e.ExamplesShown);
     EXPECT_EQ(e.Examples().Caption(), QStringLiteral("Edit"));
     EXPECT_EQ(values()[1], QStringLiteral(" =  2"));
+}
+
+struct ChartCase {
+    const char* name;
+    int sample;
+    bool tenth;
+    int rows, step;
+    std::vector<std::pair<int, const char*>> labels; // row from 0, label
+    double firstValue; // series 1 at row 0
+};
+
+TEST_F(GraphEditorTest, TheChartCoversTheRangeWithItsLabelStep)
+{
+    const ChartCase cases[] = {
+        { "defaults", 0, false, 200, 20, { { 0, "-100" }, { 20, "-80" }, { 199, " 99" } }, 32 * -100 * 8 },
+        { "range x/10", 0, true, 2000, 200, { { 0, "-10" }, { 1, "-9.99" }, { 1999, " 9.99" } }, 32 * -10 * 8 },
+        { "sine", 5, false, 360, 36, { { 0, " 0" }, { 36, " 36" }, { 359, " 359" } }, 0 },
+        { "sine +-45", 8, false, 720, 72, { { 0, "-360" }, { 72, "-288" } }, std::sin(-360 / 57.3) },
+    };
+    for (const ChartCase& c : cases) {
+        resetProgramState();
+        editor().Check1().setValue(c.tenth ? 1 : 0);
+        chooseSample(c.sample);
+        const vb::ChartSettings& chart = editor().MSChart1()->settings();
+        EXPECT_EQ(chart.RowCount, c.rows) << c.name;
+        EXPECT_EQ(chart.ColumnCount, 3) << c.name;
+        EXPECT_FALSE(chart.categoryScale.Auto) << c.name;
+        EXPECT_EQ(chart.categoryScale.DivisionsPerLabel, c.step) << c.name;
+        EXPECT_EQ(chart.categoryScale.DivisionsPerTick, c.step) << c.name;
+        EXPECT_EQ(chart.axisTitle[0], QStringLiteral("Range x = x1 to x2")) << c.name;
+        for (const auto& [row, label] : c.labels)
+            EXPECT_EQ(chart.rowLabels.value(row), QString::fromLatin1(label)) << c.name << " row " << row;
+        EXPECT_NEAR(chart.value(0, 0), c.firstValue, 1e-9) << c.name;
+        // The sine sample's empty boxes give series without points.
+        if (c.sample == 5) {
+            for (int r = 0; r < c.rows; ++r)
+                ASSERT_TRUE(std::isnan(chart.value(r, 1)) && std::isnan(chart.value(r, 2))) << r;
+        }
+    }
+}
+
+TEST_F(GraphEditorTest, AFailingSampleKeepsThePointTheChartHeld)
+{
+    enterValue(GraphEditor::X1Index, QStringLiteral("-5"));
+    enterValue(GraphEditor::X2Index, QStringLiteral("5"));
+    const double before = editor().MSChart1()->settings().value(5, 0); // x = 0 of the default first expression
+    setEquation(1, QStringLiteral("1 / x"));
+    (*editor().InputLabel())(GraphEditor::XIndex).setCaption(QStringLiteral("1"));
+    editor().ReFreshButton_Click();
+    EXPECT_TRUE(messages.messages().empty());
+    const vb::ChartSettings& chart = editor().MSChart1()->settings();
+    ASSERT_EQ(chart.RowCount, 10);
+    EXPECT_EQ(chart.categoryScale.DivisionsPerLabel, 1);
+    const double expected[] = { -0.2, -0.25, 1 / -3.0, -0.5, -1, before, 1, 0.5, 1 / 3.0, 0.25 };
+    for (int r = 0; r < 10; ++r)
+        EXPECT_DOUBLE_EQ(chart.value(r, 0), expected[r]) << r;
+}
+
+TEST_F(GraphEditorTest, AFailedFirstStageLeavesTheChartAndClipboard)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("the student's own"));
+    chooseSample(4);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the student's own"));
+    const std::vector<std::vector<double>> points = editor().MSChart1()->settings().values;
+    setEquation(2, QStringLiteral("Sqr("));
+    enterValue(GraphEditor::X2Index, QStringLiteral("50"));
+    EXPECT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(editor().MSChart1()->settings().RowCount, 200);
+    EXPECT_EQ(editor().MSChart1()->settings().values.size(), points.size());
+    EXPECT_DOUBLE_EQ(editor().MSChart1()->settings().value(7, 0), points[7][0]);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the student's own"));
+}
+
+TEST_F(GraphEditorTest, StatisticsLinesFollowTheChoice)
+{
+    chooseSample(4); // m * x + c, m, c over -100 .. 99
+    const auto choose = [&](int entry) {
+        editor().Combo1().setCurrentIndex(entry);
+        editor().Combo1_Click();
+    };
+    choose(3);
+    EXPECT_EQ(editor().StatisticsFlag, 4);
+    const vb::ChartSettings& chart = editor().MSChart1()->settings();
+    const struct {
+        double level;
+        QColor colour;
+        Qt::PenStyle pen;
+    } means[] = { { -5, QColor(255, 0, 0), Qt::DotLine }, { 2, QColor(0, 255, 0), Qt::DashDotLine },
+        { -4, QColor(0, 0, 255), Qt::DashLine } };
+    for (int series = 1; series <= 3; ++series) {
+        const auto lines = chart.statisticSegments(series);
+        ASSERT_EQ(lines.size(), 1u) << series;
+        EXPECT_NEAR(lines[0].startValue, means[series - 1].level, 1e-9) << series;
+        EXPECT_NEAR(lines[0].endValue, means[series - 1].level, 1e-9) << series;
+        EXPECT_EQ(chart.statisticLines.at(series).colour, means[series - 1].colour);
+        EXPECT_EQ(chart.statisticLines.at(series).penStyle, means[series - 1].pen);
+    }
+    choose(5);
+    EXPECT_EQ(editor().StatisticsFlag, 16);
+    const auto trend = chart.statisticSegments(1);
+    ASSERT_EQ(trend.size(), 1u);
+    EXPECT_NEAR(trend[0].startValue, -204, 1e-9);
+    EXPECT_NEAR(trend[0].endValue, 194, 1e-9);
+    choose(4);
+    EXPECT_EQ(chart.statisticSegments(1).size(), 2u);
+    choose(0);
+    EXPECT_EQ(editor().StatisticsFlag, 0);
+    for (int series = 1; series <= 3; ++series)
+        EXPECT_TRUE(chart.statisticSegments(series).empty());
+    EXPECT_FALSE(editor().MSChart1()->picture().isNull());
 }
 
 } // namespace
