@@ -425,6 +425,33 @@ TEST_F(GraphEditorTest, StatisticsLinesFollowTheChoice)
     EXPECT_FALSE(editor().MSChart1()->picture().isNull());
 }
 
+// The widest range sampled tenfold is 20000 rows per series; expressions that
+// overflow or divide by nothing there are passed over point by point.
+TEST_F(GraphEditorTest, TheWidestRangeWithHostileExpressionsIsBounded)
+{
+    enterValue(GraphEditor::X1Index, QStringLiteral("-5000"));
+    enterValue(GraphEditor::X2Index, QStringLiteral("5000"));
+    editor().Check1().setValue(1);
+    setEquation(1, QStringLiteral("Exp(x)"));
+    setEquation(2, QStringLiteral("x1 / x2 + 1 / (x - 3)"));
+    setEquation(3, QStringLiteral("Log(x) * 9^999"));
+    (*editor().InputLabel())(GraphEditor::XIndex).setCaption(QStringLiteral("1"));
+    messages.clear();
+    editor().Check1_Click();
+    ASSERT_EQ(messages.messages().size(), 1u); // 0 / 0 at x = 1
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Please re-check your entry for Expression No. 2"));
+    setEquation(2, QStringLiteral("1 / (x - 3)"));
+    setEquation(3, QStringLiteral("Sqr(x)"));
+    editor().Check1_Click();
+    const vb::ChartSettings& chart = editor().MSChart1()->settings();
+    ASSERT_EQ(chart.RowCount, 20000);
+    EXPECT_EQ(chart.categoryScale.DivisionsPerLabel, 2000);
+    EXPECT_EQ(chart.rowLabels.value(0), QStringLiteral("-100"));
+    EXPECT_DOUBLE_EQ(chart.value(19999, 0), std::exp(99.99));
+    EXPECT_DOUBLE_EQ(chart.value(19999, 2), std::sqrt(99.99));
+    EXPECT_FALSE(editor().MSChart1()->picture().isNull());
+}
+
 } // namespace
 
 } // namespace TEST_FILE
