@@ -15,9 +15,9 @@
 #include "platform/ChartControl.h"
 #include "platform/PictureBox.h"
 
+#include <QComboBox>
 #include <QPointer>
 
-class QComboBox;
 class QToolBar;
 
 class GraphEditor : public EditorWindow<TopicWindow> {
