@@ -16,6 +16,7 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/graphs/Graphing.h"
+#include "topics/graphs/SlopeTranslation.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/NumberTypes.h"
@@ -58,6 +59,7 @@ void registerWindows()
     registerTopicWindow<Simplifying>();
     registerTopicWindow<AlgebraRules>();
     registerTopicWindow<Graphing>();
+    registerTopicWindow<SlopeTranslation>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
