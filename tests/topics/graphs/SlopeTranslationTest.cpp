@@ -211,7 +211,7 @@ TEST_F(SlopeTranslationTest, SlopeOfALineAtTheDefaults)
     EXPECT_TRUE(c.has(QStringLiteral("Slope = -")));
     EXPECT_TRUE(c.has(QStringLiteral("12")));
     EXPECT_TRUE(c.has(QStringLiteral("8")));
-    EXPECT_TRUE(c.has(QStringLiteral(" = -1.50")));
+    EXPECT_TRUE(c.has(QStringLiteral("= -1.50")));
     // The line joins the two plotted points.
     const auto line = picture().lines(12);
     ASSERT_FALSE(line.empty());
