@@ -102,7 +102,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
         QStringLiteral("Vectors"),
-        QStringLiteral("SlopeTranslation"),
         QStringLiteral("DataAnalysis"),
         QStringLiteral("ComputerHardware"),
         QStringLiteral("DataStructures"),
