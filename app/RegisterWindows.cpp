@@ -17,6 +17,7 @@
 #include "topics/business/SupplyDemand.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/Graphing.h"
+#include "topics/graphs/SlopeTranslation.h"
 #include "topics/graphs/Vectors.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
@@ -61,6 +62,7 @@ void registerWindows()
     registerTopicWindow<AlgebraRules>();
     registerTopicWindow<Graphing>();
     registerTopicWindow<CurvesAngleConversion>();
+    registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
 
     // Editors and charts, opened by name from the menus.

@@ -1,10 +1,661 @@
 #include "editors/GraphEditor.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/DrawingTarget.h"
+#include "common/NumberTextReading.h"
+#include "common/NumberTexts.h"
+#include "common/SharedState.h"
+#include "editors/EditorScript.h"
+#include "editors/GraphEditorTables.h"
+#include "frame/RangeCheck.h"
+#include "frame/TopicFrame.h"
+#include "platform/Runtime.h"
+#include "platform/script/ScriptControl.h"
+#include "windows/CalcForm.h"
+#include "windows/InputForm.h"
+#include "windows/InputKinds.h"
+#include "windows/MainWindowLink.h"
+#include "windows/Plotform.h"
+#include "windows/Theory.h"
 
-void GraphEditor::createControls(QWidget* form)
+#include <QAction>
+#include <QComboBox>
+#include <QToolBar>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+int px(int twips)
 {
-    auto* layout = new QVBoxLayout(form);
-    layout->addWidget(new QLabel(name(), form));
+    return vb::twipsToPixels(twips);
+}
+
+void place(QWidget* w, int left, int top, int width, int height)
+{
+    w->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+constexpr int FormWidth = 14235;
+constexpr int FormHeight = 11025;
+constexpr int BottomTop = 9960;
+
+void setBackground(QWidget& w, const QColor& colour)
+{
+    w.setAutoFillBackground(true);
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    w.setPalette(palette);
+}
+
+void setTextColour(QWidget& w, const QColor& colour)
+{
+    QPalette palette = w.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    w.setPalette(palette);
+}
+
+QString latin(const char* text)
+{
+    return QString::fromLatin1(text);
+}
+
+// A value label as the student reads it: the value entry writes a negative
+// as "(-5)", which the leading-number rule would take as 0.
+double labelValue(const QString& text)
+{
+    try {
+        return readNumberText(text.trimmed());
+    } catch (const vb::VbError&) {
+        return vb::Val(text);
+    }
+}
+
+// A sample's value as a chart point: an empty expression or a value that is
+// no number leaves the point empty.
+double chartValue(const vb::ScriptValue& value)
+{
+    if (value.isNumber() || value.isDate())
+        return value.number();
+    double number = 0;
+    if (value.isText() && vb::parseWholeNumber(value.text(), number))
+        return number;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+vb::StatisticKind statisticKind(int16_t flag)
+{
+    switch (flag) {
+    case 1:
+        return vb::StatisticKind::Minimum;
+    case 2:
+        return vb::StatisticKind::Maximum;
+    case 4:
+        return vb::StatisticKind::Mean;
+    case 8:
+        return vb::StatisticKind::StandardDeviation;
+    case 16:
+        return vb::StatisticKind::Trend;
+    default:
+        return vb::StatisticKind::None;
+    }
+}
+
+} // namespace
+
+GraphEditor::GraphEditor()
+    : EditorWindow(QStringLiteral("GraphEditor"), FormWidth, FormHeight)
+    , keypad_(graphKeypad(), Edit,
+          KeypadHooks {
+              .beforeKey = {},
+              .lineName = [this](int i) { return Label1()(i).Caption(); },
+              .lineText = [this](int i) { return EquationTextBox()(i).Text(); },
+              .moveTo = [this] { MoveTo_Click(); },
+          })
+{
+}
+
+GraphEditor::~GraphEditor() = default;
+
+vb::PictureBox* GraphEditor::Picture1()
+{
+    return loaded(Picture1_);
+}
+vb::Panel3D* GraphEditor::Panel3D1()
+{
+    return loaded(Panel3D1_);
+}
+vb::Panel3D* GraphEditor::SSPanel1()
+{
+    return loaded(SSPanel1_);
+}
+vb::ControlArray<vb::CommandButton>* GraphEditor::SelectButton()
+{
+    return &loaded(SelectButton_);
+}
+vb::ControlArray<vb::Label>* GraphEditor::InputLabel()
+{
+    return &loaded(InputLabel_);
+}
+vb::TextBox& GraphEditor::TextInputBox()
+{
+    form();
+    return keypad_.TextInputBox();
+}
+vb::Label& GraphEditor::Label6()
+{
+    form();
+    return keypad_.Label6();
+}
+vb::ControlArray<vb::CommandButton>& GraphEditor::Digits()
+{
+    form();
+    return keypad_.Digits();
+}
+vb::CommandButton& GraphEditor::MoveTo()
+{
+    form();
+    return keypad_.MoveTo();
+}
+
+void GraphEditor::createEditorControls(QWidget* form)
+{
+    Toolbar1_ = new QToolBar(form);
+    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1_->setGeometry(0, 0, px(5200), px(420));
+    const char* tips[] = { "Notes", "Graphs" };
+    for (int button = 1; button <= 2; ++button) {
+        QAction* action = Toolbar1_->addAction(latin(tips[button - 1]));
+        action->setToolTip(latin(tips[button - 1]));
+        QObject::connect(action, &QAction::triggered, form,
+            [this, button] { vb::guardEvent([this, button] { Toolbar1_ButtonClick(button); }); });
+    }
+    Combo2_ = new QComboBox(form);
+    Combo2_->setObjectName(QStringLiteral("Combo2"));
+    place(Combo2_, 5280, 0, 4335, 375);
+    QObject::connect(Combo2_, &QComboBox::activated, form, [this] { vb::guardEvent([this] { Combo2_Click(); }); });
+    Check2_ = new vb::CheckBox(form);
+    Check2_->setObjectName(QStringLiteral("Check2"));
+    Check2_->setText(QStringLiteral("Format y"));
+    place(Check2_, 12000, 120, 1455, 255);
+    QObject::connect(Check2_, &QCheckBox::clicked, form, [this] { vb::guardEvent([this] { Check2_Click(); }); });
+
+    const QFont rowFont(QStringLiteral("Arial"), 9);
+    for (int16_t i = 0; i < EquationCount; ++i) {
+        const int top = 480 + 480 * i;
+        auto* name = new vb::Label(form);
+        name->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        name->setCaption(QStringLiteral("Equation No. %1.").arg(i + 1));
+        setTextColour(*name, EquationColours[i]);
+        place(name, 240, top, 1455, 255);
+        Label1_.add(i, name);
+
+        auto* box = new vb::TextBox(form);
+        box->setObjectName(QStringLiteral("EquationTextBox%1").arg(i));
+        box->setFont(rowFont);
+        place(box, 1800, top, 9495, 375);
+        EquationTextBox_.add(i, box);
+
+        auto* value = new vb::Label(form);
+        value->setObjectName(QStringLiteral("Label4_%1").arg(i));
+        value->setFont(rowFont);
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setBackground(*value, Qt::white);
+        place(value, 12000, top, 2055, 375);
+        Label4_.add(i, value);
+    }
+
+    ReFreshButton_ = new vb::CommandButton(form);
+    ReFreshButton_->setObjectName(QStringLiteral("ReFreshButton"));
+    ReFreshButton_->setCaption(QStringLiteral("y ="));
+    ReFreshButton_->setFocusPolicy(Qt::NoFocus);
+    place(ReFreshButton_, 11400, 480, 495, 1335);
+    ReFreshButton_->Click = [this] { vb::guardEvent([this] { ReFreshButton_Click(); }); };
+
+    SSPanel1_ = new vb::Panel3D(form);
+    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    place(SSPanel1_, 0, 1920, 1695, 7935);
+    Panel3D1_ = new vb::Panel3D(form);
+    Panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
+    place(Panel3D1_, 12600, 1920, 1455, 7935);
+    const std::pair<vb::Panel3D*, const char*> headings[]
+        = { { SSPanel1_, "Array Values" }, { Panel3D1_, "Variables" } };
+    for (const auto& [panel, text] : headings) {
+        auto* heading = new QLabel(latin(text), panel);
+        heading->setAlignment(Qt::AlignCenter);
+        place(heading, 60, 60, panel == SSPanel1_.data() ? 1575 : 1335, 255);
+    }
+    for (int16_t i = 0; i < VariableCount; ++i) {
+        const GraphVariable& v = GraphVariables[i];
+        vb::Panel3D* panel = i < 9 ? Panel3D1_ : SSPanel1_;
+        const bool array = i >= 9;
+        auto* button = new vb::CommandButton(panel);
+        button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
+        button->setFocusPolicy(Qt::NoFocus);
+        place(button, 120, v.top, array ? 615 : 375, 375);
+        button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
+        SelectButton_.add(i, button);
+
+        auto* label = new vb::Label(panel);
+        label->setObjectName(QStringLiteral("InputLabel%1").arg(i));
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(Qt::AlignCenter);
+        setBackground(*label, LabelGroupColours[v.colourGroup].back);
+        setTextColour(*label, LabelGroupColours[v.colourGroup].text);
+        place(label, array ? 840 : 600, v.top, 735, 375);
+        label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
+        InputLabel_.add(i, label);
+    }
+    auto* operators
+        = new QLabel(QStringLiteral("Include all numeric operators within the equation i.e. a * b."), SSPanel1_);
+    operators->setWordWrap(true);
+    place(operators, 120, 5400, 1455, 1200);
+    Check1_ = new vb::CheckBox(Panel3D1_);
+    Check1_->setObjectName(QStringLiteral("Check1"));
+    Check1_->setText(QStringLiteral("Range x/10"));
+    place(Check1_, 120, 4800, 1275, 255);
+    QObject::connect(Check1_, &QCheckBox::clicked, form, [this] { vb::guardEvent([this] { Check1_Click(); }); });
+    auto* shift = new QLabel(QStringLiteral("Use x1 and x2 for horizontal shift."), Panel3D1_);
+    shift->setWordWrap(true);
+    place(shift, 120, 5160, 1215, 1200);
+
+    Picture1_ = new vb::PictureBox(form);
+    Picture1_->setObjectName(QStringLiteral("Picture1"));
+    Picture1_->setBackColor(Qt::white);
+    place(Picture1_, 1800, 1920, 10695, 7935);
+    MSChart1_ = new vb::ChartControl(Picture1_);
+    MSChart1_->setObjectName(QStringLiteral("MSChart1"));
+    place(MSChart1_, 0, 0, 10725, 8070);
+    Label9_ = new vb::Label(Picture1_);
+    Label9_->setObjectName(QStringLiteral("Label9"));
+    Label9_->setWordWrap(true);
+    Label9_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label9_->setFont(QFont(QStringLiteral("Arial"), 8));
+    setBackground(*Label9_, Qt::white);
+    place(Label9_, 150, 150, 10350, 7650);
+    Label9_->hide();
+    Frame_ = new vb::Frame3D(Picture1_);
+    Frame_->setObjectName(QStringLiteral("Frame"));
+    place(Frame_, 1440, 1680, 7575, 3855);
+    keypad_.create(Frame_);
+
+    Combo1_ = new QComboBox(form);
+    Combo1_->setObjectName(QStringLiteral("Combo1"));
+    place(Combo1_, 120, BottomTop, 2655, 375);
+    QObject::connect(Combo1_, &QComboBox::activated, form, [this] { vb::guardEvent([this] { Combo1_Click(); }); });
+
+    SSPanel3_ = new vb::Label(form);
+    SSPanel3_->setObjectName(QStringLiteral("SSPanel3"));
+    SSPanel3_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SSPanel3_->setAlignment(Qt::AlignCenter);
+    SSPanel3_->setWordWrap(true);
+    SSPanel3_->setCaption(QStringLiteral("SUM array g = k() : h = q()"));
+    place(SSPanel3_, 2880, BottomTop, 2175, 495);
+
+    const int clearLefts[] = { 5160, 7080 };
+    const char* clearCaptions[] = { "Clear Equations", "Clear Values" };
+    for (int16_t i = 0; i < 2; ++i) {
+        auto* button = new vb::CommandButton(form);
+        button->setObjectName(QStringLiteral("Clear%1").arg(i));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCaption(latin(clearCaptions[i]));
+        place(button, clearLefts[i], BottomTop, 1815, 495);
+        button->Click = [this, i] { vb::guardEvent([this, i] { Clear_Click(i); }); };
+        Clear_.add(i, button);
+    }
+    Examples_ = new vb::CommandButton(form);
+    Examples_->setObjectName(QStringLiteral("Examples"));
+    Examples_->setFocusPolicy(Qt::NoFocus);
+    Examples_->setCaption(QStringLiteral("Edit"));
+    place(Examples_, 9000, BottomTop, 1815, 495);
+    Examples_->Click = [this] { vb::guardEvent([this] { Examples_Click(); }); };
+
+    SSPanel2_ = new vb::Panel3D(form);
+    SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
+    place(SSPanel2_, 10920, BottomTop, 3135, 495);
+    const char* constants[] = { "Constants", "pi = 3.142 : r = 57.30" };
+    for (int16_t i = 0; i < 2; ++i) {
+        auto* label = new vb::Label(SSPanel2_);
+        label->setObjectName(QStringLiteral("Label5_%1").arg(i));
+        label->setAlignment(Qt::AlignCenter);
+        label->setCaption(latin(constants[i]));
+        place(label, 60, 20 + 230 * i, 3015, 230);
+        Label5_.add(i, label);
+    }
+    setCaption(QStringLiteral("Graph Editor"));
+}
+
+void GraphEditor::editorControlsDestroyed()
+{
+    keypad_.destroyed();
+    SelectButton_.clear();
+    InputLabel_.clear();
+    EquationTextBox_.clear();
+    Label1_.clear();
+    Label4_.clear();
+    Label5_.clear();
+    Clear_.clear();
+}
+
+void GraphEditor::Form_Load()
+{
+    fitFrame();
+    Shared.CurrentPicture = Picture1();
+    Shared.SuppressInput = true;
+    Frame().hide();
+    MoveTo().setEnabled(false);
+    StatisticsFlag = 0;
+    RangeX1 = -100;
+    RangeX2 = 100;
+    vb::skip([this] { ScriptControl1().ExecuteStatement(QString::fromLatin1(GraphDeclaration)); });
+    SetDefaultEquations();
+    SetDefaultValues();
+    useDrawScale(1.0f);
+    for (const char* entry : StatisticsEntries)
+        Combo1().addItem(latin(entry));
+    Combo1().setCurrentIndex(0);
+    for (const GraphSample& sample : GraphSamples)
+        Combo2().addItem(QString::fromUtf8(sample.listText));
+    Combo2().setCurrentIndex(0);
+    ShowVariables();
+}
+
+void GraphEditor::ShowVariables()
+{
+    Show();
+    Shared.CurrentForm = this;
+    vb::skip([this] {
+        Shared.CurrentPicture = Picture1();
+        Shared.ToolbarFlagNotes = false;
+        Shared.ToolbarFlagCopy = false;
+        Shared.ToolbarFlagCalc = false;
+        Shared.ToolbarFlagPrint = false;
+        Shared.ToolbarFlagGraph = false;
+    });
+    for (int16_t i = 0; i < VariableCount; ++i)
+        vb::skip([this, i] { (*SelectButton())(i).setCaption(latin(GraphVariables[i].caption)); });
+    vb::skip([this] {
+        QString text;
+        FormatNumber(float(RangeX1), text, 1);
+        (*InputLabel())(X1Index).setCaption(text);
+        FormatNumber(float(RangeX2), text, 1);
+        (*InputLabel())(X2Index).setCaption(text);
+    });
+    vb::skip([this] { RecalculateGraphs(); });
+    vb::skip([this] { ShowExamples(); });
+}
+
+void GraphEditor::Proc_1()
+{
+    Show();
+    ZOrder();
+}
+
+void GraphEditor::results()
+{
+    RecalculateGraphs();
+}
+
+void GraphEditor::RecalculateGraphs()
+{
+    Shared.CurrentPicture = Picture1();
+    Shared.SuppressInput = false;
+    vb::setHourglass(true);
+    usePicture(Shared.CurrentPicture, 1.0f, 0);
+    PlotAllExpressions();
+    usePicture(Shared.CurrentPicture, 1.0f, 0);
+    Shared.CurrentForm = this;
+    Shared.CurrentPicture = Picture1();
+    vb::setHourglass(false);
+    Shared.SuppressInput = true;
+}
+
+void GraphEditor::PlotAllExpressions()
+{
+    QString where;
+    const bool rangeTenth = Check1().Value() != 0;
+    try {
+        vb::ScriptControl& engine = ScriptControl1();
+        engine.ExecuteStatement(QStringLiteral("x = ") + (*InputLabel())(XIndex).Caption());
+        // The sums are of the values the labels show, a bracketed negative
+        // included, so that g and h agree with the arrays.
+        const auto sum = [this](int first, int last) {
+            float total = 0;
+            for (int i = first; i <= last; ++i)
+                total += float(labelValue((*InputLabel())(i).Caption()));
+            return vb::Str(total);
+        };
+        engine.ExecuteStatement(QStringLiteral("g = ") + sum(FirstK, FirstK + 6));
+        engine.ExecuteStatement(QStringLiteral("h = ") + sum(FirstQ, FirstQ + 2));
+        const bool formatY = Check2().Value() != 0;
+        for (int i = 1; i <= EquationCount; ++i) {
+            where = QStringLiteral(" No. %1").arg(i);
+            const QString text = EquationTextBox()(i - 1).Text();
+            const QString shown = formatY ? vb::Format(engine.Eval(text).toNumber(), QStringLiteral("0.00"))
+                                          : evaluatedText(engine, text);
+            Label4()(i - 1).setCaption(QStringLiteral(" = ") + shown);
+        }
+    } catch (const vb::VbError&) {
+        vb::MsgBox(QStringLiteral("Please re-check your entry for Expression") + where, vb::vbOKOnly,
+            QStringLiteral("Expression evaluation error."));
+        return;
+    }
+    vb::skip([&] { plotChart(rangeTenth ? 10 : 1, rangeTenth ? 100 : 1); });
+}
+
+void GraphEditor::plotChart(int F, int G)
+{
+    vb::ChartControl& chart = *MSChart1();
+    vb::ScriptControl& engine = ScriptControl1();
+    vb::skip([&] { chart.setColumnCount(EquationCount); });
+    vb::skip([&] { chart.setAxisTitle(0, QStringLiteral("Range x = x1 to x2")); });
+    vb::skip([&] { chart.setRowCount(RangeX2 * F - RangeX1 * F); });
+    const int rows = chart.RowCount();
+    const int step = rows > 10 ? int(std::nearbyint(rows / 10.0)) : 1;
+    vb::skip([&] { chart.setCategoryScale(vb::CategoryScale { false, step, step, true }); });
+    for (int column = 1; column <= EquationCount; ++column) {
+        // Read once: the engine parses each text once for the whole pass.
+        const QString text = EquationTextBox()(column - 1).Text();
+        int row = 1;
+        for (int i = RangeX1 * F + 1; i <= RangeX2 * F; ++i, ++row) {
+            const QString xText = vb::Str((i - 1) / double(G));
+            // A failing sample keeps the point the chart held there before.
+            vb::skip([&] {
+                engine.ExecuteStatement(QStringLiteral("x = ") + xText);
+                chart.setPoint(row, column, chartValue(engine.Eval(text)));
+            });
+            if (column == 1)
+                vb::skip([&] { chart.setRowLabel(row, xText); });
+        }
+        const SeriesStatistic& look = SeriesStatistics[column - 1];
+        vb::skip([&] { chart.setStatisticLine(column, statisticKind(StatisticsFlag), look.colour, look.penStyle); });
+    }
+}
+
+void GraphEditor::SetDefaultValues()
+{
+    for (int i = 0; i < VariableCount; ++i)
+        (*InputLabel())(i).setCaption(latin(GraphVariables[i].defaultLabel));
+    for (const char* statement : DefaultStatements)
+        vb::skip([&] { ScriptControl1().ExecuteStatement(latin(statement)); });
+}
+
+void GraphEditor::SetDefaultEquations()
+{
+    for (int i = 0; i < EquationCount; ++i)
+        EquationTextBox()(i).setTextValue(latin(DefaultEquations[i]));
+}
+
+void GraphEditor::SelectButton_Click(int16_t Index)
+{
+    Shared.CurrentForm = this;
+    Shared.CurrentPicture = Picture1();
+    Shared.SuppressInput = true;
+    Shared.InputTarget = &(*InputLabel())(Index);
+    vb::skip([] { CalcForm::instance().Hide(); });
+    vb::skip([] { Plotform::instance().Hide(); });
+    vb::skip([] {
+        if (Theory::instance().isLoaded() && Theory::instance().Visible())
+            Theory::instance().ZOrder();
+    });
+    if (Shared.SubTopic(TopicSlot()) == 0)
+        Shared.InputType = latin(Index == X1Index || Index == X2Index ? InputKinds::Integer : InputKinds::Decimal);
+    OpenInputForm(Shared.InputType, Index);
+    Shared.SuppressInput = false;
+}
+
+void GraphEditor::InputLabel_Change(int index)
+{
+    if (Shared.SuppressInput)
+        return;
+    if (index == X1Index || index == X2Index)
+        vb::skip([&] { enterRange(int16_t(index)); });
+    else if (index >= 0 && index < VariableCount)
+        assignFromCaption(
+            ScriptControl1(), latin(GraphVariables[index].statementPrefix), (*InputLabel())(index).Caption());
+    RecalculateGraphs();
+}
+
+void GraphEditor::enterRange(int16_t index)
+{
+    // Restricted before the conversion, so that a huge typed value becomes
+    // the limit rather than an overflow that leaves the old range.
+    double typed = vb::Val(InputForm::instance().InputValue().Text());
+    if (!std::isfinite(typed))
+        typed = 0;
+    CheckInputRange(typed, RangeLimit, RangeMaxMagnitudeNegative);
+    const int value = int(std::nearbyint(std::clamp(typed, double(-RangeLimit), double(RangeLimit))));
+    (index == X1Index ? RangeX1 : RangeX2) = value;
+}
+
+void GraphEditor::Clear_Click(int16_t Index)
+{
+    if (Index == 0) {
+        EquationsCleared = !EquationsCleared;
+        if (EquationsCleared) {
+            Clear()(0).setCaption(QStringLiteral("Default Equat."));
+            Edit.EditText.clear();
+            for (int i = 0; i < EquationCount; ++i)
+                EquationTextBox()(i).setTextValue(QString());
+        } else {
+            SetDefaultEquations();
+            Clear()(0).setCaption(QStringLiteral("Clear Equations"));
+        }
+    } else if (Index == 1) {
+        ValuesCleared = !ValuesCleared;
+        if (ValuesCleared) {
+            Clear()(1).setCaption(QStringLiteral("Default Values"));
+            for (int i = 0; i < VariableCount; ++i)
+                (*InputLabel())(i).setCaption(QStringLiteral("0"));
+            for (const GraphVariable& v : GraphVariables)
+                if (*v.statementPrefix)
+                    vb::skip(
+                        [&] { ScriptControl1().ExecuteStatement(latin(v.statementPrefix) + QStringLiteral("0")); });
+        } else {
+            SetDefaultValues();
+            Clear()(1).setCaption(QStringLiteral("Clear Values"));
+        }
+    }
+}
+
+void GraphEditor::Combo1_Click()
+{
+    const int entry = Combo1().currentIndex();
+    if (entry >= 0 && entry < int(std::size(StatisticsFlags)))
+        StatisticsFlag = StatisticsFlags[entry];
+    RecalculateGraphs();
+}
+
+void GraphEditor::Combo2_Click()
+{
+    const bool wasSuppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
+    const auto setRange = [this](const char* x, int x1, int x2) {
+        (*InputLabel())(XIndex).setCaption(latin(x));
+        (*InputLabel())(X1Index).setCaption(QString::number(x1));
+        (*InputLabel())(X2Index).setCaption(QString::number(x2));
+        RangeX1 = x1;
+        RangeX2 = x2;
+    };
+    setRange("10", -100, 100);
+    const int entry = Combo2().currentIndex();
+    if (entry >= 0 && entry < int(std::size(GraphSamples))) {
+        const GraphSample& sample = GraphSamples[entry];
+        for (int i = 0; i < EquationCount; ++i)
+            if (sample.boxes[i])
+                EquationTextBox()(i).setTextValue(latin(sample.boxes[i]));
+        if (sample.x) {
+            setRange(sample.x, sample.x1, sample.x2);
+            Check1().setValue(0);
+        }
+    }
+    Shared.SuppressInput = wasSuppressed;
+    RecalculateGraphs();
+}
+
+void GraphEditor::Check1_Click()
+{
+    RecalculateGraphs();
+}
+
+void GraphEditor::Check2_Click()
+{
+    PlotAllExpressions();
+}
+
+void GraphEditor::Examples_Click()
+{
+    ExamplesShown = !ExamplesShown;
+    ShowGraphsView();
+}
+
+void GraphEditor::ShowGraphsView()
+{
+    MSChart1()->setVisible(!ExamplesShown);
+    Frame().setVisible(ExamplesShown);
+    Examples().setCaption(ExamplesShown ? QStringLiteral("Graphs") : QStringLiteral("Edit"));
+}
+
+void GraphEditor::Toolbar1_ButtonClick(int Button)
+{
+    if (Button == 1) {
+        vb::skip([this] { Label9().show(); });
+        vb::skip([this] { Frame().hide(); });
+        vb::skip([this] { MSChart1()->hide(); });
+    } else if (Button == 2) {
+        vb::skip([this] { Label9().hide(); });
+        vb::skip([this] { Frame().hide(); });
+        vb::skip([this] { MSChart1()->show(); });
+        ExamplesShown = false;
+    }
+}
+
+void GraphEditor::ShowExamples()
+{
+    QStringList lines;
+    for (const char* line : NotesLines)
+        lines << QString::fromUtf8(line);
+    Label9().setCaption(lines.join(QStringLiteral("\r\n")));
+}
+
+void GraphEditor::Digits_Click(int16_t Index)
+{
+    form();
+    keypad_.Digits_Click(Index);
+}
+
+void GraphEditor::MoveTo_Click()
+{
+    Label6().setCaption(QStringLiteral("Select Graph Expression to Edit."));
+    if (Edit.EditIndex >= 0 && Edit.EditIndex < EquationCount)
+        EquationTextBox()(Edit.EditIndex).setTextValue(Edit.EditText.trimmed());
+    Edit.EditText.clear();
+}
+
+void GraphEditor::ReFreshButton_Click()
+{
+    ExamplesShown = false;
+    ShowGraphsView();
+    RecalculateGraphs();
 }

@@ -21,7 +21,7 @@
 
 class TopicForm : public FrameWindow {
 public:
-    static constexpr int PromptCount = 4; // SelectButton and InputLabel
+    static constexpr int PromptCount = 6; // SelectButton and InputLabel
     static constexpr int TriggerCount = 3;
 
     explicit TopicForm(QString name);

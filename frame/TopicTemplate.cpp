@@ -381,6 +381,8 @@ bool TopicTemplate::takeInput(int index)
             converted = std::fabs(entered);
         else if (prompt.conversion == InputConversion::RoundHalfEven)
             converted = vb::roundHalfEven(entered);
+        else if (prompt.conversion == InputConversion::AbsoluteRoundHalfEven)
+            converted = vb::roundHalfEven(std::fabs(entered));
         prompt.field.store(converted);
     });
     // The label shows what the field holds: the kept value of a refused entry,

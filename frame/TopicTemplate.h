@@ -107,7 +107,8 @@ private:
 enum class InputConversion {
     AsRead, // the leading numeric value as it is
     Absolute, // its magnitude
-    RoundHalfEven // the nearest whole number, halves to even
+    RoundHalfEven, // the nearest whole number, halves to even
+    AbsoluteRoundHalfEven // the nearest whole number to its magnitude
 };
 
 enum class LabelFormat {

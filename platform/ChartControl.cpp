@@ -240,6 +240,28 @@ void ChartControl::setPoint(int row, int column, double value)
     changed();
 }
 
+void ChartControl::setStatisticLine(int series, StatisticKind kind, const QColor& colour, Qt::PenStyle penStyle)
+{
+    checkSeries(series);
+    if (kind == StatisticKind::None)
+        settings_.statisticLines.erase(series);
+    else
+        settings_.statisticLines[series] = StatisticLine { kind, colour, penStyle };
+    changed();
+}
+
+std::vector<StatisticSegment> ChartSettings::statisticSegments(int series) const
+{
+    const auto it = statisticLines.find(series);
+    if (it == statisticLines.end() || series < 1 || series > ColumnCount)
+        return {};
+    std::vector<double> points;
+    points.reserve(size_t(RowCount));
+    for (int r = 0; r < RowCount; ++r)
+        points.push_back(value(r, series - 1));
+    return vb::statisticSegments(it->second.kind, points);
+}
+
 void ChartControl::setRowLabel(int row, const QString& label)
 {
     if (row < 1 || row > settings_.RowCount)
@@ -309,6 +331,17 @@ void ChartControl::rebuild()
             line->attachAxis(yAxis);
             if (auto it = s.seriesPen.find(c + 1); it != s.seriesPen.end())
                 line->setPen(QPen(it->second, 2));
+        }
+        for (const auto& [series, look] : s.statisticLines) {
+            for (const StatisticSegment& segment : s.statisticSegments(series)) {
+                auto* line = new QLineSeries;
+                line->append(segment.startRow, segment.startValue);
+                line->append(segment.endRow, segment.endValue);
+                chart->addSeries(line);
+                line->attachAxis(xAxis);
+                line->attachAxis(yAxis);
+                line->setPen(QPen(look.colour, 2, look.penStyle));
+            }
         }
     }
     QChart* old = view_->chart();

@@ -4,6 +4,8 @@
 // without rendering, and a Qt Charts view that shows it. The view is rebuilt
 // from the model only when the chart is painted or its picture is taken.
 
+#include "platform/ChartStatistics.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -34,6 +36,13 @@ struct CategoryScale {
     bool LabelTick = true;
 };
 
+// A statistics line over a series, drawn in its own colour and pen style.
+struct StatisticLine {
+    StatisticKind kind = StatisticKind::None;
+    QColor colour;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+};
+
 // Everything the chart shows. Points are values[row][column], rows and
 // columns counted from 0 here (the chart's own numbering starts at 1); an
 // empty point is NaN.
@@ -46,11 +55,14 @@ struct ChartSettings {
     QString axisTitle[2]; // 0 the x axis, 1 the y axis
     std::map<int, QColor> seriesPen; // by series number from 1; absent: the chart's own colour
     CategoryScale categoryScale;
+    std::map<int, StatisticLine> statisticLines; // by series number from 1
 
     double value(int row, int column) const;
     // The label step actually drawn: the fixed step, or one chosen for about
     // ten labels while the scale is automatic.
     int labelStep() const;
+    // The statistics lines drawn over a series (from 1); none when it has none.
+    std::vector<StatisticSegment> statisticSegments(int series) const;
 };
 
 class ChartControl : public QWidget {
@@ -78,6 +90,9 @@ public:
     // Series numbered from 1 to ColumnCount; others are the subscript error.
     std::optional<QColor> seriesPenColour(int series) const;
     void setSeriesPenColour(int series, int red, int green, int blue);
+
+    // The statistics line of a series (from 1); kind None removes it.
+    void setStatisticLine(int series, StatisticKind kind, const QColor& colour, Qt::PenStyle penStyle);
 
     const CategoryScale& categoryScale() const { return settings_.categoryScale; }
     void setCategoryScale(const CategoryScale& scale);

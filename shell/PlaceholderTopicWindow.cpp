@@ -101,7 +101,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
-        QStringLiteral("SlopeTranslation"),
         QStringLiteral("DataAnalysis"),
         QStringLiteral("ComputerHardware"),
         QStringLiteral("DataStructures"),

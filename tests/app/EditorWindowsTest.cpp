@@ -2,6 +2,7 @@
 #include "common/SharedState.h"
 #include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
+#include "editors/StatsEditor.h"
 #include "frame/TopicFrame.h"
 #include "frame/TopicTemplate.h"
 #include "shell/MDIForm1.h"
@@ -42,6 +43,7 @@ TEST_F(EditorWindowsTest, MenuEntriesShowTheEditorsInFrontWithoutTheToolbarButto
     } cases[] = {
         { 0, &EquationEditor::instance(), "Equation Editor" },
         { 6, &AlgebraEditor::instance(), "Algebra Editor" },
+        { 4, &StatsEditor::instance(), "STATISTICS EDITOR:   Frequency Polygon." },
     };
     for (const auto& c : cases) {
         // A topic window first, so that its toolbar buttons show.

@@ -10,6 +10,7 @@
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
 
+#include <functional>
 #include <ostream>
 
 class TopicsTest : public ProgramTest {
@@ -26,6 +27,16 @@ protected:
         Shared.SubTopic(window.TopicSlot()) = subTopic;
         Shared.CurrentForm = &window;
         window.Proc_1();
+    }
+
+    // Opens the sub-topic, sets the values it is to show, and draws it again,
+    // the message record cleared for what that drawing says.
+    void drawWith(TopicTemplate& window, int subTopic, const std::function<void()>& values)
+    {
+        openSubTopic(window, subTopic);
+        values();
+        messages.clear();
+        window.results();
     }
 
     // What the value-entry window does for a typed value: the prompt opens it,

@@ -77,8 +77,11 @@ QString setUpText(const PromptSpec& prompt)
 bool readsAsBrokenNumber(const QString& text)
 {
     static const QRegularExpression word(
-        QStringLiteral("(^|[^a-z])(inf|infinity|nan)($|[^a-z])"), QRegularExpression::CaseInsensitiveOption);
-    return text.contains(QStringLiteral("1.#")) || word.match(text).hasMatch();
+        QStringLiteral("(^|[^a-z])(inf|nan)($|[^a-z])"), QRegularExpression::CaseInsensitiveOption);
+    // "Infinity" only as a number text writes it: prose such as "peaks at
+    // infinity." is a window's own wording.
+    static const QRegularExpression infinity(QStringLiteral("(^|[^A-Za-z])Infinity($|[^a-z])"));
+    return text.contains(QStringLiteral("1.#")) || word.match(text).hasMatch() || infinity.match(text).hasMatch();
 }
 
 QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMessage>& messages)

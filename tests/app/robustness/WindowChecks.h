@@ -15,7 +15,7 @@ class TopicWindow;
 class TopicTemplate;
 
 // Whether a text reads "inf", "nan", "-nan", "1.#...", "Infinity" or "NaN" (as
-// a word of its own, in any letter case).
+// a word of its own, in any letter case but "Infinity", which must be capitalised).
 bool readsAsBrokenNumber(const QString& text);
 
 // The texts on the picture, in the calculations box, in the labels, captions

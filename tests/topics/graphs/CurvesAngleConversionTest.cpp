@@ -29,12 +29,21 @@ protected:
     static QString calcLine(int y) { return drawn::line(calc(), y, std::nullopt, 1.0); }
     QString lastMessage() const { return messages.messages().empty() ? QString() : messages.messages().back().text; }
 
+    // The lines of one colour, in the order drawn.
     static std::vector<vb::PictureOp> lines(int32_t colour)
     {
         std::vector<vb::PictureOp> out;
         for (const auto& op : pic()->ops(Kind::Line))
             if (op.colour == paletteColour(colour))
                 out.push_back(op);
+        return out;
+    }
+    // The first 90 of them: a curve (the root sign after it shares its colour).
+    static std::vector<vb::PictureOp> curve(int32_t colour)
+    {
+        auto out = lines(colour);
+        if (out.size() > 90)
+            out.resize(90);
         return out;
     }
 };
@@ -69,7 +78,9 @@ TEST_F(CurvesAngleConversionTest, EverySubTopicSetsItsPromptsAndResetsTheValues)
         EXPECT_EQ(Shared.ToolbarMask(76), 15) << c.subTopic;
     }
     EXPECT_EQ(w().PeakAmplitude, 75);
-    EXPECT_FLOAT_EQ(w().AngleRadians, 45 / 57.3f);
+    // Radians to degrees stores the degrees it drew.
+    EXPECT_FLOAT_EQ(w().AngleRadians, 2.3f);
+    EXPECT_NEAR(w().AngleDegrees, 131.79, 1e-3);
 }
 
 struct EntryCase {
@@ -85,14 +96,14 @@ TEST_F(CurvesAngleConversionTest, EntriesAreStoredAndLimited)
 {
     const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
     const EntryCase cases[] = {
-        { 1, 2, "120", &CurvesAngleConversion::AngleAB, 90, restricted + "90" },
-        { 3, 0, "85", &CurvesAngleConversion::PhaseAngle, 80, restricted + "80" },
+        { 1, 2, "120", &CurvesAngleConversion::AngleAB, 90, restricted + " 90°" },
+        { 3, 0, "85", &CurvesAngleConversion::PhaseAngle, 80, restricted + " 80°" },
         { 3, 0, "80", &CurvesAngleConversion::PhaseAngle, 80, {} },
         { 0, 0, "-30", &CurvesAngleConversion::PeakAmplitude, 30, {} },
         { 1, 1, "-12", &CurvesAngleConversion::AmplitudeB, 12, {} },
         // Sine and cosine phases have no limit of the window's own.
         { 0, 1, "350", &CurvesAngleConversion::PhaseAngle, 350, {} },
-        { 4, 0, "-400", &CurvesAngleConversion::AngleDegrees, -360, restricted + "-360" },
+        { 4, 0, "-400", &CurvesAngleConversion::AngleDegrees, -360, restricted + "-360°" },
         { 5, 0, "7", &CurvesAngleConversion::AngleRadians, 6.28f, restricted + "6.28" },
         { 5, 0, "-1.5", &CurvesAngleConversion::AngleRadians, -1.5f, {} },
     };
@@ -174,9 +185,9 @@ TEST_F(CurvesAngleConversionTest, CombinedSineCurvesAtTheDefaults)
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral(") = 14.64°")));
     // Curve A is the one turned through the angle: it starts 22.5 units right
     // of curve B, and the resultant, their sum, 7.3 units right of it.
-    const auto curveA = lines(12);
-    const auto curveB = lines(5);
-    const auto resultant = lines(2);
+    const auto curveA = curve(12);
+    const auto curveB = curve(5);
+    const auto resultant = curve(2);
     ASSERT_EQ(curveA.size(), 90u);
     ASSERT_EQ(curveB.size(), 90u);
     ASSERT_EQ(resultant.size(), 90u);
@@ -190,10 +201,18 @@ TEST_F(CurvesAngleConversionTest, DegreesToRadiansOnTheCrossHatchedCircle)
     openSubTopic(w(), 4);
     EXPECT_EQ(pictureText(400, 50), QStringLiteral("Degrees =  45°"));
     EXPECT_EQ(pictureText(400, 80), QStringLiteral("Radians = 0.79"));
-    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("Radians = ")));
-    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("45")));
-    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("57.3")));
-    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("= 0.79")));
+    // The label, 45 over 57.3, then the answer after the fraction.
+    const auto calcLabel = drawn::textAt(calc(), 10, 25, 1.0);
+    ASSERT_TRUE(calcLabel);
+    EXPECT_EQ(calcLabel->text, QStringLiteral("Radians  ="));
+    const auto ops = calc()->ops(Kind::Text);
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_EQ(ops[1].text, QStringLiteral("45"));
+    EXPECT_EQ(ops[2].text, QStringLiteral("57.3"));
+    EXPECT_LT(ops[1].p1.y(), ops[2].p1.y());
+    EXPECT_EQ(ops[3].text, QStringLiteral("= 0.79"));
+    EXPECT_GT(ops[3].p1.x(), ops[1].p1.x());
+    EXPECT_NEAR(ops[3].p1.y(), 25, 0.6);
 
     const auto circles = pic()->ops(Kind::Circle);
     ASSERT_EQ(circles.size(), 1u);

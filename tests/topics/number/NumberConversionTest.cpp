@@ -18,13 +18,7 @@ class NumberConversionTest : public TopicsTest {
 protected:
     static NumberConversion& w() { return NumberConversion::instance(); }
     static PictureReading picture(float offsetX) { return PictureReading(w().Picture1(), offsetX, 1.28f); }
-    void draw(int subTopic, const std::function<void()>& values)
-    {
-        openSubTopic(w(), subTopic);
-        values();
-        messages.clear();
-        w().results();
-    }
+    void draw(int subTopic, const std::function<void()>& values) { drawWith(w(), subTopic, values); }
 };
 
 struct SetUpCase {

@@ -20,14 +20,7 @@ protected:
     {
         return PictureReading(w().Picture1(), offsetX, scale);
     }
-    // Opens the sub-topic and draws it again with the values given.
-    void draw(int subTopic, const std::function<void()>& values)
-    {
-        openSubTopic(w(), subTopic);
-        values();
-        messages.clear();
-        w().results();
-    }
+    void draw(int subTopic, const std::function<void()>& values) { drawWith(w(), subTopic, values); }
 };
 
 struct SetUpCase {
