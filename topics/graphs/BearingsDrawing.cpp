@@ -71,13 +71,13 @@ int rounded16(double value)
 // Top over bottom between round brackets, the brackets' middle half a text
 // height below Y. The numbers are measured a point smaller than they are
 // printed; the current point is left at the opening bracket's centre, where
-// the next sign follows.
+// the next sign follows. A failing step ends it (the caller goes on).
 void PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t colour, float top, float bottom, bool bold)
 {
     vb::PictureBox* picture = Shared.CurrentPicture;
     if (!picture)
         return;
-    const int16_t boldValue = bold ? vb::True : vb::False;
+    int16_t boldValue = bold ? vb::True : vb::False;
     vb::FontSpec font;
     font.name = QStringLiteral("Verdana");
     font.size = float(size) + Shared.DisplayZoom;
@@ -96,10 +96,16 @@ void PrintColumnVector(int16_t x, int16_t y, int16_t size, int32_t colour, float
         bottomShift = rounded16((wT - wB) / 2.0);
     else
         topShift = rounded16((wB - wT) / 2.0);
-    vb::skip(PrintText, x + d + topShift, m - h, topText, colour, size, boldValue, TextStylePlain);
-    vb::skip(PrintText, x + d + bottomShift, m, bottomText, colour, size, boldValue, TextStylePlain);
-    vb::skip([&] { DrawCircle(0, float(x + d - 20), float(m), 60, colour, 5.934119f, 0.3490658f, 0.0f); });
-    vb::skip([&] { DrawCircle(0, float(x + 55), float(m), 60, colour, 2.7925267f, 3.4906585f, 0.0f); });
+    PrintText(x + d + topShift, m - h, topText, colour, size, boldValue, TextStylePlain);
+    boldValue = bold ? vb::True : vb::False;
+    PrintText(x + d + bottomShift, m, bottomText, colour, size, boldValue, TextStylePlain);
+    DrawCircle(0, float(x + d - 20), float(m), 60, colour, 5.934119f, 0.3490658f, 0.0f);
+    DrawCircle(0, float(x + 55), float(m), 60, colour, 2.7925267f, 3.4906585f, 0.0f);
+}
+
+void columnVector(int16_t x, float top, float bottom)
+{
+    vb::skip([&] { PrintColumnVector(x, 100, 8, 9, top, bottom, false); });
 }
 
 void calcText(int x, int y, const QString& line)
@@ -149,11 +155,11 @@ void DrawBearings(Vectors& window)
     calcText(10, 35, QStringLiteral("AB = ") + signedNumber(j.ab) + QStringLiteral(" miles"));
     vb::skip(DrawPolarLine, 0, 10, 58, 30, 0.0f, 9, vb::True);
     calcText(10, 65, QStringLiteral("BC = ") + signedNumber(j.bc) + QStringLiteral(" miles"));
-    PrintColumnVector(30, 100, 8, 9, j.abX, j.abY, false);
+    columnVector(30, j.abX, j.abY);
     calcText(next(0), 100, QStringLiteral(" + "));
-    PrintColumnVector(next(10), 100, 8, 9, j.bcX, j.bcY, false);
+    columnVector(next(10), j.bcX, j.bcY);
     calcText(next(0), 100, QStringLiteral(" = "));
-    PrintColumnVector(next(10), 100, 8, 9, j.sumX, j.sumY, false);
+    columnVector(next(10), j.sumX, j.sumY);
     const QString squared(Symbol::Squared);
     vb::skip(PrintSquareRoot, 10, 155, 8, QStringLiteral("C to A is "), 9, vb::True,
         signedNumber(j.sumX) + squared + QStringLiteral(" + ") + signedNumber(j.sumY) + squared, vb::False);

@@ -79,7 +79,8 @@ private:
 // Every value is reset by resetValues at each set-up, so no prompt carries a
 // default of its own.
 Vectors::Vectors()
-    : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("VECTORS"), .scale = 1.0f, .calcFlag = true })
+    : TopicWindowOf(TopicTemplateSpec {
+        .title = QStringLiteral("VECTORS"), .scale = 1.0f, .clearsCalcbox = true, .calcFlag = true })
 {
     setSubTopics({
         {

@@ -1,15 +1,15 @@
-// The Vectors window: its prompts and checks, the journey with its column
-// vectors, the vector parallelogram, and a drop on the picture.
+// The Vectors window: its prompts and checks, the journey on its map with the
+// column-vector working, the vector parallelogram, and a drop on the picture.
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/PictureBox.h"
 #include "topics/graphs/Vectors.h"
-#include "topics/graphs/VectorsArithmetic.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <cmath>
+#include <functional>
 
 namespace TEST_FILE {
 
@@ -19,209 +19,460 @@ using Kind = vb::PictureOp::Kind;
 
 constexpr int Offset = 60;
 
+// O of the parallelogram, on the picture.
+constexpr double OriginX = 225 + Offset;
+constexpr double OriginY = 145;
+
 class VectorsTest : public TopicsTest {
 protected:
     static Vectors& w() { return Vectors::instance(); }
     static vb::PictureBox* pic() { return w().Picture1(); }
     static vb::PictureBox* calc() { return w().Calcbox(); }
-    static QString pictureText(int x, int y)
-    {
-        const auto op = drawn::textAt(pic(), x + Offset, y, 1.0);
-        return op ? op->text : QString();
-    }
-    static QString calcText(int x, int y)
-    {
-        const auto op = drawn::textAt(calc(), x, y, 1.0);
-        return op ? op->text : QString();
-    }
     QString lastMessage() const { return messages.messages().empty() ? QString() : messages.messages().back().text; }
+
+    static std::vector<vb::PictureOp> ofColour(const vb::PictureBox* picture, Kind kind, int32_t colour)
+    {
+        std::vector<vb::PictureOp> out;
+        for (const auto& op : picture->ops(kind))
+            if (op.colour == paletteColour(colour))
+                out.push_back(op);
+        return out;
+    }
+    static std::optional<vb::PictureOp> textOp(const vb::PictureBox* picture, const QString& text)
+    {
+        for (const auto& op : picture->ops(Kind::Text))
+            if (op.text == text)
+                return op;
+        return std::nullopt;
+    }
 };
 
-TEST_F(VectorsTest, SetUpOfBothSubTopics)
-{
-    openSubTopic(w(), 0);
-    EXPECT_EQ(w().Caption(), QStringLiteral("VECTORS:   Bearings."));
-    const QStringList prompts { "A (x, )", "A (  ,y)", "B (x, )", "B (  ,y)", "C (x, )", "C (  ,y)" };
-    const QStringList labels { "(-80)", "(-70)", "100", "55", "(-170)", "(-20)" };
-    for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(prompt(w(), i), prompts[i]);
-        EXPECT_EQ(label(w(), i), labels[i]);
-    }
-    EXPECT_EQ(Shared.ToolbarMask(63), 15);
-    typeValue(w(), 0, QStringLiteral("10"));
-    EXPECT_EQ(w().VectorsAX, 10);
+// A text as the drawing placed it: top left (before the picture's offset),
+// colour number and weight.
+struct PlacedText {
+    int x, y;
+    QString text;
+    int32_t colour;
+    bool bold;
+};
 
-    openSubTopic(w(), 1);
-    EXPECT_EQ(w().VectorsAX, -80); // every set-up brings back all defaults
-    EXPECT_EQ(w().Caption(), QStringLiteral("VECTORS:   Vector Parallelogram."));
-    EXPECT_EQ(prompt(w(), 0), QStringLiteral("Line O to A"));
-    EXPECT_EQ(prompt(w(), 1), QStringLiteral("angle O'A"));
-    EXPECT_EQ(label(w(), 0), QStringLiteral("100cm"));
-    EXPECT_EQ(label(w(), 1), QStringLiteral(" 56°"));
-    EXPECT_EQ(label(w(), 3), QStringLiteral("-85°"));
-    EXPECT_TRUE((*w().SelectButton())(4).isHidden());
-    EXPECT_EQ(Shared.ToolbarMask(63), 7);
-    EXPECT_TRUE(calc()->ops(Kind::Text).empty());
+void expectTexts(const vb::PictureBox* picture, int offset, const std::vector<PlacedText>& expected)
+{
+    for (const PlacedText& t : expected) {
+        const auto op = drawn::textAt(picture, t.x + offset, t.y, 1.0);
+        ASSERT_TRUE(op.has_value()) << "nothing at " << t.x << ", " << t.y << ": " << qPrintable(t.text);
+        EXPECT_EQ(op->text, t.text) << t.x << ", " << t.y;
+        EXPECT_EQ(op->colour, paletteColour(t.colour)) << qPrintable(t.text);
+        EXPECT_EQ(op->font.bold, t.bold) << qPrintable(t.text);
+    }
 }
 
-struct PointCase {
-    int index;
-    QString typed;
-    int16_t Vectors::*field;
-    int16_t stored;
-    QString message;
+struct SetUpCase {
+    int subTopic;
+    QString caption;
+    QStringList prompts, labels, kinds;
+    int toolbarMask;
 };
 
-TEST_F(VectorsTest, PointsAreRoundedAndKeptOnTheMap)
+TEST_F(VectorsTest, EachSubTopicShowsItsPromptsAndKinds)
+{
+    const SetUpCase cases[] = {
+        { 0, "VECTORS:   Bearings.", { "A (x, )", "A (  ,y)", "B (x, )", "B (  ,y)", "C (x, )", "C (  ,y)" },
+            { "(-80)", "(-70)", "100", "55", "(-170)", "(-20)" },
+            { "Integer No.", "Integer No.", "Integer No.", "Integer No.", "Integer No.", "Integer No." }, 15 },
+        // Four pairs: the two the journey showed beyond them are hidden again.
+        { 1, "VECTORS:   Vector Parallelogram.", { "Line O to A", "angle O'A", "Line O to B", "angle O'B" },
+            { "1m", " 56°", "75cm", "-85°" }, { "Length.", "Angle.", "Length.", "Angle." }, 7 },
+    };
+    for (const SetUpCase& c : cases) {
+        openSubTopic(w(), c.subTopic);
+        EXPECT_EQ(w().Caption(), c.caption);
+        EXPECT_EQ(Shared.ToolbarMask(63), c.toolbarMask) << c.subTopic;
+        for (int i = 0; i < TopicForm::PromptCount; ++i) {
+            const bool shown = i < c.prompts.size();
+            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << c.subTopic << " " << i;
+            EXPECT_EQ((*w().InputLabel())(i).isHidden(), !shown) << c.subTopic << " " << i;
+            if (!shown)
+                continue;
+            EXPECT_EQ(prompt(w(), i), c.prompts[i]);
+            EXPECT_EQ(label(w(), i), c.labels[i]);
+            w().SelectButton_Click(i);
+            EXPECT_EQ(Shared.InputType, c.kinds[i]) << c.subTopic << " " << i;
+        }
+    }
+}
+
+TEST_F(VectorsTest, EverySetUpBringsBackAllTenDefaults)
+{
+    openSubTopic(w(), 0);
+    typeValue(w(), 0, QStringLiteral("10"));
+    typeValue(w(), 5, QStringLiteral("-3"));
+    EXPECT_EQ(w().VectorsAX, 10);
+    w().VectorsLineOB = 3;
+    w().VectorsAngleOA = 1;
+    openSubTopic(w(), 1);
+    EXPECT_EQ(w().VectorsAX, -80);
+    EXPECT_EQ(w().VectorsAY, -70);
+    EXPECT_EQ(w().VectorsBX, 100);
+    EXPECT_EQ(w().VectorsBY, 55);
+    EXPECT_EQ(w().VectorsCX, -170);
+    EXPECT_EQ(w().VectorsCY, -20);
+    EXPECT_EQ(w().VectorsLineOA, 100);
+    EXPECT_EQ(w().VectorsLineOB, 75);
+    EXPECT_EQ(w().VectorsAngleOA, 56);
+    EXPECT_EQ(w().VectorsAngleOB, -85);
+}
+
+struct EntryCase {
+    int subTopic, index;
+    QString typed;
+    std::function<double()> stored;
+    double expected;
+    QString message; // empty: none
+    QString label;
+};
+
+TEST_F(VectorsTest, EntriesAreConvertedAndKeptOnTheMap)
 {
     const QString restricted = QStringLiteral("Your input value is out of range and has been restricted to ");
-    const PointCase cases[] = {
-        { 0, "300", &Vectors::VectorsAX, 240, restricted + "240" },
-        { 3, "-150", &Vectors::VectorsBY, -120, restricted + "-120" },
-        { 0, "240", &Vectors::VectorsAX, 240, {} },
-        { 3, "-120", &Vectors::VectorsBY, -120, {} },
-        { 4, "12.5", &Vectors::VectorsCX, 12, {} },
+    const EntryCase cases[] = {
+        { 0, 0, "300", [] { return w().VectorsAX; }, 240, restricted + "240", "240" },
+        { 0, 3, "-150", [] { return w().VectorsBY; }, -120, restricted + "(-120)", "(-120)" },
+        { 0, 2, "-241", [] { return w().VectorsBX; }, -240, restricted + "(-240)", "(-240)" },
+        { 0, 0, "240", [] { return w().VectorsAX; }, 240, {}, "240" },
+        { 0, 3, "-120", [] { return w().VectorsBY; }, -120, {}, "-120" },
+        // Whole miles, halves to even.
+        { 0, 4, "12.5", [] { return w().VectorsCX; }, 12, {}, "12" },
+        { 0, 5, "-13.5", [] { return w().VectorsCY; }, -14, {}, "(-14)" },
         // Beyond 16 bits nothing is stored, so there is nothing to limit.
-        { 1, "40000", &Vectors::VectorsAY, -70, {} },
+        { 0, 1, "40000", [] { return w().VectorsAY; }, -70, {}, "(-70)" },
+        // Lengths lose their sign; angles are taken as typed.
+        { 1, 0, "-40", [] { return w().VectorsLineOA; }, 40, {}, "40cm" },
+        { 1, 2, "250", [] { return w().VectorsLineOB; }, 250, {}, "250" },
+        { 1, 1, "-30", [] { return w().VectorsAngleOA; }, -30, {}, "-30" },
     };
-    for (const PointCase& c : cases) {
-        openSubTopic(w(), 0);
+    for (const EntryCase& c : cases) {
+        openSubTopic(w(), c.subTopic);
         messages.clear();
         typeValue(w(), c.index, c.typed);
-        EXPECT_EQ(w().*c.field, c.stored) << c.typed.toStdString();
-        EXPECT_EQ(lastMessage(), c.message) << c.typed.toStdString();
+        EXPECT_EQ(c.stored(), c.expected) << qPrintable(c.typed);
+        EXPECT_EQ(lastMessage(), c.message) << qPrintable(c.typed);
+        EXPECT_EQ(label(w(), c.index), c.label) << qPrintable(c.typed);
     }
 }
 
 TEST_F(VectorsTest, BearingsAtTheDefaults)
 {
     openSubTopic(w(), 0);
-    EXPECT_EQ(pictureText(475, 300), QStringLiteral("A  x = -80 , y = -70"));
-    EXPECT_EQ(pictureText(475, 340), QStringLiteral("C  x = -170 , y = -20"));
-    EXPECT_EQ(pictureText(290 - 80 + 3, 135 - 70 + 5), QStringLiteral("A"));
-    // The x scale is pulled towards the centre: -240 at 50, 240 at 526.
-    EXPECT_EQ(pictureText(50, 268), QStringLiteral("-240"));
-    EXPECT_EQ(pictureText(318, 268), QStringLiteral("30"));
-    EXPECT_EQ(pictureText(526, 268), QStringLiteral("240"));
-
-    EXPECT_EQ(calcText(10, 5), QStringLiteral("Start A.  x = (-80):  y = (-70)"));
-    EXPECT_EQ(calcText(10, 35), QStringLiteral("AB =  219 miles"));
-    EXPECT_EQ(calcText(10, 65), QStringLiteral("BC =  280 miles"));
-    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("-90² +  50²")));
-    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("=  103 miles")));
-    EXPECT_EQ(calcText(10, 185), QStringLiteral("Note. AX to BX =  180 : BX to CX = -270"));
-    EXPECT_EQ(calcText(10, 205), QStringLiteral("also. AY to BY =  125 : BY to CY = -75"));
-    // The three column vectors stand left to right, each between two brackets.
-    const QStringList order { "180", "125", "+", "-270", "-75", "=", "-90", "50" };
-    double lastX = 0;
-    for (const QString& t : order) {
-        const auto ops = calc()->ops(Kind::Text);
-        const auto it = std::find_if(ops.begin(), ops.end(), [&](const auto& op) { return op.text == t; });
-        ASSERT_NE(it, ops.end()) << t.toStdString();
-        if (t != "125" && t != "-75" && t != "50") {
-            EXPECT_GT(it->p1.x(), lastX) << t.toStdString();
-        }
-        lastX = it->p1.x();
+    expectTexts(pic(), Offset,
+        {
+            { 475, 300, "A  x = -80 , y = -70", 12, true },
+            { 475, 320, "B  x = 100 , y = 55", 5, true },
+            { 475, 340, "C  x = -170 , y = -20", 2, true },
+            { 290 - 80 + 3, 135 - 70 + 5, "A", 12, true },
+            { 290 + 100 + 3, 135 + 55 + 5, "B", 5, true },
+            { 290 - 170 + 3, 135 - 20 + 5, "C", 2, true },
+            { 200, 285, "Scale in miles from centre.", 1, true },
+            { -50, 320, "Vectors have both magnitude (distance) and direction.", 6, true },
+            { -50, 340, "A bearing can be found by plotting three points. A, B, C.", 2, true },
+            { -50, 360, "The bearing is distance from C to A", 2, true },
+            { -50, 380, "Represented as a Matrix for the calculations, then x is top row, y bottom row.", 6, true },
+            // The x scale is pulled towards the centre: -240 at 50, 240 at 526.
+            { 50, 268, "-240", 8, false },
+            { 318, 268, "30", 8, false },
+            { 526, 268, "240", 8, false },
+        });
+    expectTexts(calc(), 0,
+        {
+            { 10, 5, "Start A.  x = (-80):  y = (-70)", 9, false },
+            { 10, 35, "AB =  219 miles", 9, false },
+            { 10, 65, "BC =  280 miles", 9, false },
+            { 10, 185, "Note. AX to BX =  180 : BX to CX = -270", 9, false },
+            { 10, 205, "also. AY to BY =  125 : BY to CY = -75", 9, false },
+        });
+    EXPECT_TRUE(textOp(calc(), QStringLiteral("-90² +  50²")).has_value());
+    const auto answer = textOp(calc(), QStringLiteral("=  103 miles"));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->p1.y(), 155);
+    // The y scale ends at x 35: its labels run from -120 at the top to 120.
+    const auto top = textOp(pic(), QStringLiteral("-120"));
+    ASSERT_TRUE(top.has_value());
+    EXPECT_EQ(top->p1.y(), 10);
+    EXPECT_LT(top->p1.x(), 35 + Offset);
+    // The arrows over "AB" and "BC": 30 long, to the right, in blue.
+    for (const double y : { 28.0, 58.0 }) {
+        const auto arrow = ofColour(calc(), Kind::Line, 9);
+        const auto shaft = std::find_if(arrow.begin(), arrow.end(),
+            [&](const auto& op) { return op.p1 == QPointF(10, y) && op.p2 == QPointF(40, y); });
+        EXPECT_NE(shaft, arrow.end()) << y;
     }
-    EXPECT_EQ(calc()->ops(Kind::Arc).size(), 6u);
+}
+
+TEST_F(VectorsTest, MapAndLegsStandWhereThePointsSay)
+{
+    drawWith(w(), 0, [] {
+        w().VectorsAX = 240;
+        w().VectorsAY = 120;
+        w().VectorsBX = -240;
+        w().VectorsBY = -120;
+        w().VectorsCX = 0;
+        w().VectorsCY = 0;
+    });
+    const auto boxes = pic()->ops(Kind::FilledBox);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].p1, QPointF(45 + Offset, 15)); // the shadow
+    EXPECT_EQ(boxes[0].p2, QPointF(545 + Offset, 265));
+    EXPECT_EQ(boxes[0].colour, paletteColour(8));
+    EXPECT_EQ(boxes[1].p1, QPointF(40 + Offset, 10));
+    EXPECT_EQ(boxes[1].colour, paletteColour(15));
+    const auto axes = ofColour(pic(), Kind::Line, 13);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].p1, QPointF(40 + Offset, 135));
+    EXPECT_EQ(axes[1].p1, QPointF(290 + Offset, 10));
+    // A in the bottom right corner, B in the top left, C on the centre.
+    const QPointF a(530 + Offset, 255), b(50 + Offset, 15), c(290 + Offset, 135);
+    const std::pair<int32_t, std::pair<QPointF, QPointF>> legs[]
+        = { { 12, { a, b } }, { 5, { b, c } }, { 2, { c, a } } };
+    for (const auto& [colour, ends] : legs) {
+        const auto leg = ofColour(pic(), Kind::Line, colour);
+        ASSERT_EQ(leg.size(), 1u) << colour;
+        EXPECT_EQ(leg[0].p1, ends.first) << colour;
+        EXPECT_EQ(leg[0].p2, ends.second) << colour;
+    }
+    expectTexts(pic(), Offset, { { 533, 260, "A", 12, true }, { 475, 300, "A  x = 240 , y = 120", 12, true } });
+    expectTexts(calc(), 0, { { 10, 65, "BC =  268 miles", 9, false } });
+    EXPECT_TRUE(textOp(calc(), QStringLiteral("=  268 miles")).has_value());
+}
+
+TEST_F(VectorsTest, ColumnVectorsStandBetweenTheirBrackets)
+{
+    openSubTopic(w(), 0);
+    const auto arcs = calc()->ops(Kind::Arc);
+    ASSERT_EQ(arcs.size(), 6u);
+    const QStringList wider { "180", "-270", "-90" };
+    const QStringList narrower { "125", "-75", "50" };
+    const QStringList signs { "+", "=" };
+    for (int i = 0; i < 3; ++i) {
+        const vb::PictureOp& closing = arcs[size_t(2 * i)];
+        const vb::PictureOp& opening = arcs[size_t(2 * i + 1)];
+        for (const vb::PictureOp* arc : { &closing, &opening }) {
+            EXPECT_EQ(arc->radius, 60) << i;
+            EXPECT_EQ(arc->colour, paletteColour(9)) << i;
+        }
+        EXPECT_FLOAT_EQ(closing.start, 5.934119f);
+        EXPECT_FLOAT_EQ(closing.end, 0.3490658f);
+        EXPECT_FLOAT_EQ(opening.start, 2.7925267f);
+        EXPECT_FLOAT_EQ(opening.end, 3.4906585f);
+        // Both brackets on the middle line, where the bottom number stands.
+        const auto top = textOp(calc(), wider[i]);
+        const auto bottom = textOp(calc(), narrower[i]);
+        ASSERT_TRUE(top && bottom) << i;
+        EXPECT_EQ(closing.p1.y(), bottom->p1.y()) << i;
+        EXPECT_EQ(opening.p1.y(), bottom->p1.y()) << i;
+        EXPECT_LT(top->p1.y(), bottom->p1.y()) << i;
+        // The wider number starts 20 right of the closing bracket's centre,
+        // the narrower one is centred under it.
+        EXPECT_EQ(top->p1.x(), closing.p1.x() + 20) << i;
+        EXPECT_GE(bottom->p1.x(), top->p1.x()) << i;
+        // The sign that follows stands at the opening bracket's centre.
+        if (i < 2) {
+            const auto sign = textOp(calc(), signs[i]);
+            ASSERT_TRUE(sign.has_value());
+            EXPECT_EQ(sign->p1, QPointF(opening.p1.x(), 100)) << i;
+        }
+    }
+    // The first vector starts at x 30: its opening bracket is centred 55 right.
+    EXPECT_EQ(arcs[1].p1.x(), 85);
+    EXPECT_GT(arcs[2].p1.x(), arcs[1].p1.x());
+    EXPECT_GT(arcs[4].p1.x(), arcs[3].p1.x());
 }
 
 TEST_F(VectorsTest, ThreeEqualPointsGiveNoDistance)
 {
-    const vectors::Journey j = vectors::journey(5, 5, 5, 5, 5, 5);
-    EXPECT_EQ(j.ab, 0);
-    EXPECT_EQ(j.ca, 0);
-    EXPECT_EQ(j.sumX, 0);
-    const vectors::Journey far = vectors::journey(-240, -120, 240, 120, -240, 120);
-    EXPECT_EQ(far.ab, 537); // sqrt(480^2 + 240^2) = 536.66
-    EXPECT_EQ(far.bc, 480);
-    EXPECT_EQ(far.ca, 240);
-}
-
-struct ResultantCase {
-    float oa, a, ob, b;
-    float length, phase;
-};
-
-TEST_F(VectorsTest, ResultantOfTwoLines)
-{
-    const ResultantCase cases[] = {
-        { 100, 56, 75, -85, 62.99f, 7.47f }, { 25, 45, 25, -45, 35.355f, 0 }, { 25, 12, 35, 12, 60, 12 },
-        { 100, 150, 75, 170, 172.39f, 158.56f }, // to the left: 180 is added
-        { 100, 90, 0, 0, 100, 89.427f }, // no horizontal part: taken as 1
-    };
-    for (const ResultantCase& c : cases) {
-        const vectors::Resultant r = vectors::resultant(c.oa, c.a, c.ob, c.b);
-        EXPECT_NEAR(r.length, c.length, 0.01) << c.a << " " << c.b;
-        EXPECT_NEAR(r.phase, c.phase, 0.01) << c.a << " " << c.b;
-    }
-    EXPECT_EQ(vectors::resultant(0, 10, 0, 20).scale, 0);
+    drawWith(w(), 0, [] {
+        w().VectorsAX = w().VectorsBX = w().VectorsCX = 7;
+        w().VectorsAY = w().VectorsBY = w().VectorsCY = -7;
+    });
+    expectTexts(calc(), 0,
+        {
+            { 10, 35, "AB =  0 miles", 9, false },
+            { 10, 65, "BC =  0 miles", 9, false },
+            { 10, 185, "Note. AX to BX =  0 : BX to CX =  0", 9, false },
+        });
+    EXPECT_TRUE(textOp(calc(), QStringLiteral("=  0 miles")).has_value());
+    EXPECT_TRUE(textOp(calc(), QStringLiteral("0² +  0²")).has_value());
+    EXPECT_EQ(drawn::textsContaining(calc(), QStringLiteral("0")).count(QStringLiteral("0")), 6);
 }
 
 TEST_F(VectorsTest, ParallelogramAtTheDefaults)
 {
+    openSubTopic(w(), 0); // its working is cleared with the picture
     openSubTopic(w(), 1);
-    EXPECT_EQ(pictureText(420, 280), QStringLiteral("Resultant line = 62.99cm"));
-    EXPECT_EQ(pictureText(420, 300), QStringLiteral("Phase = 7.47°"));
-    EXPECT_EQ(pictureText(420, 220), QStringLiteral("O'A angle =  56°"));
-    // 126, 95 and 79 units drawn from O at (225, 145): each label stands by its tip.
-    const auto tipLabel = [](const QString& label) {
-        const auto ops = pic()->ops(Kind::Text);
-        const auto it = std::find_if(ops.begin(), ops.end(), [&](const auto& op) { return op.text == label; });
-        return it == ops.end() ? QPointF() : it->p1 - QPointF(Offset + 5 + 225, -5 + 145);
+    expectTexts(pic(), Offset,
+        {
+            { 215, 10, "+90°", 0, false },
+            { 355, 139, "0°", 0, false },
+            { 75, 129, "180°", 0, false },
+            { 215, 270, "-90°", 0, false },
+            { 420, 200, "O to A = 1m", 12, true },
+            { 420, 220, "O'A angle =  56°", 12, true },
+            { 420, 240, "O to B = 75cm", 5, true },
+            { 420, 260, "O'B angle = -85°", 5, true },
+            { 420, 280, "Resultant line = 62.99cm", 9, true },
+            { 420, 300, "Phase = 7.47°", 9, true },
+            { 210, 130, "O", 1, false },
+            { -50, 335, "The bearing length and angle", 3, true },
+            { -50, 355, "may be found by drawing a parallelogram.", 3, true },
+            { -50, 375, "Positive (+) angles are shown anti-clockwise Negative (-) clockwise.", 3, true },
+            { 20, 175, "Example.", 8, false },
+            { 20, 195, "Line O to A 25cm", 8, false },
+            { 20, 215, "angle O'A  45°", 8, false },
+            { 20, 235, "Line O to B 25cm", 8, false },
+            { 20, 255, "angle O'B  -45°", 8, false },
+        });
+    EXPECT_TRUE(textOp(pic(), QStringLiteral("Example."))->font.underline);
+    EXPECT_TRUE(calc()->ops(Kind::Text).empty());
+
+    // The axes cross at O.
+    const auto axes = ofColour(pic(), Kind::Line, 0);
+    ASSERT_EQ(axes.size(), 2u);
+    EXPECT_EQ(axes[0].p1, QPointF(100 + Offset, 145));
+    EXPECT_EQ(axes[0].p2, QPointF(350 + Offset, 145));
+    EXPECT_EQ(axes[1].p1, QPointF(225 + Offset, 25));
+    EXPECT_EQ(axes[1].p2, QPointF(225 + Offset, 265));
+
+    // The three lines from O, 126, 95 and 79 units long together 300; each
+    // label 5 right of and 5 above its tip.
+    struct Arrow {
+        int32_t colour;
+        double length, angle;
+        QString label;
     };
-    const QPointF a = tipLabel(QStringLiteral("O to A."));
-    EXPECT_NEAR(std::hypot(a.x(), a.y()), 126, 1.5);
-    const QPointF b = tipLabel(QStringLiteral("O to B."));
-    EXPECT_NEAR(std::hypot(b.x(), b.y()), 95, 1.5);
-    const QPointF r = tipLabel(QStringLiteral("Resultant line."));
-    EXPECT_NEAR(std::hypot(r.x(), r.y()), 79, 1.5);
-    EXPECT_LT(a.y(), 0); // up at 56 degrees
-    EXPECT_GT(b.y(), 0); // down at -85 degrees
+    const Arrow arrows[]
+        = { { 12, 126, 56, "O to A." }, { 5, 95, -85, "O to B." }, { 9, 79, 7.467, "Resultant line." } };
+    std::vector<QPointF> tips;
+    for (const Arrow& a : arrows) {
+        const auto lines = ofColour(pic(), Kind::Line, a.colour);
+        ASSERT_FALSE(lines.empty()) << a.colour;
+        const vb::PictureOp& shaft = lines.front();
+        EXPECT_EQ(shaft.p1, QPointF(OriginX, OriginY)) << a.colour;
+        const QPointF d = shaft.p2 - shaft.p1;
+        EXPECT_NEAR(std::hypot(d.x(), d.y()), a.length, 1e-3) << a.colour;
+        EXPECT_NEAR(std::atan2(-d.y(), d.x()) * 180 / M_PI, a.angle, 1e-2) << a.colour;
+        const QPointF tip(std::round(shaft.p2.x()), std::round(shaft.p2.y()));
+        tips.push_back(tip);
+        const auto label = textOp(pic(), a.label);
+        ASSERT_TRUE(label.has_value());
+        EXPECT_EQ(label->p1, tip + QPointF(5, -5)) << a.colour;
+        EXPECT_EQ(label->colour, paletteColour(a.colour));
+    }
+    // The two other sides, dotted, from the tips of the lines to the resultant's.
+    const auto sides = ofColour(pic(), Kind::Line, 6);
+    ASSERT_EQ(sides.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(sides[i].style, 2);
+        EXPECT_EQ(sides[i].p1, tips[i]);
+        EXPECT_EQ(sides[i].p2, tips[2]);
+    }
 }
 
-TEST_F(VectorsTest, ParallelogramEdgeCases)
+struct ParallelogramCase {
+    float oa, a, ob, b;
+    QString resultant, phase;
+};
+
+TEST_F(VectorsTest, ParallelogramsOfOtherLines)
 {
-    openSubTopic(w(), 1);
-    typeValue(w(), 0, QStringLiteral("25"));
-    typeValue(w(), 1, QStringLiteral("45"));
-    typeValue(w(), 2, QStringLiteral("25"));
-    typeValue(w(), 3, QStringLiteral("-45"));
-    EXPECT_EQ(pictureText(420, 300), QStringLiteral("Phase =  0°"));
-    typeValue(w(), 0, QStringLiteral("0"));
-    typeValue(w(), 2, QStringLiteral("0"));
-    EXPECT_EQ(pictureText(420, 280), QStringLiteral("Resultant line = 0cm"));
-    // Three lines of no length: their labels stand at O.
-    EXPECT_EQ(pictureText(230, 140), QStringLiteral("O to A."));
-    // A negative length keeps only its size.
-    typeValue(w(), 0, QStringLiteral("-40"));
-    EXPECT_EQ(w().VectorsLineOA, 40);
+    const ParallelogramCase cases[] = {
+        { 25, 45, 25, -45, "Resultant line = 35.36cm", "Phase =  0°" },
+        { 100, 150, 75, 170, "Resultant line = 1.72m", "Phase = 158.56°" },
+        { 100, 90, 0, 0, "Resultant line = 1m", "Phase = 89.43°" },
+        { 0, 56, 0, -85, "Resultant line = 0cm", "Phase =  0°" },
+    };
+    for (const ParallelogramCase& c : cases) {
+        drawWith(w(), 1, [&] {
+            w().VectorsLineOA = c.oa;
+            w().VectorsAngleOA = c.a;
+            w().VectorsLineOB = c.ob;
+            w().VectorsAngleOB = c.b;
+        });
+        expectTexts(pic(), Offset, { { 420, 280, c.resultant, 9, true }, { 420, 300, c.phase, 9, true } });
+    }
+    // To the left of O: the resultant is drawn up and to the left.
+    drawWith(w(), 1, [] {
+        w().VectorsAngleOA = 150;
+        w().VectorsAngleOB = 170;
+    });
+    const vb::PictureOp shaft = ofColour(pic(), Kind::Line, 9).front();
+    EXPECT_LT(shaft.p2.x(), OriginX);
+    EXPECT_LT(shaft.p2.y(), OriginY);
+}
+
+TEST_F(VectorsTest, LinesOfNoLengthStandAtO)
+{
+    drawWith(w(), 1, [] {
+        w().VectorsLineOA = 0;
+        w().VectorsLineOB = 0;
+    });
+    for (const QString label : { "O to A.", "O to B.", "Resultant line." }) {
+        const auto op = textOp(pic(), label);
+        ASSERT_TRUE(op.has_value()) << qPrintable(label);
+        EXPECT_EQ(op->p1, QPointF(OriginX + 5, OriginY - 5)) << qPrintable(label);
+    }
+    for (const int32_t colour : { 12, 5, 9 }) {
+        const auto lines = ofColour(pic(), Kind::Line, colour);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front().p1, lines.front().p2) << colour;
+    }
+    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(VectorsTest, DropOnThePictureOnlyRedraws)
 {
     openSubTopic(w(), 1);
+    typeValue(w(), 0, QStringLiteral("40"));
     const QPoint place = pic()->pos();
     pic()->Cls();
     ASSERT_TRUE(pic()->ops(Kind::Text).empty());
     QMimeData data;
     data.setText(QStringLiteral("dropped"));
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pic(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pic(), &drop);
     EXPECT_TRUE(drop.isAccepted());
-    EXPECT_FALSE(pic()->ops(Kind::Text).empty());
+    expectTexts(pic(), Offset, { { 420, 200, "O to A = 40cm", 12, true } });
     EXPECT_EQ(pic()->pos(), place);
-    EXPECT_EQ(w().VectorsLineOA, 100);
+    EXPECT_EQ(w().VectorsLineOA, 40); // a redraw, not a fresh set-up
 }
+
+struct TheoryCase {
+    int subTopic;
+    QString first, second, third;
+};
 
 TEST_F(VectorsTest, TopicNotes)
 {
-    openSubTopic(w(), 1);
-    w().TheoryButton();
-    EXPECT_EQ(Shared.TheoryText3,
-        QStringLiteral("Proved by giving both vectors the same phase angle, say 12° and making lines O-A 2.5cm and "
-                       "O-B 3.5cm long."));
-    EXPECT_TRUE(Shared.TheoryText4.isEmpty());
+    const TheoryCase cases[] = {
+        { 0, "A vector is a line representing a distance between two points e.g. A to B.",
+            "A bearing is the distance calculated from two other vector lines drawn graphically on a scale of x "
+            "horizontal and y vertical coordinates. The resulting distance C to A can also be found through the use "
+            "of simple matrices.",
+            "The top row representing the x distances and the bottom row the y distances." },
+        { 1, "A vector parallelogram is a useful way of graphically determining the bearing.",
+            "Equal and opposite vectors will cancel, whilst those with the same phase angle will add together.",
+            "Proved by giving both vectors the same phase angle, say 12° and making lines O-A 2.5cm and O-B 3.5cm "
+            "long." },
+    };
+    for (const TheoryCase& c : cases) {
+        openSubTopic(w(), c.subTopic);
+        w().TheoryButton();
+        EXPECT_EQ(Shared.TheoryText1, c.first);
+        EXPECT_EQ(Shared.TheoryText2, c.second);
+        EXPECT_EQ(Shared.TheoryText3, c.third);
+        EXPECT_TRUE(Shared.TheoryText4.isEmpty());
+    }
 }
 
 } // namespace
