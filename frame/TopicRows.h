@@ -40,6 +40,19 @@ inline PromptSpec prompt(TopicText caption, TopicText kind, FieldRef field, std:
         .checks = std::move(checks) };
 }
 
+// The prompt with its value label written by a formatter that takes an output
+// text (FormatLength's cm, m or km; FormatAngle's degrees).
+inline PromptSpec labelledBy(PromptSpec spec, float& field, void (*format)(float, QString&))
+{
+    spec.format = LabelFormat::Custom;
+    spec.formatter = [&field, format] {
+        QString out;
+        format(field, out);
+        return out;
+    };
+    return spec;
+}
+
 // The range checks of a prompt, one per mode of CheckInputRange. The limit is a
 // constant, or another field of the window, read when the check runs (a field
 // is never copied as it stood when the rows were made). `when`: the check runs

@@ -9,23 +9,11 @@
 
 namespace {
 
-// A value label written by one of the formatters that take an output text.
-PromptSpec formatted(PromptSpec spec, float& field, void (*format)(float, QString&))
-{
-    spec.format = LabelFormat::Custom;
-    spec.formatter = [&field, format] {
-        QString out;
-        format(field, out);
-        return out;
-    };
-    return spec;
-}
-
 // Amplitudes and phase angles drop the sign of what was typed.
 PromptSpec magnitude(const QString& caption, const char* kind, float& field, void (*format)(float, QString&),
     std::vector<RangeCheckSpec> checks = {})
 {
-    PromptSpec spec = formatted(prompt(caption, kind, field, std::nullopt, std::move(checks)), field, format);
+    PromptSpec spec = labelledBy(prompt(caption, kind, field, std::nullopt, std::move(checks)), field, format);
     spec.conversion = InputConversion::Absolute;
     return spec;
 }
@@ -86,8 +74,8 @@ CurvesAngleConversion::CurvesAngleConversion()
         },
         {
             .heading = QStringLiteral("Degrees to Radians."),
-            .prompts = { formatted(prompt(QStringLiteral("angle ") + angleMark, PositiveAngle, AngleDegrees,
-                                       std::nullopt, { limited(360) }),
+            .prompts = { labelledBy(prompt(QStringLiteral("angle ") + angleMark, PositiveAngle, AngleDegrees,
+                                        std::nullopt, { limited(360) }),
                 AngleDegrees, FormatAngle) },
             .offsetX = 50,
             .draw = [this] { DrawDegreesToRadians(*this); },

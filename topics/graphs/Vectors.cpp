@@ -20,28 +20,17 @@ PromptSpec coordinate(const char* caption, int16_t& field, double limit)
     return spec;
 }
 
-PromptSpec formatted(PromptSpec spec, float& field, void (*format)(float, QString&))
-{
-    spec.format = LabelFormat::Custom;
-    spec.formatter = [&field, format] {
-        QString out;
-        format(field, out);
-        return out;
-    };
-    return spec;
-}
-
 // Lengths lose their sign; angles are taken as typed.
 PromptSpec length(const char* caption, float& field)
 {
-    PromptSpec spec = formatted(prompt(caption, InputKinds::Length, field, std::nullopt), field, FormatLength);
+    PromptSpec spec = labelledBy(prompt(caption, InputKinds::Length, field, std::nullopt), field, FormatLength);
     spec.conversion = InputConversion::Absolute;
     return spec;
 }
 
 PromptSpec angle(const char* caption, float& field)
 {
-    return formatted(prompt(caption, InputKinds::Angle, field, std::nullopt), field, FormatAngle);
+    return labelledBy(prompt(caption, InputKinds::Angle, field, std::nullopt), field, FormatAngle);
 }
 
 // Takes every drop on the picture and hands it to the window's handler.
