@@ -117,7 +117,7 @@ void Vectors::createControls(QWidget* form)
     TopicTemplate::createControls(form);
     if (auto* picture = form->findChild<vb::PictureBox*>(QStringLiteral("Picture1"))) {
         picture->setAcceptDrops(true);
-        dropFilter_ = new DropFilter(picture, *this);
-        picture->installEventFilter(dropFilter_);
+        // The filter belongs to the picture and goes with it at unload.
+        picture->installEventFilter(new DropFilter(picture, *this));
     }
 }

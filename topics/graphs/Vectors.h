@@ -5,27 +5,24 @@
 
 #include "frame/TopicWindowOf.h"
 
-#include <QPointer>
-
-class QObject;
-
 class Vectors : public TopicWindowOf<Vectors, "Vectors", 63> {
 public:
     Vectors();
 
-    // Every set-up of either sub-topic starts from these.
-    // The journey's points, in miles from the map's centre, y downwards.
-    int16_t VectorsAX = -80;
-    int16_t VectorsAY = -70;
-    int16_t VectorsBX = 100;
-    int16_t VectorsBY = 55;
-    int16_t VectorsCX = -170;
-    int16_t VectorsCY = -20;
+    // Every set-up of either sub-topic gives all ten their start values
+    // (resetValues). The journey's points, in whole miles from the map's
+    // centre, y downwards.
+    int16_t VectorsAX = 0;
+    int16_t VectorsAY = 0;
+    int16_t VectorsBX = 0;
+    int16_t VectorsBY = 0;
+    int16_t VectorsCX = 0;
+    int16_t VectorsCY = 0;
     // The parallelogram's lines: centimetres, and degrees anticlockwise from 0.
-    float VectorsLineOA = 100;
-    float VectorsLineOB = 75;
-    float VectorsAngleOA = 56;
-    float VectorsAngleOB = -85;
+    float VectorsLineOA = 0;
+    float VectorsLineOB = 0;
+    float VectorsAngleOA = 0;
+    float VectorsAngleOB = 0;
 
     // Something dropped on the picture: nothing of ours starts a drag, so
     // nothing is read or moved; the picture is drawn again.
@@ -34,7 +31,4 @@ public:
 protected:
     void resetValues() override;
     void createControls(QWidget* form) override;
-
-private:
-    QPointer<QObject> dropFilter_;
 };
