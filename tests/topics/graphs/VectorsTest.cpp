@@ -287,6 +287,62 @@ TEST_F(VectorsTest, ColumnVectorsStandBetweenTheirBrackets)
     EXPECT_GT(arcs[4].p1.x(), arcs[3].p1.x());
 }
 
+// With text 6 units a character and 12 high: h 12, so the middle line is 6
+// below Y and the numbers start 6 right of X.
+TEST_F(VectorsTest, ColumnVectorsCentreTheNarrowerNumber)
+{
+    openSubTopic(w(), 0);
+    std::vector<std::pair<float, QString>> measured;
+    calc()->setTextMeasure([&](const vb::FontSpec& f, const QString& t) {
+        measured.emplace_back(f.size, t);
+        return QSizeF(t.size() * 6, 12);
+    });
+    // The panel outlives the test: it measures by its font again afterwards.
+    struct Restore {
+        ~Restore()
+        {
+            calc()->setTextMeasure({});
+            Shared.DisplayZoom = 0;
+        }
+    } restore;
+    w().results();
+    expectTexts(calc(), 0,
+        {
+            { 36, 94, "180", 9, false },
+            { 36, 106, "125", 9, false },
+            { 85, 100, "+", 9, false },
+            // 91 after the sign, 10 further: "-75" is centred under "-270".
+            { 107, 94, "-270", 9, false },
+            { 110, 106, "-75", 9, false },
+            { 156, 100, "=", 9, false },
+            { 178, 94, "-90", 9, false },
+            { 181, 106, "50", 9, false },
+        });
+    const auto arcs = calc()->ops(Kind::Arc);
+    ASSERT_EQ(arcs.size(), 6u);
+    const double centres[] = { 16, 85, 87, 156, 158, 227 };
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(arcs[i].p1, QPointF(centres[i], 106)) << i;
+    // Measured a point smaller than printed: "0" only ever for the height.
+    const auto heightSizes = [&] {
+        std::vector<float> sizes;
+        for (const auto& [size, text] : measured)
+            if (text == "0")
+                sizes.push_back(size);
+        return sizes;
+    };
+    EXPECT_EQ(heightSizes(), std::vector<float>({ 8, 8, 8 }));
+
+    // A zoom step measures and prints a point larger; the brackets keep their radius.
+    measured.clear();
+    Shared.DisplayZoom = 1;
+    w().results();
+    EXPECT_EQ(heightSizes(), std::vector<float>({ 9, 9, 9 }));
+    EXPECT_EQ(textOp(calc(), QStringLiteral("180"))->font.size, 10);
+    for (const auto& arc : calc()->ops(Kind::Arc))
+        EXPECT_EQ(arc.radius, 60);
+}
+
 TEST_F(VectorsTest, ThreeEqualPointsGiveNoDistance)
 {
     drawWith(w(), 0, [] {
