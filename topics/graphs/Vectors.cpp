@@ -7,6 +7,7 @@
 #include "topics/graphs/VectorDrawings.h"
 #include "topics/graphs/VectorsTheory.h"
 
+#include <QDropEvent>
 #include <QEvent>
 #include <QObject>
 
@@ -33,7 +34,9 @@ PromptSpec angle(const char* caption, float& field)
     return labelledBy(prompt(caption, InputKinds::Angle, field, std::nullopt), field, FormatAngle);
 }
 
-// Takes every drop on the picture and hands it to the window's handler.
+// Takes drops on the picture and hands them to the window's handler. What is
+// dropped is never read, so a drop is taken as a copy: a source that offers
+// only a move would delete its data after we accepted, so that drop is refused.
 class DropFilter : public QObject {
 public:
     DropFilter(QObject* parent, Vectors& window)
@@ -48,15 +51,27 @@ protected:
         switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove:
-            event->accept();
+            takeAsCopy(static_cast<QDropEvent*>(event));
             return true;
         case QEvent::Drop:
-            event->accept();
-            vb::guardEvent([this] { window_.Picture1_DragDrop(); });
+            if (takeAsCopy(static_cast<QDropEvent*>(event)))
+                vb::guardEvent([this] { window_.Picture1_DragDrop(); });
             return true;
         default:
             return QObject::eventFilter(watched, event);
         }
+    }
+
+private:
+    static bool takeAsCopy(QDropEvent* event)
+    {
+        if (!(event->possibleActions() & Qt::CopyAction)) {
+            event->ignore();
+            return false;
+        }
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return true;
     }
 
 private:

@@ -24,8 +24,8 @@ public:
     float VectorsAngleOA = 0;
     float VectorsAngleOB = 0;
 
-    // Something dropped on the picture: nothing of ours starts a drag, so
-    // nothing is read or moved; the picture is drawn again.
+    // Something dropped on the picture (taken as a copy): nothing of ours
+    // starts a drag, so nothing is read or moved; the picture is drawn again.
     void Picture1_DragDrop();
 
 protected:

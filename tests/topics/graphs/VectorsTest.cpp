@@ -483,24 +483,42 @@ TEST_F(VectorsTest, LinesOfNoLengthStandAtO)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+struct DropCase {
+    Qt::DropActions offered;
+    bool taken;
+};
+
 TEST_F(VectorsTest, DropOnThePictureOnlyRedraws)
 {
-    openSubTopic(w(), 1);
-    typeValue(w(), 0, QStringLiteral("40"));
-    const QPoint place = pic()->pos();
-    pic()->Cls();
-    ASSERT_TRUE(pic()->ops(Kind::Text).empty());
-    QMimeData data;
-    data.setText(QStringLiteral("dropped"));
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pic(), &enter);
-    EXPECT_TRUE(enter.isAccepted());
-    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(pic(), &drop);
-    EXPECT_TRUE(drop.isAccepted());
-    expectTexts(pic(), Offset, { { 420, 200, "O to A = 40cm", 12, true } });
-    EXPECT_EQ(pic()->pos(), place);
-    EXPECT_EQ(w().VectorsLineOA, 40); // a redraw, not a fresh set-up
+    // Nothing dropped is read, so nothing is taken as moved: a source that
+    // offers only a move would delete what it dragged.
+    const DropCase cases[] = {
+        { Qt::CopyAction, true },
+        { Qt::CopyAction | Qt::MoveAction, true },
+        { Qt::MoveAction, false },
+    };
+    for (const DropCase& c : cases) {
+        openSubTopic(w(), 1);
+        typeValue(w(), 0, QStringLiteral("40"));
+        const QPoint place = pic()->pos();
+        pic()->Cls();
+        QMimeData data;
+        data.setText(QStringLiteral("dropped"));
+        QDragEnterEvent enter(QPoint(10, 10), c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pic(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken) << int(c.offered);
+        QDropEvent drop(QPointF(10, 10), c.offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(pic(), &drop);
+        EXPECT_EQ(drop.isAccepted(), c.taken) << int(c.offered);
+        EXPECT_EQ(pic()->pos(), place);
+        EXPECT_EQ(w().VectorsLineOA, 40); // a redraw, not a fresh set-up
+        if (c.taken) {
+            EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+            expectTexts(pic(), Offset, { { 420, 200, "O to A = 40cm", 12, true } });
+        } else {
+            EXPECT_TRUE(pic()->ops(Kind::Text).empty());
+        }
+    }
 }
 
 struct TheoryCase {
