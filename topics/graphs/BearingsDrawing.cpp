@@ -3,7 +3,6 @@
 #include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
-#include "common/NumberTexts.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
 #include "common/TextPrimitives.h"
@@ -14,8 +13,6 @@
 #include "topics/graphs/VectorDrawings.h"
 #include "topics/graphs/Vectors.h"
 #include "topics/graphs/VectorsArithmetic.h"
-
-#include <cmath>
 
 using graphing::text;
 
@@ -33,13 +30,6 @@ QString plain(float value)
 QString signedNumber(float value)
 {
     return checked::signedText(value);
-}
-
-QString rounded(float value)
-{
-    QString out;
-    vb::skip([&] { FormatNumber(value, out, vb::True); });
-    return out;
 }
 
 void mapLine(float x1, float y1, float x2, float y2, int32_t colour, const QString& flags = QString())
@@ -150,7 +140,8 @@ void DrawBearings(Vectors& window)
 
     useValueVersion(window);
     const vectors::Journey j = vectors::journey(ax, ay, bx, by, cx, cy);
-    calcText(10, 5, QStringLiteral("Start A.  x = ") + rounded(ax) + QStringLiteral(":  y = ") + rounded(ay));
+    calcText(10, 5,
+        QStringLiteral("Start A.  x = ") + graphing::number(ax) + QStringLiteral(":  y = ") + graphing::number(ay));
     vb::skip(DrawPolarLine, 0, 10, 28, 30, 0.0f, 9, vb::True);
     calcText(10, 35, QStringLiteral("AB = ") + signedNumber(j.ab) + QStringLiteral(" miles"));
     vb::skip(DrawPolarLine, 0, 10, 58, 30, 0.0f, 9, vb::True);
