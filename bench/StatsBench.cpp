@@ -1,7 +1,7 @@
 // Benchmark (plain main, offscreen): the statistics editor's redraw of each
-// of its seven charts (DrawChart, and the picture painted from what it
-// recorded), with each kind's sample table and with the largest table a
-// student can enter: sixteen rows of frequency 32767.
+// of its seven charts (DrawChart, the picture painted), with each kind's
+// sample table and with the largest table a student can enter: sixteen rows
+// of frequency 32767.
 //
 //   StatsBench [--rounds N]     (N redraws per chart and table, default 200)
 
@@ -50,23 +50,21 @@ void choose(QComboBox& list, int index)
     Q_EMIT list.activated(index);
 }
 
-// Times `rounds` redraws: recording alone, and recording with the painting.
+// Times `rounds` redraws, each up to the painted picture (the picture
+// paints every operation as it is recorded).
 void measure(StatsEditor& editor, int rounds, const char* table)
 {
-    std::vector<double> drawn, painted;
+    std::vector<double> ms;
     for (int r = 0; r < rounds; ++r) {
         QElapsedTimer t;
         t.start();
         editor.DrawChart();
-        drawn.push_back(elapsedMs(t));
         (void)editor.Picture1()->image();
-        painted.push_back(elapsedMs(t));
+        ms.push_back(elapsedMs(t));
     }
-    const Stats d = stats(drawn), p = stats(painted);
-    std::printf("  %-38s %-10s DrawChart median %6.3f worst %6.3f ms; painted median %6.3f worst %6.3f ms, %4zu "
-                "operations\n",
-        qPrintable(editor.Combo1().currentText()), table, d.median, d.worst, p.median, p.worst,
-        editor.Picture1()->log().size());
+    const Stats s = stats(ms);
+    std::printf("  %-38s %-10s DrawChart median %6.3f ms, worst %6.3f ms, %4zu drawing operations\n",
+        qPrintable(editor.Combo1().currentText()), table, s.median, s.worst, editor.Picture1()->log().size());
 }
 
 } // namespace
