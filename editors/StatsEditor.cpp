@@ -120,7 +120,9 @@ void StatsEditor::createEditorControls(QWidget* form)
     place(SSPanel1_, 11880, 480, 2175, 7095);
     Label2_ = new vb::Label(SSPanel1_);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    place(Label2_, 360, 240, 1695, 255);
+    // To the panel's inner edge: the header's last word overran the narrower
+    // width in the fonts the window is shown in.
+    place(Label2_, 360, 240, 1785, 255);
     for (int16_t i = 0; i < Rows; ++i) {
         const int top = RowTop + RowStep * i;
         auto* number = new vb::Label(SSPanel1_);

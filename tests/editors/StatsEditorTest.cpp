@@ -111,6 +111,9 @@ TEST_F(StatsEditorTest, EveryKindLoadsItsSamplesAndHeader)
         chooseKind(c.kind);
         EXPECT_EQ(editor().Caption(), QStringLiteral("STATISTICS EDITOR:   ") + c.caption);
         EXPECT_EQ(editor().Label2().Caption(), c.header);
+        // The header is seen whole.
+        const vb::Label& header = editor().Label2();
+        EXPECT_LE(header.fontMetrics().horizontalAdvance(header.Caption()), header.contentsRect().width()) << c.kind;
         EXPECT_EQ(shownRows(), c.rows) << c.kind;
         EXPECT_EQ(editor().Combo2().isEnabled(), c.rowCountChoice) << c.kind;
     }
