@@ -3,7 +3,8 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
-//   brelmark-snap --window NAME [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--out FOLDER]
+//   brelmark-snap --window NAME [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--action TEXT ...]
+//                 [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
@@ -19,7 +20,8 @@
 // (Proc_1). Then, in the order given, --choose picks the item captioned ITEM
 // in the list named LIST as a student's choice does, and --enter clicks the
 // label named LABEL and enters VALUE in the value entry it opens (the
-// statistics editor's labels are Values<i>, Values1_<i> and Freq<i>).
+// statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
+// --action triggers the window's own toolbar button of that text ("Notes").
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
@@ -34,6 +36,7 @@
 #include "shell/MDIForm1.h"
 #include "windows/InputForm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -81,18 +84,29 @@ void enterValue(TopicWindow& window, int index, const QString& text)
 
 // One --choose or --enter of a window: the control's name and the text.
 struct WindowStep {
-    bool enter = false;
+    enum class Kind { Choose, Enter, Action } kind = Kind::Choose;
     QString control, text;
 };
 
 void runWindowStep(vb::Window& window, const WindowStep& step)
 {
+    if (step.kind == WindowStep::Kind::Action) {
+        for (QAction* action : window.form()->findChildren<QAction*>())
+            if (action->text() == step.text && action->isEnabled()) {
+                action->trigger();
+                settle();
+                return;
+            }
+        std::fprintf(stderr, "no button %s; ignored\n", qPrintable(step.text));
+        return;
+    }
+    const bool enter = step.kind == WindowStep::Kind::Enter;
     QWidget* control = window.form()->findChild<QWidget*>(step.control);
     if (!control || !control->isVisible() || !control->isEnabled()) {
         std::fprintf(stderr, "%s is not shown or not enabled; ignored\n", qPrintable(step.control));
         return;
     }
-    if (auto* list = qobject_cast<QComboBox*>(control); list && !step.enter) {
+    if (auto* list = qobject_cast<QComboBox*>(control); list && !enter) {
         const int index = list->findText(step.text);
         if (index < 0) {
             std::fprintf(stderr, "%s has no item %s; ignored\n", qPrintable(step.control), qPrintable(step.text));
@@ -104,7 +118,7 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
         return;
     }
     auto* label = qobject_cast<vb::Label*>(control);
-    if (!step.enter || !label || !label->Click) {
+    if (!enter || !label || !label->Click) {
         std::fprintf(stderr, "%s cannot take that step; ignored\n", qPrintable(step.control));
         return;
     }
@@ -159,15 +173,17 @@ int main(int argc, char** argv)
     }
     std::vector<WindowStep> windowSteps;
     for (int at = 0; at + 1 < args.size();) {
-        const bool enter = args.at(at) == QLatin1String("--enter");
-        if (!enter && args.at(at) != QLatin1String("--choose")) {
+        const QString option = args.at(at), step = args.at(at + 1);
+        const int equals = int(step.indexOf(QLatin1Char('=')));
+        if (option == QLatin1String("--action"))
+            windowSteps.push_back({ WindowStep::Kind::Action, QString(), step });
+        else if (option != QLatin1String("--enter") && option != QLatin1String("--choose")) {
             ++at;
             continue;
+        } else if (equals > 0) {
+            const auto kind = option == QLatin1String("--enter") ? WindowStep::Kind::Enter : WindowStep::Kind::Choose;
+            windowSteps.push_back({ kind, step.left(equals), step.mid(equals + 1) });
         }
-        const QString step = args.at(at + 1);
-        const int equals = int(step.indexOf(QLatin1Char('=')));
-        if (equals > 0)
-            windowSteps.push_back({ enter, step.left(equals), step.mid(equals + 1) });
         args.remove(at, 2);
     }
     int sub = -1;
@@ -188,7 +204,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
             "       brelmark-snap --window NAME [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] "
-            "[--out FOLDER]\n");
+            "[--action TEXT ...] [--out FOLDER]\n");
         return 2;
     }
     const QStringList values = args.mid(1);
