@@ -69,7 +69,7 @@ bool equalClasses(int kind)
 } // namespace
 
 StatsEditor::StatsEditor()
-    : EditorWindow(QStringLiteral("StatsEditor"), FormWidth, FormHeight)
+    : EditorWindow(QString::fromLatin1(Name), FormWidth, FormHeight)
 {
 }
 
