@@ -187,6 +187,14 @@ TEST_F(StatsEditorRobustnessTest, EveryKindRowCountAndValueLeavesTheEditorSound)
             check(QStringLiteral("%1, captions \"%2\"").arg(kindName, text), false);
         }
 
+        // Every row count again over what the captions now hold.
+        if (e.Combo2().isEnabled()) {
+            for (int index = e.Combo2().count() - 1; index >= 0; --index) {
+                choose(e.Combo2(), index);
+                check(kindName + QStringLiteral(", hostile table, rows to ") + e.Combo2().currentText(), false);
+            }
+        }
+
         // The notes, and the chart back.
         toolbar(1);
         EXPECT_FALSE(e.Label9().isHidden());
