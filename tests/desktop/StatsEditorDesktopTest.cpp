@@ -9,7 +9,9 @@
 #include "shell/MDIForm1.h"
 #include "tests/desktop/DesktopTest.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -26,6 +28,18 @@ protected:
             if (toolbarButtonVisible(i))
                 return true;
         return false;
+    }
+    // The screen as the student sees it, for people to look at.
+    static void shoot(const char* moment)
+    {
+        settle();
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QString path = testOutputDir()
+            + QStringLiteral("/desktop-%1x%2-%3.png")
+                  .arg(screen->size().width())
+                  .arg(screen->size().height())
+                  .arg(QString::fromLatin1(moment));
+        EXPECT_TRUE(screen->grabWindow(0).save(path)) << qPrintable(path);
     }
 };
 
@@ -50,6 +64,7 @@ TEST_F(StatsEditorDesktopTest, TheStudentsClicksMakeItTheCurrentWindowCentredInT
     EXPECT_EQ(editor.Top(), std::max(0, (main.Height() - editor.Height()) / 2));
     EXPECT_GE(editor.frame()->x(), 0);
     EXPECT_GE(editor.frame()->y(), 0);
+    shoot("statistics-editor");
 
     // Back to the topic by a click on it, then to the editor by a click on its chart.
     QTest::mouseClick(topic->frame(), Qt::LeftButton, {}, QPoint(topic->frame()->width() / 2, 8));
