@@ -373,6 +373,11 @@ void StatsEditor::openEntry(int16_t column, vb::Label& label, int16_t Index)
     Shared.SuppressInput = true;
     Shared.InputTarget = &label;
     InputColumn = column;
+    // The calculations go; the notes, if shown, stay in front to read from.
+    if (CalcForm::instance().isLoaded())
+        vb::skip([] { CalcForm::instance().Hide(); });
+    if (Theory::instance().isLoaded() && Theory::instance().Visible())
+        vb::skip([] { Theory::instance().ZOrder(); });
     vb::skip([&] { OpenStatsInput(QString::fromLatin1(InputKinds::PositiveInteger), Index, &label); });
     Shared.SuppressInput = false;
 }

@@ -338,4 +338,21 @@ TEST_F(StatsEditorTest, ClickOnTheChartHidesNotesAndCalculationsWithoutOpeningTh
     EXPECT_TRUE(messages.messages().empty());
 }
 
+TEST_F(StatsEditorTest, AValueEntryHidesTheCalculationsAndKeepsTheNotes)
+{
+    StatsEditor& e = editor();
+    e.Freq_Click(1);
+    InputForm::instance().Cancel_Click();
+    EXPECT_FALSE(CalcForm::instance().isLoaded());
+    EXPECT_FALSE(Theory::instance().isLoaded());
+
+    Theory::instance().Show();
+    CalcForm::instance().Show();
+    e.Freq_Click(1);
+    EXPECT_FALSE(CalcForm::instance().Visible());
+    EXPECT_TRUE(Theory::instance().Visible());
+    EXPECT_TRUE(InputForm::instance().isLoaded());
+    InputForm::instance().Cancel_Click();
+}
+
 } // namespace TEST_FILE
