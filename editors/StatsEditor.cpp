@@ -502,5 +502,11 @@ void StatsEditor::Toolbar1_ButtonClick(int Button)
 
 void StatsEditor::ShowStatsTheory()
 {
-    Label9().setCaption(statsNotes(chartKind()).join(Shared.ParaBreak));
+    Shared.CurrentForm = this;
+    // The shared notes texts hold the kind's paragraphs too, as for a topic.
+    const QStringList notes = statsNotes(chartKind());
+    QString* texts[] = { &Shared.TheoryText1, &Shared.TheoryText2, &Shared.TheoryText3, &Shared.TheoryText4 };
+    for (int i = 0; i < 4; ++i)
+        *texts[i] = notes.value(i);
+    Label9().setCaption(notes.join(Shared.ParaBreak));
 }

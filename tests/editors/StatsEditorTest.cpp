@@ -194,6 +194,9 @@ TEST_F(StatsEditorTest, NotesShowTheKindsFourParagraphs)
     EXPECT_TRUE(notes.startsWith("Cumulative frequency is the sum"));
     EXPECT_TRUE(notes.contains(Shared.ParaBreak + " The shape of the cumulative"));
     EXPECT_TRUE(notes.contains("rather then class frequencies"));
+    EXPECT_TRUE(Shared.TheoryText1.startsWith("Cumulative frequency is the sum"));
+    EXPECT_TRUE(Shared.TheoryText3.startsWith(" The shape of the cumulative"));
+    EXPECT_TRUE(Shared.TheoryText4.endsWith("the more reliable that prediction will be."));
     editor().Toolbar1_ButtonClick(2);
     EXPECT_TRUE(editor().Label9().isHidden());
 }
