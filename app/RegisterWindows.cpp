@@ -68,7 +68,7 @@ void registerWindows()
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
     window<GraphEditor>("GraphEditor");
-    window<StatsEditor>("StatsEditor");
+    window<StatsEditor>(StatsEditor::Name);
     window<AlgebraEditor>("AlgebraEditor");
     window<Programming>("Programming");
     window<SupplyDemand>("SupplyDemand");

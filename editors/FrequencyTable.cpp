@@ -66,8 +66,12 @@ double observationAt(
     for (size_t k = 0; k < rows; ++k) {
         // A class of no (or negative) frequency holds no observation.
         reached += std::max(frequencies[k], 0);
-        if (reached >= position)
-            return x1[k] + halfWidth;
+        if (reached < position)
+            continue;
+        // The observations are Singles: one beyond their range is not taken
+        // and stays 0.
+        const double value = x1[k] + halfWidth;
+        return std::abs(value) <= std::numeric_limits<float>::max() ? value : 0;
     }
     return 0;
 }

@@ -57,7 +57,7 @@ struct CumulativeSummary {
 CumulativeSummary cumulativeSummary(
     const std::vector<double>& x1, double halfWidth, const std::vector<int32_t>& frequencies);
 // Observation `position` (from 1) of the table read class by class; 0 when
-// there is none. Computed from the running totals, so no list is built.
+// there is none or when it is beyond a Single. Computed from the running totals, so no list is built.
 double observationAt(
     const std::vector<double>& x1, double halfWidth, const std::vector<int32_t>& frequencies, int64_t position);
 

@@ -8,7 +8,11 @@
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
+#include "windows/CalcForm.h"
+#include "windows/InputForm.h"
 #include "windows/InputKinds.h"
+#include "windows/MainWindowLink.h"
+#include "windows/Theory.h"
 
 #include <QComboBox>
 #include <QToolBar>
@@ -65,7 +69,7 @@ bool equalClasses(int kind)
 } // namespace
 
 StatsEditor::StatsEditor()
-    : EditorWindow(QStringLiteral("StatsEditor"), FormWidth, FormHeight)
+    : EditorWindow(QString::fromLatin1(Name), FormWidth, FormHeight)
 {
 }
 
@@ -97,6 +101,7 @@ void StatsEditor::createEditorControls(QWidget* form)
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     place(Picture1_, 120, 480, 11655, 9615);
     Picture1_->setScale(0, 0, 581, 445);
+    Picture1_->Click = [this] { vb::guardEvent([this] { Picture1_Click(); }); };
     Label9_ = new vb::Label(Picture1_);
     Label9_->setObjectName(QStringLiteral("Label9"));
     Label9_->setWordWrap(true);
@@ -115,7 +120,9 @@ void StatsEditor::createEditorControls(QWidget* form)
     place(SSPanel1_, 11880, 480, 2175, 7095);
     Label2_ = new vb::Label(SSPanel1_);
     Label2_->setObjectName(QStringLiteral("Label2"));
-    place(Label2_, 360, 240, 1695, 255);
+    // To the panel's inner edge: the header's last word overran the narrower
+    // width in the fonts the window is shown in.
+    place(Label2_, 360, 240, 1785, 255);
     for (int16_t i = 0; i < Rows; ++i) {
         const int top = RowTop + RowStep * i;
         auto* number = new vb::Label(SSPanel1_);
@@ -138,7 +145,7 @@ void StatsEditor::createEditorControls(QWidget* form)
         Values_.add(i, value);
         auto* valueTo = cell(QStringLiteral("Values1_%1"), 960);
         valueTo->Click = [this, i] { vb::guardEvent([this, i] { Values1_Click(i); }); };
-        valueTo->Change = [this, i] { vb::guardEvent([this, i] { Values_Change(i); }); };
+        valueTo->Change = [this, i] { vb::guardEvent([this, i] { Values1_Change(i); }); };
         Values1_.add(i, valueTo);
         auto* frequency = cell(QStringLiteral("Freq%1"), 1560);
         frequency->Click = [this, i] { vb::guardEvent([this, i] { Freq_Click(i); }); };
@@ -170,6 +177,8 @@ void StatsEditor::editorControlsDestroyed()
 
 void StatsEditor::Form_Load()
 {
+    Shared.CurrentForm = this;
+    usePicture(Picture1(), 1.0f, 0);
     LastRow = 15;
     vb::Randomize();
     for (int n = 4; n <= 15; ++n)
@@ -192,11 +201,46 @@ void StatsEditor::Form_Activate()
 {
     // The charts' labels are written at the library's usual precision.
     Shared.FullPrecision = false;
+    Shared.CurrentForm = this;
     EditorWindow::Form_Activate();
+    if (MainWindowLink* main = mainWindowLink()) {
+        vb::skip([&] {
+            // Centred; a main window smaller than the editor shows its top
+            // left corner, so the title bar stays within reach.
+            setTop(std::max(0, (main->mainHeight() - Height()) / 2));
+            setLeft(std::max(0, (main->mainWidth() - Width()) / 2));
+        });
+    }
+}
+
+void StatsEditor::Proc_1()
+{
+    // Loading chooses the first kind: take the slot's before it.
+    const int kind = chartKind();
+    Show();
+    ZOrder();
+    Combo1().setCurrentIndex(kind);
+    vb::skip([this] { Combo1_Click(); });
+}
+
+void StatsEditor::results()
+{
+    DrawChart();
+}
+
+void StatsEditor::Picture1_Click()
+{
+    // Referring to a shared window loads it: hide only those that are there.
+    if (Theory::instance().isLoaded())
+        Theory::instance().Hide();
+    if (CalcForm::instance().isLoaded())
+        CalcForm::instance().Hide();
 }
 
 void StatsEditor::Combo1_Click()
 {
+    Shared.CurrentForm = this;
+    usePicture(Picture1());
     Shared.SubTopic(Slot) = std::max(0, Combo1().currentIndex());
     Label9().hide();
     SelectChartKind();
@@ -214,6 +258,13 @@ void StatsEditor::Combo2_Click()
 void StatsEditor::SelectChartKind()
 {
     Show();
+    Shared.CurrentForm = this;
+    usePicture(Picture1());
+    Shared.ToolbarFlagGraph = false;
+    Shared.ToolbarFlagCalc = chartKind() == 5;
+    Shared.ToolbarFlagNotes = false;
+    Shared.ToolbarFlagPrint = false;
+    Shared.ToolbarFlagCopy = false;
     LastRow = 12;
     vb::skip([this] { LayoutDataColumns(); });
     vb::skip([this] { LoadSampleData(); });
@@ -322,6 +373,11 @@ void StatsEditor::openEntry(int16_t column, vb::Label& label, int16_t Index)
     Shared.SuppressInput = true;
     Shared.InputTarget = &label;
     InputColumn = column;
+    // The calculations go; the notes, if shown, stay in front to read from.
+    if (CalcForm::instance().isLoaded())
+        vb::skip([] { CalcForm::instance().Hide(); });
+    if (Theory::instance().isLoaded() && Theory::instance().Visible())
+        vb::skip([] { Theory::instance().ZOrder(); });
     vb::skip([&] { OpenStatsInput(QString::fromLatin1(InputKinds::PositiveInteger), Index, &label); });
     Shared.SuppressInput = false;
 }
@@ -347,11 +403,40 @@ void StatsEditor::OpenStatsInput(const QString& Kind, int16_t Index, QWidget* be
     OpenValueEntry(prompt, Kind, beside);
 }
 
-void StatsEditor::Values_Change(int16_t)
+double StatsEditor::enteredValue(vb::Label& label)
+{
+    if (Shared.InputTarget == &label && InputForm::instance().isLoaded())
+        return vb::Val(InputForm::instance().InputValue().Text());
+    return vb::Val(label.Caption());
+}
+
+void StatsEditor::restrictEntry(vb::Label& label, double& value)
+{
+    // Only the value entry's writes: the window's own are in range already.
+    if (Shared.InputTarget == &label)
+        vb::skip([&] { CheckInputRange(value, LargestEntry, RangeMaxMagnitude); });
+}
+
+void StatsEditor::Values_Change(int16_t Index)
+{
+    valueChanged(Values()(Index));
+}
+
+void StatsEditor::Values1_Change(int16_t Index)
+{
+    valueChanged(Values1()(Index));
+}
+
+void StatsEditor::valueChanged(vb::Label& label)
 {
     if (Shared.SuppressInput || writingTable_)
         return;
     Label9().hide();
+    // A value beyond the table's whole numbers (shown by the entry as a long
+    // exponent or as "Infinity") is restricted, with the message; one within
+    // them keeps the text the entry wrote.
+    double value = enteredValue(label);
+    restrictEntry(label, value);
     if (equalClasses(chartKind()))
         vb::skip([this] { FillEqualClasses(); });
     vb::skip([this] { DrawChart(); });
@@ -362,10 +447,8 @@ void StatsEditor::Freq_Change(int16_t Index)
     if (Shared.SuppressInput || writingTable_)
         return;
     Label9().hide();
-    double value = vb::Val(Freq()(Index).Caption());
-    // A frequency beyond the table's whole numbers is restricted, with the message.
-    if (Shared.InputTarget == &Freq()(Index))
-        vb::skip([&] { CheckInputRange(value, LargestFrequency, RangeMaxMagnitude); });
+    double value = enteredValue(Freq()(Index));
+    restrictEntry(Freq()(Index), value);
     setCaptionQuietly(Freq()(Index), vb::CStr(double(stats::frequencyOf(value))));
     vb::skip([this] { DrawChart(); });
 }
@@ -385,19 +468,20 @@ StatsTable StatsEditor::table()
 
 void StatsEditor::DrawChart()
 {
-    Calcbox().Cls();
-    Picture1().Cls();
+    Calcbox()->Cls();
+    Picture1()->Cls();
     const float zoom = Shared.DisplayZoom;
     Shared.DisplayZoom = 0;
     Shared.SuppressInput = false;
     vb::setHourglass(true);
-    usePicture(&Picture1(), 1.0f, 0);
+    usePicture(Picture1(), 1.0f, 0);
     const int kind = chartKind();
     setCaption(WindowTitle + QStringLiteral(":   ") + statsChartText(kind));
     const int calcHeights[StatsChartKinds] = { 148, 148, 148, 148, 148, 300, 267 };
-    Calcbox().resize(Calcbox().width(), calcHeights[kind]);
+    Calcbox()->resize(Calcbox()->width(), calcHeights[kind]);
     drawStatsChart(kind, table());
-    usePicture(&Picture1(), 1.0f, 0);
+    usePicture(Picture1(), 1.0f, 0);
+    Shared.CurrentForm = this;
     SSPanel2().setCaption(Caption());
     Shared.DisplayZoom = zoom;
     vb::setHourglass(false);
@@ -408,7 +492,7 @@ void StatsEditor::Toolbar1_ButtonClick(int Button)
 {
     if (Button == 1) {
         Label9().show();
-        Picture1().Cls();
+        Picture1()->Cls();
         ShowStatsTheory();
     } else if (Button == 2) {
         Label9().hide();
@@ -418,5 +502,11 @@ void StatsEditor::Toolbar1_ButtonClick(int Button)
 
 void StatsEditor::ShowStatsTheory()
 {
-    Label9().setCaption(statsNotes(chartKind()).join(Shared.ParaBreak));
+    Shared.CurrentForm = this;
+    // The shared notes texts hold the kind's paragraphs too, as for a topic.
+    const QStringList notes = statsNotes(chartKind());
+    QString* texts[] = { &Shared.TheoryText1, &Shared.TheoryText2, &Shared.TheoryText3, &Shared.TheoryText4 };
+    for (int i = 0; i < 4; ++i)
+        *texts[i] = notes.value(i);
+    Label9().setCaption(notes.join(Shared.ParaBreak));
 }

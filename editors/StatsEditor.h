@@ -3,7 +3,12 @@
 // through the value-entry window, drawn at once as one of seven charts. The
 // table lives in the captions of the row labels; every chart reads them
 // again. Choosing a chart kind loads that kind's sample table.
+//
+// It takes part in the shared state as an editor: activated, it becomes
+// CurrentForm (its chart kind is its SubTopic slot) but offers no topic
+// toolbar.
 
+#include "common/TopicWindow.h"
 #include "editors/EditorWindow.h"
 #include "editors/StatsCharts.h"
 #include "platform/Controls.h"
@@ -14,18 +19,31 @@
 #include <QComboBox>
 class QToolBar;
 
-class StatsEditor : public EditorWindow<vb::SingleWindow<StatsEditor>> {
+class StatsEditor : public EditorWindow<TopicWindow> {
 public:
     StatsEditor();
     ~StatsEditor() override;
+    static StatsEditor& instance() { return vb::Windows::get<StatsEditor>(); }
 
+    static constexpr const char* Name = "StatsEditor";
     static constexpr int Rows = 16;
     static constexpr int Slot = 126;
-    static constexpr int LargestFrequency = 32767;
+    // The largest number an entry puts in the table; larger ones are
+    // restricted to it, so that every table entered is charted in full.
+    static constexpr int LargestEntry = 32767;
+
+    int TopicSlot() const override { return Slot; }
+    // Shows the window in front with the chart kind of its slot, as a choice
+    // of that kind in the list does.
+    void Proc_1() override;
+    // Redraws the chart of the current table.
+    void results() override;
+    bool isToolWindow() const override { return true; }
+    bool hasTheoryButton() const override { return false; }
 
     // Controls (reaching one loads the window).
-    vb::PictureBox& Picture1() { return *loaded(Picture1_); }
-    vb::PictureBox& Calcbox() { return *loaded(Calcbox_); }
+    vb::PictureBox* Picture1() override { return loaded(Picture1_); }
+    vb::PictureBox* Calcbox() override { return loaded(Calcbox_); }
     vb::Label& Label9() { return *loaded(Label9_); }
     vb::Label& Label2() { return *loaded(Label2_); }
     vb::Panel3D& SSPanel2() { return *loaded(SSPanel2_); }
@@ -45,10 +63,13 @@ public:
     void Combo2_Click();
     // 1 "Notes", 2 "Graphs".
     void Toolbar1_ButtonClick(int Button);
+    // Hides the notes and calculations windows (without loading them).
+    void Picture1_Click();
     void Values_Click(int16_t Index);
     void Values1_Click(int16_t Index);
     void Freq_Click(int16_t Index);
     void Values_Change(int16_t Index);
+    void Values1_Change(int16_t Index);
     void Freq_Change(int16_t Index);
     void DrawChart();
 
@@ -71,6 +92,13 @@ private:
     void OpenStatsInput(const QString& Kind, int16_t Index, QWidget* beside);
     void ShowStatsTheory();
     void openEntry(int16_t column, vb::Label& label, int16_t Index);
+    void valueChanged(vb::Label& label);
+    // The number a change of `label` brings: the value entry's box while it
+    // writes the label (the label may show it shortened or as a word), else
+    // the caption.
+    double enteredValue(vb::Label& label);
+    // Holds an entry within LargestEntry, with the range message.
+    void restrictEntry(vb::Label& label, double& value);
     // Writes captions without their change handlers taking them as entries.
     void setCaptionQuietly(vb::Label& label, const QString& caption);
 

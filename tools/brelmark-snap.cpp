@@ -3,7 +3,8 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
-//   brelmark-snap --window NAME [--out FOLDER]
+//   brelmark-snap --window NAME [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--action TEXT ...]
+//                 [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
@@ -14,11 +15,18 @@
 // Message boxes are printed and answered with OK.
 //
 // --window NAME opens a window that is no topic of the contents (an editor,
-// the programming window) by its registered name and saves it.
+// the programming window) by its registered name and saves it. For a window
+// that keeps a sub-topic slot, --sub K sets that slot and sets the window up
+// (Proc_1). Then, in the order given, --choose picks the item captioned ITEM
+// in the list named LIST as a student's choice does, and --enter clicks the
+// label named LABEL and enters VALUE in the value entry it opens (the
+// statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
+// --action triggers the window's own toolbar button of that text ("Notes").
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -28,13 +36,16 @@
 #include "shell/MDIForm1.h"
 #include "windows/InputForm.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -42,6 +53,18 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+// Types `text` into the open value entry key by key and accepts it.
+void typeIntoValueEntry(const QString& text)
+{
+    InputForm& entry = InputForm::instance();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&entry.InputValue(), &press);
+    }
+    entry.OK().click();
+    settle();
 }
 
 // The road of a typed value: the prompt opens the value entry, the text is
@@ -55,14 +78,54 @@ void enterValue(TopicWindow& window, int index, const QString& text)
     }
     prompts->get(index)->click();
     settle();
-    InputForm& entry = InputForm::instance();
     // Typed key by key, so the entry window's key rules apply as for a student.
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(&entry.InputValue(), &press);
+    typeIntoValueEntry(text);
+}
+
+// One --choose or --enter of a window: the control's name and the text.
+struct WindowStep {
+    enum class Kind { Choose, Enter, Action } kind = Kind::Choose;
+    QString control, text;
+};
+
+void runWindowStep(vb::Window& window, const WindowStep& step)
+{
+    if (step.kind == WindowStep::Kind::Action) {
+        for (QAction* action : window.form()->findChildren<QAction*>())
+            if (action->text() == step.text && action->isEnabled()) {
+                action->trigger();
+                settle();
+                return;
+            }
+        std::fprintf(stderr, "no button %s; ignored\n", qPrintable(step.text));
+        return;
     }
-    entry.OK().click();
+    const bool enter = step.kind == WindowStep::Kind::Enter;
+    QWidget* control = window.form()->findChild<QWidget*>(step.control);
+    if (!control || !control->isVisible() || !control->isEnabled()) {
+        std::fprintf(stderr, "%s is not shown or not enabled; ignored\n", qPrintable(step.control));
+        return;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(control); list && !enter) {
+        const int index = list->findText(step.text);
+        if (index < 0) {
+            std::fprintf(stderr, "%s has no item %s; ignored\n", qPrintable(step.control), qPrintable(step.text));
+            return;
+        }
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+        settle();
+        return;
+    }
+    auto* label = qobject_cast<vb::Label*>(control);
+    if (!enter || !label || !label->Click) {
+        std::fprintf(stderr, "%s cannot take that step; ignored\n", qPrintable(step.control));
+        return;
+    }
+    label->Click();
     settle();
+    if (InputForm::instance().isLoaded())
+        typeIntoValueEntry(step.text);
 }
 
 bool save(const QImage& image, const QString& path)
@@ -108,6 +171,27 @@ int main(int argc, char** argv)
         toolbar << args.at(at + 1).toInt();
         args.remove(at, 2);
     }
+    std::vector<WindowStep> windowSteps;
+    for (int at = 0; at + 1 < args.size();) {
+        const QString option = args.at(at), step = args.at(at + 1);
+        const int equals = int(step.indexOf(QLatin1Char('=')));
+        if (option == QLatin1String("--action"))
+            windowSteps.push_back({ WindowStep::Kind::Action, QString(), step });
+        else if (option != QLatin1String("--enter") && option != QLatin1String("--choose")) {
+            ++at;
+            continue;
+        } else if (equals > 0) {
+            const auto kind = option == QLatin1String("--enter") ? WindowStep::Kind::Enter : WindowStep::Kind::Choose;
+            windowSteps.push_back({ kind, step.left(equals), step.mid(equals + 1) });
+        }
+        args.remove(at, 2);
+    }
+    int sub = -1;
+    const int subAt = int(args.indexOf(QStringLiteral("--sub")));
+    if (subAt >= 0 && subAt + 1 < args.size()) {
+        sub = args.at(subAt + 1).toInt();
+        args.remove(subAt, 2);
+    }
     QString windowName;
     const int windowAt = int(args.indexOf(QStringLiteral("--window")));
     if (windowAt >= 0 && windowAt + 1 < args.size()) {
@@ -119,7 +203,8 @@ int main(int argc, char** argv)
     if (!ok) {
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
-            "       brelmark-snap --window NAME [--out FOLDER]\n");
+            "       brelmark-snap --window NAME [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] "
+            "[--action TEXT ...] [--out FOLDER]\n");
         return 2;
     }
     const QStringList values = args.mid(1);
@@ -148,10 +233,22 @@ int main(int argc, char** argv)
             window->Show();
             window->ZOrder();
             settle();
+            auto* topicWindow = dynamic_cast<TopicWindow*>(window);
+            if (sub >= 0 && topicWindow) {
+                vb::skip([&] { Shared.SubTopic(topicWindow->TopicSlot()) = sub; });
+                topicWindow->Proc_1();
+                settle();
+            }
+            for (const WindowStep& step : windowSteps)
+                runWindowStep(*window, step);
             std::printf("%s\n", qPrintable(window->Caption()));
-            const QString stem = outDir + QStringLiteral("/window-") + windowName;
+            QString stem = outDir + QStringLiteral("/window-") + windowName;
+            if (sub >= 0)
+                stem += QStringLiteral("-sub%1").arg(sub);
             saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));
             saved = save(window->form()->grab().toImage(), stem + QStringLiteral(".png")) && saved;
+            if (topicWindow && topicWindow->Picture1())
+                saved = save(topicWindow->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
         }
         std::fflush(stdout);
         vb::Windows::destroyAll();

@@ -141,6 +141,24 @@ TEST(FrequencyTableTest, ObservationsFollowTheRunningTotals)
         EXPECT_EQ(observationAt(x1, 1, f, c.position), c.value) << c.position;
 }
 
+TEST(FrequencyTableTest, ObservationsBeyondASingleAreZero)
+{
+    const std::vector<double> x1 { 3e38, -3e38, 1 };
+    const std::vector<int32_t> f { 1, 1, 1 };
+    const struct {
+        double halfWidth;
+        double first, second;
+    } cases[] = { { 1e38, 0, -2e38 }, { -1e38, 2e38, 0 }, { 0.5, 3e38 + 0.5, -3e38 + 0.5 } };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(observationAt(x1, c.halfWidth, f, 1), c.first) << c.halfWidth;
+        EXPECT_DOUBLE_EQ(observationAt(x1, c.halfWidth, f, 2), c.second) << c.halfWidth;
+        EXPECT_DOUBLE_EQ(observationAt(x1, c.halfWidth, f, 3), 1 + c.halfWidth) << c.halfWidth;
+    }
+    const auto s = cumulativeSummary(x1, 1e38, f);
+    EXPECT_EQ(s.lowest, 0);
+    EXPECT_DOUBLE_EQ(s.median, -2e38);
+}
+
 TEST(FrequencyTableTest, SummaryWithoutObservationsCollapsesTheBox)
 {
     for (const auto& f : { std::vector<int32_t>(16, 0), std::vector<int32_t>(16, -3), std::vector<int32_t> {} }) {

@@ -4,12 +4,25 @@
 #include "platform/Runtime.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
+#include "windows/CalcForm.h"
 #include "windows/InputForm.h"
+#include "windows/MainWindowLink.h"
+#include "windows/Theory.h"
 
 #include <QComboBox>
 #include <QTest>
 
 namespace TEST_FILE {
+
+// A main window of a given outer size in twips, and nothing else.
+struct SizedMainWindow : MainWindowLink {
+    int width = 0, height = 0;
+    int mainWidth() override { return width; }
+    int mainHeight() override { return height; }
+    QAction* toolbarButton(int) override { return nullptr; }
+    QWidget* mainWidget() override { return nullptr; }
+    void dockSponsorWindow() override { }
+};
 
 class StatsEditorTest : public ProgramTest {
 protected:
@@ -68,7 +81,7 @@ TEST_F(StatsEditorTest, OpensOnTheFrequencyPolygon)
     EXPECT_EQ(e.Freq()(0).x(), vb::twipsToPixels(1260));
     EXPECT_EQ(e.Combo2().currentText(), "4");
     EXPECT_EQ(e.Freq()(7).Caption(), "5");
-    EXPECT_FALSE(e.Picture1().log().empty());
+    EXPECT_FALSE(e.Picture1()->log().empty());
     Shared.FullPrecision = true;
     e.activate();
     EXPECT_FALSE(Shared.FullPrecision);
@@ -98,6 +111,9 @@ TEST_F(StatsEditorTest, EveryKindLoadsItsSamplesAndHeader)
         chooseKind(c.kind);
         EXPECT_EQ(editor().Caption(), QStringLiteral("STATISTICS EDITOR:   ") + c.caption);
         EXPECT_EQ(editor().Label2().Caption(), c.header);
+        // The header is seen whole.
+        const vb::Label& header = editor().Label2();
+        EXPECT_LE(header.fontMetrics().horizontalAdvance(header.Caption()), header.contentsRect().width()) << c.kind;
         EXPECT_EQ(shownRows(), c.rows) << c.kind;
         EXPECT_EQ(editor().Combo2().isEnabled(), c.rowCountChoice) << c.kind;
     }
@@ -137,6 +153,38 @@ TEST_F(StatsEditorTest, FrequencyEntryPromptsAndIsHeldWithinRange)
     EXPECT_EQ(editor().table().freqData[2], 32767);
 }
 
+TEST_F(StatsEditorTest, EntriesBeyondTheTableAreRestrictedWithTheMessage)
+{
+    chooseKind(4); // every column clickable
+    const QString beyondDouble(400, QLatin1Char('9'));
+    const struct {
+        void (StatsEditor::*click)(int16_t);
+        vb::ControlArray<vb::Label>& (StatsEditor::*column)();
+        int16_t row;
+        QString typed;
+        const char* shown;
+        bool message;
+    } cases[] = {
+        { &StatsEditor::Freq_Click, &StatsEditor::Freq, 1, beyondDouble, "32767", true },
+        { &StatsEditor::Values_Click, &StatsEditor::Values, 2, QStringLiteral("40000"), "32767", true },
+        { &StatsEditor::Values1_Click, &StatsEditor::Values1, 3, beyondDouble, "32767", true },
+        { &StatsEditor::Values1_Click, &StatsEditor::Values1, 4, QStringLiteral("32767"), "32767", false },
+        { &StatsEditor::Values_Click, &StatsEditor::Values, 5, QStringLiteral("30"), "30", false },
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        enter((editor().*c.column)()(c.row), c.click, c.row, c.typed);
+        EXPECT_EQ((editor().*c.column)()(c.row).Caption(), c.shown) << c.row;
+        EXPECT_EQ(messages.messages().size(), c.message ? 1u : 0u) << c.row;
+        if (c.message && !messages.messages().empty()) {
+            EXPECT_EQ(messages.messages()[0].title, "Input range limited.");
+        }
+    }
+    // The chart reads the restricted table.
+    EXPECT_EQ(editor().table().freqData[1], 32767);
+    EXPECT_EQ(editor().table().valueData[2], 32767.0f);
+}
+
 TEST_F(StatsEditorTest, NotesShowTheKindsFourParagraphs)
 {
     chooseKind(5);
@@ -146,6 +194,9 @@ TEST_F(StatsEditorTest, NotesShowTheKindsFourParagraphs)
     EXPECT_TRUE(notes.startsWith("Cumulative frequency is the sum"));
     EXPECT_TRUE(notes.contains(Shared.ParaBreak + " The shape of the cumulative"));
     EXPECT_TRUE(notes.contains("rather then class frequencies"));
+    EXPECT_TRUE(Shared.TheoryText1.startsWith("Cumulative frequency is the sum"));
+    EXPECT_TRUE(Shared.TheoryText3.startsWith(" The shape of the cumulative"));
+    EXPECT_TRUE(Shared.TheoryText4.endsWith("the more reliable that prediction will be."));
     editor().Toolbar1_ButtonClick(2);
     EXPECT_TRUE(editor().Label9().isHidden());
 }
@@ -153,7 +204,7 @@ TEST_F(StatsEditorTest, NotesShowTheKindsFourParagraphs)
 TEST_F(StatsEditorTest, ChartsAreDrawnUnzoomedAndTheZoomKept)
 {
     const auto titleSize = [this] {
-        for (const auto& op : editor().Picture1().ops(vb::PictureOp::Kind::Text))
+        for (const auto& op : editor().Picture1()->ops(vb::PictureOp::Kind::Text))
             if (op.text == "Class range x1 to x2")
                 return double(op.font.size);
         return -1.0;
@@ -184,8 +235,127 @@ TEST_F(StatsEditorTest, HostileCaptionsNeverStopTheEditor)
                 editor().Freq()(i).setCaption(QString::fromLatin1(value));
             }
         editor().DrawChart();
-        EXPECT_FALSE(editor().Picture1().log().empty()) << kind;
+        EXPECT_FALSE(editor().Picture1()->log().empty()) << kind;
     }
+}
+
+TEST_F(StatsEditorTest, ActivationMakesItTheCurrentWindowKeepingItsKindInItsSlot)
+{
+    StatsEditor& e = editor();
+    EXPECT_EQ(e.TopicSlot(), 126);
+    Shared.CurrentForm = nullptr;
+    e.activate();
+    EXPECT_EQ(Shared.CurrentForm, &e);
+    // The library finds the window's own picture and calculations box there.
+    EXPECT_EQ(Shared.CurrentForm->Picture1(), e.Picture1());
+    EXPECT_EQ(Shared.CurrentForm->Calcbox(), e.Calcbox());
+
+    Shared.CurrentForm = nullptr;
+    chooseKind(4);
+    EXPECT_EQ(Shared.SubTopic(126), 4);
+    EXPECT_EQ(Shared.CurrentForm, &e);
+    EXPECT_EQ(Shared.CurrentPicture, e.Picture1());
+
+    // A redraw through the shared interface draws the table again.
+    e.Picture1()->Cls();
+    Shared.CurrentForm->results();
+    EXPECT_FALSE(e.Picture1()->ops(vb::PictureOp::Kind::Text).empty());
+    EXPECT_EQ(e.Caption(), "STATISTICS EDITOR:   Histogram (Unequal Class Intervals).");
+
+    // Only the cumulative chart offers its calculations.
+    chooseKind(5);
+    EXPECT_TRUE(Shared.ToolbarFlagCalc);
+    chooseKind(0);
+    EXPECT_FALSE(Shared.ToolbarFlagCalc);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(StatsEditorTest, SetUpThroughTheSharedInterfaceShowsTheKindOfItsSlot)
+{
+    // Closed, then opened again on the slot's kind, and again while open.
+    const struct {
+        int kind;
+        const char* caption;
+    } cases[] = { { 6, "STATISTICS EDITOR:   Pie Chart." }, { 3, "STATISTICS EDITOR:   Histogram." } };
+    for (const auto& [kind, caption] : cases) {
+        Shared.SubTopic(126) = kind;
+        StatsEditor::instance().Proc_1();
+        StatsEditor& e = StatsEditor::instance();
+        EXPECT_TRUE(e.Visible());
+        EXPECT_EQ(e.Combo1().currentIndex(), kind);
+        EXPECT_EQ(e.Caption(), caption);
+        EXPECT_EQ(Shared.SubTopic(126), kind);
+        EXPECT_EQ(Shared.CurrentForm, &e);
+    }
+}
+
+TEST_F(StatsEditorTest, ActivationCentresItInTheMainWindow)
+{
+    StatsEditor& e = editor();
+    SizedMainWindow main;
+    setMainWindowLink(&main);
+    const struct {
+        int mainWidth, mainHeight;
+        bool larger;
+    } cases[] = {
+        { 30000, 24000, true },
+        { 20001, 13001, true },
+        // Smaller than the editor: its top left corner stays in view.
+        { 9000, 6000, false },
+    };
+    for (const auto& c : cases) {
+        main.width = c.mainWidth;
+        main.height = c.mainHeight;
+        e.Move(15, 15);
+        e.activate();
+        const int width = e.Width(), height = e.Height();
+        ASSERT_GT(width, 14000);
+        if (c.larger) {
+            EXPECT_EQ(e.Left(), (c.mainWidth - width) / 2) << c.mainWidth;
+            EXPECT_EQ(e.Top(), (c.mainHeight - height) / 2) << c.mainHeight;
+            EXPECT_GT(e.Left(), 0);
+        } else {
+            EXPECT_EQ(e.Left(), 0);
+            EXPECT_EQ(e.Top(), 0);
+        }
+    }
+    setMainWindowLink(nullptr);
+}
+
+TEST_F(StatsEditorTest, ClickOnTheChartHidesNotesAndCalculationsWithoutOpeningThem)
+{
+    StatsEditor& e = editor();
+    QTest::mouseClick(e.Picture1(), Qt::LeftButton);
+    EXPECT_FALSE(Theory::instance().isLoaded());
+    EXPECT_FALSE(CalcForm::instance().isLoaded());
+
+    Theory::instance().Show();
+    CalcForm::instance().Show();
+    ASSERT_TRUE(Theory::instance().Visible());
+    ASSERT_TRUE(CalcForm::instance().Visible());
+    QTest::mouseClick(e.Picture1(), Qt::LeftButton);
+    EXPECT_FALSE(Theory::instance().Visible());
+    EXPECT_FALSE(CalcForm::instance().Visible());
+    // The chart stays as it was.
+    EXPECT_EQ(e.Caption(), "STATISTICS EDITOR:   Frequency Polygon.");
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(StatsEditorTest, AValueEntryHidesTheCalculationsAndKeepsTheNotes)
+{
+    StatsEditor& e = editor();
+    e.Freq_Click(1);
+    InputForm::instance().Cancel_Click();
+    EXPECT_FALSE(CalcForm::instance().isLoaded());
+    EXPECT_FALSE(Theory::instance().isLoaded());
+
+    Theory::instance().Show();
+    CalcForm::instance().Show();
+    e.Freq_Click(1);
+    EXPECT_FALSE(CalcForm::instance().Visible());
+    EXPECT_TRUE(Theory::instance().Visible());
+    EXPECT_TRUE(InputForm::instance().isLoaded());
+    InputForm::instance().Cancel_Click();
 }
 
 } // namespace TEST_FILE

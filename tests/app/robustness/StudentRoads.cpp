@@ -76,7 +76,12 @@ QString roadName(Road road)
 
 bool enterByRoad(TopicWindow& window, int prompt, const QString& text, Road road, int multiplier)
 {
-    click(window.SelectButton()->get(prompt));
+    return enterByRoad(window.SelectButton()->get(prompt), text, road, multiplier);
+}
+
+bool enterByRoad(QWidget* prompt, const QString& text, Road road, int multiplier)
+{
+    click(prompt);
     InputForm& entry = InputForm::instance();
     if (!entry.isLoaded())
         return false;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QWidget;
 class TopicWindow;
 
 enum class Road {
@@ -24,6 +25,9 @@ QString roadName(Road road);
 // entry did not open. `multiplier` (1 to 3) is used by Road::Multiplier when
 // that button is offered.
 bool enterByRoad(TopicWindow& window, int prompt, const QString& text, Road road, int multiplier);
+// The same for a window whose value labels open the value entry themselves:
+// `prompt` is the control clicked.
+bool enterByRoad(QWidget* prompt, const QString& text, Road road, int multiplier);
 
 // Whether a button of a control array is there for the student to click.
 template <class Array> bool offered(Array* buttons, int index)

@@ -1,0 +1,120 @@
+// Benchmark (plain main, offscreen): the statistics editor's redraw of each
+// of its seven charts (DrawChart, the picture painted), with each kind's
+// sample table and with the largest table a student can enter: sixteen rows
+// of frequency 32767.
+//
+//   StatsBench [--rounds N]     (N redraws per chart and table, default 200)
+
+#include "app/RegisterWindows.h"
+#include "common/SharedState.h"
+#include "editors/StatsEditor.h"
+#include "platform/Fonts.h"
+#include "platform/PictureBox.h"
+#include "platform/Runtime.h"
+#include "platform/RuntimeFolder.h"
+#include "platform/SingleInstance.h"
+#include "shell/MDIForm1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Stats {
+    double median = 0;
+    double worst = 0;
+};
+
+Stats stats(std::vector<double> ms)
+{
+    if (ms.empty())
+        return {};
+    std::sort(ms.begin(), ms.end());
+    return { ms[ms.size() / 2], ms.back() };
+}
+
+double elapsedMs(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1.0e6;
+}
+
+void choose(QComboBox& list, int index)
+{
+    list.setCurrentIndex(index);
+    Q_EMIT list.activated(index);
+}
+
+// Times `rounds` redraws, each up to the painted picture (the picture
+// paints every operation as it is recorded).
+void measure(StatsEditor& editor, int rounds, const char* table)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        editor.DrawChart();
+        (void)editor.Picture1()->image();
+        ms.push_back(elapsedMs(t));
+    }
+    const Stats s = stats(ms);
+    std::printf("  %-38s %-10s DrawChart median %6.3f ms, worst %6.3f ms, %4zu drawing operations\n",
+        qPrintable(editor.Combo1().currentText()), table, s.median, s.worst, editor.Picture1()->log().size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    vb::provideRuntimeFolder();
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    int rounds = 200;
+    const QStringList args = QApplication::arguments();
+    const int at = int(args.indexOf(QStringLiteral("--rounds")));
+    if (at >= 0 && at + 1 < args.size())
+        rounds = std::max(1, args.at(at + 1).toInt());
+
+    QTemporaryDir lockFolder;
+    vb::SingleInstance::setLockFolder(lockFolder.path());
+    int messageBoxes = 0;
+    vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
+        ++messageBoxes;
+        return int(vb::vbOK);
+    });
+    vb::installFontSubstitutes();
+    registerWindows();
+    MDIForm1::instance().Load();
+    QApplication::processEvents();
+
+    StatsEditor& editor = StatsEditor::instance();
+    editor.Show();
+    editor.activate();
+    std::printf("statistics editor, %d redraws per chart and table:\n", rounds);
+    for (int kind = 0; kind < StatsChartKinds; ++kind) {
+        choose(editor.Combo1(), kind);
+        measure(editor, rounds, "samples");
+        if (editor.Combo2().isEnabled())
+            choose(editor.Combo2(), editor.Combo2().count() - 1);
+        // The window's own writes, as a student's entries arrive.
+        for (int i = 0; i < StatsEditor::Rows; ++i) {
+            Shared.SuppressInput = false;
+            editor.Freq()(i).setCaption(QStringLiteral("32767"));
+        }
+        measure(editor, rounds, "16 x 32767");
+        QApplication::processEvents();
+    }
+    std::printf("message boxes answered: %d\n", messageBoxes);
+
+    std::fflush(stdout);
+    vb::Windows::destroyAll();
+    vb::SingleInstance::release();
+    return 0;
+}
