@@ -454,19 +454,22 @@ void GraphEditor::plotChart(int F, int G)
     const int rows = chart.RowCount();
     const int step = rows > 10 ? int(std::nearbyint(rows / 10.0)) : 1;
     vb::skip([&] { chart.setCategoryScale(vb::CategoryScale { false, step, step, true }); });
+    const QString xName = QStringLiteral("x");
     for (int column = 1; column <= EquationCount; ++column) {
         // Read once: the engine parses each text once for the whole pass.
         const QString text = EquationTextBox()(column - 1).Text();
         int row = 1;
         for (int i = RangeX1 * F + 1; i <= RangeX2 * F; ++i, ++row) {
-            const QString xText = vb::Str((i - 1) / double(G));
+            // Set as a number, not as "x = " and its text: a sample has at most
+            // six significant digits, which the text would carry exactly.
+            const double x = (i - 1) / double(G);
             // A failing sample keeps the point the chart held there before.
             vb::skip([&] {
-                engine.ExecuteStatement(QStringLiteral("x = ") + xText);
+                engine.setNumber(xName, x);
                 chart.setPoint(row, column, chartValue(engine.Eval(text)));
             });
             if (column == 1)
-                vb::skip([&] { chart.setRowLabel(row, xText); });
+                vb::skip([&] { chart.setRowLabel(row, vb::Str(x)); });
         }
         const SeriesStatistic& look = SeriesStatistics[column - 1];
         vb::skip([&] { chart.setStatisticLine(column, statisticKind(StatisticsFlag), look.colour, look.penStyle); });
