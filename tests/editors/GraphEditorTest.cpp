@@ -1,6 +1,7 @@
 #include "editors/GraphEditor.h"
 
 #include "common/SharedState.h"
+#include "frame/PrintAndCopy.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
@@ -8,6 +9,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QTest>
 #include <cmath>
 
@@ -384,6 +387,42 @@ TEST_F(GraphEditorTest, AFailedFirstStageLeavesTheChartAndClipboard)
     EXPECT_EQ(editor().MSChart1()->settings().values.size(), points.size());
     EXPECT_DOUBLE_EQ(editor().MSChart1()->settings().value(7, 0), points[7][0]);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the student's own"));
+}
+
+// The copy command takes the chart of the last plot that reached the chart,
+// with its data, while the chart is shown, and the picture in the edit view.
+TEST_F(GraphEditorTest, CopyTakesTheLastPlottedChartOrTheEditPicture)
+{
+    const auto copy = [] {
+        Shared.ActiveViewer = 0;
+        CopyToClipboard();
+        return QGuiApplication::clipboard()->mimeData();
+    };
+    const auto rows = [](const QMimeData* data) { return data->text().split(QLatin1Char('\n')); };
+    GraphEditor& e = editor();
+    chooseSample(4); // m * x + c, m, c
+    const QMimeData* copied = copy();
+    EXPECT_EQ(copied->imageData().value<QImage>().size(), e.MSChart1()->size());
+    ASSERT_EQ(rows(copied).size(), 201);
+    EXPECT_EQ(rows(copied)[0], QStringLiteral("\t1\t2\t3"));
+    EXPECT_EQ(rows(copied)[1], QStringLiteral("-100\t-204\t2\t-4"));
+    EXPECT_EQ(rows(copied)[200], QStringLiteral(" 99\t194\t2\t-4"));
+
+    // A failed first stage leaves the chart of the plot before.
+    setEquation(2, QStringLiteral("Sqr("));
+    e.ReFreshButton_Click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(rows(copy())[1], QStringLiteral("-100\t-204\t2\t-4"));
+
+    chooseSample(1); // -a * x^2, a, x
+    EXPECT_EQ(rows(copy())[1], QStringLiteral("-100\t40000\t-4\t-100"));
+
+    e.Examples_Click();
+    copied = copy();
+    EXPECT_FALSE(copied->hasText());
+    EXPECT_EQ(copied->imageData().value<QImage>(), e.Picture1()->image());
+    e.Toolbar1_ButtonClick(2);
+    EXPECT_TRUE(copy()->hasText());
 }
 
 TEST_F(GraphEditorTest, StatisticsLinesFollowTheChoice)
