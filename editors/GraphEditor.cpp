@@ -385,6 +385,8 @@ void GraphEditor::SetDefaultEquations()
 void GraphEditor::SelectButton_Click(int16_t Index)
 {
     Shared.CurrentPicture = Picture1();
+    entryIndex_ = Index;
+    captionBeforeEntry_ = (*InputLabel())(Index).Caption();
     openValueEntry(Index, Index == X1Index || Index == X2Index ? InputKinds::Integer : InputKinds::Decimal);
 }
 
@@ -395,17 +397,47 @@ void GraphEditor::InputLabel_Change(int index)
     if (index == X1Index || index == X2Index)
         vb::skip([&] { enterRange(int16_t(index)); });
     else if (index >= 0 && index < VariableCount)
-        assignFromCaption(
-            ScriptControl1(), latin(GraphVariables[index].statementPrefix), (*InputLabel())(index).Caption());
+        enterVariable(int16_t(index));
     RecalculateGraphs();
+}
+
+void GraphEditor::enterVariable(int16_t index)
+{
+    vb::Label& label = (*InputLabel())(index);
+    const QString caption = label.Caption();
+    double value = 0;
+    if (vb::skip([&] { value = readNumberText(caption); })) {
+        assignFromCaption(ScriptControl1(), latin(GraphVariables[index].statementPrefix), caption);
+        return;
+    }
+    // The value entry writes a value beyond any number as "Infinity", which
+    // the statement would read as a variable never assigned, setting 0. The
+    // variable keeps its value and the label shows it again.
+    if (index != entryIndex_)
+        return;
+    const bool suppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
+    label.setCaption(captionBeforeEntry_);
+    Shared.SuppressInput = suppressed;
 }
 
 void GraphEditor::enterRange(int16_t index)
 {
     // Restricted before the conversion, so that a huge typed value becomes
     // the limit rather than an overflow that leaves the old range.
-    double typed = vb::Val(InputForm::instance().InputValue().Text());
-    if (!std::isfinite(typed))
+    // A value beyond any number ("1E+309" reads as infinity) is restricted too.
+    // A label written with no value entry open is read itself: reading the
+    // entry would load it behind the student's back.
+    // The range check corrects the label it is given as the target.
+    InputForm& entry = InputForm::instance();
+    double typed = 0;
+    if (entry.isLoaded()) {
+        typed = vb::Val(entry.InputValue().Text());
+    } else {
+        Shared.InputTarget = &(*InputLabel())(index);
+        typed = labelValue(Shared.InputTarget->Caption());
+    }
+    if (std::isnan(typed))
         typed = 0;
     CheckInputRange(typed, RangeLimit, RangeMaxMagnitudeNegative);
     const int value = int(std::nearbyint(std::clamp(typed, double(-RangeLimit), double(RangeLimit))));

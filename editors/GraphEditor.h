@@ -82,7 +82,11 @@ private:
     void SetDefaultValues();
     void SetDefaultEquations();
     void enterRange(int16_t index);
+    void enterVariable(int16_t index);
 
+    // The prompt whose value entry was opened last, and its label then.
+    int16_t entryIndex_ = -1;
+    QString captionBeforeEntry_;
     QPointer<vb::Frame3D> Frame_;
     QPointer<vb::Label> Label9_, SSPanel3_;
     QPointer<vb::CommandButton> ReFreshButton_, Examples_;
