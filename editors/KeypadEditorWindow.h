@@ -1,7 +1,8 @@
 #pragma once
 // What the algebra and graph editors share on top of the editor window: the
 // expression keypad with its edit line, a toolbar of view buttons, and the
-// value prompts and labels through which they take values as CurrentForm.
+// value prompts and labels through which they take values as CurrentForm,
+// and the panel of the two constants.
 // Both have slot 119 and offer no topic toolbar and no theory.
 
 #include "common/TopicWindow.h"

@@ -3,7 +3,7 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
-//   brelmark-snap --window NAME [--out FOLDER]
+//   brelmark-snap --window NAME [VALUE0 ...] [--check BOX ...] [--choose LIST=N ...] [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
@@ -14,11 +14,15 @@
 // Message boxes are printed and answered with OK.
 //
 // --window NAME opens a window that is no topic of the contents (an editor,
-// the programming window) by its registered name and saves it.
+// the programming window) by its registered name and saves it, with its chart
+// where it has one. VALUEi goes to its prompt i as above; then each --check BOX
+// clicks the check box of that object name, and each --choose LIST=N picks
+// entry N of the list of that object name, in order.
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "platform/ChartControl.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -29,6 +33,8 @@
 #include "windows/InputForm.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -63,6 +69,36 @@ void enterValue(TopicWindow& window, int index, const QString& text)
     }
     entry.OK().click();
     settle();
+}
+
+// A click on a window's check box or a pick in its list, by object name.
+bool checkBox(QWidget* form, const QString& name)
+{
+    auto* box = form->findChild<QCheckBox*>(name);
+    if (!box) {
+        std::fprintf(stderr, "the window has no check box %s\n", qPrintable(name));
+        return false;
+    }
+    box->click();
+    settle();
+    return true;
+}
+
+bool chooseEntry(QWidget* form, const QString& nameAndEntry)
+{
+    const QString name = nameAndEntry.section(QLatin1Char('='), 0, 0);
+    bool ok = false;
+    const int entry = nameAndEntry.section(QLatin1Char('='), 1).toInt(&ok);
+    auto* list = form->findChild<QComboBox*>(name);
+    if (!list || !ok || entry < 0 || entry >= list->count()) {
+        std::fprintf(stderr, "the window has no list %s with an entry %s\n", qPrintable(name),
+            qPrintable(nameAndEntry.section(QLatin1Char('='), 1)));
+        return false;
+    }
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+    settle();
+    return true;
 }
 
 bool save(const QImage& image, const QString& path)
@@ -108,6 +144,16 @@ int main(int argc, char** argv)
         toolbar << args.at(at + 1).toInt();
         args.remove(at, 2);
     }
+    const auto takeAll = [&args](const QString& option) {
+        QStringList taken;
+        for (int at = int(args.indexOf(option)); at >= 0 && at + 1 < args.size(); at = int(args.indexOf(option))) {
+            taken << args.at(at + 1);
+            args.remove(at, 2);
+        }
+        return taken;
+    };
+    const QStringList checks = takeAll(QStringLiteral("--check"));
+    const QStringList choices = takeAll(QStringLiteral("--choose"));
     QString windowName;
     const int windowAt = int(args.indexOf(QStringLiteral("--window")));
     if (windowAt >= 0 && windowAt + 1 < args.size()) {
@@ -119,10 +165,10 @@ int main(int argc, char** argv)
     if (!ok) {
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
-            "       brelmark-snap --window NAME [--out FOLDER]\n");
+            "       brelmark-snap --window NAME [VALUE0 ...] [--check BOX ...] [--choose LIST=N ...] [--out FOLDER]\n");
         return 2;
     }
-    const QStringList values = args.mid(1);
+    const QStringList values = windowName.isEmpty() ? args.mid(1) : args;
     QDir().mkpath(outDir);
 
     // A tutor of our own, whatever else runs on the machine.
@@ -148,10 +194,22 @@ int main(int argc, char** argv)
             window->Show();
             window->ZOrder();
             settle();
+            auto* topicWindow = dynamic_cast<TopicWindow*>(window);
+            for (int i = 0; i < values.size(); ++i) {
+                if (topicWindow && values.at(i) != QStringLiteral("-"))
+                    enterValue(*topicWindow, i, values.at(i));
+            }
+            bool done = true;
+            for (const QString& box : checks)
+                done = checkBox(window->form(), box) && done;
+            for (const QString& choice : choices)
+                done = chooseEntry(window->form(), choice) && done;
             std::printf("%s\n", qPrintable(window->Caption()));
             const QString stem = outDir + QStringLiteral("/window-") + windowName;
-            saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));
+            saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png")) && done;
             saved = save(window->form()->grab().toImage(), stem + QStringLiteral(".png")) && saved;
+            if (vb::ChartControl* chart = topicWindow ? topicWindow->MSChart1() : nullptr)
+                saved = save(chart->picture(), stem + QStringLiteral("-chart.png")) && saved;
         }
         std::fflush(stdout);
         vb::Windows::destroyAll();
