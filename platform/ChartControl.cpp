@@ -330,13 +330,17 @@ void ChartControl::rebuild()
         };
         for (int c = 0; c < s.ColumnCount; ++c) {
             auto* line = new QLineSeries;
+            // In one go: point by point, the series signals every point.
+            QList<QPointF> points;
+            points.reserve(s.RowCount);
             for (int r = 0; r < s.RowCount; ++r) {
                 const double v = s.value(r, c);
                 if (!std::isnan(v)) {
-                    line->append(r, v);
+                    points.append(QPointF(r, v));
                     widen(v);
                 }
             }
+            line->replace(points);
             chart->addSeries(line);
             line->attachAxis(xAxis);
             line->attachAxis(yAxis);
