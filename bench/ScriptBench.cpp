@@ -133,7 +133,7 @@ int main()
     double value = 0;
     const double statements = best(plotByStatements, value);
     std::printf(
-        "plot of 60000 points, \"x = \" statement + Eval each: %8.2f ms (target < 30 ms)  [%g]\n", statements, value);
+        "plot of 60000 points, \"x = \" statement + Eval each: %8.2f ms                   [%g]\n", statements, value);
     const double prepared = best(plotByPreparedStatements, value);
     std::printf(
         "the same with the statement texts made beforehand:  %8.2f ms                   [%g]\n", prepared, value);
