@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <random>
 
 namespace TEST_FILE {
