@@ -41,7 +41,7 @@ void setUp(vb::ScriptControl& engine)
         engine.ExecuteStatement(QString::fromLatin1(s));
 }
 
-// The graph editor's way: "x = " and the plain number text, then Eval.
+// The statement route: "x = " and the plain number text, then Eval.
 double plotByStatements(double& checksum)
 {
     vb::ScriptControl engine;
@@ -67,6 +67,21 @@ double plotByPreparedStatements(double& checksum)
     timer.start();
     for (const QString& statement : statements) {
         engine.ExecuteStatement(statement);
+        checksum += engine.Eval(gauss).toNumber();
+    }
+    return milliseconds(timer);
+}
+
+// The graph editor's way: x set as a number, then Eval.
+double plotBySetNumber(double& checksum)
+{
+    vb::ScriptControl engine;
+    setUp(engine);
+    const QString x = QStringLiteral("x");
+    Timer timer;
+    timer.start();
+    for (int i = 0; i < samples; ++i) {
+        engine.setNumber(x, -300.0 + i * 0.01);
         checksum += engine.Eval(gauss).toNumber();
     }
     return milliseconds(timer);
@@ -118,13 +133,15 @@ int main()
     double value = 0;
     const double statements = best(plotByStatements, value);
     std::printf(
-        "plot of 60000 points, \"x = \" statement + Eval each: %8.2f ms (target < 30 ms)  [%g]\n", statements, value);
+        "plot of 60000 points, \"x = \" statement + Eval each: %8.2f ms                   [%g]\n", statements, value);
     const double prepared = best(plotByPreparedStatements, value);
     std::printf(
         "the same with the statement texts made beforehand:  %8.2f ms                   [%g]\n", prepared, value);
+    const double direct = best(plotBySetNumber, value);
+    std::printf("the same with x set as a number (the graph editor): %8.2f ms (target < 30 ms)  [%g]\n", direct, value);
     const double evals = best(evalOnly, value);
     std::printf("60000 Evals of the normal-curve expression:        %8.2f ms (target < 30 ms)  [%g]\n", evals, value);
     const double loop = best(millionLoop, value);
     std::printf("For i = 1 To 1000000: s = s + i: Next:             %8.2f ms (target < 500 ms) [%.0f]\n", loop, value);
-    return (evals < 30 && loop < 500) ? 0 : 1;
+    return (evals < 30 && direct < 30 && loop < 500) ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "common/TopicWindow.h"
 #include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -177,6 +178,31 @@ int main(int argc, char** argv)
         algebra.push_back(elapsedMs(t));
     }
 
+    // The graph editor's plot: at the defaults (three passes of 200 samples)
+    // and over -1000 .. 1000 with "Range x/10" (three passes of 20000).
+    std::vector<double> graphDefaults, graphWidest, graphWidestDrawn;
+    GraphEditor& graphEditor = GraphEditor::instance();
+    graphEditor.Show();
+    for (int r = 0; r < 20 * rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        graphEditor.results();
+        graphDefaults.push_back(elapsedMs(t));
+    }
+    const int defaultRows = graphEditor.MSChart1()->RowCount();
+    graphEditor.RangeX1 = -GraphEditor::RangeLimit;
+    graphEditor.RangeX2 = GraphEditor::RangeLimit;
+    graphEditor.Check1().setValue(1);
+    for (int r = 0; r < 2 * rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        graphEditor.results();
+        graphWidest.push_back(elapsedMs(t));
+        // The chart as the student then sees it: its view rebuilt and drawn.
+        (void)graphEditor.MSChart1()->picture();
+        graphWidestDrawn.push_back(elapsedMs(t));
+    }
+
     struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     const Stats all = stats(setUp), allRedraw = stats(redraw);
@@ -194,6 +220,15 @@ int main(int argc, char** argv)
         equationStats.worst, qPrintable(equationEditor.Label4().Caption()));
     std::printf("algebra editor, four passes:    median %.3f ms, worst %.3f ms (line 2 shows %s)\n",
         algebraStats.median, algebraStats.worst, qPrintable(algebraEditor.Label4()(1).Caption()));
+    const Stats graphStats = stats(graphDefaults), widestStats = stats(graphWidest);
+    std::printf("graph editor plot, defaults:    median %.3f ms, worst %.3f ms (%d rows)\n", graphStats.median,
+        graphStats.worst, defaultRows);
+    std::printf("graph editor plot, -1000..1000 with x/10: median %.2f ms, worst %.2f ms (%d rows, %s)\n",
+        widestStats.median, widestStats.worst, graphEditor.MSChart1()->RowCount(),
+        qPrintable(graphEditor.MSChart1()->settings().rowLabels.value(0)));
+    const Stats drawnStats = stats(graphWidestDrawn);
+    std::printf(
+        "  the same with the chart drawn: median %.2f ms, worst %.2f ms\n", drawnStats.median, drawnStats.worst);
     std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
     std::printf("message boxes answered: %d\n", messageBoxes);
 

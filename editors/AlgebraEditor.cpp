@@ -7,27 +7,12 @@
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "platform/script/ScriptControl.h"
-#include "windows/CalcForm.h"
 #include "windows/InputKinds.h"
 #include "windows/MainWindowLink.h"
-#include "windows/Plotform.h"
-#include "windows/Theory.h"
 
-#include <QAction>
-#include <QToolBar>
 #include <algorithm>
 
 namespace {
-
-int px(int twips)
-{
-    return vb::twipsToPixels(twips);
-}
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
 
 // Client size, in twips: the window's frame around it comes to about 13155 by 8520.
 constexpr int FormWidth = 13035;
@@ -97,85 +82,24 @@ void setForeColour(QWidget& w, QPalette::ColorRole role, int colourNumber)
     w.setPalette(palette);
 }
 
-void setBackground(QWidget& w, const QColor& colour)
-{
-    w.setAutoFillBackground(true);
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    w.setPalette(palette);
-}
-
 } // namespace
 
 AlgebraEditor::AlgebraEditor()
-    : EditorWindow(QStringLiteral("AlgebraEditor"), FormWidth, FormHeight)
-    , keypad_(algebraKeypad(), Edit,
-          KeypadHooks {
-              .beforeKey = [this] { colourLines(); },
-              .lineName = [this](int i) { return Command1()(i).Caption(); },
-              .lineText = [this](int i) { return ExpressionTextBox()(i).Text(); },
-              .moveTo = [this] { MoveTo_Click(); },
-          })
+    : KeypadEditorWindow(QStringLiteral("AlgebraEditor"), FormWidth, FormHeight, algebraKeypad(),
+        KeypadHooks {
+            .beforeKey = [this] { colourLines(); },
+            .lineName = [this](int i) { return Command1()(i).Caption(); },
+            .lineText = [this](int i) { return ExpressionTextBox()(i).Text(); },
+            .moveTo = [this] { MoveTo_Click(); },
+        })
 {
 }
 
 AlgebraEditor::~AlgebraEditor() = default;
 
-vb::PictureBox* AlgebraEditor::Picture1()
-{
-    return loaded(Picture1_);
-}
-vb::Panel3D* AlgebraEditor::Panel3D1()
-{
-    return loaded(Panel3D1_);
-}
-vb::Panel3D* AlgebraEditor::SSPanel1()
-{
-    return loaded(SSPanel1_);
-}
-vb::ControlArray<vb::CommandButton>* AlgebraEditor::SelectButton()
-{
-    return &loaded(SelectButton_);
-}
-vb::ControlArray<vb::Label>* AlgebraEditor::InputLabel()
-{
-    return &loaded(InputLabel_);
-}
-vb::TextBox& AlgebraEditor::TextInputBox()
-{
-    form();
-    return keypad_.TextInputBox();
-}
-vb::Label& AlgebraEditor::Label6()
-{
-    form();
-    return keypad_.Label6();
-}
-vb::ControlArray<vb::CommandButton>& AlgebraEditor::Digits()
-{
-    form();
-    return keypad_.Digits();
-}
-vb::CommandButton& AlgebraEditor::MoveTo()
-{
-    form();
-    return keypad_.MoveTo();
-}
-
 void AlgebraEditor::createEditorControls(QWidget* form)
 {
-
-    Toolbar1_ = new QToolBar(form);
-    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1_->setGeometry(0, 0, px(FormWidth), px(420));
-    const char* tips[] = { "Notes", "Edit Expressions" };
-    for (int button = 1; button <= 2; ++button) {
-        QAction* action = Toolbar1_->addAction(QString::fromLatin1(tips[button - 1]));
-        action->setToolTip(QString::fromLatin1(tips[button - 1]));
-        QObject::connect(action, &QAction::triggered, form,
-            [this, button] { vb::guardEvent([this, button] { Toolbar1_ButtonClick(button); }); });
-    }
+    createToolbar(form, FormWidth, { "Notes", "Edit Expressions" });
 
     const QFont bold(QStringLiteral("Arial"), 9, QFont::Bold);
     for (int16_t i = 0; i < LineCount; ++i) {
@@ -231,26 +155,14 @@ void AlgebraEditor::createEditorControls(QWidget* form)
     for (int16_t i = 0; i < VariableCount; ++i) {
         vb::Panel3D* panel = i < 7 ? Panel3D1_ : SSPanel1_;
         const int top = 480 + 480 * (i % 7);
-        auto* button = new vb::CommandButton(panel);
-        button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
-        place(button, 120, top, 375, 375);
-        button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
-        SelectButton_.add(i, button);
-
-        auto* label = new vb::Label(panel);
-        label->setObjectName(QStringLiteral("InputLabel%1").arg(i));
-        label->setFrameShape(QFrame::Box);
-        label->setAlignment(Qt::AlignCenter);
-        setBackground(*label, QColor(128, 255, 255));
-        place(label, 600, top, 1335, 375);
-        label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
-        InputLabel_.add(i, label);
+        const Prompt prompt = addPrompt(panel, i, QRect(120, top, 375, 375), QRect(600, top, 1335, 375));
+        setBackground(prompt.label, QColor(128, 255, 255));
     }
 
     Frame_ = new vb::Frame3D(form);
     Frame_->setObjectName(QStringLiteral("Frame"));
     place(Frame_, 2280, BandTop, 8535, BandHeight);
-    keypad_.create(Frame_);
+    createKeypad(Frame_);
     const int helpTops[] = { 2800, 3040, 3280, 3520 };
     QPointer<vb::Label>* helps[] = { &Label1_, &Label8_, &Label9_, &Label10_ };
     const char* helpNames[] = { "Label1", "Label8", "Label9", "Label10" };
@@ -287,32 +199,18 @@ void AlgebraEditor::createEditorControls(QWidget* form)
     }
     Clear_(2).setCaption(QStringLiteral("Clear All"));
 
-    SSPanel2_ = new vb::Panel3D(form);
-    SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
-    place(SSPanel2_, 10080, BottomTop, 2895, 615);
-    const char* constants[] = { "Constants", "pi = 3.142 : r = 57.30" };
-    for (int16_t i = 0; i < 2; ++i) {
-        auto* label = new vb::Label(SSPanel2_);
-        label->setObjectName(QStringLiteral("Label5_%1").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        label->setCaption(QString::fromLatin1(constants[i]));
-        place(label, 60, 60 + 240 * i, 2775, 240);
-        Label5_.add(i, label);
-    }
+    createConstantsPanel(form, QRect(10080, BottomTop, 2895, 615), 60, 240);
     setCaption(QStringLiteral("Algebra Editor"));
 }
 
 void AlgebraEditor::editorControlsDestroyed()
 {
-    keypad_.destroyed();
-    SelectButton_.clear();
-    InputLabel_.clear();
+    KeypadEditorWindow::editorControlsDestroyed();
     Command1_.clear();
     ExpressionTextBox_.clear();
     Label4_.clear();
     Label11_.clear();
     Clear_.clear();
-    Label5_.clear();
 }
 
 void AlgebraEditor::Form_Load()
@@ -363,12 +261,6 @@ void AlgebraEditor::ShowVariables()
     vb::skip([this] { Clear_Click(2); });
 }
 
-void AlgebraEditor::Proc_1()
-{
-    Show();
-    ZOrder();
-}
-
 void AlgebraEditor::results()
 {
     RecalculateExpressions();
@@ -397,19 +289,7 @@ void AlgebraEditor::Form_QueryUnload(int& cancel, int unloadMode)
 
 void AlgebraEditor::SelectButton_Click(int16_t Index)
 {
-    Shared.CurrentForm = this;
-    Shared.SuppressInput = true;
-    Shared.InputTarget = &(*InputLabel())(Index);
-    vb::skip([] { CalcForm::instance().Hide(); });
-    vb::skip([] { Plotform::instance().Hide(); });
-    vb::skip([] {
-        if (Theory::instance().isLoaded() && Theory::instance().Visible())
-            Theory::instance().ZOrder();
-    });
-    if (Shared.SubTopic(TopicSlot()) == 0)
-        Shared.InputType = QString::fromLatin1(InputKinds::Decimal);
-    OpenInputForm(Shared.InputType, Index);
-    Shared.SuppressInput = false;
+    openValueEntry(Index, InputKinds::Decimal);
 }
 
 void AlgebraEditor::InputLabel_Change(int index)
@@ -562,12 +442,6 @@ void AlgebraEditor::Toolbar1_ButtonClick(int Button)
     vb::skip([&] { Picture1()->setVisible(notes); });
     vb::skip([&] { Label12().setVisible(notes); });
     vb::skip([&] { Frame().setVisible(!notes); });
-}
-
-void AlgebraEditor::Digits_Click(int16_t Index)
-{
-    form();
-    keypad_.Digits_Click(Index);
 }
 
 void AlgebraEditor::Command1_Click(int16_t Index)

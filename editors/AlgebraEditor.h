@@ -10,16 +10,11 @@
 // toolbar. Closing it discards its script engine with the variables; the
 // edit line's state and the toggles' flags live on.
 
-#include "common/TopicWindow.h"
-#include "editors/EditorWindow.h"
-#include "editors/ExpressionKeypad.h"
-#include "platform/PictureBox.h"
+#include "editors/KeypadEditorWindow.h"
 
 #include <QPointer>
 
-class QToolBar;
-
-class AlgebraEditor : public EditorWindow<TopicWindow> {
+class AlgebraEditor : public KeypadEditorWindow {
 public:
     AlgebraEditor();
     ~AlgebraEditor() override;
@@ -28,26 +23,15 @@ public:
     static constexpr int LineCount = 8;
     static constexpr int VariableCount = 14;
 
-    int TopicSlot() const override { return 119; }
-    // Shows the window; it has no sub-topics to set up.
-    void Proc_1() override;
     // The full evaluation after a change.
     void results() override;
-    bool isToolWindow() const override { return true; }
-    bool hasTheoryButton() const override { return false; }
 
     // Controls (reaching one loads the window).
-    vb::PictureBox* Picture1() override;
-    vb::Panel3D* Panel3D1() override;
-    vb::Panel3D* SSPanel1() override;
-    vb::ControlArray<vb::CommandButton>* SelectButton() override;
-    vb::ControlArray<vb::Label>* InputLabel() override;
     vb::ControlArray<vb::CommandButton>& Command1() { return loaded(Command1_); }
     vb::ControlArray<vb::TextBox>& ExpressionTextBox() { return loaded(ExpressionTextBox_); }
     vb::ControlArray<vb::Label>& Label4() { return loaded(Label4_); }
     vb::ControlArray<vb::Label>& Label11() { return loaded(Label11_); }
     vb::ControlArray<vb::CommandButton>& Clear() { return loaded(Clear_); }
-    vb::ControlArray<vb::Label>& Label5() { return loaded(Label5_); }
     vb::Label& Label1() { return *loaded(Label1_); }
     vb::Label& Label7() { return *loaded(Label7_); }
     vb::Label& Label8() { return *loaded(Label8_); }
@@ -56,24 +40,18 @@ public:
     vb::Label& Label12() { return *loaded(Label12_); }
     vb::Frame3D& Frame() { return *loaded(Frame_); }
     vb::CommandButton& ReFreshButton() { return *loaded(ReFreshButton_); }
-    vb::TextBox& TextInputBox();
-    vb::Label& Label6();
-    vb::ControlArray<vb::CommandButton>& Digits();
-    vb::CommandButton& MoveTo();
 
-    void SelectButton_Click(int16_t Index);
+    void SelectButton_Click(int16_t Index) override;
     void InputLabel_Change(int index) override;
     void Clear_Click(int16_t Index);
     // 1 "Notes", 2 "Edit Expressions".
-    void Toolbar1_ButtonClick(int Button);
-    void Digits_Click(int16_t Index);
+    void Toolbar1_ButtonClick(int Button) override;
     void MoveTo_Click();
     void ReFreshButton_Click();
     void Command1_Click(int16_t Index);
 
     bool ExpressionsCleared = false;
     bool ValuesCleared = false;
-    EditLineState Edit;
 
 protected:
     void createEditorControls(QWidget* form) override;
@@ -92,14 +70,10 @@ private:
     void clearLines();
     void clearValues();
 
-    ExpressionKeypad keypad_;
-    QPointer<vb::PictureBox> Picture1_;
-    QPointer<vb::Panel3D> Panel3D1_, SSPanel1_, SSPanel2_;
     QPointer<vb::Frame3D> Frame_;
     QPointer<vb::Label> Label1_, Label7_, Label8_, Label9_, Label10_, Label12_;
     QPointer<vb::CommandButton> ReFreshButton_;
-    QPointer<QToolBar> Toolbar1_;
-    vb::ControlArray<vb::CommandButton> SelectButton_, Command1_, Clear_;
-    vb::ControlArray<vb::Label> InputLabel_, Label4_, Label11_, Label5_;
+    vb::ControlArray<vb::CommandButton> Command1_, Clear_;
+    vb::ControlArray<vb::Label> Label4_, Label11_;
     vb::ControlArray<vb::TextBox> ExpressionTextBox_;
 };

@@ -7,47 +7,21 @@
 #include "editors/EditorScript.h"
 #include "editors/GraphEditorTables.h"
 #include "frame/RangeCheck.h"
-#include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "platform/script/ScriptControl.h"
-#include "windows/CalcForm.h"
 #include "windows/InputForm.h"
 #include "windows/InputKinds.h"
-#include "windows/MainWindowLink.h"
-#include "windows/Plotform.h"
-#include "windows/Theory.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QToolBar>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-int px(int twips)
-{
-    return vb::twipsToPixels(twips);
-}
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
 constexpr int FormWidth = 14235;
 constexpr int FormHeight = 11025;
 constexpr int BottomTop = 9960;
-
-void setBackground(QWidget& w, const QColor& colour)
-{
-    w.setAutoFillBackground(true);
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    w.setPalette(palette);
-}
 
 void setTextColour(QWidget& w, const QColor& colour)
 {
@@ -105,72 +79,21 @@ vb::StatisticKind statisticKind(int16_t flag)
 } // namespace
 
 GraphEditor::GraphEditor()
-    : EditorWindow(QStringLiteral("GraphEditor"), FormWidth, FormHeight)
-    , keypad_(graphKeypad(), Edit,
-          KeypadHooks {
-              .beforeKey = {},
-              .lineName = [this](int i) { return Label1()(i).Caption(); },
-              .lineText = [this](int i) { return EquationTextBox()(i).Text(); },
-              .moveTo = [this] { MoveTo_Click(); },
-          })
+    : KeypadEditorWindow(QStringLiteral("GraphEditor"), FormWidth, FormHeight, graphKeypad(),
+        KeypadHooks {
+            .beforeKey = {},
+            .lineName = [this](int i) { return Label1()(i).Caption(); },
+            .lineText = [this](int i) { return EquationTextBox()(i).Text(); },
+            .moveTo = [this] { MoveTo_Click(); },
+        })
 {
 }
 
 GraphEditor::~GraphEditor() = default;
 
-vb::PictureBox* GraphEditor::Picture1()
-{
-    return loaded(Picture1_);
-}
-vb::Panel3D* GraphEditor::Panel3D1()
-{
-    return loaded(Panel3D1_);
-}
-vb::Panel3D* GraphEditor::SSPanel1()
-{
-    return loaded(SSPanel1_);
-}
-vb::ControlArray<vb::CommandButton>* GraphEditor::SelectButton()
-{
-    return &loaded(SelectButton_);
-}
-vb::ControlArray<vb::Label>* GraphEditor::InputLabel()
-{
-    return &loaded(InputLabel_);
-}
-vb::TextBox& GraphEditor::TextInputBox()
-{
-    form();
-    return keypad_.TextInputBox();
-}
-vb::Label& GraphEditor::Label6()
-{
-    form();
-    return keypad_.Label6();
-}
-vb::ControlArray<vb::CommandButton>& GraphEditor::Digits()
-{
-    form();
-    return keypad_.Digits();
-}
-vb::CommandButton& GraphEditor::MoveTo()
-{
-    form();
-    return keypad_.MoveTo();
-}
-
 void GraphEditor::createEditorControls(QWidget* form)
 {
-    Toolbar1_ = new QToolBar(form);
-    Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1_->setGeometry(0, 0, px(5200), px(420));
-    const char* tips[] = { "Notes", "Graphs" };
-    for (int button = 1; button <= 2; ++button) {
-        QAction* action = Toolbar1_->addAction(latin(tips[button - 1]));
-        action->setToolTip(latin(tips[button - 1]));
-        QObject::connect(action, &QAction::triggered, form,
-            [this, button] { vb::guardEvent([this, button] { Toolbar1_ButtonClick(button); }); });
-    }
+    createToolbar(form, 5200, { "Notes", "Graphs" });
     Combo2_ = new QComboBox(form);
     Combo2_->setObjectName(QStringLiteral("Combo2"));
     place(Combo2_, 5280, 0, 4335, 375);
@@ -230,22 +153,11 @@ void GraphEditor::createEditorControls(QWidget* form)
         const GraphVariable& v = GraphVariables[i];
         vb::Panel3D* panel = i < 9 ? Panel3D1_ : SSPanel1_;
         const bool array = i >= 9;
-        auto* button = new vb::CommandButton(panel);
-        button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
-        button->setFocusPolicy(Qt::NoFocus);
-        place(button, 120, v.top, array ? 615 : 375, 375);
-        button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
-        SelectButton_.add(i, button);
-
-        auto* label = new vb::Label(panel);
-        label->setObjectName(QStringLiteral("InputLabel%1").arg(i));
-        label->setFrameShape(QFrame::Box);
-        label->setAlignment(Qt::AlignCenter);
-        setBackground(*label, LabelGroupColours[v.colourGroup].back);
-        setTextColour(*label, LabelGroupColours[v.colourGroup].text);
-        place(label, array ? 840 : 600, v.top, 735, 375);
-        label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
-        InputLabel_.add(i, label);
+        const Prompt prompt
+            = addPrompt(panel, i, QRect(120, v.top, array ? 615 : 375, 375), QRect(array ? 840 : 600, v.top, 735, 375));
+        prompt.button.setFocusPolicy(Qt::NoFocus);
+        setBackground(prompt.label, LabelGroupColours[v.colourGroup].back);
+        setTextColour(prompt.label, LabelGroupColours[v.colourGroup].text);
     }
     auto* operators
         = new QLabel(QStringLiteral("Include all numeric operators within the equation i.e. a * b."), SSPanel1_);
@@ -278,7 +190,7 @@ void GraphEditor::createEditorControls(QWidget* form)
     Frame_ = new vb::Frame3D(Picture1_);
     Frame_->setObjectName(QStringLiteral("Frame"));
     place(Frame_, 1440, 1680, 7575, 3855);
-    keypad_.create(Frame_);
+    createKeypad(Frame_);
 
     Combo1_ = new QComboBox(form);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -311,30 +223,16 @@ void GraphEditor::createEditorControls(QWidget* form)
     place(Examples_, 9000, BottomTop, 1815, 495);
     Examples_->Click = [this] { vb::guardEvent([this] { Examples_Click(); }); };
 
-    SSPanel2_ = new vb::Panel3D(form);
-    SSPanel2_->setObjectName(QStringLiteral("SSPanel2"));
-    place(SSPanel2_, 10920, BottomTop, 3135, 495);
-    const char* constants[] = { "Constants", "pi = 3.142 : r = 57.30" };
-    for (int16_t i = 0; i < 2; ++i) {
-        auto* label = new vb::Label(SSPanel2_);
-        label->setObjectName(QStringLiteral("Label5_%1").arg(i));
-        label->setAlignment(Qt::AlignCenter);
-        label->setCaption(latin(constants[i]));
-        place(label, 60, 20 + 230 * i, 3015, 230);
-        Label5_.add(i, label);
-    }
+    createConstantsPanel(form, QRect(10920, BottomTop, 3135, 495), 20, 230);
     setCaption(QStringLiteral("Graph Editor"));
 }
 
 void GraphEditor::editorControlsDestroyed()
 {
-    keypad_.destroyed();
-    SelectButton_.clear();
-    InputLabel_.clear();
+    KeypadEditorWindow::editorControlsDestroyed();
     EquationTextBox_.clear();
     Label1_.clear();
     Label4_.clear();
-    Label5_.clear();
     Clear_.clear();
 }
 
@@ -384,12 +282,6 @@ void GraphEditor::ShowVariables()
     });
     vb::skip([this] { RecalculateGraphs(); });
     vb::skip([this] { ShowExamples(); });
-}
-
-void GraphEditor::Proc_1()
-{
-    Show();
-    ZOrder();
 }
 
 void GraphEditor::results()
@@ -454,19 +346,22 @@ void GraphEditor::plotChart(int F, int G)
     const int rows = chart.RowCount();
     const int step = rows > 10 ? int(std::nearbyint(rows / 10.0)) : 1;
     vb::skip([&] { chart.setCategoryScale(vb::CategoryScale { false, step, step, true }); });
+    const QString xName = QStringLiteral("x");
     for (int column = 1; column <= EquationCount; ++column) {
         // Read once: the engine parses each text once for the whole pass.
         const QString text = EquationTextBox()(column - 1).Text();
         int row = 1;
         for (int i = RangeX1 * F + 1; i <= RangeX2 * F; ++i, ++row) {
-            const QString xText = vb::Str((i - 1) / double(G));
+            // Set as a number, not as "x = " and its text: a sample has at most
+            // six significant digits, which the text would carry exactly.
+            const double x = (i - 1) / double(G);
             // A failing sample keeps the point the chart held there before.
             vb::skip([&] {
-                engine.ExecuteStatement(QStringLiteral("x = ") + xText);
+                engine.setNumber(xName, x);
                 chart.setPoint(row, column, chartValue(engine.Eval(text)));
             });
             if (column == 1)
-                vb::skip([&] { chart.setRowLabel(row, xText); });
+                vb::skip([&] { chart.setRowLabel(row, vb::Str(x)); });
         }
         const SeriesStatistic& look = SeriesStatistics[column - 1];
         vb::skip([&] { chart.setStatisticLine(column, statisticKind(StatisticsFlag), look.colour, look.penStyle); });
@@ -489,20 +384,10 @@ void GraphEditor::SetDefaultEquations()
 
 void GraphEditor::SelectButton_Click(int16_t Index)
 {
-    Shared.CurrentForm = this;
     Shared.CurrentPicture = Picture1();
-    Shared.SuppressInput = true;
-    Shared.InputTarget = &(*InputLabel())(Index);
-    vb::skip([] { CalcForm::instance().Hide(); });
-    vb::skip([] { Plotform::instance().Hide(); });
-    vb::skip([] {
-        if (Theory::instance().isLoaded() && Theory::instance().Visible())
-            Theory::instance().ZOrder();
-    });
-    if (Shared.SubTopic(TopicSlot()) == 0)
-        Shared.InputType = latin(Index == X1Index || Index == X2Index ? InputKinds::Integer : InputKinds::Decimal);
-    OpenInputForm(Shared.InputType, Index);
-    Shared.SuppressInput = false;
+    entryIndex_ = Index;
+    captionBeforeEntry_ = (*InputLabel())(Index).Caption();
+    openValueEntry(Index, Index == X1Index || Index == X2Index ? InputKinds::Integer : InputKinds::Decimal);
 }
 
 void GraphEditor::InputLabel_Change(int index)
@@ -512,17 +397,47 @@ void GraphEditor::InputLabel_Change(int index)
     if (index == X1Index || index == X2Index)
         vb::skip([&] { enterRange(int16_t(index)); });
     else if (index >= 0 && index < VariableCount)
-        assignFromCaption(
-            ScriptControl1(), latin(GraphVariables[index].statementPrefix), (*InputLabel())(index).Caption());
+        enterVariable(int16_t(index));
     RecalculateGraphs();
+}
+
+void GraphEditor::enterVariable(int16_t index)
+{
+    vb::Label& label = (*InputLabel())(index);
+    const QString caption = label.Caption();
+    double value = 0;
+    if (vb::skip([&] { value = readNumberText(caption); })) {
+        assignFromCaption(ScriptControl1(), latin(GraphVariables[index].statementPrefix), caption);
+        return;
+    }
+    // The value entry writes a value beyond any number as "Infinity", which
+    // the statement would read as a variable never assigned, setting 0. The
+    // variable keeps its value and the label shows it again.
+    if (index != entryIndex_)
+        return;
+    const bool suppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
+    label.setCaption(captionBeforeEntry_);
+    Shared.SuppressInput = suppressed;
 }
 
 void GraphEditor::enterRange(int16_t index)
 {
     // Restricted before the conversion, so that a huge typed value becomes
     // the limit rather than an overflow that leaves the old range.
-    double typed = vb::Val(InputForm::instance().InputValue().Text());
-    if (!std::isfinite(typed))
+    // A value beyond any number ("1E+309" reads as infinity) is restricted too.
+    // A label written with no value entry open is read itself: reading the
+    // entry would load it behind the student's back.
+    // The range check corrects the label it is given as the target.
+    InputForm& entry = InputForm::instance();
+    double typed = 0;
+    if (entry.isLoaded()) {
+        typed = vb::Val(entry.InputValue().Text());
+    } else {
+        Shared.InputTarget = &(*InputLabel())(index);
+        typed = labelValue(Shared.InputTarget->Caption());
+    }
+    if (std::isnan(typed))
         typed = 0;
     CheckInputRange(typed, RangeLimit, RangeMaxMagnitudeNegative);
     const int value = int(std::nearbyint(std::clamp(typed, double(-RangeLimit), double(RangeLimit))));
@@ -637,12 +552,6 @@ void GraphEditor::ShowExamples()
     for (const char* line : NotesLines)
         lines << QString::fromUtf8(line);
     Label9().setCaption(lines.join(QStringLiteral("\r\n")));
-}
-
-void GraphEditor::Digits_Click(int16_t Index)
-{
-    form();
-    keypad_.Digits_Click(Index);
 }
 
 void GraphEditor::MoveTo_Click()

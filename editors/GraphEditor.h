@@ -9,18 +9,13 @@
 // toolbar. Closing it discards its script engine with the variables; the
 // view and clear toggles and the edit line live on.
 
-#include "common/TopicWindow.h"
-#include "editors/EditorWindow.h"
-#include "editors/ExpressionKeypad.h"
+#include "editors/KeypadEditorWindow.h"
 #include "platform/ChartControl.h"
-#include "platform/PictureBox.h"
 
 #include <QComboBox>
 #include <QPointer>
 
-class QToolBar;
-
-class GraphEditor : public EditorWindow<TopicWindow> {
+class GraphEditor : public KeypadEditorWindow {
 public:
     GraphEditor();
     ~GraphEditor() override;
@@ -32,24 +27,14 @@ public:
     // The chart's range of x is held to this magnitude.
     static constexpr int RangeLimit = 1000;
 
-    int TopicSlot() const override { return 119; }
-    void Proc_1() override;
     void results() override;
-    bool isToolWindow() const override { return true; }
-    bool hasTheoryButton() const override { return false; }
     // The chart view copies the chart; the edit view copies the picture.
     bool copiesChart() const override { return !ExamplesShown; }
 
     // Controls (reaching one loads the window).
-    vb::PictureBox* Picture1() override;
-    vb::Panel3D* Panel3D1() override;
-    vb::Panel3D* SSPanel1() override;
-    vb::ControlArray<vb::CommandButton>* SelectButton() override;
-    vb::ControlArray<vb::Label>* InputLabel() override;
     vb::ControlArray<vb::TextBox>& EquationTextBox() { return loaded(EquationTextBox_); }
     vb::ControlArray<vb::Label>& Label1() { return loaded(Label1_); }
     vb::ControlArray<vb::Label>& Label4() { return loaded(Label4_); }
-    vb::ControlArray<vb::Label>& Label5() { return loaded(Label5_); }
     vb::ControlArray<vb::CommandButton>& Clear() { return loaded(Clear_); }
     vb::CommandButton& Examples() { return *loaded(Examples_); }
     vb::CommandButton& ReFreshButton() { return *loaded(ReFreshButton_); }
@@ -61,12 +46,8 @@ public:
     vb::Label& SSPanel3() { return *loaded(SSPanel3_); }
     vb::Frame3D& Frame() { return *loaded(Frame_); }
     vb::ChartControl* MSChart1() override { return loaded(MSChart1_); }
-    vb::TextBox& TextInputBox();
-    vb::Label& Label6();
-    vb::ControlArray<vb::CommandButton>& Digits();
-    vb::CommandButton& MoveTo();
 
-    void SelectButton_Click(int16_t Index);
+    void SelectButton_Click(int16_t Index) override;
     void InputLabel_Change(int index) override;
     void Clear_Click(int16_t Index);
     void Combo1_Click();
@@ -75,8 +56,7 @@ public:
     void Check2_Click();
     void Examples_Click();
     // 1 Notes, 2 Graphs.
-    void Toolbar1_ButtonClick(int Button);
-    void Digits_Click(int16_t Index);
+    void Toolbar1_ButtonClick(int Button) override;
     void MoveTo_Click();
     void ReFreshButton_Click();
 
@@ -85,7 +65,6 @@ public:
     bool ExamplesShown = false;
     bool EquationsCleared = false;
     bool ValuesCleared = false;
-    EditLineState Edit;
 
 protected:
     void createEditorControls(QWidget* form) override;
@@ -103,18 +82,18 @@ private:
     void SetDefaultValues();
     void SetDefaultEquations();
     void enterRange(int16_t index);
+    void enterVariable(int16_t index);
 
-    ExpressionKeypad keypad_;
-    QPointer<vb::PictureBox> Picture1_;
-    QPointer<vb::Panel3D> Panel3D1_, SSPanel1_, SSPanel2_;
+    // The prompt whose value entry was opened last, and its label then.
+    int16_t entryIndex_ = -1;
+    QString captionBeforeEntry_;
     QPointer<vb::Frame3D> Frame_;
     QPointer<vb::Label> Label9_, SSPanel3_;
     QPointer<vb::CommandButton> ReFreshButton_, Examples_;
     QPointer<vb::CheckBox> Check1_, Check2_;
     QPointer<QComboBox> Combo1_, Combo2_;
     QPointer<vb::ChartControl> MSChart1_;
-    QPointer<QToolBar> Toolbar1_;
-    vb::ControlArray<vb::CommandButton> SelectButton_, Clear_;
-    vb::ControlArray<vb::Label> InputLabel_, Label1_, Label4_, Label5_;
+    vb::ControlArray<vb::CommandButton> Clear_;
+    vb::ControlArray<vb::Label> Label1_, Label4_;
     vb::ControlArray<vb::TextBox> EquationTextBox_;
 };

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -319,13 +320,27 @@ void ChartControl::rebuild()
         xAxis->setGridLineVisible(tickStep <= step);
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
+        // The series share the value axis, which Qt Charts fits to the first
+        // series attached only: it is fitted to all of them here.
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        const auto widen = [&](double v) {
+            low = std::min(low, v);
+            high = std::max(high, v);
+        };
         for (int c = 0; c < s.ColumnCount; ++c) {
             auto* line = new QLineSeries;
+            // In one go: point by point, the series signals every point.
+            QList<QPointF> points;
+            points.reserve(s.RowCount);
             for (int r = 0; r < s.RowCount; ++r) {
                 const double v = s.value(r, c);
-                if (!std::isnan(v))
-                    line->append(r, v);
+                if (!std::isnan(v)) {
+                    points.append(QPointF(r, v));
+                    widen(v);
+                }
             }
+            line->replace(points);
             chart->addSeries(line);
             line->attachAxis(xAxis);
             line->attachAxis(yAxis);
@@ -337,11 +352,20 @@ void ChartControl::rebuild()
                 auto* line = new QLineSeries;
                 line->append(segment.startRow, segment.startValue);
                 line->append(segment.endRow, segment.endValue);
+                widen(segment.startValue);
+                widen(segment.endValue);
                 chart->addSeries(line);
                 line->attachAxis(xAxis);
                 line->attachAxis(yAxis);
                 line->setPen(QPen(look.colour, 2, look.penStyle));
             }
+        }
+        // A flat line stands in the middle of the axis.
+        const double margin = low < high ? 0 : std::max(1.0, std::fabs(low) * 0.1);
+        if (std::isfinite(low - margin) && std::isfinite(high + margin)) {
+            yAxis->setRange(low - margin, high + margin);
+            // Round numbers at the ticks, as a value axis reads best.
+            yAxis->applyNiceNumbers();
         }
     }
     QChart* old = view_->chart();

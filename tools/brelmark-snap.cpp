@@ -3,8 +3,8 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
-//   brelmark-snap --window NAME [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--action TEXT ...]
-//                 [--out FOLDER]
+//   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
+//                 [--check BOX ...] [--action TEXT ...] [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
@@ -17,15 +17,17 @@
 // --window NAME opens a window that is no topic of the contents (an editor,
 // the programming window) by its registered name and saves it. For a window
 // that keeps a sub-topic slot, --sub K sets that slot and sets the window up
-// (Proc_1). Then, in the order given, --choose picks the item captioned ITEM
+// (Proc_1); VALUEi goes to its prompt i as above. Then, in the order given, --choose picks the item captioned ITEM
 // in the list named LIST as a student's choice does, and --enter clicks the
 // label named LABEL and enters VALUE in the value entry it opens (the
 // statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
-// --action triggers the window's own toolbar button of that text ("Notes").
+// --check clicks the check box named BOX, --action triggers the window's own
+// toolbar button of that text ("Notes"). A window with a chart saves it as well.
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "platform/ChartControl.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
@@ -38,6 +40,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -82,9 +85,22 @@ void enterValue(TopicWindow& window, int index, const QString& text)
     typeIntoValueEntry(text);
 }
 
+// A click on a window's check box, by object name.
+bool checkBox(QWidget* form, const QString& name)
+{
+    auto* box = form->findChild<QCheckBox*>(name);
+    if (!box) {
+        std::fprintf(stderr, "the window has no check box %s\n", qPrintable(name));
+        return false;
+    }
+    box->click();
+    settle();
+    return true;
+}
+
 // One --choose or --enter of a window: the control's name and the text.
 struct WindowStep {
-    enum class Kind { Choose, Enter, Action } kind = Kind::Choose;
+    enum class Kind { Choose, Enter, Action, Check } kind = Kind::Choose;
     QString control, text;
 };
 
@@ -100,6 +116,10 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
         std::fprintf(stderr, "no button %s; ignored\n", qPrintable(step.text));
         return;
     }
+    if (step.kind == WindowStep::Kind::Check) {
+        checkBox(window.form(), step.control);
+        return;
+    }
     const bool enter = step.kind == WindowStep::Kind::Enter;
     QWidget* control = window.form()->findChild<QWidget*>(step.control);
     if (!control || !control->isVisible() || !control->isEnabled()) {
@@ -107,7 +127,12 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
         return;
     }
     if (auto* list = qobject_cast<QComboBox*>(control); list && !enter) {
-        const int index = list->findText(step.text);
+        // An item's caption, or else its position in the list.
+        int index = list->findText(step.text);
+        bool isPosition = false;
+        if (const int position = step.text.toInt(&isPosition);
+            index < 0 && isPosition && position >= 0 && position < list->count())
+            index = position;
         if (index < 0) {
             std::fprintf(stderr, "%s has no item %s; ignored\n", qPrintable(step.control), qPrintable(step.text));
             return;
@@ -177,6 +202,8 @@ int main(int argc, char** argv)
         const int equals = int(step.indexOf(QLatin1Char('=')));
         if (option == QLatin1String("--action"))
             windowSteps.push_back({ WindowStep::Kind::Action, QString(), step });
+        else if (option == QLatin1String("--check"))
+            windowSteps.push_back({ WindowStep::Kind::Check, step, QString() });
         else if (option != QLatin1String("--enter") && option != QLatin1String("--choose")) {
             ++at;
             continue;
@@ -203,11 +230,12 @@ int main(int argc, char** argv)
     if (!ok) {
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
-            "       brelmark-snap --window NAME [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] "
-            "[--action TEXT ...] [--out FOLDER]\n");
+            "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
+            "...] "
+            "[--check BOX ...] [--action TEXT ...] [--out FOLDER]\n");
         return 2;
     }
-    const QStringList values = args.mid(1);
+    const QStringList values = windowName.isEmpty() ? args.mid(1) : args;
     QDir().mkpath(outDir);
 
     // A tutor of our own, whatever else runs on the machine.
@@ -239,6 +267,9 @@ int main(int argc, char** argv)
                 topicWindow->Proc_1();
                 settle();
             }
+            for (int i = 0; topicWindow && i < values.size(); ++i)
+                if (values.at(i) != QLatin1String("-"))
+                    enterValue(*topicWindow, i, values.at(i));
             for (const WindowStep& step : windowSteps)
                 runWindowStep(*window, step);
             std::printf("%s\n", qPrintable(window->Caption()));
@@ -249,6 +280,8 @@ int main(int argc, char** argv)
             saved = save(window->form()->grab().toImage(), stem + QStringLiteral(".png")) && saved;
             if (topicWindow && topicWindow->Picture1())
                 saved = save(topicWindow->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
+            if (vb::ChartControl* chart = topicWindow ? topicWindow->MSChart1() : nullptr)
+                saved = save(chart->picture(), stem + QStringLiteral("-chart.png")) && saved;
         }
         std::fflush(stdout);
         vb::Windows::destroyAll();

@@ -3,6 +3,7 @@
 #include "platform/script/Parser.h"
 
 #include <QDate>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -107,6 +108,11 @@ bool isPlainBlank(QChar c)
 // "name = number", as the editors send a value label's caption, read without
 // the tokenizer (a plot sends one for every point). Anything else, or anything
 // doubtful, goes the full way and gives the same result.
+bool isPlainNameChar(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+}
+
 bool quickAssignment(const QString& t, QString& name, int& column, double& value)
 {
     qsizetype i = 0;
@@ -116,7 +122,7 @@ bool quickAssignment(const QString& t, QString& name, int& column, double& value
     if (i >= n || !t[i].isLetter() || t[i].unicode() > 127)
         return false;
     const qsizetype nameStart = i;
-    while (i < n && t[i].unicode() < 128 && (t[i].isLetterOrNumber() || t[i] == QLatin1Char('_')))
+    while (i < n && isPlainNameChar(t[i]))
         ++i;
     name = t.mid(nameStart, i - nameStart).toLower();
     column = int(nameStart) + 1;
@@ -197,6 +203,24 @@ ScriptValue Engine::eval(const QString& text)
             evalCache_.insert(text, expr);
         }
         return evaluate(*expr);
+    });
+}
+
+void Engine::assignNumber(const QString& name, double value)
+{
+    Operation op(*this);
+    op.fallbackLine = 1;
+    op.fallbackColumn = 1;
+    op.run([&] {
+        const QString lower = name.toLower();
+        const bool plainName = !lower.isEmpty() && lower[0].isLetter() && lower[0].unicode() < 128
+            && std::all_of(lower.begin(), lower.end(), isPlainNameChar) && !isReservedWord(lower);
+        if (!plainName)
+            raise(E::ExpectedIdentifier, name);
+        // The statement's literal could not hold such a value either.
+        if (!std::isfinite(value))
+            raise(E::Overflow);
+        assignTo(global(symbols_.intern(lower)), ScriptValue::fromNumber(value));
     });
 }
 

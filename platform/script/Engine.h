@@ -34,6 +34,7 @@ public:
 
     void executeStatement(const QString& text);
     ScriptValue eval(const QString& text);
+    void assignNumber(const QString& name, double value);
     void addObject(const QString& name, ScriptObject* object, bool membersGlobal);
     void addCode(const QString& text);
     ScriptValue run(const QString& name, const QList<ScriptValue>& args);

@@ -21,6 +21,11 @@ ScriptValue ScriptControl::Eval(const QString& expression)
     return engine_->eval(expression);
 }
 
+void ScriptControl::setNumber(const QString& name, double value)
+{
+    engine_->assignNumber(name, value);
+}
+
 void ScriptControl::AddObject(const QString& name, ScriptObject* object, bool membersGlobal)
 {
     engine_->addObject(name, object, membersGlobal);

@@ -37,6 +37,10 @@ public:
     void ExecuteStatement(const QString& statement);
     // The value of an expression with the current variables; a blank text is Empty.
     ScriptValue Eval(const QString& expression);
+    // Sets a module-level variable to a number as the statement "name = value"
+    // would, errors included, without reading a statement: a plot sets x once
+    // for every point.
+    void setNumber(const QString& name, double value);
     // Makes a host object callable as name.Method, and with membersGlobal also
     // as plain Method. The object must outlive the engine.
     void AddObject(const QString& name, ScriptObject* object, bool membersGlobal = false);

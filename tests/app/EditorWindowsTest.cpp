@@ -2,6 +2,7 @@
 #include "common/SharedState.h"
 #include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
+#include "editors/GraphEditor.h"
 #include "editors/StatsEditor.h"
 #include "frame/TopicFrame.h"
 #include "frame/TopicTemplate.h"
@@ -42,6 +43,7 @@ TEST_F(EditorWindowsTest, MenuEntriesShowTheEditorsInFrontWithoutTheToolbarButto
         const char* caption;
     } cases[] = {
         { 0, &EquationEditor::instance(), "Equation Editor" },
+        { 2, &GraphEditor::instance(), "Graph Editor" },
         { 6, &AlgebraEditor::instance(), "Algebra Editor" },
         { 4, &StatsEditor::instance(), "STATISTICS EDITOR:   Frequency Polygon." },
     };
@@ -60,6 +62,9 @@ TEST_F(EditorWindowsTest, MenuEntriesShowTheEditorsInFrontWithoutTheToolbarButto
         EXPECT_GE(c.window->frame()->width(), c.window->form()->width()) << c.caption;
         EXPECT_GE(c.window->frame()->height(), c.window->form()->height()) << c.caption;
     }
+    // The graph editor came up plotted at its defaults.
+    EXPECT_EQ(GraphEditor::instance().Label4()(0).Caption(), QStringLiteral(" =  2560"));
+    EXPECT_EQ(GraphEditor::instance().MSChart1()->RowCount(), 200);
     EXPECT_TRUE(messages.messages().empty());
 }
 

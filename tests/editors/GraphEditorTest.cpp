@@ -1,6 +1,7 @@
 #include "editors/GraphEditor.h"
 
 #include "common/SharedState.h"
+#include "frame/PrintAndCopy.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
@@ -8,6 +9,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QTest>
 #include <cmath>
 
@@ -233,6 +236,73 @@ TEST_F(GraphEditorTest, TheRangeIsRestrictedBeforeItIsConverted)
     }
 }
 
+// A value beyond any number is written "Infinity" by the value entry: the
+// variable keeps its value and its label shows it again; x1 and x2 take the
+// range's limit with its message.
+TEST_F(GraphEditorTest, ValuesBeyondAnyNumberKeepTheVariableOrTakeTheLimit)
+{
+    const struct {
+        int16_t index;
+        const char* pasted;
+        const char* label;
+        const char* variable; // its value afterwards, or the range field
+        double held;
+        const char* limit; // in the message; none when nullptr
+    } cases[] = {
+        { 0, "1e309", "-4", "a", -4, nullptr },
+        { 6, "-1e309", "10", "x", 10, nullptr },
+        { GraphEditor::FirstKIndex, "1e309", "5", "k(0)", 5, nullptr },
+        { 18, "-1e309", "8", "q(2)", 8, nullptr },
+        { GraphEditor::X1Index, "-1e309", "(-1000)", "x1", -1000, "(-1000)" },
+        { GraphEditor::X2Index, "1e309", "1000", "x2", 1000, "1000" },
+    };
+    for (const auto& c : cases) {
+        resetProgramState();
+        MessageRecorder recorder;
+        editor().SelectButton_Click(c.index);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        InputForm::instance().InputValue().selectAll();
+        InputForm::instance().InputValue().paste();
+        InputForm::instance().OK_Click();
+        EXPECT_EQ((*editor().InputLabel())(c.index).Caption(), QString::fromLatin1(c.label)) << c.pasted;
+        const QString name = QString::fromLatin1(c.variable);
+        if (c.index == GraphEditor::XIndex) {
+            // A plot leaves x at its last sample: the value at x shows what x held.
+            EXPECT_EQ(values()[2], QStringLiteral(" =  456"));
+        } else {
+            const double held = c.index == GraphEditor::X1Index ? editor().RangeX1
+                : c.index == GraphEditor::X2Index               ? editor().RangeX2
+                                                                : editor().ScriptControl1().Eval(name).toNumber();
+            EXPECT_EQ(held, c.held) << c.pasted;
+        }
+        ASSERT_EQ(recorder.messages().size(), c.limit ? 1u : 0u) << c.pasted;
+        if (c.limit) {
+            EXPECT_EQ(recorder.messages()[0].text,
+                QStringLiteral("Your input value is out of range and has been restricted to ")
+                    + QString::fromLatin1(c.limit));
+        }
+    }
+}
+
+// A range label written with no value entry open is read itself, and the
+// range check corrects that label; the value entry stays closed.
+TEST_F(GraphEditorTest, ARangeLabelWrittenWithoutTheValueEntryIsReadItself)
+{
+    Shared.InputTarget = &(*editor().InputLabel())(18);
+    Shared.SuppressInput = false;
+    (*editor().InputLabel())(GraphEditor::X2Index).setCaption(QStringLiteral("50"));
+    EXPECT_EQ(editor().RangeX2, 50);
+    Shared.SuppressInput = false;
+    (*editor().InputLabel())(GraphEditor::X1Index).setCaption(QStringLiteral("(-5000)"));
+    EXPECT_EQ(editor().RangeX1, -1000);
+    EXPECT_EQ((*editor().InputLabel())(GraphEditor::X1Index).Caption(), QStringLiteral("-1000"));
+    EXPECT_EQ((*editor().InputLabel())(18).Caption(), QStringLiteral("8"));
+    EXPECT_FALSE(InputForm::instance().isLoaded());
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Input range limited."));
+    EXPECT_EQ(editor().MSChart1()->RowCount(), 1050);
+}
+
 TEST_F(GraphEditorTest, HostileValuesAreRefusedSilently)
 {
     const QStringList before = values();
@@ -384,6 +454,42 @@ TEST_F(GraphEditorTest, AFailedFirstStageLeavesTheChartAndClipboard)
     EXPECT_EQ(editor().MSChart1()->settings().values.size(), points.size());
     EXPECT_DOUBLE_EQ(editor().MSChart1()->settings().value(7, 0), points[7][0]);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the student's own"));
+}
+
+// The copy command takes the chart of the last plot that reached the chart,
+// with its data, while the chart is shown, and the picture in the edit view.
+TEST_F(GraphEditorTest, CopyTakesTheLastPlottedChartOrTheEditPicture)
+{
+    const auto copy = [] {
+        Shared.ActiveViewer = 0;
+        CopyToClipboard();
+        return QGuiApplication::clipboard()->mimeData();
+    };
+    const auto rows = [](const QMimeData* data) { return data->text().split(QLatin1Char('\n')); };
+    GraphEditor& e = editor();
+    chooseSample(4); // m * x + c, m, c
+    const QMimeData* copied = copy();
+    EXPECT_EQ(copied->imageData().value<QImage>().size(), e.MSChart1()->size());
+    ASSERT_EQ(rows(copied).size(), 201);
+    EXPECT_EQ(rows(copied)[0], QStringLiteral("\t1\t2\t3"));
+    EXPECT_EQ(rows(copied)[1], QStringLiteral("-100\t-204\t2\t-4"));
+    EXPECT_EQ(rows(copied)[200], QStringLiteral(" 99\t194\t2\t-4"));
+
+    // A failed first stage leaves the chart of the plot before.
+    setEquation(2, QStringLiteral("Sqr("));
+    e.ReFreshButton_Click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(rows(copy())[1], QStringLiteral("-100\t-204\t2\t-4"));
+
+    chooseSample(1); // -a * x^2, a, x
+    EXPECT_EQ(rows(copy())[1], QStringLiteral("-100\t40000\t-4\t-100"));
+
+    e.Examples_Click();
+    copied = copy();
+    EXPECT_FALSE(copied->hasText());
+    EXPECT_EQ(copied->imageData().value<QImage>(), e.Picture1()->image());
+    e.Toolbar1_ButtonClick(2);
+    EXPECT_TRUE(copy()->hasText());
 }
 
 TEST_F(GraphEditorTest, StatisticsLinesFollowTheChoice)

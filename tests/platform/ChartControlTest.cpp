@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
+#include <QValueAxis>
 #include <cmath>
 
 namespace TEST_FILE {
@@ -148,6 +149,37 @@ TEST(ChartControl, OneRowTableDraws)
     EXPECT_EQ(chart.RowCount(), 1);
     EXPECT_EQ(chart.settings().rowLabels, QStringList { QStringLiteral("0") });
     EXPECT_FALSE(chart.picture().isNull());
+}
+
+// The series share one value axis that shows every one of them whole, and
+// the statistics lines as well.
+TEST(ChartControl, TheValueAxisCoversEverySeries)
+{
+    const struct {
+        const char* name;
+        std::vector<double> first, second;
+        double low, high;
+    } cases[] = {
+        { "second wider", { -1, 0, 1 }, { -100, 50, 100 }, -100, 100 },
+        { "first wider", { -300, 0, 20 }, { 1, 2, 3 }, -300, 20 },
+        { "apart", { 1, 2, 3 }, { 500, 600, 700 }, 1, 700 },
+    };
+    for (const auto& c : cases) {
+        vb::ChartControl chart;
+        chart.setRowCount(3);
+        chart.setColumnCount(2);
+        for (int r = 0; r < 3; ++r) {
+            chart.setPoint(r + 1, 1, c.first[size_t(r)]);
+            chart.setPoint(r + 1, 2, c.second[size_t(r)]);
+        }
+        (void)chart.picture();
+        const QList<QAbstractAxis*> axes = chart.findChild<QChartView*>()->chart()->axes(Qt::Vertical);
+        ASSERT_EQ(axes.size(), 1) << c.name;
+        const auto* axis = qobject_cast<QValueAxis*>(axes[0]);
+        ASSERT_NE(axis, nullptr) << c.name;
+        EXPECT_LE(axis->min(), c.low) << c.name;
+        EXPECT_GE(axis->max(), c.high) << c.name;
+    }
 }
 
 } // namespace

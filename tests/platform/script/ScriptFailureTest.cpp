@@ -1,5 +1,10 @@
 #include "ScriptTestSupport.h"
 
+#include "platform/vbrt.h"
+
+#include <cmath>
+#include <limits>
+
 namespace TEST_FILE {
 
 using namespace scripttest;
@@ -132,6 +137,55 @@ TEST(ScriptFailures, NamesAreCaseBlindAndDeclarationsKeepValues)
     EXPECT_EQ(errorOf(engine, [&] { engine.ExecuteStatement(QStringLiteral("k = 5")); }).Number, 10);
     execute(engine, { "y=-1.5E+3", "  Z =  .5  " });
     EXPECT_EQ(describe(engine.Eval(QStringLiteral("y * z"))), QStringLiteral("n:-750"));
+}
+
+// A number set straight into a variable acts as the statement "name = value":
+// the same value, the same refusals, and the variable kept on a refusal.
+TEST(ScriptFailures, NumbersSetDirectlyActAsTheirStatement)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double value;
+        int number;
+        const char* read; // the variable afterwards, or nullptr: not read
+    } cases[] = {
+        { "X", 2.5, 0, "n:2.5" },
+        { "y_2", -1e300, 0, "n:-1E+300" },
+        { "Limit", 6, 501, "n:5" },
+        { "k", 6, 10, nullptr },
+        { "x", infinity, 6, "n:1" },
+        { "x", -infinity, 6, "n:1" },
+        { "x", std::nan(""), 6, "n:1" },
+        { "", 1, 1010, nullptr },
+        { "2x", 1, 1010, nullptr },
+        { "x y", 1, 1010, nullptr },
+        { "x(1)", 1, 1010, nullptr },
+        { "Rem", 1, 1010, nullptr },
+        { "\u00e9", 1, 1010, nullptr },
+    };
+    for (const auto& c : cases) {
+        ScriptControl engine;
+        execute(engine, { "Const Limit = 5", "Public k(2)", "x = 1" });
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(errorOf(engine, [&] { engine.setNumber(name, c.value); }).Number, c.number) << c.name;
+        if (c.read) {
+            EXPECT_EQ(describe(engine.Eval(name)), QString::fromLatin1(c.read)) << c.name;
+        }
+    }
+}
+
+// The plot's samples, x1 / 10 to x2 / 10 in hundredths over the widest range:
+// set as numbers they hold exactly what their plain number text gives.
+TEST(ScriptFailures, SamplesSetAsNumbersEqualTheirText)
+{
+    ScriptControl direct, byText;
+    for (int i = -10000; i < 10000; ++i) {
+        const double x = i / 100.0;
+        direct.setNumber(QStringLiteral("x"), x);
+        byText.ExecuteStatement(QStringLiteral("x = ") + vb::Str(x));
+        ASSERT_EQ(direct.Eval(QStringLiteral("x")).toNumber(), byText.Eval(QStringLiteral("x")).toNumber()) << i;
+    }
 }
 
 } // namespace
