@@ -18,6 +18,11 @@ QString& pdfPath()
     static QString path;
     return path;
 }
+std::function<bool()>& dialogStandIn()
+{
+    static std::function<bool()> standIn;
+    return standIn;
+}
 constexpr double kTwipsPerInch = 1440.0;
 } // namespace
 
@@ -29,6 +34,7 @@ Printer& Printer::instance()
 const ResetRegistration kPrinterReset("printer", [] {
     Printer::instance().KillDoc();
     Printer::setPdfOutput({});
+    Printer::setDialogStandIn({});
 });
 
 Printer::Printer() = default;
@@ -41,6 +47,10 @@ void Printer::setPdfOutput(const QString& path)
 QString Printer::pdfOutput()
 {
     return pdfPath();
+}
+void Printer::setDialogStandIn(std::function<bool()> standIn)
+{
+    dialogStandIn() = std::move(standIn);
 }
 
 void Printer::setPortrait(bool portrait)
@@ -59,10 +69,14 @@ bool Printer::StartDoc()
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPageOrientation(portrait_ ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer_->setCopyCount(copies_);
+    if (dialogStandIn() && !dialogStandIn()()) {
+        printer_.reset();
+        return false;
+    }
     if (!pdfPath().isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(pdfPath());
-    } else {
+    } else if (!dialogStandIn()) {
         QPrintDialog dialog(printer_.get());
         if (dialog.exec() != QDialog::Accepted) {
             printer_.reset();

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     // Tests: print into this PDF file instead of asking. Empty: the dialog.
     static void setPdfOutput(const QString& path);
     static QString pdfOutput();
+    // Tests: answers the print dialog in place of a person (false: cancelled).
+    // The page still goes where setPdfOutput says.
+    static void setDialogStandIn(std::function<bool()> standIn);
 
     // Starts a document unless one is open. False when the student cancelled
     // the print dialog; a printer that cannot start raises an error.
