@@ -1,6 +1,16 @@
 #include "editors/ProgramClass.h"
 
+#include "platform/ResetHooks.h"
 #include "platform/script/ScriptError.h"
+
+namespace {
+
+const vb::ResetRegistration outputReset("program output", [] {
+    OutputObject().setSinks({}, {});
+    OutputObject().setOutputLimit(ProgramClass::defaultOutputLimit);
+});
+
+} // namespace
 
 QString ProgramClass::outputLimitDescription()
 {
