@@ -2,6 +2,10 @@
 
 #include "common/SharedState.h"
 #include "editors/InputTextForm.h"
+#include "editors/ProgramClass.h"
+#include "editors/ProgramInputBox.h"
+#include "editors/ProgramRun.h"
+#include "editors/ProgramSamples.h"
 #include "editors/ProgrammingButtons.h"
 #include "editors/ProgrammingIcons.h"
 #include "editors/ProgrammingNotes.h"
@@ -12,6 +16,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QShortcut>
 #include <QTimer>
@@ -200,6 +206,12 @@ void Programming::createEditorControls(QWidget* form)
         panel->captionLabel()->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     }
 
+    runner_ = std::make_unique<ProgramRunner>();
+    runner_->setProgressHandler([this] { keepResponsive(); });
+    runner_->setInputBoxHandler([this](const QString& prompt, const QString& title, const QString& defaultText) {
+        return askInput(prompt, title, defaultText);
+    });
+
     stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), form);
     stopKey_->setContext(Qt::WidgetWithChildrenShortcut);
     stopKey_->setEnabled(false);
@@ -217,6 +229,10 @@ void Programming::editorControlsDestroyed()
     Functions_.clear();
     InputLabel_.clear();
     closeGuard_.reset();
+    OutputObject().setSinks({}, {});
+    pendingOutput_.clear();
+    // Never while it runs: closing waits for the run to unwind.
+    runner_.reset();
 }
 
 void Programming::Form_Load()
@@ -225,13 +241,20 @@ void Programming::Form_Load()
     ShowPanes();
     vb::skip([this] { ShowProgrammingNotes(); });
     Combo1().clear();
-    // TODO samples
-    Combo1().addItem(QStringLiteral("Sample Code."));
+    Combo1().addItems(ProgramSampleList());
     Combo1().setCurrentIndex(0);
     QObject::connect(
         Combo1_, qOverload<int>(&QComboBox::activated), form(), [this] { vb::guardEvent([this] { Combo1_Click(); }); });
     Program().setTextValue(DesignProgramText);
     RunProg().setTextValue(DesignRunText);
+    // Output gathers between the moments the window shows it: a program
+    // printing fast costs one append per redraw, not one per value.
+    OutputObject().setSinks([this](const QString& appended) { pendingOutput_ += appended; },
+        [this] {
+            pendingOutput_.clear();
+            if (RunProg_)
+                RunProg_->clear();
+        });
 
     QWidget* tutor = form()->window();
     if (tutor && tutor != form()) {
@@ -281,7 +304,7 @@ void Programming::Combo1_Click()
     ShowPanes();
     int cancel = 0;
     ConfirmSave(cancel);
-    // TODO samples
+    Program().setTextValue(ProgramSample(k));
 }
 
 void Programming::StateMents_Click(int16_t Index)
@@ -431,10 +454,22 @@ bool Programming::isRunning() const
     return running_;
 }
 
+ProgramRunner& Programming::runner()
+{
+    form();
+    return *runner_;
+}
+
+vb::ScriptControl& Programming::ScriptControl1()
+{
+    return runner().engine();
+}
+
 void Programming::RunButton_Click()
 {
     if (running_) {
-        // TODO stop
+        runner_->requestStop();
+        cancelProgramInput();
         return;
     }
     runProgram();
@@ -442,7 +477,47 @@ void Programming::RunButton_Click()
 
 void Programming::runProgram()
 {
-    // TODO run
+    const QString text = Program().Text();
+    setRunning(true);
+    const std::optional<ProgramErrorReport> report = runner_->run(text);
+    flushOutput();
+    // Whatever happened meanwhile, the controls are only touched while they exist.
+    if (isLoaded()) {
+        setRunning(false);
+        ConvertProg().setTextValue(runner_->convertedProgram());
+    }
+    running_ = false;
+    // A program stopped because its window or the tutor is closing needs no report.
+    if (report && !closeAfterRun_ && !closeTutorAfterRun_)
+        vb::MsgBox(report->text, vb::vbOKOnly, report->title);
+    closeAfterRun();
+}
+
+void Programming::flushOutput()
+{
+    if (!pendingOutput_.isEmpty() && RunProg_)
+        RunProg_->append(pendingOutput_);
+    pendingOutput_.clear();
+}
+
+void Programming::keepResponsive()
+{
+    // Often enough for STOP to answer at once, seldom enough to cost the run little.
+    static QElapsedTimer sinceEvents;
+    if (sinceEvents.isValid() && sinceEvents.elapsed() < 15)
+        return;
+    flushOutput();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceEvents.start();
+}
+
+QString Programming::askInput(const QString& prompt, const QString& title, const QString& defaultText)
+{
+    flushOutput();
+    const ProgramInputAnswer answer = askProgramInput(prompt, title, defaultText);
+    if (answer.stop && runner_)
+        runner_->requestStop();
+    return answer.text;
 }
 
 void Programming::setRunning(bool running)
@@ -477,7 +552,9 @@ void Programming::closeAfterRun()
     }
     if (closeAfterRun_) {
         closeAfterRun_ = false;
-        Unload();
+        // From the event loop: the button whose click ran the program goes with the window.
+        if (isLoaded())
+            QTimer::singleShot(0, form(), [this] { Unload(); });
     }
 }
 

@@ -24,7 +24,7 @@
 #include <QToolBar>
 #include <memory>
 
-class ProgramRun;
+class ProgramRunner;
 class QShortcut;
 
 class Programming : public EditorWindow<TopicWindow> {
@@ -81,6 +81,10 @@ public:
     void ShowProgrammingNotes();
 
     bool isRunning() const;
+    // The runner that holds the window's script engine while it is loaded.
+    ProgramRunner& runner();
+    // The window's script engine is the runner's.
+    vb::ScriptControl& ScriptControl1();
 
     // The window's own variables.
     int16_t StatementIndex = 0;
@@ -99,6 +103,9 @@ private:
     void showNotesPage();
     void setRunning(bool running);
     void runProgram();
+    void keepResponsive();
+    void flushOutput();
+    QString askInput(const QString& prompt, const QString& title, const QString& defaultText);
     void closeAfterRun();
     void setCaptionQuietly(vb::Label& label, const QString& caption);
 
@@ -114,6 +121,8 @@ private:
 
     class CloseGuard;
     std::unique_ptr<CloseGuard> closeGuard_;
+    std::unique_ptr<ProgramRunner> runner_;
+    QString pendingOutput_;
     bool running_ = false;
     bool closeAfterRun_ = false;
     bool closeTutorAfterRun_ = false;
