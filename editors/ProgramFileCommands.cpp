@@ -45,7 +45,8 @@ QString designText()
 bool ConfirmSave(const QString& program, const QStringList& samples, QWidget* parent)
 {
     for (const QString& sample : samples) {
-        if (!differsIgnoringCase(program, sample))
+        // An empty pane is no sample, even where a sample is still empty.
+        if (!sample.isEmpty() && !differsIgnoringCase(program, sample))
             return true;
     }
     if (program == designText())
@@ -54,10 +55,10 @@ bool ConfirmSave(const QString& program, const QStringList& samples, QWidget* pa
         QStringLiteral("New Program or Change?"))) {
     case vb::vbYes:
         return SaveProgram(program, parent);
-    case vb::vbNo:
-        return true;
-    default:
+    case vb::vbCancel:
         return false;
+    default:
+        return true;
     }
 }
 

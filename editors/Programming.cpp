@@ -3,7 +3,9 @@
 #include "common/SharedState.h"
 #include "editors/InputTextForm.h"
 #include "editors/ProgramClass.h"
+#include "editors/ProgramFileCommands.h"
 #include "editors/ProgramInputBox.h"
+#include "editors/ProgramPrinting.h"
 #include "editors/ProgramRun.h"
 #include "editors/ProgramSamples.h"
 #include "editors/ProgrammingButtons.h"
@@ -44,6 +46,15 @@ constexpr const char* ToolTips[]
 
 const QString DesignProgramText = QStringLiteral("Programming Pane.\r\n");
 const QString DesignRunText = QStringLiteral("Run Pane.\r\n");
+
+// The sample texts: a program equal to one of them is no loss.
+QStringList sampleTexts()
+{
+    QStringList samples;
+    for (int k = 1; k <= ProgramSampleCount; ++k)
+        samples.append(ProgramSample(k));
+    return samples;
+}
 
 // A label shows a doubled ampersand of the example texts as one; ours does
 // not, so the text it is given has single ones.
@@ -285,6 +296,10 @@ void Programming::Form_QueryUnload(int& cancel, int unloadMode)
         RunButton_Click();
         return;
     }
+    if (!ProgramFileCommands::QueryUnload(Program().Text(), LoadedText, sampleTexts(), form())) {
+        cancel = 1;
+        return;
+    }
     vb::skip(HideToolbarButtons);
 }
 
@@ -304,7 +319,41 @@ void Programming::Combo1_Click()
     ShowPanes();
     int cancel = 0;
     ConfirmSave(cancel);
+    if (cancel != 0)
+        return; // the student keeps the program
     Program().setTextValue(ProgramSample(k));
+}
+
+void Programming::ConfirmSave(int& Cancel)
+{
+    if (!ProgramFileCommands::ConfirmSave(Program().Text(), sampleTexts(), form()))
+        Cancel = -1;
+}
+
+void Programming::OpenProgram()
+{
+    ShowPanes();
+    const std::optional<QString> program
+        = ProgramFileCommands::OpenProgram(Program().Text(), LoadedText, sampleTexts(), form());
+    if (!program)
+        return;
+    Program().setTextValue(*program);
+    LoadedText = *program;
+}
+
+void Programming::SaveProgramAs()
+{
+    ProgramFileCommands::SaveProgram(Program().Text(), form());
+}
+
+void Programming::PrintProgram()
+{
+    ProgramPrinting::PrintPane(0, Caption(), Program().Text(), RunProg().Text());
+}
+
+void Programming::PrintRun()
+{
+    ProgramPrinting::PrintPane(-1, Caption(), Program().Text(), RunProg().Text());
 }
 
 void Programming::StateMents_Click(int16_t Index)

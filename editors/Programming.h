@@ -67,11 +67,13 @@ public:
     void RunButton_Click();
 
     // The file and printer commands (toolbar 1 to 4) and the offer to save.
-    void OpenProgram() { }
-    void SaveProgramAs() { }
-    void PrintProgram() { }
-    void PrintRun() { }
-    void ConfirmSave(int& Cancel) { (void)Cancel; }
+    void OpenProgram();
+    void SaveProgramAs();
+    void PrintProgram();
+    void PrintRun();
+    // Offers to save a changed program; Cancel becomes -1 when the program
+    // is to be kept (Cancel, or a Yes whose save did not happen).
+    void ConfirmSave(int& Cancel);
 
     void InsertProgramText(const QString& Text);
     void CutSelection();

@@ -19,7 +19,7 @@ namespace Commands = ProgramFileCommands;
 const QString kTotals = QStringLiteral("REM Totals\r\nSTART\r\nPRINT 4 * 5\r\nFINISH");
 const QString kEmptyText = QStringLiteral("START\r\nPRINT \"A\" & \"\" & \"B\"\r\nFINISH");
 const QStringList kSamples = { QStringLiteral("START\r\n\r\n\r\nREM..........Your Program Code goes here\r\n"),
-    QStringLiteral("REM Counting.\r\nFINISH\r\n") };
+    QStringLiteral("REM Counting.\r\nFINISH\r\n"), QString() };
 
 const QString kQuestion = QStringLiteral("Do you want to save your existing program?");
 const QString kQuestionTitle = QStringLiteral("New Program or Change?");
