@@ -85,6 +85,19 @@ TEST_F(ProgramRunTest, ReportsAnErrorWithItsRow)
     }
 }
 
+// Statements outside any procedure run as the code is added; then there is
+// no Main to run, and no row to name.
+TEST_F(ProgramRunTest, AProgramWithoutMainIsReported)
+{
+    const auto report = run("REM no main here\r\nPRINT 1");
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->title, q("Error in program"));
+    EXPECT_TRUE(report->text.startsWith(described(vb::ScriptErrorNumber::ProcedureNotFound)))
+        << report->text.toStdString();
+    EXPECT_TRUE(report->text.endsWith(q("\nIn Row 0"))) << report->text.toStdString();
+    EXPECT_EQ(pane, q("\r\n1"));
+}
+
 TEST_F(ProgramRunTest, AnErrorTheEngineDidNotRecordGoesUnderTheTitle)
 {
     Shared.ProductTitle = q("Tutor");
