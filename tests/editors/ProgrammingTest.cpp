@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 #include <QToolBar>
@@ -318,6 +319,16 @@ TEST_F(ProgrammingTest, ActivationCentresTheWindowInTheMainWindow)
     EXPECT_EQ(w.Left(), (24000 - w.Width()) / 2);
     EXPECT_EQ(w.Top(), (16000 - w.Height()) / 2);
     setMainWindowLink(nullptr);
+}
+
+TEST_F(ProgrammingTest, LooksAsDesigned)
+{
+    const QDir out(testOutputDir());
+    setProgram(QStringLiteral("START\r\n"), 6);
+    window().StateMents_Click(ForNextButton);
+    EXPECT_TRUE(window().form()->grab().save(out.filePath(QStringLiteral("programming-window.png"))));
+    window().Toolbar1_ButtonClick(9);
+    EXPECT_TRUE(window().form()->grab().save(out.filePath(QStringLiteral("programming-notes.png"))));
 }
 
 TEST_F(ProgrammingTest, PaneReadsWithCrLfAndWritesWithLf)
