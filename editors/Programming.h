@@ -33,6 +33,7 @@ public:
     ~Programming() override;
     static Programming& instance() { return vb::Windows::get<Programming>(); }
 
+    // No sub-topics and no toolbar mask of its own.
     int TopicSlot() const override { return 0; }
     void Proc_1() override;
     void results() override { }

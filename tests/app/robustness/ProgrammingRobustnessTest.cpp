@@ -83,6 +83,7 @@ TEST_F(ProgrammingRobustnessTest, EverySampleRunsWithoutAReport)
             EXPECT_TRUE(output().startsWith("\r\n") && output().size() > 2) << what;
         }
     }
+    EXPECT_GT(inputBoxes, 0); // the samples that ask were answered
     expectStillUsable("after the samples");
 }
 
