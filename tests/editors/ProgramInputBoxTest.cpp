@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,16 @@ TEST_F(ProgramInputBoxTest, OkCancelAndStopProgram)
         EXPECT_EQ(answer.text, QString::fromLatin1(c.text)) << c.pressed;
         EXPECT_EQ(answer.stop, c.stop) << c.pressed;
     }
+}
+
+TEST_F(ProgramInputBoxTest, LooksAsDesigned)
+{
+    whenOpen([](QDialog& dialog) {
+        EXPECT_TRUE(dialog.grab().save(QDir(testOutputDir()).filePath(QStringLiteral("program-input-box.png"))));
+        EXPECT_EQ(dialog.windowTitle(), "Calculations");
+        dialog.reject();
+    });
+    askProgramInput(QStringLiteral("First Number"), QStringLiteral("Calculations"), QString());
 }
 
 TEST_F(ProgramInputBoxTest, StoppingTheProgramClosesAnOpenBox)
