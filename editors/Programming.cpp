@@ -341,7 +341,10 @@ void Programming::InputLabel_Change(int index)
     // A line arriving during a run is dropped: the panes stay as the run left them.
     if (running_ || index != 0)
         return;
-    const QString line = (*InputLabel())(0).Caption().trimmed();
+    const QString caption = (*InputLabel())(0).Caption();
+    if (caption.isEmpty())
+        return; // emptied, not entered
+    const QString line = caption.trimmed();
     const StatementButtonSpec* spec = statementButton(StatementIndex);
     if (spec && spec->skeleton)
         InsertProgramText(QString::fromLatin1(spec->skeleton));

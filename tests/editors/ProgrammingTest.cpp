@@ -197,6 +197,11 @@ TEST_F(ProgrammingTest, EmptyEntryInsertsNothing)
     window().StateMents_Click(InputButton);
     InputTextForm::instance().Cancel_Click();
     EXPECT_EQ(program(), "START");
+    // A label emptied after a skeleton inserts no second skeleton.
+    window().StateMents_Click(ForNextButton);
+    setProgram(QStringLiteral("START"), 0);
+    (*window().InputLabel())(0).setCaption(QString());
+    EXPECT_EQ(program(), "START");
 }
 
 TEST_F(ProgrammingTest, PrintExampleShowsSingleAmpersands)
