@@ -25,7 +25,6 @@
 #include <memory>
 
 class ProgramRunner;
-class QShortcut;
 
 class Programming : public EditorWindow<TopicWindow> {
 public:
@@ -117,10 +116,10 @@ private:
     vb::ControlArray<vb::Label> InputLabel_;
     QPointer<vb::CommandButton> RunButton_;
     QPointer<vb::Panel3D> SSPanel1_, SSPanel2_;
-    QPointer<QShortcut> stopKey_;
     vb::ControlArray<vb::CommandButton> StateMents_, Functions_;
 
     class CloseGuard;
+    class EscapeStops;
     std::unique_ptr<CloseGuard> closeGuard_;
     std::unique_ptr<ProgramRunner> runner_;
     QString pendingOutput_;
