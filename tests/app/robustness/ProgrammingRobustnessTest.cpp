@@ -10,8 +10,8 @@
 #include "editors/ProgramPane.h"
 #include "editors/ProgramRun.h"
 #include "editors/ProgramSamples.h"
-#include "editors/ProgrammingButtons.h"
 #include "editors/Programming.h"
+#include "editors/ProgrammingButtons.h"
 #include "shell/MDIForm1.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
@@ -150,8 +150,8 @@ TEST_F(ProgrammingRobustnessTest, HostileProgramsEndWithAReport)
         QString text;
         for (int i = random.bounded(200); i > 0; --i)
             text += QChar(random.bounded(2) ? char16_t(random.bounded(9, 127)) : u"\r\n()\"=+&:'"[random.bounded(10)]);
-        window().Program().setTextValue(round % 2 ? QStringLiteral("START\r\n") + text + QStringLiteral("\r\nFINISH")
-                                                  : text);
+        window().Program().setTextValue(
+            round % 2 ? QStringLiteral("START\r\n") + text + QStringLiteral("\r\nFINISH") : text);
         runAndCheck("random text " + std::to_string(round));
     }
     window().runner().setStepLimit(vb::ScriptControl::defaultStepLimit);
