@@ -58,7 +58,7 @@ public:
     void Combo1_Click();
     void StateMents_Click(int16_t Index);
     void Functions_Click(int16_t Index);
-    void InputLabel_Change(int index = 0) override;
+    void InputLabel_Change(int index) override;
     // 1 Open, 2 Save As, 3 Print Program, 4 Print Run, 5 Cut, 6 Copy,
     // 7 Paste, 8 Program, 9 Notes.
     void Toolbar1_ButtonClick(int Button);
