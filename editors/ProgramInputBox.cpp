@@ -27,6 +27,11 @@ void setProgramInputResponder(ProgramInputResponder responder)
     g_responder = std::move(responder);
 }
 
+bool programInputResponderSet()
+{
+    return bool(g_responder);
+}
+
 void cancelProgramInput()
 {
     if (g_open)

@@ -16,6 +16,7 @@ ProgramInputAnswer askProgramInput(const QString& prompt, const QString& title, 
 // Tests answer in place of the dialog; empty: the dialog.
 using ProgramInputResponder = std::function<ProgramInputAnswer(const QString& prompt)>;
 void setProgramInputResponder(ProgramInputResponder responder);
+bool programInputResponderSet();
 
 // Closes an open input box as Cancel (the program is being stopped).
 void cancelProgramInput();

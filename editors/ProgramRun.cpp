@@ -28,7 +28,10 @@ ProgramRunner::ProgramRunner(ProgramClass& output)
 
 ProgramRunner::~ProgramRunner()
 {
-    Q_ASSERT(!engine_.isRunning());
+    // The running program's frames live on the stack below us: going on would
+    // run it inside freed memory.
+    if (engine_.isRunning())
+        qFatal("ProgramRunner destroyed while its program runs");
 }
 
 void ProgramRunner::setStepLimit(qint64 statements)

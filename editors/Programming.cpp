@@ -21,7 +21,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -91,6 +91,30 @@ protected:
 
 public:
     QPointer<QWidget> tutor_;
+
+private:
+    Programming& owner_;
+};
+
+// Esc during a run asks the program to stop, as STOP does.
+class Programming::EscapeStops : public QObject {
+public:
+    EscapeStops(Programming& owner, QObject* parent)
+        : QObject(parent)
+        , owner_(owner)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && owner_.isRunning()
+            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            vb::guardEvent([this] { owner_.RunButton_Click(); });
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
     Programming& owner_;
@@ -223,13 +247,10 @@ void Programming::createEditorControls(QWidget* form)
         return askInput(prompt, title, defaultText);
     });
 
-    stopKey_ = new QShortcut(QKeySequence(Qt::Key_Escape), form);
-    stopKey_->setContext(Qt::WidgetWithChildrenShortcut);
-    stopKey_->setEnabled(false);
-    QObject::connect(stopKey_, &QShortcut::activated, form, [this] {
-        if (running_)
-            vb::guardEvent([this] { RunButton_Click(); });
-    });
+    // Esc typed anywhere in the window during a run works as STOP.
+    auto* escape = new EscapeStops(*this, form);
+    for (QWidget* w : { form, static_cast<QWidget*>(Program_.data()), static_cast<QWidget*>(RunProg_.data()) })
+        w->installEventFilter(escape);
 
     setCaption(QStringLiteral("BASIC Programming."));
 }
@@ -390,7 +411,10 @@ void Programming::InputLabel_Change(int index)
     // A line arriving during a run is dropped: the panes stay as the run left them.
     if (running_ || index != 0)
         return;
-    const QString line = (*InputLabel())(0).Caption().trimmed();
+    const QString caption = (*InputLabel())(0).Caption();
+    if (caption.isEmpty())
+        return; // emptied, not entered
+    const QString line = caption.trimmed();
     const StatementButtonSpec* spec = statementButton(StatementIndex);
     if (spec && spec->skeleton)
         InsertProgramText(QString::fromLatin1(spec->skeleton));
@@ -573,7 +597,6 @@ void Programming::setRunning(bool running)
 {
     running_ = running;
     RunButton().setCaption(running ? QStringLiteral("STOP") : QStringLiteral("RUN"));
-    stopKey_->setEnabled(running);
     Combo1().setEnabled(!running);
     Toolbar1().setEnabled(!running);
     for (int i : StateMents().indexes())

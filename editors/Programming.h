@@ -25,7 +25,6 @@
 #include <memory>
 
 class ProgramRunner;
-class QShortcut;
 
 class Programming : public EditorWindow<TopicWindow> {
 public:
@@ -33,6 +32,7 @@ public:
     ~Programming() override;
     static Programming& instance() { return vb::Windows::get<Programming>(); }
 
+    // No sub-topics and no toolbar mask of its own.
     int TopicSlot() const override { return 0; }
     void Proc_1() override;
     void results() override { }
@@ -58,7 +58,7 @@ public:
     void Combo1_Click();
     void StateMents_Click(int16_t Index);
     void Functions_Click(int16_t Index);
-    void InputLabel_Change(int index = 0) override;
+    void InputLabel_Change(int index) override;
     // 1 Open, 2 Save As, 3 Print Program, 4 Print Run, 5 Cut, 6 Copy,
     // 7 Paste, 8 Program, 9 Notes.
     void Toolbar1_ButtonClick(int Button);
@@ -118,10 +118,10 @@ private:
     vb::ControlArray<vb::Label> InputLabel_;
     QPointer<vb::CommandButton> RunButton_;
     QPointer<vb::Panel3D> SSPanel1_, SSPanel2_;
-    QPointer<QShortcut> stopKey_;
     vb::ControlArray<vb::CommandButton> StateMents_, Functions_;
 
     class CloseGuard;
+    class EscapeStops;
     std::unique_ptr<CloseGuard> closeGuard_;
     std::unique_ptr<ProgramRunner> runner_;
     QString pendingOutput_;

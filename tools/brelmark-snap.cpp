@@ -3,7 +3,7 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
-//   brelmark-snap --window NAME [--out FOLDER]
+//   brelmark-snap --window NAME [--sample K] [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
@@ -14,11 +14,15 @@
 // Message boxes are printed and answered with OK.
 //
 // --window NAME opens a window that is no topic of the contents (an editor,
-// the programming window) by its registered name and saves it.
+// the programming window) by its registered name and saves it. With
+// --sample K the programming window loads sample program K of its list and
+// runs it, every input box answered "12".
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "editors/ProgramInputBox.h"
+#include "editors/Programming.h"
 #include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -114,12 +118,18 @@ int main(int argc, char** argv)
         windowName = args.at(windowAt + 1);
         args.remove(windowAt, 2);
     }
+    int sample = -1;
+    const int sampleAt = int(args.indexOf(QStringLiteral("--sample")));
+    if (sampleAt >= 0 && sampleAt + 1 < args.size()) {
+        sample = args.at(sampleAt + 1).toInt();
+        args.remove(sampleAt, 2);
+    }
     bool ok = !windowName.isEmpty();
     const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
-            "       brelmark-snap --window NAME [--out FOLDER]\n");
+            "       brelmark-snap --window NAME [--sample K] [--out FOLDER]\n");
         return 2;
     }
     const QStringList values = args.mid(1);
@@ -148,6 +158,13 @@ int main(int argc, char** argv)
             window->Show();
             window->ZOrder();
             settle();
+            if (auto* programming = dynamic_cast<Programming*>(window); programming && sample > 0) {
+                setProgramInputResponder([](const QString&) { return ProgramInputAnswer { QStringLiteral("12") }; });
+                programming->Combo1().setCurrentIndex(sample);
+                programming->Combo1_Click();
+                programming->RunButton_Click();
+                settle();
+            }
             std::printf("%s\n", qPrintable(window->Caption()));
             const QString stem = outDir + QStringLiteral("/window-") + windowName;
             saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));

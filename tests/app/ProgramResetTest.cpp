@@ -4,7 +4,9 @@
 // fails the name check.
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "editors/ProgramClass.h"
 #include "editors/ProgramFile.h"
+#include "editors/ProgramInputBox.h"
 #include "frame/RangeCheck.h"
 #include "frame/TopicTemplate.h"
 #include "platform/FileDialogs.h"
@@ -125,6 +127,19 @@ protected:
                     openerCalled = false;
                     TopicTemplate::showEquationEditor();
                     return !openerCalled;
+                } },
+            { "program input responder",
+                [] { setProgramInputResponder([](const QString&) { return ProgramInputAnswer {}; }); },
+                [] { return !programInputResponderSet(); } },
+            { "program output", [] { OutputObject().setOutputLimit(5); },
+                [] {
+                    OutputObject().beginRun();
+                    try {
+                        OutputObject().Show(vb::ScriptValue::fromText(QStringLiteral("123456")));
+                        return true;
+                    } catch (const vb::VbError&) {
+                        return false;
+                    }
                 } },
             { "search-file folder", [this] { BrelmarkTreeIndex::setSearchFileFolder(folder.path()); },
                 [this] { return !BrelmarkTreeIndex::searchFilePath().startsWith(folder.path()); } },

@@ -85,6 +85,19 @@ TEST_F(ProgramRunTest, ReportsAnErrorWithItsRow)
     }
 }
 
+// Statements outside any procedure run as the code is added; then there is
+// no Main to run, and no row to name.
+TEST_F(ProgramRunTest, AProgramWithoutMainIsReported)
+{
+    const auto report = run("REM no main here\r\nPRINT 1");
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->title, q("Error in program"));
+    EXPECT_TRUE(report->text.startsWith(described(vb::ScriptErrorNumber::ProcedureNotFound)))
+        << report->text.toStdString();
+    EXPECT_TRUE(report->text.endsWith(q("\nIn Row 0"))) << report->text.toStdString();
+    EXPECT_EQ(pane, q("\r\n1"));
+}
+
 TEST_F(ProgramRunTest, AnErrorTheEngineDidNotRecordGoesUnderTheTitle)
 {
     Shared.ProductTitle = q("Tutor");
@@ -200,7 +213,7 @@ TEST_F(ProgramRunTest, HostileProgramsEndWithAReport)
 TEST_F(ProgramRunTest, RandomTextNeverHangs)
 {
     runner.setStepLimit(200000);
-    const QStringList pieces = { q("START"), q("FINISH"), q("PRINT"), q("INPUT"), q("LET"), q("DO UNTIL"), q("LOOP"),
+    const QStringList fragments = { q("START"), q("FINISH"), q("PRINT"), q("INPUT"), q("LET"), q("DO UNTIL"), q("LOOP"),
         q("FOR I = 1 TO 9"), q("NEXT"), q("SUB"), q("END SUB"), q("IF"), q("THEN"), q("ELSE"), q("END IF"), q("CALL"),
         q("Main()"), q("\""), q("("), q(")"), q(","), q("+"), q("="), q("&"), q(" "), q("\r\n"), q("X"), q("1"), q("/"),
         q("0"), q("DIM A(3)"), q("A(4)"), q("SELECT CASE"), q("CASE") };
@@ -209,7 +222,7 @@ TEST_F(ProgramRunTest, RandomTextNeverHangs)
         QString text;
         const int length = random.bounded(1, 40);
         for (int i = 0; i < length; ++i)
-            text += pieces.at(random.bounded(int(pieces.size())));
+            text += fragments.at(random.bounded(int(fragments.size())));
         answers = { q("3"), q("x") };
         const auto report = runner.run(text);
         if (report) {

@@ -127,8 +127,10 @@ TEST_F(ProgrammingRunTest, StopEndsAnEndlessLoopAndTheWindowWaitsMeanwhile)
     EXPECT_FALSE(seen.samples || seen.toolbar || seen.statements || seen.functions || seen.editable);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].title, "Error in program");
-    EXPECT_TRUE(messages.messages()[0].text.startsWith("Program stopped by the student\nIn Row "))
-        << messages.messages()[0].text.toStdString();
+    const QString report = messages.messages()[0].text;
+    EXPECT_TRUE(
+        report == "Program stopped by the student\nIn Row 2" || report == "Program stopped by the student\nIn Row 3")
+        << report.toStdString(); // a row of the loop
     EXPECT_EQ(window().Program().Text(), EndlessLoop);
 
     Programming& w = window();

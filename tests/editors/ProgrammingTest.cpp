@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QTest>
 #include <QToolBar>
@@ -196,6 +197,11 @@ TEST_F(ProgrammingTest, EmptyEntryInsertsNothing)
     window().StateMents_Click(InputButton);
     InputTextForm::instance().Cancel_Click();
     EXPECT_EQ(program(), "START");
+    // A label emptied after a skeleton inserts no second skeleton.
+    window().StateMents_Click(ForNextButton);
+    setProgram(QStringLiteral("START"), 0);
+    (*window().InputLabel())(0).setCaption(QString());
+    EXPECT_EQ(program(), "START");
 }
 
 TEST_F(ProgrammingTest, PrintExampleShowsSingleAmpersands)
@@ -318,6 +324,16 @@ TEST_F(ProgrammingTest, ActivationCentresTheWindowInTheMainWindow)
     EXPECT_EQ(w.Left(), (24000 - w.Width()) / 2);
     EXPECT_EQ(w.Top(), (16000 - w.Height()) / 2);
     setMainWindowLink(nullptr);
+}
+
+TEST_F(ProgrammingTest, LooksAsDesigned)
+{
+    const QDir out(testOutputDir());
+    setProgram(QStringLiteral("START\r\n"), 6);
+    window().StateMents_Click(ForNextButton);
+    EXPECT_TRUE(window().form()->grab().save(out.filePath(QStringLiteral("programming-window.png"))));
+    window().Toolbar1_ButtonClick(9);
+    EXPECT_TRUE(window().form()->grab().save(out.filePath(QStringLiteral("programming-notes.png"))));
 }
 
 TEST_F(ProgrammingTest, PaneReadsWithCrLfAndWritesWithLf)
