@@ -86,6 +86,19 @@ protected:
             owner_.RunButton_Click();
             return true;
         }
+        if (event->type() == QEvent::Close && owner_.isLoaded()) {
+            // Quitting the tutor closes this window too: a changed program is
+            // offered for saving first, and Cancel keeps the tutor open.
+            bool mayClose = true;
+            vb::guardEvent([&] {
+                mayClose = ProgramFileCommands::QueryUnload(
+                    owner_.Program().Text(), owner_.LoadedText, sampleTexts(), owner_.form());
+            });
+            if (!mayClose) {
+                event->ignore();
+                return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
