@@ -12,6 +12,8 @@ namespace ProgramPrinting {
 namespace {
 constexpr int kLeftMargin = 1000;
 constexpr int32_t kCommentLimit = 100;
+constexpr int kTopOfNextPage = 1000;
+constexpr int kLineRoom = 300; // a line and the space below it
 
 QString trimBlanks(const QString& text)
 {
@@ -29,6 +31,17 @@ void printAt(vb::Printer& printer, int x, int y, const QString& text)
     printer.setCurrentX(x);
     printer.setCurrentY(y);
     printer.Print(text);
+}
+
+// A long program goes on over further pages rather than off the bottom of the
+// first: the y to print a line at, on a new page when it would not fit.
+int roomFor(vb::Printer& printer, int y)
+{
+    const int height = printer.pageHeight();
+    if (height <= 0 || y + kLineRoom <= height)
+        return y;
+    printer.NewPage();
+    return kTopOfNextPage;
 }
 
 void reportFailure()
@@ -63,6 +76,7 @@ void WrapPrintLine(QString& Text, int32_t Limit, int Y, int X)
         QString piece = Text.left(q);
         while (piece.endsWith(QChar(' ')))
             piece.chop(1);
+        y = roomFor(printer, y);
         printAt(printer, X, y, piece);
         y += 200;
         printer.setCurrentX(X);
@@ -90,6 +104,7 @@ void PrintCode(int16_t WhichPane, const QString& caption, const QString& program
         printer.setCurrentY(2100);
         const QString text = WhichPane != 0 ? trimBlanks(runText) + QStringLiteral("\r\n") : trimBlanks(programText);
         for (QString line : text.split(QStringLiteral("\r\n"))) {
+            printer.setCurrentY(roomFor(printer, printer.CurrentY()));
             printer.setCurrentX(kLeftMargin);
             if (line.contains(QStringLiteral("REM")))
                 WrapPrintLine(line, kCommentLimit, printer.CurrentY(), kLeftMargin);

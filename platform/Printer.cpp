@@ -90,6 +90,7 @@ bool Printer::StartDoc()
     }
     painter_ = std::move(painter);
     items_.clear();
+    page_ = 1;
     return true;
 }
 
@@ -111,6 +112,7 @@ void Printer::Print(const QString& text)
     item.fontBold = fontBold_;
     item.fontItalic = fontItalic_;
     item.colour = foreColour_;
+    item.page = page_;
     items_.push_back(item);
 
     QFont font(fontName_);
@@ -141,6 +143,7 @@ void Printer::PaintPicture(const QImage& picture, int x, int y, int width, int h
     item.kind = PrintedItem::Kind::Picture;
     item.picture = picture;
     item.rect = QRect(x, y, width, height);
+    item.page = page_;
     items_.push_back(item);
     const double s = deviceScale();
     painter_->drawImage(QRectF(x * s, y * s, width * s, height * s), picture);
@@ -156,12 +159,31 @@ void Printer::PaintPicture(const PictureBox& box, int x, int y)
     item.kind = PrintedItem::Kind::Picture;
     item.picture = box.image();
     item.rect = QRect(x, y, box.width() * 15, box.height() * 15);
+    item.page = page_;
     items_.push_back(item);
     const double s = deviceScale();
     painter_->save();
     painter_->setClipRect(QRectF(x * s, y * s, item.rect.width() * s, item.rect.height() * s));
     box.render(*painter_, QRectF(x * s, y * s, item.rect.width() * s, item.rect.height() * s));
     painter_->restore();
+}
+
+int Printer::pageHeight() const
+{
+    if (!printer_)
+        return 0;
+    return int(printer_->pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsPerInch);
+}
+
+void Printer::NewPage()
+{
+    if (!painter_)
+        return;
+    if (!printer_->newPage())
+        throw VbError(InvalidCall, QStringLiteral("The next page could not be started."));
+    ++page_;
+    currentX_ = 0;
+    currentY_ = 0;
 }
 
 void Printer::EndDoc()

@@ -33,6 +33,7 @@ struct PrintedItem {
     bool fontBold = false;
     bool fontItalic = false;
     QColor colour;
+    int page = 1;
 };
 
 class PictureBox;
@@ -79,6 +80,11 @@ public:
     // printer's resolution rather than copied pixel by pixel.
     void PaintPicture(const PictureBox& box, int x, int y);
 
+    // Height of the open document's printable area in twips (0 without one).
+    int pageHeight() const;
+    // Ends the page; what follows goes on the next one, from its top.
+    void NewPage();
+
     // Ends the document: the page goes to the printer (or file).
     void EndDoc();
     // Abandons the document.
@@ -102,6 +108,7 @@ private:
     QColor foreColour_ = Qt::black;
     int currentX_ = 0;
     int currentY_ = 0;
+    int page_ = 1;
     bool portrait_ = true;
     int copies_ = 1;
 };

@@ -113,6 +113,34 @@ TEST_F(ProgramPrintingTest, ACommentWordLongerThanTheLineIsCutAtTheLimit)
     EXPECT_EQ(printedLines[1].text, QString(20, QChar('x')) + QString(20, QChar(' ')));
 }
 
+TEST_F(ProgramPrintingTest, ALongProgramGoesOnOverFurtherPages)
+{
+    QStringList program;
+    for (int i = 1; i <= 150; ++i)
+        program.append(QStringLiteral("PRINT %1").arg(i));
+    program.append(QStringLiteral("REM ") + words(1, 25));
+    ProgramPrinting::PrintPane(0, kCaption, program.join(QStringLiteral("\r\n")), {});
+
+    const std::vector<vb::PrintedItem> printedLines = lines();
+    ASSERT_EQ(printedLines.size(), 153u);
+    // Every line once, in order, on the page: the first page's lines below the
+    // header, each later page's from its top.
+    for (int i = 0; i < 150; ++i)
+        EXPECT_EQ(printedLines[size_t(i)].text, QStringLiteral("PRINT %1").arg(i + 1));
+    EXPECT_EQ(printedLines.back().text, words(19, 25) + QString(20, QChar(' ')));
+    EXPECT_EQ(printedLines.front().page, 1);
+    EXPECT_GE(printedLines.back().page, 3);
+    // An A4 page, portrait, is 16838 twips high; a line needs some 300.
+    for (std::size_t i = 0; i < printedLines.size(); ++i) {
+        const vb::PrintedItem& line = printedLines[i];
+        EXPECT_LE(line.rect.top(), 16838 - 300);
+        if (i > 0 && line.page != printedLines[i - 1].page) {
+            EXPECT_EQ(line.page, printedLines[i - 1].page + 1);
+            EXPECT_EQ(line.rect.topLeft(), QPoint(1000, 1000));
+        }
+    }
+}
+
 TEST_F(ProgramPrintingTest, TheRunPanePrintsItsTextAndALineBreak)
 {
     ProgramPrinting::PrintPane(-1, kCaption, QStringLiteral("PRINT 1"), QStringLiteral("  Sum =  12\r\nDone  "));
