@@ -372,7 +372,9 @@ void Programming::OpenProgram()
     if (!program)
         return;
     Program().setTextValue(*program);
-    LoadedText = *program;
+    // As the pane reads it back: a file with bare LF or CR line breaks is
+    // unchanged until the student edits it.
+    LoadedText = Program().Text();
 }
 
 void Programming::SaveProgramAs()

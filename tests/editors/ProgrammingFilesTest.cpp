@@ -102,6 +102,17 @@ TEST_F(ProgrammingFilesTest, OpenPutsTheFileIntoThePaneAndLoadedText)
     EXPECT_EQ(questionsAsked(), 0);
 }
 
+TEST_F(ProgrammingFilesTest, AFileWithUnixLineBreaksIsUnchangedUntilEdited)
+{
+    writeFile(QStringLiteral("unix.QLM"), "START\nPRINT 1\nFINISH\n");
+    dialogsAnswer({ QStringLiteral("unix.QLM") });
+    window().Toolbar1_ButtonClick(1);
+    EXPECT_EQ(program(), QStringLiteral("START\r\nPRINT 1\r\nFINISH\r\n"));
+    window().Unload();
+    EXPECT_FALSE(Programming::instance().isLoaded());
+    EXPECT_EQ(questionsAsked(), 0);
+}
+
 TEST_F(ProgrammingFilesTest, AFailedOpenKeepsThePaneAndLoadedText)
 {
     writeFile(QStringLiteral("nul.QLM"), QByteArray("\"x\0y\"\r\n", 7));
