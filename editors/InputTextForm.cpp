@@ -215,7 +215,7 @@ void InputTextForm::AcceptText()
         if (!line.isEmpty()) {
             vb::setHourglass(true);
             // The programming window builds the statement inside this write.
-            Programming::instance().InputLabel().setCaption(line);
+            (*Programming::instance().InputLabel())(0).setCaption(line);
         }
     });
     vb::skip(vb::setHourglass, false);

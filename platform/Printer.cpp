@@ -18,6 +18,11 @@ QString& pdfPath()
     static QString path;
     return path;
 }
+std::function<bool()>& dialogStandIn()
+{
+    static std::function<bool()> standIn;
+    return standIn;
+}
 constexpr double kTwipsPerInch = 1440.0;
 } // namespace
 
@@ -29,6 +34,7 @@ Printer& Printer::instance()
 const ResetRegistration kPrinterReset("printer", [] {
     Printer::instance().KillDoc();
     Printer::setPdfOutput({});
+    Printer::setDialogStandIn({});
 });
 
 Printer::Printer() = default;
@@ -41,6 +47,10 @@ void Printer::setPdfOutput(const QString& path)
 QString Printer::pdfOutput()
 {
     return pdfPath();
+}
+void Printer::setDialogStandIn(std::function<bool()> standIn)
+{
+    dialogStandIn() = std::move(standIn);
 }
 
 void Printer::setPortrait(bool portrait)
@@ -59,10 +69,14 @@ bool Printer::StartDoc()
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setPageOrientation(portrait_ ? QPageLayout::Portrait : QPageLayout::Landscape);
     printer_->setCopyCount(copies_);
+    if (dialogStandIn() && !dialogStandIn()()) {
+        printer_.reset();
+        return false;
+    }
     if (!pdfPath().isEmpty()) {
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setOutputFileName(pdfPath());
-    } else {
+    } else if (!dialogStandIn()) {
         QPrintDialog dialog(printer_.get());
         if (dialog.exec() != QDialog::Accepted) {
             printer_.reset();
@@ -76,6 +90,7 @@ bool Printer::StartDoc()
     }
     painter_ = std::move(painter);
     items_.clear();
+    page_ = 1;
     return true;
 }
 
@@ -97,6 +112,7 @@ void Printer::Print(const QString& text)
     item.fontBold = fontBold_;
     item.fontItalic = fontItalic_;
     item.colour = foreColour_;
+    item.page = page_;
     items_.push_back(item);
 
     QFont font(fontName_);
@@ -127,6 +143,7 @@ void Printer::PaintPicture(const QImage& picture, int x, int y, int width, int h
     item.kind = PrintedItem::Kind::Picture;
     item.picture = picture;
     item.rect = QRect(x, y, width, height);
+    item.page = page_;
     items_.push_back(item);
     const double s = deviceScale();
     painter_->drawImage(QRectF(x * s, y * s, width * s, height * s), picture);
@@ -142,12 +159,31 @@ void Printer::PaintPicture(const PictureBox& box, int x, int y)
     item.kind = PrintedItem::Kind::Picture;
     item.picture = box.image();
     item.rect = QRect(x, y, box.width() * 15, box.height() * 15);
+    item.page = page_;
     items_.push_back(item);
     const double s = deviceScale();
     painter_->save();
     painter_->setClipRect(QRectF(x * s, y * s, item.rect.width() * s, item.rect.height() * s));
     box.render(*painter_, QRectF(x * s, y * s, item.rect.width() * s, item.rect.height() * s));
     painter_->restore();
+}
+
+int Printer::pageHeight() const
+{
+    if (!printer_)
+        return 0;
+    return int(printer_->pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsPerInch);
+}
+
+void Printer::NewPage()
+{
+    if (!painter_)
+        return;
+    if (!printer_->newPage())
+        throw VbError(InvalidCall, QStringLiteral("The next page could not be started."));
+    ++page_;
+    currentX_ = 0;
+    currentY_ = 0;
 }
 
 void Printer::EndDoc()

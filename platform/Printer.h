@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct PrintedItem {
     bool fontBold = false;
     bool fontItalic = false;
     QColor colour;
+    int page = 1;
 };
 
 class PictureBox;
@@ -43,6 +45,9 @@ public:
     // Tests: print into this PDF file instead of asking. Empty: the dialog.
     static void setPdfOutput(const QString& path);
     static QString pdfOutput();
+    // Tests: answers the print dialog in place of a person (false: cancelled).
+    // The page still goes where setPdfOutput says.
+    static void setDialogStandIn(std::function<bool()> standIn);
 
     // Starts a document unless one is open. False when the student cancelled
     // the print dialog; a printer that cannot start raises an error.
@@ -75,6 +80,11 @@ public:
     // printer's resolution rather than copied pixel by pixel.
     void PaintPicture(const PictureBox& box, int x, int y);
 
+    // Height of the open document's printable area in twips (0 without one).
+    int pageHeight() const;
+    // Ends the page; what follows goes on the next one, from its top.
+    void NewPage();
+
     // Ends the document: the page goes to the printer (or file).
     void EndDoc();
     // Abandons the document.
@@ -98,6 +108,7 @@ private:
     QColor foreColour_ = Qt::black;
     int currentX_ = 0;
     int currentY_ = 0;
+    int page_ = 1;
     bool portrait_ = true;
     int copies_ = 1;
 };

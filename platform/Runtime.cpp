@@ -14,6 +14,7 @@ namespace {
 MessageBoxResponder g_responder;
 int g_openBoxes = 0;
 Clock g_clock;
+DateTimeClock g_dateTimeClock;
 RandomSource g_randomSource;
 constexpr unsigned kStartSeed = 12345u;
 std::mt19937& generator()
@@ -80,6 +81,17 @@ double secondsSinceMidnight()
     if (g_clock)
         return g_clock();
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void setDateTimeClock(DateTimeClock clock)
+{
+    g_dateTimeClock = std::move(clock);
+}
+const ResetRegistration kDateTimeClockReset("date and time clock", [] { setDateTimeClock({}); });
+
+QDateTime Now()
+{
+    return g_dateTimeClock ? g_dateTimeClock() : QDateTime::currentDateTime();
 }
 
 double Rnd()

@@ -2,6 +2,7 @@
 // Process services of the old runtime that tests must be able to replace:
 // message boxes, the clock, random numbers and the mouse pointer.
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -25,6 +26,10 @@ bool messageBoxOpen();
 using Clock = std::function<double()>;
 void setClock(Clock clock); // empty: the system clock
 double secondsSinceMidnight();
+// The date and time of day, as the old Now function (printed page headers).
+using DateTimeClock = std::function<QDateTime()>;
+void setDateTimeClock(DateTimeClock clock); // empty: the system clock
+QDateTime Now();
 
 // Random numbers in [0, 1). Randomize reseeds from the clock; a reseed with an
 // unchanged clock still moves to a new sequence.

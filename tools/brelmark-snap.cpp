@@ -4,7 +4,8 @@
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
-//                 [--check BOX ...] [--action TEXT ...] [--out FOLDER]
+//                 [--check BOX ...] [--action TEXT ...] [--sample K]
+//                 [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
@@ -23,10 +24,14 @@
 // statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
 // --check clicks the check box named BOX, --action triggers the window's own
 // toolbar button of that text ("Notes"). A window with a chart saves it as well.
+// With --sample K the programming window loads sample program K of its list
+// and runs it, every input box answered "12".
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "editors/ProgramInputBox.h"
+#include "editors/Programming.h"
 #include "platform/ChartControl.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -225,14 +230,19 @@ int main(int argc, char** argv)
         windowName = args.at(windowAt + 1);
         args.remove(windowAt, 2);
     }
+    int sample = -1;
+    const int sampleAt = int(args.indexOf(QStringLiteral("--sample")));
+    if (sampleAt >= 0 && sampleAt + 1 < args.size()) {
+        sample = args.at(sampleAt + 1).toInt();
+        args.remove(sampleAt, 2);
+    }
     bool ok = !windowName.isEmpty();
     const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
-            "...] "
-            "[--check BOX ...] [--action TEXT ...] [--out FOLDER]\n");
+            "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
         return 2;
     }
     const QStringList values = windowName.isEmpty() ? args.mid(1) : args;
@@ -272,6 +282,13 @@ int main(int argc, char** argv)
                     enterValue(*topicWindow, i, values.at(i));
             for (const WindowStep& step : windowSteps)
                 runWindowStep(*window, step);
+            if (auto* programming = dynamic_cast<Programming*>(window); programming && sample > 0) {
+                setProgramInputResponder([](const QString&) { return ProgramInputAnswer { QStringLiteral("12") }; });
+                programming->Combo1().setCurrentIndex(sample);
+                programming->Combo1_Click();
+                programming->RunButton_Click();
+                settle();
+            }
             std::printf("%s\n", qPrintable(window->Caption()));
             QString stem = outDir + QStringLiteral("/window-") + windowName;
             if (sub >= 0)

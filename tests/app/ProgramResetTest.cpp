@@ -4,8 +4,12 @@
 // fails the name check.
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "editors/ProgramClass.h"
+#include "editors/ProgramFile.h"
+#include "editors/ProgramInputBox.h"
 #include "frame/RangeCheck.h"
 #include "frame/TopicTemplate.h"
+#include "platform/FileDialogs.h"
 #include "platform/Printer.h"
 #include "platform/ResetHooks.h"
 #include "platform/Runtime.h"
@@ -59,6 +63,20 @@ protected:
                 [] { vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbNo); }); },
                 [] { return vb::MsgBox(QStringLiteral("?"), vb::vbYesNo) == vb::vbOK; } },
             { "clock", [] { vb::setClock([] { return -5.0; }); }, [] { return vb::secondsSinceMidnight() >= 0; } },
+            { "date and time clock", [] { vb::setDateTimeClock([] { return QDateTime(QDate(1999, 1, 1), QTime()); }); },
+                [] { return vb::Now().date().year() != 1999; } },
+            { "file dialogs",
+                [this] {
+                    vb::setFileDialogStandIn([this](const vb::FileDialogRequest&) { return folder.path(); });
+                    vb::chooseFileToOpen(nullptr, QStringLiteral("All|*"), QString());
+                },
+                [] { return vb::lastChosenFolder().isEmpty(); } },
+            { "program-file write step",
+                [this] {
+                    ProgramFile::setWriteStep([](QIODevice&, const QByteArray&) { return qint64(-1); });
+                    ProgramFile::write(folder.filePath(QStringLiteral("reset.QLM")), "x");
+                },
+                [this] { return ProgramFile::write(folder.filePath(QStringLiteral("reset.QLM")), "x").isEmpty(); } },
             { "random source", [] { vb::setRandomSource([] { return 0.5; }); },
                 [this] { return firstRandomNumbers() == startSequence; } },
             { "hourglass", [] { vb::setHourglass(true); }, [] { return !vb::hourglassShown(); } },
@@ -72,8 +90,18 @@ protected:
                 [this] {
                     vb::Printer::setPdfOutput(pdf);
                     vb::Printer::instance().StartDoc();
+                    vb::Printer::setDialogStandIn([] { return false; });
                 },
-                [] { return vb::Printer::pdfOutput().isEmpty() && !vb::Printer::instance().documentOpen(); } },
+                [this] {
+                    if (!vb::Printer::pdfOutput().isEmpty() || vb::Printer::instance().documentOpen())
+                        return false;
+                    // Without the stand-in, a PDF output starts without asking.
+                    vb::Printer::setPdfOutput(pdf);
+                    const bool started = vb::Printer::instance().StartDoc();
+                    vb::Printer::instance().KillDoc();
+                    vb::Printer::setPdfOutput({});
+                    return started;
+                } },
             { "single-instance lock",
                 [this] {
                     vb::SingleInstance::setLockFolder(folder.path());
@@ -99,6 +127,19 @@ protected:
                     openerCalled = false;
                     TopicTemplate::showEquationEditor();
                     return !openerCalled;
+                } },
+            { "program input responder",
+                [] { setProgramInputResponder([](const QString&) { return ProgramInputAnswer {}; }); },
+                [] { return !programInputResponderSet(); } },
+            { "program output", [] { OutputObject().setOutputLimit(5); },
+                [] {
+                    OutputObject().beginRun();
+                    try {
+                        OutputObject().Show(vb::ScriptValue::fromText(QStringLiteral("123456")));
+                        return true;
+                    } catch (const vb::VbError&) {
+                        return false;
+                    }
                 } },
             { "search-file folder", [this] { BrelmarkTreeIndex::setSearchFileFolder(folder.path()); },
                 [this] { return !BrelmarkTreeIndex::searchFilePath().startsWith(folder.path()); } },

@@ -1,5 +1,6 @@
 #include "editors/InputTextForm.h"
 
+#include "editors/ProgramPane.h"
 #include "editors/Programming.h"
 #include "platform/Runtime.h"
 #include "tests/support/TestSupport.h"
@@ -20,6 +21,7 @@ class InputTextFormTest : public ProgramTest {
 protected:
     InputTextForm& form()
     {
+        programBefore = program();
         InputTextForm& f = InputTextForm::instance();
         f.Show();
         return f;
@@ -30,8 +32,12 @@ protected:
         for (int i : indexes)
             InputTextForm::instance().Digits_Click(int16_t(i));
     }
-    // Counts the programming window's change handler runs.
-    int handled() const { return int(Programming::instance().ProgramLines.size()); }
+    static vb::Label& entryLabel() { return (*Programming::instance().InputLabel())(0); }
+    static QString program() { return Programming::instance().Program().Text(); }
+    // Whether the programming window took a line since form() opened the entry.
+    bool handled() const { return program() != programBefore; }
+
+    QString programBefore;
 };
 
 TEST_F(InputTextFormTest, LoadSetsCaptionEmptyBoxAndKeypad)
@@ -104,9 +110,8 @@ TEST_F(InputTextFormTest, OkHandsTheLineToTheProgrammingWindowOnce)
     InputTextForm& f = form();
     f.InputValue().setTextValue(QStringLiteral("x"));
     f.OK().Value();
-    EXPECT_EQ(Programming::instance().InputLabel().Caption(), QStringLiteral("x"));
-    EXPECT_EQ(handled(), 1);
-    EXPECT_EQ(Programming::instance().ProgramLines.value(0), QStringLiteral("x"));
+    EXPECT_EQ(entryLabel().Caption(), QStringLiteral("x"));
+    EXPECT_EQ(program(), QStringLiteral("x") + programBefore); // inserted once, at the caret
     EXPECT_FALSE(f.isLoaded());
     EXPECT_FALSE(vb::hourglassShown());
 }
@@ -116,17 +121,17 @@ TEST_F(InputTextFormTest, OkKeepsTheLineAsTyped)
     InputTextForm& f = form();
     f.InputValue().setTextValue(QStringLiteral("  10 PRINT \"A\"  "));
     f.OK_Click();
-    EXPECT_EQ(Programming::instance().InputLabel().Caption(), QStringLiteral("  10 PRINT \"A\"  "));
+    EXPECT_EQ(entryLabel().Caption(), QStringLiteral("  10 PRINT \"A\"  "));
 }
 
 TEST_F(InputTextFormTest, OkOnAnEmptyLineWritesNothing)
 {
     InputTextForm& f = form();
-    Programming::instance().InputLabel().setCaption(QStringLiteral("earlier"));
-    Programming::instance().ProgramLines.clear();
+    entryLabel().setCaption(QStringLiteral("earlier"));
+    programBefore = program();
     f.OK_Click();
-    EXPECT_EQ(Programming::instance().InputLabel().Caption(), QStringLiteral("earlier"));
-    EXPECT_EQ(handled(), 0);
+    EXPECT_EQ(entryLabel().Caption(), QStringLiteral("earlier"));
+    EXPECT_FALSE(handled());
     EXPECT_FALSE(f.isLoaded());
 }
 
@@ -141,7 +146,7 @@ TEST_F(InputTextFormTest, CancelAndLeavingTheWindowDropTheLine)
         else
             f.deactivate();
         EXPECT_FALSE(f.isLoaded());
-        EXPECT_EQ(handled(), 0);
+        EXPECT_FALSE(handled());
         if (cancel) {
             EXPECT_FALSE(vb::hourglassShown());
         }
@@ -176,7 +181,7 @@ TEST_F(InputTextFormTest, EnterAndEscapeInTheTextBoxDoNothing)
     QTest::keyClick(&f.InputValue(), Qt::Key_Return);
     QTest::keyClick(&f.InputValue(), Qt::Key_Escape);
     EXPECT_TRUE(f.isLoaded());
-    EXPECT_EQ(handled(), 0);
+    EXPECT_FALSE(handled());
 }
 
 } // namespace

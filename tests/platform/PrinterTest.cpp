@@ -46,6 +46,33 @@ TEST_F(PrinterTest, RecordsTextAndPicturesInTwips)
     EXPECT_FALSE(p.documentOpen());
 }
 
+TEST_F(PrinterTest, ANewPageStartsFromItsTopAndIsRecorded)
+{
+    vb::Printer& p = vb::Printer::instance();
+    EXPECT_EQ(p.pageHeight(), 0);
+    ASSERT_TRUE(p.StartDoc());
+    // A4 portrait less the printer's margins.
+    EXPECT_GT(p.pageHeight(), 14000);
+    EXPECT_LT(p.pageHeight(), 16838);
+    p.setCurrentX(1000);
+    p.setCurrentY(15000);
+    p.Print(QStringLiteral("last line"));
+    p.NewPage();
+    EXPECT_EQ(p.CurrentY(), 0);
+    p.Print(QStringLiteral("first line"));
+    p.EndDoc();
+    ASSERT_EQ(p.items().size(), 2u);
+    EXPECT_EQ(p.items()[0].page, 1);
+    EXPECT_EQ(p.items()[1].page, 2);
+    EXPECT_EQ(p.items()[1].rect.topLeft(), QPoint(0, 0));
+
+    // The next document starts on its first page again.
+    ASSERT_TRUE(p.StartDoc());
+    p.Print(QStringLiteral("again"));
+    p.EndDoc();
+    EXPECT_EQ(p.items()[0].page, 1);
+}
+
 TEST_F(PrinterTest, APrinterThatCannotStartIsAnError)
 {
     vb::Printer::setPdfOutput(QStringLiteral("/nonexistent-folder/for/sure/out.pdf"));

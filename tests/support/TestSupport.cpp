@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "platform/FileDialogs.h"
+#include "platform/Printer.h"
 #include "platform/ResetHooks.h"
 #include "platform/SingleInstance.h"
 
@@ -19,6 +21,10 @@ void applyTestRun()
 {
     vb::setMessageBoxResponder(answerBox);
     vb::SingleInstance::setLockFolder(g_lockFolder);
+    // No dialog waits for a person: file dialogs are cancelled, and the print
+    // dialog is accepted only where a test named a PDF file for the page.
+    vb::setFileDialogStandIn([](const vb::FileDialogRequest&) { return std::optional<QString>(); });
+    vb::Printer::setDialogStandIn([] { return !vb::Printer::pdfOutput().isEmpty(); });
 }
 } // namespace
 

@@ -1,0 +1,69 @@
+#include "editors/ProgramPane.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+
+ProgramPane::ProgramPane(QWidget* parent)
+    : QPlainTextEdit(parent)
+{
+}
+
+QString ProgramPane::toWidget(const QString& text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+QString ProgramPane::fromWidget(const QString& text)
+{
+    QString out = text;
+    out.replace(QChar(0x2029), QChar(u'\n')); // the widget's paragraph separator in selections
+    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return out;
+}
+
+QString ProgramPane::Text() const
+{
+    return fromWidget(toPlainText());
+}
+
+void ProgramPane::setTextValue(const QString& text)
+{
+    setPlainText(toWidget(text));
+}
+
+QString ProgramPane::SelText() const
+{
+    return fromWidget(textCursor().selectedText());
+}
+
+int ProgramPane::SelStart() const
+{
+    return textCursor().selectionStart();
+}
+
+void ProgramPane::insertAt(int position, const QString& text)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
+    cursor.insertText(toWidget(text));
+    setTextCursor(cursor);
+}
+
+void ProgramPane::removeSelection()
+{
+    QTextCursor cursor = textCursor();
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
+}
+
+void ProgramPane::append(const QString& text)
+{
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(toWidget(text));
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A multi-line text pane of the programming window. Qt's text boxes hold LF
+// line breaks; the program's texts (translation, rows, files, printing) use
+// CR LF. The pane converts at its boundary: Text() reads with CR LF, and
+// setTextValue() and insertAt() take CR LF texts. Positions are those of the
+// widget (a line break counts one).
+
+#include <QPlainTextEdit>
+
+class ProgramPane : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit ProgramPane(QWidget* parent = nullptr);
+
+    QString Text() const;
+    void setTextValue(const QString& text);
+    // The selected characters, CR LF restored.
+    QString SelText() const;
+    int SelStart() const;
+    // Inserts text in front of position (a selection there is kept, not
+    // replaced) and leaves the caret after it.
+    void insertAt(int position, const QString& text);
+    // Removes the selected characters.
+    void removeSelection();
+    // Adds text at the end without rebuilding the pane's text.
+    void append(const QString& text);
+
+    static QString toWidget(const QString& text);
+    static QString fromWidget(const QString& text);
+};

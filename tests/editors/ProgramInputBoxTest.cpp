@@ -1,0 +1,93 @@
+#include "editors/ProgramInputBox.h"
+
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace TEST_FILE {
+
+namespace {
+
+class ProgramInputBoxTest : public ProgramTest {
+protected:
+    // Acts on the open dialog once it is shown.
+    void whenOpen(std::function<void(QDialog&)> act)
+    {
+        QTimer::singleShot(0, qApp, [this, act] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shownPrompt = dialog->findChild<QLabel*>()->text();
+            act(*dialog);
+        });
+    }
+    static QPushButton* button(QDialog& dialog, const char* text)
+    {
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == QLatin1String(text))
+                return b;
+        return nullptr;
+    }
+
+    QString shownPrompt;
+};
+
+TEST_F(ProgramInputBoxTest, OkCancelAndStopProgram)
+{
+    const struct {
+        const char* typed;
+        const char* pressed;
+        const char* text;
+        bool stop;
+    } cases[] = {
+        { "15", "OK", "15", false },
+        { "15", "Cancel", "", false },
+        { "15", "Stop program", "", true },
+    };
+    for (const auto& c : cases) {
+        whenOpen([&c](QDialog& dialog) {
+            QLineEdit* line = dialog.findChild<QLineEdit*>();
+            line->clear();
+            QTest::keyClicks(line, QString::fromLatin1(c.typed));
+            button(dialog, c.pressed)->click();
+        });
+        const ProgramInputAnswer answer = askProgramInput(QStringLiteral("Your age"), QString(), QString());
+        EXPECT_EQ(shownPrompt, "Your age");
+        EXPECT_EQ(answer.text, QString::fromLatin1(c.text)) << c.pressed;
+        EXPECT_EQ(answer.stop, c.stop) << c.pressed;
+    }
+}
+
+TEST_F(ProgramInputBoxTest, LooksAsDesigned)
+{
+    whenOpen([](QDialog& dialog) {
+        EXPECT_TRUE(dialog.grab().save(QDir(testOutputDir()).filePath(QStringLiteral("program-input-box.png"))));
+        EXPECT_EQ(dialog.windowTitle(), "Calculations");
+        dialog.reject();
+    });
+    askProgramInput(QStringLiteral("First Number"), QStringLiteral("Calculations"), QString());
+}
+
+TEST_F(ProgramInputBoxTest, StoppingTheProgramClosesAnOpenBox)
+{
+    whenOpen([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>()->setText(QStringLiteral("typed"));
+        cancelProgramInput();
+    });
+    const ProgramInputAnswer answer
+        = askProgramInput(QStringLiteral("Name"), QStringLiteral("Title"), QStringLiteral("default"));
+    EXPECT_EQ(answer.text, QString());
+    EXPECT_FALSE(answer.stop);
+}
+
+} // namespace
+
+} // namespace TEST_FILE

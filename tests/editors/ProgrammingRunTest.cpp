@@ -1,0 +1,218 @@
+#include "editors/Programming.h"
+
+#include "editors/ProgramClass.h"
+#include "editors/ProgramInputBox.h"
+#include "editors/ProgramRun.h"
+#include "tests/support/QStringPrinting.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace TEST_FILE {
+
+namespace {
+
+const QString EndlessLoop = QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nLOOP\r\nFINISH");
+
+class ProgrammingRunTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        setProgramInputResponder([this](const QString& prompt) {
+            prompts << prompt;
+            return answers.isEmpty() ? ProgramInputAnswer {} : answers.takeFirst();
+        });
+    }
+    Programming& window()
+    {
+        Programming& w = Programming::instance();
+        w.Show();
+        return w;
+    }
+    void run(const QString& program)
+    {
+        window().Program().setTextValue(program);
+        window().RunButton().click();
+    }
+    QString output() { return window().RunProg().Text(); }
+    // Runs `whileRunning` once the program has run for a moment.
+    void during(std::function<void()> whileRunning)
+    {
+        QTimer::singleShot(30, qApp, [this, whileRunning] {
+            sawRunning = window().isRunning();
+            whileRunning();
+        });
+    }
+
+    MessageRecorder messages;
+    QList<ProgramInputAnswer> answers;
+    QStringList prompts;
+    bool sawRunning = false;
+};
+
+TEST_F(ProgrammingRunTest, RunPrintsIntoTheRunPane)
+{
+    const struct {
+        const char* program;
+        const char* output;
+    } cases[] = {
+        { "START\r\nPRINT 2 + 3\r\nFINISH", "\r\n5" },
+        { "START\r\nPRINT 1 = 1\r\nPRINT 1 / 4\r\nFINISH", "\r\nTrue\r\n0.25" },
+        { "Sub Main()\r\nSHOW \"a\" & 1\r\nEnd Sub", "\r\na1" },
+    };
+    for (const auto& c : cases) {
+        run(QString::fromLatin1(c.program));
+        EXPECT_EQ(output(), QString::fromLatin1(c.output)) << c.program;
+    }
+    EXPECT_TRUE(messages.messages().empty());
+    run(QStringLiteral("START\r\nPRINT 2 + 3\r\nFINISH"));
+    EXPECT_EQ(window().ConvertProg().Text(), "Sub Main()\r\n SHOW 2  + 0 + 3\r\n End Sub\r\n");
+}
+
+TEST_F(ProgrammingRunTest, InputBoxAnswersReachTheProgram)
+{
+    answers << ProgramInputAnswer { QStringLiteral("15") };
+    run(QStringLiteral("START\r\nINPUT Your age, AGE\r\nLET OLDER = AGE + 1\r\nPRINT OLDER\r\nFINISH"));
+    EXPECT_EQ(prompts, QStringList { "Your age" });
+    EXPECT_EQ(output(), "\r\n16");
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ProgrammingRunTest, ErrorsAreReportedWithTheirRow)
+{
+    const struct {
+        const char* program;
+        const char* output;
+        const char* where; // the end of the report
+    } cases[] = {
+        { "START\r\nINPUT,X\r\nFINISH", "", "\nIn Row 2" },
+        { "START\r\nPRINT 1\r\nPRINT 1 / 0\r\nFINISH", "\r\n1", "\nIn Row 3" },
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        run(QString::fromLatin1(c.program));
+        ASSERT_EQ(messages.messages().size(), 1u) << c.program;
+        EXPECT_EQ(messages.messages()[0].title, "Error in program");
+        EXPECT_TRUE(messages.messages()[0].text.endsWith(QString::fromLatin1(c.where)))
+            << messages.messages()[0].text.toStdString();
+        EXPECT_EQ(output(), QString::fromLatin1(c.output));
+    }
+    messages.clear();
+    run(QStringLiteral("Sub Main()\r\nSHOW 1 / 0\r\nEnd Sub"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.contains("In Row 2, column ")) << messages.messages()[0].text.toStdString();
+}
+
+TEST_F(ProgrammingRunTest, StopEndsAnEndlessLoopAndTheWindowWaitsMeanwhile)
+{
+    struct {
+        QString caption;
+        bool samples = true, toolbar = true, statements = true, functions = true, editable = true;
+    } seen;
+    during([&] {
+        Programming& w = window();
+        seen = { w.RunButton().Caption(), w.Combo1().isEnabled(), w.Toolbar1().isEnabled(),
+            w.StateMents()(9).isEnabled(), w.Functions()(0).isEnabled(), !w.Program().isReadOnly() };
+        // Nothing that changes the panes works meanwhile.
+        w.Functions_Click(0);
+        w.RunButton().click();
+    });
+    run(EndlessLoop);
+    EXPECT_TRUE(sawRunning);
+    EXPECT_EQ(seen.caption, "STOP");
+    EXPECT_FALSE(seen.samples || seen.toolbar || seen.statements || seen.functions || seen.editable);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, "Error in program");
+    const QString report = messages.messages()[0].text;
+    EXPECT_TRUE(
+        report == "Program stopped by the student\nIn Row 2" || report == "Program stopped by the student\nIn Row 3")
+        << report.toStdString(); // a row of the loop
+    EXPECT_EQ(window().Program().Text(), EndlessLoop);
+
+    Programming& w = window();
+    EXPECT_EQ(w.RunButton().Caption(), "RUN");
+    EXPECT_TRUE(w.Combo1().isEnabled() && w.Toolbar1().isEnabled() && w.StateMents()(9).isEnabled()
+        && w.Functions()(0).isEnabled() && !w.Program().isReadOnly());
+    messages.clear();
+    run(QStringLiteral("START\r\nPRINT 7\r\nFINISH"));
+    EXPECT_EQ(output(), "\r\n7");
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ProgrammingRunTest, EscapeStopsTheRunToo)
+{
+    during([this] { QTest::keyClick(&window().Program(), Qt::Key_Escape); });
+    run(EndlessLoop);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith("Program stopped by the student"));
+}
+
+TEST_F(ProgrammingRunTest, StopProgramInTheInputBoxEndsAProgramThatAsksForEver)
+{
+    answers << ProgramInputAnswer { QStringLiteral("1") } << ProgramInputAnswer { QStringLiteral("2") }
+            << ProgramInputAnswer { QString(), true };
+    run(QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nINPUT Number, N\r\nPRINT N\r\nLOOP\r\nFINISH"));
+    EXPECT_EQ(prompts.size(), 3);
+    EXPECT_EQ(output(), "\r\n1\r\n2");
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith("Program stopped by the student"));
+}
+
+TEST_F(ProgrammingRunTest, RunawayAndEndlessOutputEndOnTheirOwn)
+{
+    window().runner().setStepLimit(20000);
+    run(EndlessLoop);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith("Program stopped: it ran too long"));
+
+    messages.clear();
+    window().runner().setStepLimit(vb::ScriptControl::defaultStepLimit);
+    OutputObject().setOutputLimit(3000);
+    run(QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nPRINT 1\r\nLOOP\r\nFINISH"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(ProgramClass::outputLimitDescription()));
+    EXPECT_LE(output().size(), 3000);
+    EXPECT_TRUE(output().startsWith("\r\n1\r\n1"));
+    OutputObject().setOutputLimit(ProgramClass::defaultOutputLimit);
+}
+
+TEST_F(ProgrammingRunTest, ClosingDuringARunStopsItThenCloses)
+{
+    during([this] { window().Unload(); });
+    run(EndlessLoop);
+    EXPECT_TRUE(sawRunning);
+    EXPECT_TRUE(messages.messages().empty()); // no report for a window going away
+    QTRY_VERIFY(!Programming::instance().isLoaded());
+
+    // Opened again, it runs with a fresh engine.
+    run(QStringLiteral("START\r\nPRINT 3\r\nFINISH"));
+    EXPECT_EQ(output(), "\r\n3");
+}
+
+TEST_F(ProgrammingRunTest, SamplesLoadIntoTheProgramPane)
+{
+    Programming& w = window();
+    ASSERT_EQ(w.Combo1().count(), 14);
+    EXPECT_EQ(w.Combo1().itemText(0), "Sample Code.");
+    EXPECT_EQ(w.Combo1().itemText(2), "Blank.");
+    EXPECT_EQ(w.Combo1().itemText(13), "Script Language.");
+    w.Program().setTextValue(QStringLiteral("mine"));
+    w.Combo1().setCurrentIndex(0);
+    w.Combo1_Click();
+    EXPECT_EQ(w.Program().Text(), "mine");
+    w.Toolbar1_ButtonClick(9);
+    w.Combo1().setCurrentIndex(2);
+    w.Combo1_Click();
+    EXPECT_EQ(
+        w.Program().Text(), "START\r\n\r\n\r\nREM..........Your Program Code goes here\r\n\r\n\r\nFINISH\r\n \r\n");
+    EXPECT_FALSE(w.Program().isHidden());
+    EXPECT_TRUE(w.Label1().isHidden());
+}
+
+} // namespace
+
+} // namespace TEST_FILE
