@@ -25,7 +25,9 @@ endfunction()
 # whatever the batches. BRELMARK_UNITY=OFF compiles file by file.
 option(BRELMARK_UNITY "Compile the files of each library and test executable in batches" ON)
 option(BRELMARK_UNITY_CHECK "Check each library's files for clashing names as one batch" ON)
-set(BRELMARK_UNITY_BATCH 8 CACHE STRING "Files per batch of a library")
+# Measured on two cores: smaller batches parse the shared headers more often;
+# larger ones leave a core idle while a layer's last batch compiles.
+set(BRELMARK_UNITY_BATCH 12 CACHE STRING "Files per batch of a library")
 
 function(brelmark_unity target)
   if(NOT BRELMARK_UNITY)
