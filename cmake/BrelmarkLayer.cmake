@@ -16,8 +16,40 @@ function(brelmark_use_pch target)
   target_precompile_headers(${target} REUSE_FROM brelmark_pch)
 endfunction()
 
+# The files of each library compile in batches: a batch parses the Qt and
+# project headers its files share once. Names a file defines at namespace
+# scope (in an anonymous namespace too) must then differ from those of every
+# other file of its library. Which files share a batch shifts as files are
+# added, so with BRELMARK_UNITY_CHECK every library is also compiled as one
+# batch, for errors only: a name two files define fails the build at once,
+# whatever the batches. BRELMARK_UNITY=OFF compiles file by file.
+option(BRELMARK_UNITY "Compile the files of each library and test executable in batches" ON)
+option(BRELMARK_UNITY_CHECK "Check each library's files for clashing names as one batch" ON)
+# Measured on two cores: smaller batches parse the shared headers more often;
+# larger ones leave a core idle while a layer's last batch compiles.
+set(BRELMARK_UNITY_BATCH 12 CACHE STRING "Files per batch of a library")
+
+function(brelmark_unity target)
+  if(NOT BRELMARK_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${BRELMARK_UNITY_BATCH})
+  if(BRELMARK_UNITY_CHECK)
+    get_target_property(srcs ${target} SOURCES)
+    list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+    add_library(${target}_names OBJECT ${srcs})
+    target_link_libraries(${target}_names PRIVATE ${target})
+    set_target_properties(${target}_names PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0 AUTOMOC OFF
+      CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/syntax-only)
+    get_target_property(pch ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(pch)
+      target_precompile_headers(${target}_names REUSE_FROM ${pch})
+    endif()
+  endif()
+endfunction()
+
 function(brelmark_layer name dir)
-  cmake_parse_arguments(ARG "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "RECURSE;FILE_BY_FILE" "" "DEPS;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   else()
@@ -30,14 +62,15 @@ function(brelmark_layer name dir)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   brelmark_use_pch(${name})
+  if(NOT ARG_FILE_BY_FILE)
+    brelmark_unity(${name})
+  endif()
 endfunction()
 
 # A test executable: every .cpp below the folder, with a main that starts an
 # offscreen QApplication and answers every message box at once. One ctest
 # entry for the executable; with DISCOVER one per test, so its tests run in
 # parallel and one failure does not stop the rest.
-option(BRELMARK_UNITY_TESTS "Compile the files of each test executable in batches" ON)
-
 function(brelmark_tests name dir)
   cmake_parse_arguments(ARG "DISCOVER" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
@@ -51,7 +84,7 @@ function(brelmark_tests name dir)
   # test-framework headers and templates, which a batch then compiles once.
   # A test file keeps its helpers in `namespace TEST_FILE { ... }`, a name
   # that differs per file, so that files batched together do not collide.
-  if(BRELMARK_UNITY_TESTS)
+  if(BRELMARK_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8 UNITY_BUILD_UNIQUE_ID TEST_FILE)
     # A batched file is an included file to GCC, which then takes a test class
     # built on a fixture of the file's anonymous namespace for a header's fault.

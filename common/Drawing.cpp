@@ -1,17 +1,11 @@
 #include "common/Drawing.h"
 
 #include "common/Colours.h"
+#include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "platform/PictureBox.h"
 
 namespace {
-
-vb::PictureBox& picture()
-{
-    if (!Shared.CurrentPicture)
-        throw vb::VbError(vb::InvalidCall, QStringLiteral("No picture to draw on."));
-    return *Shared.CurrentPicture;
-}
 
 void resetPen(vb::PictureBox& pic)
 {
@@ -30,12 +24,12 @@ void drawArrowhead(int16_t x, int16_t y, float fromDegrees, float toDegrees, int
 
 void SetPenColour(int32_t Colour)
 {
-    picture().setForeColor(penColour(Colour));
+    drawingPicture().setForeColor(penColour(Colour));
 }
 
 void DrawBox(int16_t Style, float X1, float Y1, int16_t Mode, float X2, float Y2, int32_t Colour, const QString& Flags)
 {
-    vb::PictureBox& pic = picture();
+    vb::PictureBox& pic = drawingPicture();
     pic.setDrawStyle(0);
     SetPenColour(Colour);
     const float offset = float(Shared.DrawOffsetX);
@@ -105,7 +99,7 @@ void DrawBox(int16_t Style, float X1, float Y1, int16_t Mode, float X2, float Y2
 void DrawCircle(float Style, float X, float Y, float Radius, int32_t Colour, float StartAngle, float EndAngle,
     vb::ByRef<float> Aspect)
 {
-    vb::PictureBox& pic = picture();
+    vb::PictureBox& pic = drawingPicture();
     // Each statement that fails is skipped and the next one runs.
     X = X + float(Shared.DrawOffsetX);
     Y = Y * Shared.DrawScale;

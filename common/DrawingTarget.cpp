@@ -5,6 +5,13 @@
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 
+vb::PictureBox& drawingPicture()
+{
+    if (!Shared.CurrentPicture)
+        throw vb::VbError(vb::InvalidCall, QStringLiteral("No picture to draw on."));
+    return *Shared.CurrentPicture;
+}
+
 double afterCurrentX(double gap)
 {
     const vb::PictureBox* picture = Shared.CurrentPicture;

@@ -12,6 +12,9 @@ class PictureBox;
 }
 class TopicWindow;
 
+// The picture the primitives draw on; without one, the invalid-call error.
+vb::PictureBox& drawingPicture();
+
 // Where a chained text starts: the current picture's current x (the right
 // end of the text, fraction or root sign drawn last) plus Gap, rounded to the
 // nearest unit, halves to even. 0 plus Gap without a picture.

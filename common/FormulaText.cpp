@@ -37,7 +37,7 @@ int16_t roundedWidth(vb::PictureBox& pic, const QString& text)
     return vb::CInt(double(pic.TextWidth(text)));
 }
 
-void printAt(vb::PictureBox& pic, double x, double y, const QString& text)
+void printUnlessEmpty(vb::PictureBox& pic, double x, double y, const QString& text)
 {
     if (text.isEmpty())
         return;
@@ -148,13 +148,13 @@ int16_t markupText(int16_t X, int16_t Y, const QString& Text, int32_t Colour, in
 
     if (print) {
         setNormalFont(pic, size, bold);
-        printAt(pic, x, y, parts.before);
+        printUnlessEmpty(pic, x, y, parts.before);
         const int16_t wA = roundedWidth(pic, parts.before);
         setVerdana(pic, size + zoomPoints(), bold);
-        printAt(pic, x + wA, y + size * double(parts.shift), parts.part);
+        printUnlessEmpty(pic, x + wA, y + size * double(parts.shift), parts.part);
         const double smallWidth = parts.part.isEmpty() ? 0 : pic.TextWidth(parts.part);
         setNormalFont(pic, size, bold);
-        printAt(pic, x + wA + smallWidth, y, parts.after);
+        printUnlessEmpty(pic, x + wA + smallWidth, y, parts.after);
     }
     setNormalFont(pic, size, bold);
     double total = 0;

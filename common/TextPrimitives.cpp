@@ -2,17 +2,11 @@
 
 #include "common/Colours.h"
 #include "common/Drawing.h"
+#include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "platform/PictureBox.h"
 
 namespace {
-
-vb::PictureBox& picture()
-{
-    if (!Shared.CurrentPicture)
-        throw vb::VbError(vb::InvalidCall, QStringLiteral("No picture to draw on."));
-    return *Shared.CurrentPicture;
-}
 
 // Picture position of a drawing position (16-bit, halves to even).
 struct Placement {
@@ -91,7 +85,7 @@ struct PreparedText {
 PreparedText prepare(
     const char* face, int16_t X, int16_t Y, const QString& Text, int32_t Colour, int16_t Size, bool bold)
 {
-    vb::PictureBox& pic = picture();
+    vb::PictureBox& pic = drawingPicture();
     SetPenColour(Colour);
     const Placement at = place(X, Y);
     QString text = Text.trimmed();
@@ -163,7 +157,7 @@ void PrintTextCentred(vb::Integer X, vb::Integer Y, const QString& Text, int32_t
 
 void PrintSmallText(vb::Integer X, vb::Integer Y, const QString& Text, int32_t Colour, vb::ByRef<int16_t> Width)
 {
-    vb::PictureBox& pic = picture();
+    vb::PictureBox& pic = drawingPicture();
     const QString text = Text.trimmed();
     const Placement at = place(X, Y);
     setFont(pic, "Verdana", Shared.DisplayZoom + 7, false);

@@ -20,7 +20,7 @@
 namespace {
 constexpr int kParagraphX = 600;
 
-template <class T> T* required(T* control)
+template <class T> T* existingControl(T* control)
 {
     if (!control)
         throw vb::VbError(vb::InvalidCall, QStringLiteral("The window has no such control."));
@@ -87,7 +87,7 @@ void PrintTopic()
 {
     vb::Printer& printer = vb::Printer::instance();
     try {
-        TopicWindow* form = required(Shared.CurrentForm);
+        TopicWindow* form = existingControl(Shared.CurrentForm);
         printer.setPortrait(true);
         printer.setCopies(1);
         if (!printer.StartDoc())
@@ -109,7 +109,7 @@ void PrintTopic()
             printer.PaintPicture(chart, kParagraphX, top, chart.width() * 15, chart.height() * 15);
             top = 6500;
         } else {
-            printer.PaintPicture(*required(form->Picture1()), kParagraphX, top);
+            printer.PaintPicture(*existingControl(form->Picture1()), kParagraphX, top);
             top = 8000;
         }
         // Copies: the shared theory texts stay whole for the theory window.
@@ -117,7 +117,7 @@ void PrintTopic()
             PrintWrappedText(paragraph, 100, top);
 
         if (Shared.ToolbarFlagCalc)
-            printer.PaintPicture(*required(form->Calcbox()), kParagraphX, top);
+            printer.PaintPicture(*existingControl(form->Calcbox()), kParagraphX, top);
         if (Shared.ToolbarFlagGraph)
             printer.PaintPicture(chartPictureForPage(), 6500, 13000, 4200, 2568);
         printer.EndDoc();
@@ -141,26 +141,26 @@ void CopyToClipboard()
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     auto textOf = [](vb::Label* label) {
-        return required(Shared.CurrentForm)->Caption() + Shared.ParaBreak + QChar('\n') + label->Caption();
+        return existingControl(Shared.CurrentForm)->Caption() + Shared.ParaBreak + QChar('\n') + label->Caption();
     };
     switch (Shared.ActiveViewer) {
     case 0: {
-        TopicWindow* form = required(Shared.CurrentForm);
+        TopicWindow* form = existingControl(Shared.CurrentForm);
         usePicture(form->Picture1());
         if (form->copiesChart())
-            required(form->MSChart1())->EditCopy();
+            existingControl(form->MSChart1())->EditCopy();
         else
-            clipboard->setImage(required(form->Picture1())->image());
+            clipboard->setImage(existingControl(form->Picture1())->image());
         break;
     }
     case 1:
-        clipboard->setImage(required(required(Shared.CurrentForm)->Calcbox())->image());
+        clipboard->setImage(existingControl(existingControl(Shared.CurrentForm)->Calcbox())->image());
         break;
     case 2:
         clipboard->setText(textOf(Theory::instance().Theorylabel()));
         break;
     case 3:
-        required(Plotform::instance().MSChart1())->EditCopy();
+        existingControl(Plotform::instance().MSChart1())->EditCopy();
         break;
     case 4:
         clipboard->setText(textOf(SubText::instance().SubTextLabel()));

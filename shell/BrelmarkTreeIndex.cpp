@@ -22,7 +22,6 @@ constexpr int16_t LastContentsIndex = 282;
 // Topic index of each chapter's own node minus 1 (1 to 36), then the last topic index.
 constexpr int16_t chapterEnds[37] = { 4, 9, 23, 29, 36, 51, 57, 64, 68, 74, 83, 92, 102, 105, 114, 117, 123, 125, 131,
     136, 143, 149, 156, 164, 175, 182, 189, 203, 215, 224, 233, 239, 247, 254, 265, 274, 282 };
-constexpr int ChapterCount = 36;
 
 QString& searchFolder()
 {

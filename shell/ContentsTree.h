@@ -23,7 +23,8 @@ struct ContentsChapter {
     std::vector<const char*> topics; // captions in order; sub-topic = place from 0
 };
 
-// The 36 chapters in the order they are added to the tree.
+constexpr int ChapterCount = 36;
+// The chapters in the order they are added to the tree.
 const std::vector<ContentsChapter>& contentsChapters();
 QString contentsAreaName(ContentsArea area);
 

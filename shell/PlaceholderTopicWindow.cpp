@@ -79,7 +79,6 @@ template <size_t... I> constexpr std::array<Accessor, sizeof...(I)> makeAccessor
     return { { []() -> PlaceholderTopicWindow& { return vb::Windows::get<PlaceholderFor<int(I) + 1>>(); }... } };
 }
 
-constexpr int ChapterCount = 36;
 constexpr auto accessors = makeAccessors(std::make_index_sequence<ChapterCount>());
 
 } // namespace

@@ -12,7 +12,7 @@ constexpr int32_t Frame = 1;
 constexpr int32_t Heading = 15;
 constexpr int32_t CurrentRow = 11;
 constexpr int32_t OtherRow = 14;
-constexpr int16_t TextSize = 8;
+constexpr int16_t RamTextSize = 8;
 constexpr int16_t FirstRowY = 50;
 constexpr int16_t RowStep = 11;
 
@@ -37,7 +37,7 @@ void DrawRamView()
     for (int k = 0; k < MemoryViewRowCount; ++k)
         vb::skip(DrawBox, 0, 505, FirstRowY + RowStep * k, BoxRelative, 105, 0, Frame, QString());
     for (const HeadingText& heading : Headings)
-        vb::skip(PrintText, heading.x, heading.y, QString::fromLatin1(heading.text), Heading, TextSize, vb::False,
+        vb::skip(PrintText, heading.x, heading.y, QString::fromLatin1(heading.text), Heading, RamTextSize, vb::False,
             TextStylePlain);
 
     const MemoryViewRows rows = memoryView(simMachine());
@@ -45,8 +45,8 @@ void DrawRamView()
         const MemoryRow& row = rows[size_t(k)];
         const int16_t y = int16_t(FirstRowY + RowStep * k);
         const int32_t colour = row.current ? CurrentRow : OtherRow;
-        vb::skip(PrintText, 520, y, row.address, colour, TextSize, vb::False, TextStylePlain);
+        vb::skip(PrintText, 520, y, row.address, colour, RamTextSize, vb::False, TextStylePlain);
         if (!row.content.isEmpty())
-            vb::skip(PrintText, 570, y, row.content, colour, TextSize, vb::False, TextStylePlain);
+            vb::skip(PrintText, 570, y, row.content, colour, RamTextSize, vb::False, TextStylePlain);
     }
 }

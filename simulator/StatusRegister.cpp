@@ -13,7 +13,7 @@ constexpr float LetterStripY = 116;
 constexpr float CellStripY = 136;
 constexpr int32_t Fill = 13;
 constexpr int32_t Outline = 5;
-constexpr int16_t TextSize = 8;
+constexpr int16_t RegisterTextSize = 8;
 
 struct Letter {
     const char* text;
@@ -62,7 +62,7 @@ void paintFlagCell(FlagCell cell)
     DrawBox(0, l.cellX, CellStripY, BoxRelative, l.width, StripHeight, Fill, QStringLiteral("BF"));
     DrawBox(0, l.cellX, CellStripY, BoxRelative, l.width, StripHeight, Outline, QStringLiteral("B"));
     const QString bit = simMachine().*l.flag ? QStringLiteral("1") : QStringLiteral("0");
-    PrintText(l.bitX, 137, bit, 11, TextSize, vb::True, TextStylePlain);
+    PrintText(l.bitX, 137, bit, 11, RegisterTextSize, vb::True, TextStylePlain);
 }
 
 void paintFlagCells()
@@ -75,11 +75,11 @@ void DrawStatusRegister()
 {
     DrawBox(0, 260, 100, BoxRelative, 180, 60, Fill, QStringLiteral("BFS"));
     DrawBox(0, 260, 100, BoxRelative, 180, 60, Outline, QStringLiteral("B"));
-    PrintText(270, 102, QStringLiteral("Status Register."), Outline, TextSize, vb::False, TextStylePlain);
+    PrintText(270, 102, QStringLiteral("Status Register."), Outline, RegisterTextSize, vb::False, TextStylePlain);
     paintStrip(LetterStripY);
     for (const Letter& letter : Letters)
-        PrintText(letter.x, 117, QString::fromLatin1(letter.text), 14, TextSize, vb::True, TextStylePlain);
+        PrintText(letter.x, 117, QString::fromLatin1(letter.text), 14, RegisterTextSize, vb::True, TextStylePlain);
     paintStrip(CellStripY);
-    PrintText(313, 137, QStringLiteral("0"), Outline, TextSize, vb::True, TextStylePlain);
+    PrintText(313, 137, QStringLiteral("0"), Outline, RegisterTextSize, vb::True, TextStylePlain);
     paintFlagCells();
 }

@@ -11,6 +11,7 @@
 #include "topics/number/NumberSystems.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace TEST_FILE {
 

@@ -7,6 +7,7 @@
 #include "platform/vbrt.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/algebra/Algebra2Arithmetic.h"
+#include "topics/algebra/Algebra2Notes.h"
 
 ValueTexts algebra2ValueTexts(const Algebra2& window)
 {
@@ -19,7 +20,7 @@ ValueTexts algebra2ValueTexts(const Algebra2& window)
 
 namespace {
 
-std::optional<QString> answerText(std::optional<float> answer)
+std::optional<QString> termAnswerText(std::optional<float> answer)
 {
     return checked::textOf(answer, checked::resultText);
 }
@@ -27,16 +28,6 @@ std::optional<QString> answerText(std::optional<float> answer)
 PlacedText boldRow(int16_t x, int16_t y, const char* text, int32_t colour)
 {
     return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
-}
-
-PlacedText note(int16_t x, int16_t y, const char* text)
-{
-    return { .x = x, .y = y, .text = text, .colour = 8 };
-}
-
-PlacedText underlined(int16_t x, int16_t y, const char* text, bool bold = false)
-{
-    return { .x = x, .y = y, .text = text, .colour = 8, .bold = bold, .underline = true };
 }
 
 PlacedText panelRow(int16_t y, const char* text)
@@ -51,7 +42,7 @@ void DrawAlgebraMultiplication(Algebra2& window)
     vb::skip([&] { window.setCalcboxHeight(148); });
     ValueTexts values = algebra2ValueTexts(window);
     values.set("R",
-        answerText(
+        termAnswerText(
             algebra2Value(Algebra2Value::MinusSixtyFourABC, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
     vb::skip(DrawRule, 40, 9);
     vb::skip(DrawRule, 210, 9);
@@ -60,21 +51,21 @@ void DrawAlgebraMultiplication(Algebra2& window)
             boldRow(400, 220, "Variable a = {A}", 6),
             boldRow(400, 240, "Variable b = {B}", 6),
             boldRow(400, 260, "Variable c = {C}", 6),
-            underlined(30, 60, "Example.", true),
+            greyUnderlined(30, 60, "Example.", true),
             boldRow(120, 60, "8a × 4b × (-2c)", 5),
             boldRow(100, 90, "= (8 × a) × (4 × b) × (-2 × c)", 12),
             boldRow(100, 120, "= -(8 × 4 × 2) × a × b × c", 4),
             boldRow(100, 150, "= -64 × a × b × c", 2),
             boldRow(100, 180, " = {R}", 9),
-            note(350, 90, "Expand equation."),
-            note(350, 120, "Group constants and align variables."),
-            note(350, 150, "Multiply constants."),
-            underlined(20, 220, "Example."),
-            note(20, 240, "a = 3 : b = 5 : c = 8"),
-            underlined(150, 220, "Equation Editor."),
-            note(150, 240, "(8 × a) × (4 × b) × (-2 × c)"),
-            note(150, 255, "-(8 × 4 × 2) × a × b × c"),
-            note(150, 270, "-64 × a × b × c"),
+            greyNote(350, 90, "Expand equation."),
+            greyNote(350, 120, "Group constants and align variables."),
+            greyNote(350, 150, "Multiply constants."),
+            greyUnderlined(20, 220, "Example."),
+            greyNote(20, 240, "a = 3 : b = 5 : c = 8"),
+            greyUnderlined(150, 220, "Equation Editor."),
+            greyNote(150, 240, "(8 × a) × (4 × b) × (-2 × c)"),
+            greyNote(150, 255, "-(8 × 4 × 2) × a × b × c"),
+            greyNote(150, 270, "-64 × a × b × c"),
         },
         values);
 
@@ -94,7 +85,7 @@ void DrawAlgebraDivision(Algebra2& window)
     vb::skip([&] { window.setCalcboxHeight(148); });
     ValueTexts values = algebra2ValueTexts(window);
     values.set(
-        "R", answerText(algebra2Value(Algebra2Value::TwoAB, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
+        "R", termAnswerText(algebra2Value(Algebra2Value::TwoAB, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
     vb::skip(DrawRule, 40, 3);
     vb::skip(DrawRule, 240, 3);
     printPlacedTexts(
@@ -102,7 +93,7 @@ void DrawAlgebraDivision(Algebra2& window)
             boldRow(400, 250, "Variable a = {A}", 5),
             boldRow(400, 270, "Variable b = {B}", 5),
             boldRow(400, 290, "Variable c = {C}", 5),
-            underlined(30, 50, "Example.", true),
+            greyUnderlined(30, 50, "Example.", true),
             { .x = 130, .y = 60, .colour = 6, .size = 10, .bold = true, .numerator = "2a²b²c", .denominator = "abc" },
             { .x = 120,
                 .y = 100,
@@ -112,19 +103,19 @@ void DrawAlgebraDivision(Algebra2& window)
                 .numerator = "2(a × a) × (b × b) × c",
                 .denominator = "a × b × c",
                 .addEquals = true },
-            note(200, 130, "a,b and c cancelled above and below division line."),
+            greyNote(200, 130, "a,b and c cancelled above and below division line."),
             boldRow(120, 150, "= 2 × a × b", 4),
             boldRow(120, 180, " = 2ab", 2),
             boldRow(120, 210, " = {R}", 9),
-            note(400, 100, "Expand equation."),
-            note(400, 150, "c cancels completely."),
-            note(400, 180, "More compact expression."),
-            underlined(20, 250, "Example."),
-            note(20, 270, "a = 9 : b = 5 : c = 7"),
-            underlined(150, 250, "Equation Editor."),
-            note(150, 270, "(2 × a^2 × b^2 × c) / (a × b × c)"),
-            note(150, 285, "(2 × (a × a) × (b × b) × c)  / (a × b × c)"),
-            note(150, 300, "2 × a × b"),
+            greyNote(400, 100, "Expand equation."),
+            greyNote(400, 150, "c cancels completely."),
+            greyNote(400, 180, "More compact expression."),
+            greyUnderlined(20, 250, "Example."),
+            greyNote(20, 270, "a = 9 : b = 5 : c = 7"),
+            greyUnderlined(150, 250, "Equation Editor."),
+            greyNote(150, 270, "(2 × a^2 × b^2 × c) / (a × b × c)"),
+            greyNote(150, 285, "(2 × (a × a) × (b × b) × c)  / (a × b × c)"),
+            greyNote(150, 300, "2 × a × b"),
         },
         values);
 
@@ -132,7 +123,7 @@ void DrawAlgebraDivision(Algebra2& window)
     useValueVersion(window);
     std::optional<float> shownAnswer;
     vb::skip([&] { shownAnswer = twoABFromTexts(values.fill("{A}"), values.fill("{B}")); });
-    values.set("P", answerText(shownAnswer));
+    values.set("P", termAnswerText(shownAnswer));
     printPlacedTexts(
         {
             { .x = 10,

@@ -4,7 +4,7 @@ namespace {
 
 // The stray blanks are the texts' own: the second paragraph of sub-topic 0
 // starts with one, and ten stand before the bracket of sub-topic 3's second.
-constexpr const char* Paragraphs[4][4] = {
+constexpr const char* Algebra2Paragraphs[4][4] = {
     {
         "This is an example of algebra multiplication. There are three variables a, b and c, each of which has an "
         "associated coefficient (fixed whole number).",
@@ -52,6 +52,6 @@ std::array<QString, 4> algebra2Theory(int subTopic)
 {
     std::array<QString, 4> out;
     for (int i = 0; i < 4; ++i)
-        out[size_t(i)] = QString::fromUtf8(Paragraphs[subTopic][i]);
+        out[size_t(i)] = QString::fromUtf8(Algebra2Paragraphs[subTopic][i]);
     return out;
 }

@@ -87,13 +87,6 @@ const PlacedText Values[] = {
     { .x = 550, .y = 40, .text = "Variable b = {b}", .colour = 1, .bold = true },
 };
 
-template <class Make> std::optional<QString> textOf(Make make)
-{
-    std::optional<QString> text;
-    vb::skip([&] { text = make(); });
-    return text;
-}
-
 // The root sign over a, started 10 left of where the small 4 ended so that the
 // 4 sits in its crook.
 void printRootOfA(int16_t y)
@@ -113,7 +106,7 @@ void drawRule(int number, const AlgebraRule& rule, const AlgebraRules& window, V
         printPlacedTexts({ piece(10, rule.y, rule.expression, 10, true) });
     if (!Shared.RevealAnswers)
         return;
-    values.set("r", textOf([&] {
+    values.set("r", checked::textOf([&] {
         const std::optional<float> value = algebraRuleValue(number, window.AlgebraRulesA, window.AlgebraRulesB);
         if (!value)
             throw vb::VbError(vb::Overflow);
@@ -139,8 +132,8 @@ void DrawAlgebraRules(const AlgebraRules& window)
 {
     printPlacedTexts(Notes);
     ValueTexts values;
-    values.set("a", textOf([&] { return checked::numberText(window.AlgebraRulesA); }));
-    values.set("b", textOf([&] { return checked::numberText(window.AlgebraRulesB); }));
+    values.set("a", checked::textOf([&] { return checked::numberText(window.AlgebraRulesA); }));
+    values.set("b", checked::textOf([&] { return checked::numberText(window.AlgebraRulesB); }));
     printPlacedTexts(Values, values);
     int lastShown = -1;
     vb::skip([&] { lastShown = Shared.SubTopic(window.TopicSlot()); });

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr const char* Paragraphs[5][4] = {
+constexpr const char* LawsParagraphs[5][4] = {
     {
         "The associative law applies to addition and multiplication.",
         "Associative means the values being added or multiplied can be grouped in any convenient way.",
@@ -49,6 +49,6 @@ std::array<QString, 4> lawsTheory(int subTopic)
 {
     std::array<QString, 4> out;
     for (int i = 0; i < 4; ++i)
-        out[size_t(i)] = QString::fromUtf8(Paragraphs[subTopic][i]);
+        out[size_t(i)] = QString::fromUtf8(LawsParagraphs[subTopic][i]);
     return out;
 }

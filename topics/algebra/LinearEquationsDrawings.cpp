@@ -26,7 +26,7 @@ struct EquationSheet {
 };
 
 // A solution line at x 140 (or where given), size 10, bold.
-PlacedText line(int16_t y, const char* text, int32_t colour, int16_t x = 140)
+PlacedText solutionLine(int16_t y, const char* text, int32_t colour, int16_t x = 140)
 {
     return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
 }
@@ -40,7 +40,7 @@ PlacedText piece(int16_t y, const char* text, int32_t colour)
 using equations::fraction;
 
 // A note 10 after the line's last piece: colour 0, size 8, regular.
-PlacedText note(int16_t y, const char* text)
+PlacedText noteAfter(int16_t y, const char* text)
 {
     return { .x = 10, .y = y, .text = text, .colour = 0, .size = 8, .afterPrevious = true };
 }
@@ -100,13 +100,13 @@ void DrawLinearEquation1(const LinearEquations& window)
         .equation = SimpleEquation::Multiple,
         .ruleColour = 5,
         .working = {
-            line(55, "{N1}x  = {R}", 12),
-            note(55, "divide each side by {N1}"),
+            solutionLine(55, "{N1}x  = {R}", 12),
+            noteAfter(55, "divide each side by {N1}"),
             fraction(140, 90, "", "{N1}x", "{N1}", 5, true),
             fraction(10, 90, "", "{R}", "{N1}", 9, true, true),
-            note(93, "Cancel {N1}s"),
+            noteAfter(93, "Cancel {N1}s"),
             fraction(140, 125, "x", "{R}", "{N1}", 2, true),
-            line(155, "x = {X}", 4),
+            solutionLine(155, "x = {X}", 4),
         },
         .name = { nameRow("Equation 1. n1x = Result", 12) },
         .note = "x is only unknown variable.",
@@ -123,10 +123,10 @@ void DrawLinearEquation2(const LinearEquations& window)
         .equation = SimpleEquation::Sum,
         .ruleColour = 6,
         .working = {
-            line(55, "x + {N1}  = {R}", 9),
-            note(55, "subtract {N1} from each side of equals sign."),
-            line(90, "x + {N1} - {N1} = {R} - {N1}", 6),
-            line(130, "x = {X}", 2),
+            solutionLine(55, "x + {N1}  = {R}", 9),
+            noteAfter(55, "subtract {N1} from each side of equals sign."),
+            solutionLine(90, "x + {N1} - {N1} = {R} - {N1}", 6),
+            solutionLine(130, "x = {X}", 2),
         },
         .name = { nameRow("Equation 2. x + n1 = Result", 9) },
         .note = "There is only one unknown variable",
@@ -143,10 +143,10 @@ void DrawLinearEquation3(const LinearEquations& window)
         .equation = SimpleEquation::Difference,
         .ruleColour = 3,
         .working = {
-            line(55, "x - {N1}  = {R}", 4),
-            note(55, "add {N1} to each side."),
-            line(90, "x - {N1} + {N1} = {R} + {N1}", 5),
-            line(130, "x = {X}", 6),
+            solutionLine(55, "x - {N1}  = {R}", 4),
+            noteAfter(55, "add {N1} to each side."),
+            solutionLine(90, "x - {N1} + {N1} = {R} + {N1}", 5),
+            solutionLine(130, "x = {X}", 6),
         },
         .name = { nameRow("Equation 3. x  - n1 = Result", 4) },
         .exampleValues = "n1 (a) = 7 : x = ?",
@@ -163,11 +163,11 @@ void DrawLinearEquation4(const LinearEquations& window)
         .working = {
             fraction(140, 55, "", "x", "{N1}", 6),
             piece(55, " = {R}", 6),
-            note(55, "multiply each side by {N1}"),
+            noteAfter(55, "multiply each side by {N1}"),
             fraction(140, 90, "", "x", "{N1}", 12),
             piece(90, " × {N1} = {R} × {N1}", 12),
-            note(90, "cancel {N1}s"),
-            line(140, "x = {X}", 5, 150),
+            noteAfter(90, "cancel {N1}s"),
+            solutionLine(140, "x = {X}", 5, 150),
         },
         .name = {
             { .x = 20, .y = 260, .text = "Equation 4.   ", .colour = 6, .size = 8, .bold = true,

@@ -34,7 +34,7 @@ ValueTexts valueTexts(const RandomTexts& values)
 }
 
 // A working line, size 10, bold.
-PlacedText line(int16_t x, int16_t y, const char* text, int32_t colour, bool afterPrevious = false)
+PlacedText workingLine(int16_t x, int16_t y, const char* text, int32_t colour, bool afterPrevious = false)
 {
     return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true, .afterPrevious = afterPrevious };
 }
@@ -42,7 +42,7 @@ PlacedText line(int16_t x, int16_t y, const char* text, int32_t colour, bool aft
 using equations::fraction;
 
 // A note beside a working line: colour 0, size 8, regular.
-PlacedText note(int16_t x, int16_t y, const char* text, bool afterPrevious = true)
+PlacedText sideNote(int16_t x, int16_t y, const char* text, bool afterPrevious = true)
 {
     return { .x = x, .y = y, .text = text, .colour = 0, .size = 8, .afterPrevious = afterPrevious };
 }
@@ -74,8 +74,8 @@ void printSheet(const RandomSheet& sheet, const ValueTexts& values)
             values);
     printPlacedTexts({
         { .x = 20, .y = sheet.nameY, .text = sheet.name, .colour = sheet.nameColour, .size = 8, .bold = true },
-        note(20, sheet.notesY[0], "Move number or variable to other side ", false),
-        note(20, sheet.notesY[1], "of equals (=) and change sign.", false),
+        sideNote(20, sheet.notesY[0], "Move number or variable to other side ", false),
+        sideNote(20, sheet.notesY[1], "of equals (=) and change sign.", false),
     });
 }
 
@@ -100,19 +100,19 @@ void DrawLinearEquation5()
     values.set("C2", working.bracketedConstant);
     values.set("X", working.x);
     printSheet(sheet, values);
-    printPlacedTexts({ line(140, 50, "{N1}x + {N2} = {N3}x - {N4}", 1) }, values);
+    printPlacedTexts({ workingLine(140, 50, "{N1}x + {N2} = {N3}x - {N4}", 1) }, values);
     // The notes stand in one column after the first line.
     int16_t notesX = 0;
     vb::skip([&] { notesX = vb::toInteger(int(nextX(20)) + 10); });
     printPlacedTexts(
         {
-            note(notesX, 45, "move {N3}x to L.H.S, change sign.", false),
-            note(notesX, 55, "move {N2} to R.H.S, change sign.", false),
-            line(140, 90, "{N1}x - {N3}x = (-{N2}) - {N4}", 4),
-            note(notesX, 91, "subtract for each side.", false),
-            line(140, 130, "{D}x = {C2}", 2),
-            note(notesX, 131, "divide {C} by {D}", false),
-            line(140, 170, "x = {X}", 5),
+            sideNote(notesX, 45, "move {N3}x to L.H.S, change sign.", false),
+            sideNote(notesX, 55, "move {N2} to R.H.S, change sign.", false),
+            workingLine(140, 90, "{N1}x - {N3}x = (-{N2}) - {N4}", 4),
+            sideNote(notesX, 91, "subtract for each side.", false),
+            workingLine(140, 130, "{D}x = {C2}", 2),
+            sideNote(notesX, 131, "divide {C} by {D}", false),
+            workingLine(140, 170, "x = {X}", 5),
         },
         values);
 }
@@ -134,17 +134,17 @@ void DrawLinearEquation6()
     printPlacedTexts(
         {
             fraction(100, 45, "{N1}x  - ", "x", "{N2}", 9),
-            line(10, 45, " = {N3}", 9, true),
-            note(10, 50, "Multiply each side by {N2}"),
+            workingLine(10, 45, " = {N3}", 9, true),
+            sideNote(10, 50, "Multiply each side by {N2}"),
             fraction(100, 80, "{N2} × ({N1}x -", "x", "{N2}", 5),
-            line(5, 80, ") = {N3} × {N2}", 5, true),
-            note(10, 82, "Calculate each side."),
+            workingLine(5, 80, ") = {N3} × {N2}", 5, true),
+            sideNote(10, 82, "Calculate each side."),
             fraction(100, 120, "{P}x -", "{N2}x", "{N2}", 6),
-            line(5, 120, " = {Q}", 6, true),
-            note(15, 120, "Cancel above and below the line."),
-            line(100, 155, "{P}x - x = {P1}x = {Q}", 2),
+            workingLine(5, 120, " = {Q}", 6, true),
+            sideNote(15, 120, "Cancel above and below the line."),
+            workingLine(100, 155, "{P}x - x = {P1}x = {Q}", 2),
             fraction(100, 190, "x", "{Q}", "{P1}", 12, true),
-            line(5, 190, " = {X}", 12, true),
+            workingLine(5, 190, " = {X}", 12, true),
         },
         values);
 }
@@ -179,10 +179,10 @@ void DrawLinearEquation7()
             fraction(10, 50, "", "{N2}", "{N3}", 12, true, true),
             fraction(140, 90, "", "{L}x", "{N1}", 9),
             fraction(10, 90, "", "{L} × {N2}", "{N3}", 6, true, true),
-            note(10, 52, "Multiply by LCM of {N1} and {N3}"),
-            line(145, 130, "{A}x = {B}", 2),
-            note(10, 132, "Divide {B} by {A}"),
-            line(145, 170, "x = {X}", 4),
+            sideNote(10, 52, "Multiply by LCM of {N1} and {N3}"),
+            workingLine(145, 130, "{A}x = {B}", 2),
+            sideNote(10, 132, "Divide {B} by {A}"),
+            workingLine(145, 170, "x = {X}", 4),
             // The check: x put back into the equation.
             { .x = 430, .y = 125, .text = "Check.", .colour = 1, .underline = true },
             checkFraction(425, 150, "", "x", "{N1}", false, false),

@@ -18,17 +18,10 @@ namespace {
 
 // The value text of a stored value or of a value computed from them; none
 // where the computation fails.
-template <class Compute> std::optional<QString> textOf(Compute compute)
-{
-    std::optional<QString> text;
-    vb::skip([&] { text = compute(); });
-    return text;
-}
-
 // An answer while revealed: the value, or "?" where it cannot be computed.
 template <class Compute> QString revealedAnswer(Compute compute)
 {
-    return textOf(compute).value_or(QStringLiteral("?"));
+    return checked::textOf(compute).value_or(QStringLiteral("?"));
 }
 
 void drawRules(int32_t colour)
@@ -58,8 +51,8 @@ void DrawSignRules(const MathematicalRules& window)
     const float a = window.FirstNumber;
     const float b = window.SecondNumber;
     ValueTexts values;
-    values.set("A", textOf([&] { return checked::numberText(a); }));
-    values.set("B", textOf([&] { return checked::numberText(b); }));
+    values.set("A", checked::textOf([&] { return checked::numberText(a); }));
+    values.set("B", checked::textOf([&] { return checked::numberText(b); }));
     values.set("P", revealedAnswer([&] { return checked::numberText(toSingle(double(a) * b)); }));
     values.set("Q", revealedAnswer([&] { return checked::numberText(toSingle(divide(a, b))); }));
     drawRules(5);
@@ -87,9 +80,9 @@ void DrawSignRules(const MathematicalRules& window)
 void DrawIdentityAddition(const MathematicalRules& window)
 {
     ValueTexts values;
-    values.set("X", textOf([&] { return checked::numberText(window.IdentityX); }));
+    values.set("X", checked::textOf([&] { return checked::numberText(window.IdentityX); }));
     values.set("S",
-        Shared.RevealAnswers ? textOf([&] { return checked::numberText(window.IdentityX); })
+        Shared.RevealAnswers ? checked::textOf([&] { return checked::numberText(window.IdentityX); })
                              : std::optional<QString>(QStringLiteral("x")));
     drawRules(14);
     printPlacedTexts(
@@ -111,9 +104,9 @@ void DrawIdentityAddition(const MathematicalRules& window)
 void DrawIdentityMultiplication(const MathematicalRules& window)
 {
     ValueTexts values;
-    values.set("N", textOf([&] { return checked::numberText(window.ValueN); }));
+    values.set("N", checked::textOf([&] { return checked::numberText(window.ValueN); }));
     values.set("S",
-        Shared.RevealAnswers ? textOf([&] { return checked::numberText(window.ValueN); })
+        Shared.RevealAnswers ? checked::textOf([&] { return checked::numberText(window.ValueN); })
                              : std::optional<QString>(QStringLiteral("n")));
     drawRules(11);
     printPlacedTexts(
@@ -137,8 +130,8 @@ void DrawInverseAddition(const MathematicalRules& window)
 {
     // The sum is not computed: revealed, it is the rule's own 0.
     ValueTexts values;
-    values.set("X", textOf([&] { return checked::numberText(window.IdentityX); }));
-    values.set("M", textOf([&] { return checked::numberText(-window.IdentityX); }));
+    values.set("X", checked::textOf([&] { return checked::numberText(window.IdentityX); }));
+    values.set("M", checked::textOf([&] { return checked::numberText(-window.IdentityX); }));
     values.set("S", Shared.RevealAnswers ? QStringLiteral("0") : QStringLiteral("?"));
     drawRules(13);
     printPlacedTexts(
@@ -163,8 +156,8 @@ void DrawInverseMultiplication(const MathematicalRules& window)
     // The product is not computed: revealed, it is the rule's own 1. Each
     // reciprocal line is one statement: without a reciprocal it is left out.
     ValueTexts values;
-    values.set("N", textOf([&] { return checked::numberText(window.ValueN); }));
-    values.set("R", textOf([&] { return checked::resultText(toSingle(divide(1, window.ValueN))); }));
+    values.set("N", checked::textOf([&] { return checked::numberText(window.ValueN); }));
+    values.set("R", checked::textOf([&] { return checked::resultText(toSingle(divide(1, window.ValueN))); }));
     values.set("S", Shared.RevealAnswers ? QStringLiteral("1") : QStringLiteral("?"));
     drawRules(3);
     printPlacedTexts(
@@ -236,8 +229,8 @@ void DrawInequalities(const MathematicalRules& window)
     const float v1 = window.FirstNumber;
     const float v2 = window.SecondNumber;
     ValueTexts values;
-    values.set("V1", textOf([&] { return checked::numberText(v1); }));
-    values.set("V2", textOf([&] { return checked::numberText(v2); }));
+    values.set("V1", checked::textOf([&] { return checked::numberText(v1); }));
+    values.set("V2", checked::textOf([&] { return checked::numberText(v2); }));
     printPlacedTexts(
         {
             boldRow(450, 10, "Value v1 = {V1}", 1, 10),

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr const char* Paragraphs[6][4] = {
+constexpr const char* MathematicalRulesParagraphs[6][4] = {
     {
         "Numbers can have one of two signs, positive (+) or negative (-). The plus or positive sign is assumed if the "
         "negative or minus sign is not shown.",
@@ -64,6 +64,6 @@ std::array<QString, 4> mathematicalRulesTheory(int subTopic)
 {
     std::array<QString, 4> out;
     for (int i = 0; i < 4; ++i)
-        out[size_t(i)] = QString::fromUtf8(Paragraphs[subTopic][i]);
+        out[size_t(i)] = QString::fromUtf8(MathematicalRulesParagraphs[subTopic][i]);
     return out;
 }

@@ -24,25 +24,6 @@ constexpr int FillSolid = 0;
 constexpr int FillUpwardDiagonal = 4;
 constexpr int FillDiagonalCross = 7;
 
-QString degrees(const QString& number)
-{
-    return number + Symbol::Degree;
-}
-
-QString angleText(float angle)
-{
-    QString out;
-    vb::skip([&] { FormatAngle(angle, out); });
-    return out;
-}
-
-QString numberText(float value)
-{
-    QString out;
-    vb::skip([&] { FormatNumber(value, out, vb::True); });
-    return out;
-}
-
 void setFill(int32_t colour, int style)
 {
     if (vb::PictureBox* picture = Shared.CurrentPicture) {
@@ -58,10 +39,10 @@ void drawCircle(int32_t hatchColour, int hatchStyle)
     vb::skip([&] { DrawCircle(0, 250, 150, 100, 0, 0, 0, 1.0f); });
     graphing::line(145, 150, 355, 150, 0);
     graphing::line(250, 68, 250, 232, 0);
-    text(360, 140, degrees(QStringLiteral("0 or 360")), 0);
-    text(245, 55, degrees(QStringLiteral("90")), 0);
-    text(120, 140, degrees(QStringLiteral("180")), 0);
-    text(240, 235, degrees(QStringLiteral("270")), 0);
+    text(360, 140, graphing::degrees(QStringLiteral("0 or 360")), 0);
+    text(245, 55, graphing::degrees(QStringLiteral("90")), 0);
+    text(120, 140, graphing::degrees(QStringLiteral("180")), 0);
+    text(240, 235, graphing::degrees(QStringLiteral("270")), 0);
 }
 
 // The angle as a slice from the positive x axis counter-clockwise, then the
@@ -78,10 +59,10 @@ void drawSlice(float angle, int32_t fillColour, int32_t outline)
 
 void drawRadianFacts()
 {
-    text(0, 280, degrees(QStringLiteral("1 radian = 57.3")), 6, 8, true);
+    text(0, 280, graphing::degrees(QStringLiteral("1 radian = 57.3")), 6, 8, true);
     text(0, 300,
         QStringLiteral("2 ") + Symbol::Times + QStringLiteral(" pi radians = 6.28 radians = ")
-            + degrees(QStringLiteral("360")),
+            + graphing::degrees(QStringLiteral("360")),
         6, 8, true);
 }
 
@@ -94,11 +75,6 @@ void fraction(int x, int y, int32_t colour, const QString& numerator, bool bold)
     });
 }
 
-void after(int gap, int y, const QString& line)
-{
-    vb::skip([&] { text(nextX(gap), y, line, 9); });
-}
-
 } // namespace
 
 void DrawDegreesToRadians(CurvesAngleConversion& window)
@@ -106,9 +82,9 @@ void DrawDegreesToRadians(CurvesAngleConversion& window)
     window.setCalcboxHeight(148);
     drawCircle(14, FillDiagonalCross);
     const float d = window.AngleDegrees;
-    text(400, 50, QStringLiteral("Degrees = ") + angleText(d), 12, 10, true);
+    text(400, 50, QStringLiteral("Degrees = ") + graphing::angleText(d), 12, 10, true);
     vb::skip([&] { window.AngleRadians = curves::degreesToRadians(d); });
-    const QString radians = numberText(window.AngleRadians);
+    const QString radians = graphing::number(window.AngleRadians);
     text(400, 80, QStringLiteral("Radians = ") + radians, 6, 10, true);
     drawSlice(d, 12, 12);
     fraction(0, 250, 12, QStringLiteral("Degrees"), true);
@@ -116,7 +92,7 @@ void DrawDegreesToRadians(CurvesAngleConversion& window)
 
     useValueVersion(window);
     fraction(10, 25, 9, FormatResult(d), false);
-    after(10, 25, QStringLiteral("= ") + radians);
+    graphing::after(10, 25, QStringLiteral("= ") + radians);
 }
 
 void DrawRadiansToDegrees(CurvesAngleConversion& window)
@@ -124,9 +100,9 @@ void DrawRadiansToDegrees(CurvesAngleConversion& window)
     window.setCalcboxHeight(148);
     drawCircle(13, FillUpwardDiagonal);
     const float r = window.AngleRadians;
-    text(400, 50, QStringLiteral("Radians = ") + numberText(r), 1, 10, true);
+    text(400, 50, QStringLiteral("Radians = ") + graphing::number(r), 1, 10, true);
     vb::skip([&] { window.AngleDegrees = curves::radiansToDegrees(r); });
-    const QString angle = angleText(window.AngleDegrees);
+    const QString angle = graphing::angleText(window.AngleDegrees);
     text(400, 80, QStringLiteral("Degrees = ") + angle, 6, 10, true);
     drawSlice(window.AngleDegrees, 1, 1);
     text(0, 250, QStringLiteral("Degrees = Radians ") + Symbol::Times + QStringLiteral(" 57.3"), 1, 8, true);
@@ -134,5 +110,5 @@ void DrawRadiansToDegrees(CurvesAngleConversion& window)
 
     useValueVersion(window);
     text(10, 25, QStringLiteral("Degrees = ") + FormatResult(r) + QStringLiteral(" ") + Symbol::Times + " 57.3", 9);
-    after(10, 25, QStringLiteral("= ") + angle);
+    graphing::after(10, 25, QStringLiteral("= ") + angle);
 }

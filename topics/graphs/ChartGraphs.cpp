@@ -16,8 +16,6 @@
 #include <functional>
 #include <vector>
 
-using namespace graphing;
-
 namespace {
 
 // Fills the chart, then turns to Calcbox for the calculations.
@@ -45,6 +43,7 @@ struct TableRow {
 // numbers do not overwrite each other.
 void printValueTable(int16_t range, const std::vector<TableRow>& rows)
 {
+    using namespace graphing;
     for (size_t r = 0; r < rows.size(); ++r)
         text(10, 20 + 40 * int(r), QString::fromUtf8(rows[r].heading), rows[r].colour);
     const std::vector<float> xs = quadraticXValues(range);
@@ -55,37 +54,35 @@ void printValueTable(int16_t range, const std::vector<TableRow>& rows)
             });
 }
 
-QString times()
-{
-    return QString(Symbol::Times);
-}
-
 } // namespace
 
 void DrawDiagonalsGraph(Graphing& window)
 {
+    using namespace graphing;
     const float n = window.GraphingValue;
     showChart(window, 148, diagonalsTable(window.GraphingRange, n));
     text(10, 25, QStringLiteral("y = x"), 9);
     text(10, 50, QStringLiteral("N = ") + number(n), 9);
-    text(10, 75, QStringLiteral("y = ") + number(n) + QStringLiteral(" ") + times() + QStringLiteral(" x"), 9);
+    text(10, 75, QStringLiteral("y = ") + number(n) + QStringLiteral(" ") + Symbol::Times + QStringLiteral(" x"), 9);
 }
 
 void DrawStraightLineGraph(Graphing& window)
 {
+    using namespace graphing;
     const float m = window.GraphingM;
     const float c = window.GraphingC;
     showChart(window, 148, straightLineTable(window.GraphingRange, m, c));
     text(10, 25, QStringLiteral("m = ") + number(m), 9);
     text(10, 50, QStringLiteral("c = ") + number(c), 9);
     text(10, 75,
-        QStringLiteral("y = (") + FormatResult(m) + QStringLiteral(" ") + times() + QStringLiteral(" x) + ")
+        QStringLiteral("y = (") + FormatResult(m) + QStringLiteral(" ") + Symbol::Times + QStringLiteral(" x) + ")
             + number(c),
         9);
 }
 
 void DrawQuadraticGraph(Graphing& window)
 {
+    using namespace graphing;
     const double a = window.GraphingValue;
     showChart(window, 334, quadraticTable(window.GraphingRange, window.GraphingValue));
     printValueTable(window.GraphingRange,
@@ -100,6 +97,7 @@ void DrawQuadraticGraph(Graphing& window)
 
 void DrawFullQuadraticGraph(Graphing& window)
 {
+    using namespace graphing;
     const double a = window.GraphingValue;
     const float b = window.GraphingB;
     const double c = window.GraphingC;
@@ -118,6 +116,7 @@ void DrawFullQuadraticGraph(Graphing& window)
 
 void DrawSimultaneousEquations(Graphing& window)
 {
+    using namespace graphing;
     const float m = window.GraphingM;
     const float c = window.GraphingC;
     showChart(window, 234, simultaneousTable(window.GraphingRange, m, c));

@@ -1,6 +1,7 @@
 #include "topics/graphs/CombinedSineCurves.h"
 
 #include "common/CheckedTexts.h"
+#include "common/Colours.h"
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
 #include "common/NextPosition.h"
@@ -16,27 +17,7 @@ using graphing::text;
 
 namespace {
 
-constexpr int32_t Grey = 8;
 const QString TangentLabel = QStringLiteral("Resultant angle = tansup(-1) (");
-
-QString degrees(const char* number)
-{
-    return QString::fromLatin1(number) + Symbol::Degree;
-}
-
-QString angleText(float angle)
-{
-    QString out;
-    vb::skip([&] { FormatAngle(angle, out); });
-    return out;
-}
-
-QString lengthText(float length)
-{
-    QString out;
-    vb::skip([&] { FormatLength(length, out); });
-    return out;
-}
 
 QString masked(float value)
 {
@@ -45,7 +26,7 @@ QString masked(float value)
 
 void relativeLine(int16_t style, float x, float y, float dx, float dy)
 {
-    vb::skip(DrawBox, style, x, y, BoxRelative, dx, dy, Grey, QString());
+    vb::skip(DrawBox, style, x, y, BoxRelative, dx, dy, ColourNumber::Grey, QString());
 }
 
 QString squared(const QString& value)
@@ -56,12 +37,6 @@ QString squared(const QString& value)
 void squareRoot(int x, int y, int32_t colour, const QString& radicand)
 {
     vb::skip(PrintSquareRoot, x, y, 8, QStringLiteral("Resultant Amplitude"), colour, vb::True, radicand, vb::False);
-}
-
-// A text in colour 9 a gap right of where the last one ended.
-void after(int gap, int y, const QString& line)
-{
-    vb::skip([&] { text(nextX(gap), y, line, 9); });
 }
 
 } // namespace
@@ -75,21 +50,21 @@ void DrawCombinedSineCurves(CurvesAngleConversion& window)
     relativeLine(3, 140, 55, 0, 150);
     relativeLine(3, 185, 130, 0, 75);
     relativeLine(3, 230, 130, 0, 75);
-    text(45, 130, degrees("0"), 9);
-    text(95, 130, degrees("90"), 9);
-    text(130, 130, degrees("180"), 9);
-    text(175, 118, degrees("270"), 9);
-    text(220, 118, degrees("360"), 9);
+    text(45, 130, graphing::degrees(QStringLiteral("0")), 9);
+    text(95, 130, graphing::degrees(QStringLiteral("90")), 9);
+    text(130, 130, graphing::degrees(QStringLiteral("180")), 9);
+    text(175, 118, graphing::degrees(QStringLiteral("270")), 9);
+    text(220, 118, graphing::degrees(QStringLiteral("360")), 9);
 
     const float a = window.AmplitudeA;
     const float b = window.AmplitudeB;
     const float p = window.AngleAB;
-    text(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + lengthText(a), 12, 8, true);
-    text(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + lengthText(b), 5, 8, true);
-    text(350, 60, QStringLiteral("Angle between A and B = ") + angleText(p), 3, 8, true);
+    text(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + graphing::lengthText(a), 12, 8, true);
+    text(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + graphing::lengthText(b), 5, 8, true);
+    text(350, 60, QStringLiteral("Angle between A and B = ") + graphing::angleText(p), 3, 8, true);
     const curves::CombinedValues v = curves::combinedValues(a, b, p);
-    text(350, 80, QStringLiteral("Resultant Amplitude = ") + lengthText(v.resultant), 2, 8, true);
-    const QString t = angleText(v.phase);
+    text(350, 80, QStringLiteral("Resultant Amplitude = ") + graphing::lengthText(v.resultant), 2, 8, true);
+    const QString t = graphing::angleText(v.phase);
     text(350, 100, QStringLiteral("Resultant angle. = ") + t, 9, 8, true);
 
     // Curve A is the one turned through p, so the resultant drawn is the sum
@@ -120,14 +95,15 @@ void DrawCombinedSineCurves(CurvesAngleConversion& window)
         5);
     squareRoot(350, 205, 2, squared(QStringLiteral("a")) + QStringLiteral(" + ") + squared(QStringLiteral("b")));
     graphing::fraction(350, 225, TangentLabel, 9, false, QStringLiteral("a"), QStringLiteral("b"));
-    after(5, 225, QStringLiteral(")"));
+    graphing::after(5, 225, QStringLiteral(")"));
 
     text(-20, 275,
-        QStringLiteral("Values extending above the zero line are positive (+) and those below are negative (-)"), Grey);
-    text(-20, 288, QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."), Grey);
+        QStringLiteral("Values extending above the zero line are positive (+) and those below are negative (-)"),
+        ColourNumber::Grey);
+    text(-20, 288, QStringLiteral("Amplitude is measured from 0 to peak (+) or peak (-)."), ColourNumber::Grey);
     text(-20, 301,
         QStringLiteral("Positive and negative values will cancel producing the resultant and its difference angle."),
-        Grey);
+        ColourNumber::Grey);
 
     useValueVersion(window);
     const QString ma = masked(v.a);
@@ -143,7 +119,7 @@ void DrawCombinedSineCurves(CurvesAngleConversion& window)
             + QStringLiteral(" ) + ") + FormatResult(b) + QStringLiteral(" = ") + mb,
         9);
     squareRoot(10, 65, 9, squared(ma) + QStringLiteral(" + ") + squared(mb));
-    after(10, 65, QStringLiteral(" = ") + lengthText(v.resultant));
+    graphing::after(10, 65, QStringLiteral(" = ") + graphing::lengthText(v.resultant));
     graphing::fraction(10, 90, TangentLabel, 9, false, ma, mb);
-    after(5, 90, QStringLiteral(") = ") + t);
+    graphing::after(5, 90, QStringLiteral(") = ") + t);
 }

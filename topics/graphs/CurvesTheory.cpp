@@ -14,7 +14,7 @@ constexpr const char* RadianParagraphs[4] = {
     "",
 };
 
-constexpr const char* Paragraphs[4][4] = {
+constexpr const char* CurvesParagraphs[4][4] = {
     {
         "One cycle of a sine curve is drawn through 360°.",
         "In this example, 0 to 180 degrees are plotted in a positive direction, and 180 to 360 degrees negative. Any "
@@ -60,7 +60,7 @@ std::array<QString, 4> paragraphs(const char* const (&texts)[4])
 
 std::array<QString, 4> curvesTheory(int subTopic)
 {
-    if (subTopic >= 0 && subTopic < int(std::size(Paragraphs)))
-        return paragraphs(Paragraphs[subTopic]);
+    if (subTopic >= 0 && subTopic < int(std::size(CurvesParagraphs)))
+        return paragraphs(CurvesParagraphs[subTopic]);
     return paragraphs(RadianParagraphs);
 }

@@ -16,8 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace graphing;
-
 namespace {
 
 // The grid's origin is at (295, 164); a grid unit is 12 picture units.
@@ -28,6 +26,7 @@ QPointF gridPoint(float u, float v)
 
 void DrawQuadrantGrid()
 {
+    using namespace graphing;
     for (int k = 0; k <= 24; ++k)
         vb::skip(DrawBox, 0, 151 + 12 * k, 18, BoxRelative, 0, 288, 7, QString());
     for (int j = 0; j <= 24; ++j)
@@ -43,6 +42,7 @@ void DrawQuadrantGrid()
 // The fixed curve, joined point to point from x = -120 to 120.
 void DrawFixedCurve()
 {
+    using namespace graphing;
     QPointF previous;
     for (float x = -120; x <= 120; x += 1) {
         const QPointF point(295 + x, 164 + (97 - x * x / 100));
@@ -72,16 +72,10 @@ QPointF polarEnd(QPoint centre, int length, float angle, int32_t colour)
 // The chord through two points, a length beyond each of them.
 void drawChord(QPointF p1, QPointF p2, int32_t colour)
 {
+    using namespace graphing;
     line(p1.x(), p1.y(), p2.x(), p2.y(), colour);
     line(p1.x(), p1.y(), 2 * p1.x() - p2.x(), 2 * p1.y() - p2.y(), colour);
     line(p2.x(), p2.y(), 2 * p2.x() - p1.x(), 2 * p2.y() - p1.y(), colour);
-}
-
-QString angleText(float angle)
-{
-    QString out;
-    vb::skip([&] { FormatAngle(angle, out); });
-    return out;
 }
 
 // Where the ruler's measures stand, by the quarter θ lies in.
@@ -113,6 +107,7 @@ int quarterOf(float angle)
 
 void DrawPointGradient(Graphing& window)
 {
+    using namespace graphing;
     startSquareGrid(window, 148);
     window.RulerAngle = foldedRulerAngle(window.RulerAngle);
     const float angle = window.RulerAngle;
@@ -163,6 +158,7 @@ void DrawPointGradient(Graphing& window)
 
 void DrawCurveGradient(Graphing& window)
 {
+    using namespace graphing;
     startSquareGrid(window, 167);
     const float x1 = window.GraphingX1;
     const float y1 = window.GraphingY1;

@@ -77,20 +77,6 @@ const GradientRow GradientRows[2] = {
 
 namespace {
 
-QString lengthText(float length)
-{
-    QString out;
-    vb::skip([&] { FormatLength(length, out); });
-    return out;
-}
-
-QString angleText(float angle)
-{
-    QString out;
-    vb::skip([&] { FormatAngle(angle, out); });
-    return out;
-}
-
 void markupText(int x, int y, const QString& text, int32_t colour)
 {
     vb::skip([&] {
@@ -114,13 +100,13 @@ void DrawGradientTriangle(SlopeTranslation& window, const GradientRow& row)
     const float ab = window.GradientDistance;
     const float bc = window.GradientHeight;
     const float scale = Shared.DrawScale;
-    text(30, 30, QStringLiteral("distance AB = ") + lengthText(ab), row.distanceColour, 10, true);
-    text(30, 50, QStringLiteral("height BC = ") + lengthText(bc), row.heightColour, 10, true);
+    text(30, 30, QStringLiteral("distance AB = ") + graphing::lengthText(ab), row.distanceColour, 10, true);
+    text(30, 50, QStringLiteral("height BC = ") + graphing::lengthText(bc), row.heightColour, 10, true);
 
     const slope::GradientTriangle t = slope::gradientTriangle(ab, bc);
     const float shown = row.downward ? -t.gradient : t.gradient;
     const QString gradient = graphing::number(shown);
-    const QString angle = angleText(row.downward ? -t.angle : t.angle);
+    const QString angle = graphing::angleText(row.downward ? -t.angle : t.angle);
     const int ay = row.ay;
 
     text(335, ay - 10, QStringLiteral("A"), 4, 8, true);

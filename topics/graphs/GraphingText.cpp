@@ -2,7 +2,9 @@
 
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
+#include "common/NextPosition.h"
 #include "common/NumberTexts.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 
@@ -38,6 +40,30 @@ QString number(float v)
     QString out;
     vb::skip([&] { FormatNumber(v, out, vb::True); });
     return out;
+}
+
+QString degrees(const QString& number)
+{
+    return number + Symbol::Degree;
+}
+
+QString angleText(float angle)
+{
+    QString out;
+    vb::skip([&] { FormatAngle(angle, out); });
+    return out;
+}
+
+QString lengthText(float length)
+{
+    QString out;
+    vb::skip([&] { FormatLength(length, out); });
+    return out;
+}
+
+void after(int gap, int y, const QString& line)
+{
+    vb::skip([&] { text(nextX(gap), y, line, 9); });
 }
 
 } // namespace graphing

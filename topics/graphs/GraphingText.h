@@ -17,5 +17,12 @@ int fraction(int x, int y, const QString& label, int32_t colour, bool addEquals,
 void line(float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0);
 // v as a value label writes it, rounded.
 QString number(float v);
+// An angle as FormatAngle writes it, a length as FormatLength does; empty when that fails.
+QString angleText(float angle);
+QString lengthText(float length);
+// The number followed by the degree sign.
+QString degrees(const QString& number);
+// A text in colour 9 a gap right of where the last one ended.
+void after(int gap, int y, const QString& line);
 
 } // namespace graphing

@@ -5,7 +5,7 @@
 namespace {
 
 // UTF-8; some paragraphs keep the blank they end with.
-constexpr const char* Paragraphs[10][4] = {
+constexpr const char* GraphingParagraphs[10][4] = {
     {
         "For this equation the value of variable y will always equal that of n for any value of x.",
         "Which means all values for y will be shifted up or down relative to their current values by an amount of n.",
@@ -117,9 +117,9 @@ constexpr const char* Paragraphs[10][4] = {
 std::array<QString, 4> graphingTheory(int subTopic)
 {
     std::array<QString, 4> texts;
-    if (subTopic < 0 || subTopic >= int(std::size(Paragraphs)))
+    if (subTopic < 0 || subTopic >= int(std::size(GraphingParagraphs)))
         return texts;
     for (int i = 0; i < 4; ++i)
-        texts[size_t(i)] = QString::fromUtf8(Paragraphs[subTopic][i]);
+        texts[size_t(i)] = QString::fromUtf8(GraphingParagraphs[subTopic][i]);
     return texts;
 }

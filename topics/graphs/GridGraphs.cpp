@@ -14,8 +14,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace graphing;
-
 namespace {
 
 // One letter under the other, 10 units apart, each with the caller's bold
@@ -35,6 +33,7 @@ enum class WideGrid { Values, DistanceTime };
 
 void DrawWideGrid(WideGrid grid, const QString& label)
 {
+    using namespace graphing;
     const bool values = grid == WideGrid::Values;
     int16_t y = 110;
     PrintVerticalText(10, y, values ? QStringLiteral("Values of y") : QStringLiteral("Distance"), 4, true);
@@ -73,6 +72,7 @@ void startWideGraph(Graphing& window, WideGrid grid)
 
 void DrawHorizontalGraph(Graphing& window)
 {
+    using namespace graphing;
     startWideGraph(window, WideGrid::Values);
     const float n = window.GraphingValue;
     for (int i = 0; i <= 80; i += 10)
@@ -90,6 +90,7 @@ void DrawHorizontalGraph(Graphing& window)
 
 void DrawVerticalGraph(Graphing& window)
 {
+    using namespace graphing;
     startWideGraph(window, WideGrid::Values);
     const float n = window.GraphingValue;
     for (int i = 0; i <= 80; i += 10)
@@ -106,6 +107,7 @@ void DrawVerticalGraph(Graphing& window)
 
 void DrawDistanceTimeGraph(Graphing& window)
 {
+    using namespace graphing;
     startWideGraph(window, WideGrid::DistanceTime);
     const QPointF p1 = journeyPoint(window.GraphingX1, window.GraphingY1);
     const QPointF p2 = journeyPoint(window.GraphingX2, window.GraphingY2);

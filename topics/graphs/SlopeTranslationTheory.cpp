@@ -5,7 +5,7 @@
 namespace {
 
 // UTF-8. The gradient pair share their paragraphs; the wording is kept as written.
-constexpr const char* Paragraphs[5][4] = {
+constexpr const char* SlopeTranslationParagraphs[5][4] = {
     {
         "The gradient or slope of a line is found by dividing the vertical distance (height) by the horizontal "
         "distance travelled. The angle is often referred to as the angle of elevation (sloping upward from the "
@@ -63,9 +63,9 @@ std::array<QString, 4> slopeTranslationTheory(int subTopic)
 {
     const int row = subTopic <= 1 ? 0 : subTopic - 1;
     std::array<QString, 4> texts;
-    if (subTopic < 0 || row >= int(std::size(Paragraphs)))
+    if (subTopic < 0 || row >= int(std::size(SlopeTranslationParagraphs)))
         return texts;
     for (int i = 0; i < 4; ++i)
-        texts[size_t(i)] = QString::fromUtf8(Paragraphs[row][i]);
+        texts[size_t(i)] = QString::fromUtf8(SlopeTranslationParagraphs[row][i]);
     return texts;
 }

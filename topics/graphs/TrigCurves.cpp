@@ -2,6 +2,7 @@
 
 #include "common/Arithmetic.h"
 #include "common/CheckedTexts.h"
+#include "common/Colours.h"
 #include "common/Drawing.h"
 #include "common/NumberTexts.h"
 #include "common/Signs.h"
@@ -15,21 +16,7 @@ using graphing::text;
 
 namespace {
 
-constexpr int32_t Grey = 8;
-
-QString degrees(const char* number)
-{
-    return QString::fromLatin1(number) + Symbol::Degree;
-}
-
-QString angleText(float angle)
-{
-    QString out;
-    vb::skip([&] { FormatAngle(angle, out); });
-    return out;
-}
-
-QString lengthText(float length)
+QString finiteLengthText(float length)
 {
     QString out;
     vb::skip([&] { FormatLength(checked::finite(length), out); });
@@ -43,11 +30,6 @@ QString result(double value)
     return out;
 }
 
-QString times()
-{
-    return QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
-}
-
 QString angleMarkText()
 {
     return QStringLiteral("angle ") + Symbol::AngleMark + QStringLiteral(" = ");
@@ -58,12 +40,14 @@ std::array<CurveText, 3> amplitudeTexts()
 {
     return { {
         { 30, 12,
-            [](const CurveInputs& in) { return QStringLiteral("Peak amplitude = ") + lengthText(in.amplitude); } },
-        { 60, 5, [](const CurveInputs& in) { return angleMarkText() + angleText(in.phase); } },
+            [](const CurveInputs& in) {
+                return QStringLiteral("Peak amplitude = ") + finiteLengthText(in.amplitude);
+            } },
+        { 60, 5, [](const CurveInputs& in) { return angleMarkText() + graphing::angleText(in.phase); } },
         { 90, 2,
             [](const CurveInputs& in) {
-                return QStringLiteral("Amplitude at ") + angleText(in.phase) + QStringLiteral(" = ")
-                    + lengthText(in.values.value);
+                return QStringLiteral("Amplitude at ") + graphing::angleText(in.phase) + QStringLiteral(" = ")
+                    + finiteLengthText(in.values.value);
             } },
     } };
 }
@@ -84,14 +68,14 @@ CurveRow sineCurve()
         { 265, 6, QStringLiteral("The sine curve is made up of instantaneous values ") },
         { 280, 6, QStringLiteral("measured through 360") + Symbol::Degree + QStringLiteral(" on the x axis.") },
         { 295, 2,
-            QStringLiteral("Instantaneous values of y = Sin(") + mark + QStringLiteral(")") + times()
+            QStringLiteral("Instantaneous values of y = Sin(") + mark + QStringLiteral(")") + Symbol::TimesBetween
                 + QStringLiteral("peak amplitude.") },
     } };
     row.calculations = [](const CurveInputs& in) {
         const QString a = result(in.amplitude);
         return std::array<QString, 3> {
-            QStringLiteral(" = Sin(") + result(in.phase) + QStringLiteral(")") + times() + a,
-            QStringLiteral(" = ") + result(curves::trig(Trig::Sine, in.phase)) + times() + a,
+            QStringLiteral(" = Sin(") + result(in.phase) + QStringLiteral(")") + Symbol::TimesBetween + a,
+            QStringLiteral(" = ") + result(curves::trig(Trig::Sine, in.phase)) + Symbol::TimesBetween + a,
             QStringLiteral(" = ") + result(in.values.value) + QStringLiteral("cm"),
         };
     };
@@ -114,15 +98,16 @@ CurveRow cosineCurve()
         { 280, 3,
             QStringLiteral("can be measured from 0 to 360") + Symbol::Degree + QStringLiteral(" on the x axis.") },
         { 295, 3,
-            QStringLiteral("Instantaneous values of y = Cos(") + mark + QStringLiteral(")") + times()
+            QStringLiteral("Instantaneous values of y = Cos(") + mark + QStringLiteral(")") + Symbol::TimesBetween
                 + QStringLiteral("peak amplitude.") },
     } };
     row.calculations = [](const CurveInputs& in) {
         return std::array<QString, 3> {
-            QStringLiteral(" = Cos(") + result(in.phase) + QStringLiteral(")") + times() + result(in.amplitude),
-            QStringLiteral(" = ") + vb::Format(curves::trig(Trig::Cosine, in.phase), QStringLiteral("0.00")) + times()
-                + vb::Format(in.amplitude, QStringLiteral("0.00")),
-            QStringLiteral(" = ") + lengthText(in.values.value),
+            QStringLiteral(" = Cos(") + result(in.phase) + QStringLiteral(")") + Symbol::TimesBetween
+                + result(in.amplitude),
+            QStringLiteral(" = ") + vb::Format(curves::trig(Trig::Cosine, in.phase), QStringLiteral("0.00"))
+                + Symbol::TimesBetween + vb::Format(in.amplitude, QStringLiteral("0.00")),
+            QStringLiteral(" = ") + finiteLengthText(in.values.value),
         };
     };
     return row;
@@ -141,11 +126,11 @@ CurveRow tangentCurve()
     row.valueX = 400;
     row.values = { {
         { 30, 12, [](const CurveInputs&) { return QStringLiteral("Y Scale = 10"); } },
-        { 50, 5, [](const CurveInputs& in) { return angleMarkText() + angleText(in.phase); } },
+        { 50, 5, [](const CurveInputs& in) { return angleMarkText() + graphing::angleText(in.phase); } },
         { 70, 2,
             [](const CurveInputs& in) {
-                return QStringLiteral("Amplitude at ") + angleText(in.phase) + QStringLiteral(" = ")
-                    + lengthText(1000 * in.values.value);
+                return QStringLiteral("Amplitude at ") + graphing::angleText(in.phase) + QStringLiteral(" = ")
+                    + finiteLengthText(1000 * in.values.value);
             } },
     } };
     row.coversBelow = true;
@@ -156,19 +141,20 @@ CurveRow tangentCurve()
         { 255, 5,
             QStringLiteral("The Tan curve is drawn through 360") + Symbol::Degree + QStringLiteral(" on the x axis.") },
         { 270, 5,
-            QStringLiteral("Instantaneous values of y = tan(") + mark + QStringLiteral(")") + times()
+            QStringLiteral("Instantaneous values of y = tan(") + mark + QStringLiteral(")") + Symbol::TimesBetween
                 + QStringLiteral("Y scale.") },
         { 285, 5,
-            degrees("90") + QStringLiteral(" and ") + degrees("270")
+            graphing::degrees(QStringLiteral("90")) + QStringLiteral(" and ") + graphing::degrees(QStringLiteral("270"))
                 + QStringLiteral(" are not allowed as the curve ") },
         { 300, 5, QStringLiteral("peaks at infinity. Y scale is only a relative value.") },
     } };
     row.calculations = [](const CurveInputs& in) {
         const double tan = curves::trig(Trig::Tangent, in.phase);
         return std::array<QString, 3> {
-            QStringLiteral(" = Tan(") + result(in.phase) + QStringLiteral(")") + times() + QStringLiteral("10"),
-            QStringLiteral(" = ") + result(tan) + times() + QStringLiteral("10"),
-            QStringLiteral(" = ") + lengthText(float(10 * tan)),
+            QStringLiteral(" = Tan(") + result(in.phase) + QStringLiteral(")") + Symbol::TimesBetween
+                + QStringLiteral("10"),
+            QStringLiteral(" = ") + result(tan) + Symbol::TimesBetween + QStringLiteral("10"),
+            QStringLiteral(" = ") + finiteLengthText(float(10 * tan)),
         };
     };
     return row;
@@ -177,22 +163,22 @@ CurveRow tangentCurve()
 void DrawTrigCurve(CurvesAngleConversion& window, const CurveRow& row)
 {
     window.setCalcboxHeight(148);
-    relativeLine(0, 100, 140, 225, 0, Grey);
-    text(330, 133, QStringLiteral("x"), Grey);
-    relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, Grey);
-    text(row.plusYLabel.x(), row.plusYLabel.y(), QStringLiteral("+y"), Grey);
-    text(row.minusYLabel.x(), row.minusYLabel.y(), QStringLiteral("-y"), Grey);
+    relativeLine(0, 100, 140, 225, 0, ColourNumber::Grey);
+    text(330, 133, QStringLiteral("x"), ColourNumber::Grey);
+    relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, ColourNumber::Grey);
+    text(row.plusYLabel.x(), row.plusYLabel.y(), QStringLiteral("+y"), ColourNumber::Grey);
+    text(row.minusYLabel.x(), row.minusYLabel.y(), QStringLiteral("-y"), ColourNumber::Grey);
 
-    relativeLine(row.quarterStyle, 145, 140, 0, -75, Grey);
-    relativeLine(row.quarterStyle, 190, 65, 0, 150, Grey);
-    relativeLine(row.quarterStyle, row.thirdQuarterX, 140, 0, 75, Grey);
-    relativeLine(row.quarterStyle, 280, 140, 0, 75, Grey);
+    relativeLine(row.quarterStyle, 145, 140, 0, -75, ColourNumber::Grey);
+    relativeLine(row.quarterStyle, 190, 65, 0, 150, ColourNumber::Grey);
+    relativeLine(row.quarterStyle, row.thirdQuarterX, 140, 0, 75, ColourNumber::Grey);
+    relativeLine(row.quarterStyle, 280, 140, 0, 75, ColourNumber::Grey);
 
-    text(102, 140, degrees("0"), 9);
-    text(135, 140, degrees("90"), 9);
-    text(180, 140, degrees("180"), 9);
-    text(225, 128, degrees("270"), 9);
-    text(270, 128, degrees("360"), 9);
+    text(102, 140, graphing::degrees(QStringLiteral("0")), 9);
+    text(135, 140, graphing::degrees(QStringLiteral("90")), 9);
+    text(180, 140, graphing::degrees(QStringLiteral("180")), 9);
+    text(225, 128, graphing::degrees(QStringLiteral("270")), 9);
+    text(270, 128, graphing::degrees(QStringLiteral("360")), 9);
 
     const float p = window.PhaseAngle;
     const float a = window.PeakAmplitude;
@@ -212,7 +198,7 @@ void DrawTrigCurve(CurvesAngleConversion& window, const CurveRow& row)
         previousY = y;
     }
     if (row.redrawsYAxis)
-        relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, Grey);
+        relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, ColourNumber::Grey);
     if (row.coversBelow)
         vb::skip(DrawBox, 0, 100, 280, BoxRelative, 150, 75, 15, QStringLiteral("BF"));
 

@@ -1,9 +1,11 @@
 #include "topics/number/CommonFactorDrawings.h"
 
 #include "common/Arithmetic.h"
+#include "common/DrawingTarget.h"
 #include "common/FractionNumbers.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "common/TextSteps.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
@@ -20,30 +22,16 @@ using vb::skip;
 
 namespace {
 
-const QString TimesGroup = QStringLiteral(" \u00D7 ");
-
-QString roundedText(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
-double afterCurrent(double gap)
-{
-    return vb::roundHalfEven(currentX() + gap);
-}
-
 // The primes of a product, largest first, each followed by " × " at y; the
 // last sign is covered by a white box, and "= " and the number close the line.
 void drawProductOfPrimes(const std::vector<int32_t>& product, double number, int y, int32_t colour)
 {
     for (int32_t prime : product)
-        skip(print, afterCurrent(5), y, FormatResult(float(prime)) + TimesGroup, colour, 8, true);
+        skip(print, afterCurrentX(5), y, FormatResult(float(prime)) + Symbol::TimesBetween, colour, 8, true);
     // The box reaches 3 units past the sign, so the closing "= " lands where the sign stood;
     // it starts far enough left to cover the whole sign in the fonts the desktop has.
     skip(textsteps::coverWithWhite, currentX() - 10, y - 2, 13, 15);
-    skip(print, afterCurrent(-10), y, QStringLiteral("= ") + FormatResult(float(number)), colour, 8, true);
+    skip(print, afterCurrentX(-10), y, QStringLiteral("= ") + FormatResult(float(number)), colour, 8, true);
 }
 
 // One entered number's distinct primes and the product of primes that makes
@@ -58,7 +46,7 @@ void drawPrimeFactorBlock(double number, int top, int32_t colour)
     skip(print, 200, top + 4, QStringLiteral("Prime factors of ") + numberText, colour, 8, true);
     skip(textsteps::movePenTo, 200, top + 4);
     for (int32_t prime : block->primes)
-        skip(print, afterCurrent(5), top + 20, FormatResult(float(prime)), colour, 8, true);
+        skip(print, afterCurrentX(5), top + 20, FormatResult(float(prime)), colour, 8, true);
     skip(print, 200, top + 35, QStringLiteral("Combination of prime factors to equal ") + numberText, colour, 8, true);
     skip(textsteps::movePenTo, 200, top + 35);
     drawProductOfPrimes(block->product, number, top + 50, colour);
@@ -86,7 +74,7 @@ bool drawCheck(double multiple, double number, const QString& numberText, int y)
         refuseRelationship();
         return false;
     }
-    skip(print, afterCurrent(10), y, QStringLiteral(" = ") + FormatResult(float(quotient)), 0, 8, true);
+    skip(print, afterCurrentX(10), y, QStringLiteral(" = ") + FormatResult(float(quotient)), 0, 8, true);
     return true;
 }
 
@@ -94,8 +82,8 @@ bool drawCheck(double multiple, double number, const QString& numberText, int y)
 
 void DrawRationalIrrational(NumberTypes& window)
 {
-    skip(printFraction, 100, 25, 10, QStringLiteral("Fraction input "), 12, true, roundedText(window.Numerator),
-        roundedText(window.Denominator), true);
+    skip(printFraction, 100, 25, 10, QStringLiteral("Fraction input "), 12, true, FormatResult(window.Numerator),
+        FormatResult(window.Denominator), true);
     const fractions::Cancelled cancelled = fractions::cancelByCommonDivisor(window.Numerator, window.Denominator);
     if (cancelled.factor > 1) {
         skip(print, 100, 50,
@@ -115,7 +103,7 @@ void DrawRationalIrrational(NumberTypes& window)
     });
     skip(print, 100, 120, QStringLiteral("= ") + decimal, 8, 8, true);
     skip(print, 100, 140, QStringLiteral("Look for recurring decimal places."), 8, 8, false);
-    skip(printFraction, afterCurrent(10), 140, 8, QStringLiteral("e.g. 714 in "), 8, true, QStringLiteral("5"),
+    skip(printFraction, afterCurrentX(10), 140, 8, QStringLiteral("e.g. 714 in "), 8, true, QStringLiteral("5"),
         QStringLiteral("7"), false);
     printPlacedTexts({
         { 20, 245, "Rational numbers can be expressed as a vulgar fraction.", 3, 8, true },
@@ -129,8 +117,8 @@ void DrawRationalIrrational(NumberTypes& window)
 
 void DrawLowestCommonMultiple(NumberTypes& window)
 {
-    const QString n1Text = roundedText(window.ValueN1);
-    const QString n2Text = roundedText(window.ValueN2);
+    const QString n1Text = FormatResult(window.ValueN1);
+    const QString n2Text = FormatResult(window.ValueN2);
     skip(print, 110, 30, QStringLiteral("N1 = ") + n1Text, 12, 8, true);
     skip(drawPrimeFactorBlock, window.ValueN1, 10, 12);
     skip(print, 110, 90, QStringLiteral("N2 = ") + n2Text, 2, 8, true);
@@ -159,8 +147,8 @@ void DrawLowestCommonMultiple(NumberTypes& window)
 
 void DrawHighestCommonFactor(NumberTypes& window)
 {
-    const QString n1Text = roundedText(window.ValueN1);
-    const QString n2Text = roundedText(window.ValueN2);
+    const QString n1Text = FormatResult(window.ValueN1);
+    const QString n2Text = FormatResult(window.ValueN2);
     const auto listFactors = [](float number, int y, int32_t colour) {
         int x = 30;
         skip([&] {

@@ -8,15 +8,13 @@
 #include "topics/number/SignedBars.h"
 #include "topics/number/SignedNumberWork.h"
 
-using signedwork::roundedText;
-
 namespace {
 
 // A positive value is written with its sign; a negative one is bracketed with
 // its minus already, and zero has none.
 QString signedText(float value)
 {
-    return (value > 0 ? QStringLiteral("+") : QString()) + roundedText(value);
+    return (value > 0 ? QStringLiteral("+") : QString()) + FormatResult(value);
 }
 
 // Value v of -100 to 100 sits at x = 225 + 2.5 v on the number line.
@@ -51,7 +49,7 @@ void DrawDirectedNumbers(NumberSystems& window)
         QStringLiteral("Answer = ") + signedText(x) + (adding ? QStringLiteral(" + ") : QStringLiteral(" - "))
             + signedText(y) + QStringLiteral(" = ") + signedText(answer),
         9, 7, vb::True, TextStylePlain);
-    vb::skip(PrintText, 400, 80, QStringLiteral("Answer = ") + roundedText(answer), 9, 8, vb::True, TextStylePlain);
+    vb::skip(PrintText, 400, 80, QStringLiteral("Answer = ") + FormatResult(answer), 9, 8, vb::True, TextStylePlain);
 
     // The answer's bar is built from the two bars, not from the answer.
     float scale = 0;

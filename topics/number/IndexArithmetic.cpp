@@ -2,6 +2,7 @@
 
 #include "common/Arithmetic.h"
 #include "common/NumberTexts.h"
+#include "common/Signs.h"
 #include "platform/vbrt.h"
 
 #include <cstdlib>
@@ -11,7 +12,7 @@ namespace indices {
 QString repeatedProduct(const QString& factor, int count)
 {
     QString product = factor;
-    const QString joined = QStringLiteral(" ") + Times + QStringLiteral(" ") + factor;
+    const QString joined = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ") + factor;
     for (int i = 1; i < std::abs(count); ++i)
         product += joined;
     return product;
@@ -82,8 +83,8 @@ std::optional<Fraction> evaluatedPowers(const FourPowers& powers)
     return orNone([&] {
         const Evaluated p = evaluate(powers);
         const QString gap = QStringLiteral(" ");
-        return Fraction { resultText(p.p1) + gap + Times + gap + resultText(p.p2),
-            resultText(p.p3) + gap + DividedBy + gap + resultText(p.p4) };
+        return Fraction { resultText(p.p1) + gap + Symbol::Times + gap + resultText(p.p2),
+            resultText(p.p3) + gap + Symbol::Divide + gap + resultText(p.p4) };
     });
 }
 

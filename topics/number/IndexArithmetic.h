@@ -15,9 +15,6 @@
 
 namespace indices {
 
-inline const QString Times = QStringLiteral("\u00D7");
-inline const QString DividedBy = QStringLiteral("\u00F7");
-
 // The factor written |count| times, joined by " × "; one factor when count is 0.
 QString repeatedProduct(const QString& factor, int count);
 

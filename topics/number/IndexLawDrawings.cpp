@@ -1,4 +1,5 @@
 #include "topics/number/IndexLawDrawings.h"
+#include "topics/number/BoldText.h"
 
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
@@ -48,18 +49,6 @@ const IndexLawStyle Dividing { IndexLaw::Divide, 7, { 2, 4, 5 }, "Sum of Indices
     1, false, 6, 4, 9, "Subtract the indices.", "\u00F7 n", "i1 - i2 - i3", "base b = 5 : i1 x = 2 : i2 y = 3",
     "b^(x - y)" };
 
-QString roundedText(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
-void printBold(double x, double y, const QString& text, int32_t colour, int16_t size)
-{
-    skip(PrintText, x, y, text, colour, size, vb::True, TextStylePlain);
-}
-
 void printRegular(double x, double y, const QString& text, int32_t colour, int16_t size)
 {
     skip(PrintText, x, y, text, colour, size, vb::False, TextStylePlain);
@@ -71,11 +60,11 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
     const std::array<int16_t, 3> i { window.Index1, window.Index2, window.Index3 };
     skip(DrawRule, 60, style.ruleColour);
     skip(DrawRule, 230, style.ruleColour);
-    const QString baseText = roundedText(b);
+    const QString baseText = FormatResult(b);
     window.showDrawnValue(0, baseText);
     std::array<QString, 3> indexTexts;
     for (size_t k = 0; k < 3; ++k)
-        indexTexts[k] = roundedText(i[k]);
+        indexTexts[k] = FormatResult(i[k]);
 
     // The three powers side by side.
     const std::array<const char*, 3> names { "n1 = ", "n2 = ", "n3 = " };
@@ -107,7 +96,7 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
     int16_t s = 0;
     skip([&] { s = indices::combinedIndex(style.law, i[0], i[1], i[2]); });
     printBold(150, 120, QStringLiteral(" = ") + baseText, style.resultColour, 10);
-    printBold(afterCurrentX(style.resultIndexGap), 115, roundedText(s), style.resultColour, 8);
+    printBold(afterCurrentX(style.resultIndexGap), 115, FormatResult(s), style.resultColour, 8);
 
     const QString product = indices::repeatedProduct(baseText, s);
     if (s < 0) {

@@ -5,16 +5,15 @@
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
+#include "common/TextSteps.h"
 #include "frame/CalculationLine.h"
 #include "platform/PictureBox.h"
 #include "topics/number/ColumnWorking.h"
 #include "topics/number/NumberSystems.h"
 
 namespace {
-
-const QString Times = QString(QChar(0x00D7));
-const QString DividedBy = QString(QChar(0x00F7));
 
 // The Str text (leading blank when not negative) of a whole number that must fit a Long.
 QString str(int64_t value)
@@ -24,11 +23,6 @@ QString str(int64_t value)
 QString trimmed(int64_t value)
 {
     return vb::Trim(str(value));
-}
-
-float currentX()
-{
-    return Shared.CurrentPicture ? Shared.CurrentPicture->CurrentX() : 0.0f;
 }
 
 } // namespace
@@ -49,7 +43,7 @@ void DrawLongMultiplication(NumberSystems& window)
 
     vb::skip([&] { PrintDigitsRightToLeft(280, 70, aText, 9, 18, vb::True); });
     vb::skip([&] { PrintDigitsRightToLeft(280, 90, bText, 12, 18, vb::True); });
-    vb::skip(PrintText, 280 - ruleLength - 15, 90, Times, 0, 18, vb::True, TextStylePlain);
+    vb::skip(PrintText, 280 - ruleLength - 15, 90, Symbol::Times, 0, 18, vb::True, TextStylePlain);
     vb::skip(DrawBox, 0, 280, 117, BoxAbsolute, 280 - ruleLength, 117, 0, QString());
 
     int64_t total = 0;
@@ -61,7 +55,7 @@ void DrawLongMultiplication(NumberSystems& window)
         vb::skip([&] { PrintDigitsRightToLeft(280, 95 + 20 * r, str(row.row), r, 18, vb::True); });
         vb::skip([&] {
             PrintText(370, 103 + 20 * r,
-                QStringLiteral("[") + str(row.row) + QStringLiteral(" = ") + aText + QStringLiteral(" ") + Times
+                QStringLiteral("[") + str(row.row) + QStringLiteral(" = ") + aText + QStringLiteral(" ") + Symbol::Times
                     + str(row.factor) + QStringLiteral(" ] No. zeros r.h.s ") + str(row.zeros),
                 8, 8, vb::False, TextStylePlain);
         });
@@ -80,10 +74,11 @@ void DrawLongMultiplication(NumberSystems& window)
 
     printPlacedTexts({ { 525, 10, "Examples.", 8, 8, false, true }, { 525, 30, "a = 5160 : b = 12", 8, 8 },
         { 525, 45, "a = 115 : b = 9999", 8, 8 }, { 525, 65, "Equation Editor.", 8, 8, false, true } });
-    vb::skip(PrintText, 525, 80, QStringLiteral("a ") + Times + QStringLiteral(" b"), 8, 8, vb::False, TextStylePlain);
+    vb::skip(PrintText, 525, 80, QStringLiteral("a ") + Symbol::Times + QStringLiteral(" b"), 8, 8, vb::False,
+        TextStylePlain);
 
-    printCalculationLine(
-        window, aText + QStringLiteral(" ") + Times + QStringLiteral(" ") + bText + QStringLiteral(" = ") + totalText);
+    printCalculationLine(window,
+        aText + QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ") + bText + QStringLiteral(" = ") + totalText);
 }
 
 // The dividend's digits brought down one at a time: each quotient digit above
@@ -95,7 +90,7 @@ void DrawLongDivision(NumberSystems& window)
     vb::skip([&] { window.setCalcboxHeight(148); });
     printPlacedTexts({ { 40, 220, "Typical applications.", 8, 8, false, true },
         { 40, 240, "8235426 divided by 12", 8, 8 }, { 40, 280, "How many times will 11 go into 8546279?", 8, 8 } });
-    vb::skip(PrintText, 40, 260, QStringLiteral("440 ") + DividedBy + QStringLiteral(" 88"), 8, 8, vb::False,
+    vb::skip(PrintText, 40, 260, QStringLiteral("440 ") + Symbol::Divide + QStringLiteral(" 88"), 8, 8, vb::False,
         TextStylePlain);
 
     int32_t divisor = 0, dividend = 0;
@@ -111,8 +106,8 @@ void DrawLongDivision(NumberSystems& window)
         const double quotient = vb::Int(divide(dividend, divisor));
         PrintText(480 + 5 * divisorText.size(), 2, trimmed(int64_t(quotient)), 1, 10, vb::True, TextStylePlain);
         const double remainder = (divide(dividend, divisor) - quotient) * divisor;
-        PrintText(currentX() + 5, 4, QStringLiteral("remainder ") + FormatResult(float(remainder)), 1, 8, vb::True,
-            TextStylePlain);
+        PrintText(textsteps::currentX() + 5, 4, QStringLiteral("remainder ") + FormatResult(float(remainder)), 1, 8,
+            vb::True, TextStylePlain);
     });
     vb::skip(DrawBox, 0, 475, 23, BoxRelative, 10 * (dividendText.size() + 1), 0, 0, QString());
     vb::skip(DrawBox, 0, 475, 23, BoxRelative, 0, 25, 0, QString());
@@ -132,18 +127,18 @@ void DrawLongDivision(NumberSystems& window)
         taken += step.digitsTaken;
         // x follows the text just printed, and only when it was printed.
         if (vb::skip(PrintText, x, 60, written, 6, 18, vb::True, TextStylePlain))
-            x = currentX();
+            x = textsteps::currentX();
         guide = i == 0 ? float(20 + step.digitsTaken) : guide + 20;
         vb::skip([&] { PrintTextRight(x, 30, trimmed(step.quotientDigit), 1, 18, vb::True); });
         vb::skip([&] {
             PrintText(x, 55, trimmed(step.remainder), 12, 8, vb::True, TextStylePlain);
-            x = currentX();
+            x = textsteps::currentX();
         });
         vb::skip(DrawBox, 2, x - 3, 70, BoxRelative, 0, guide, 7, QString());
         vb::skip(DrawBox, 2, x - 3, 70 + guide, BoxRelative, guide, 0, 7, QString());
         vb::skip([&] {
             PrintText(x - 3 + guide + 5, 70 + guide - 8 / Shared.DrawScale,
-                str(step.partial) + QStringLiteral(" ") + DividedBy + QStringLiteral(" ") + divisorText
+                str(step.partial) + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" ") + divisorText
                     + QStringLiteral(" = ") + trimmed(step.quotientDigit) + QStringLiteral(" remainder ")
                     + trimmed(step.remainder),
                 0, 8, vb::False, TextStylePlain);
@@ -158,7 +153,7 @@ void DrawLongDivision(NumberSystems& window)
     vb::skip([&] {
         const QString result = FormatResult(float(divide(dividend, divisor)));
         printCalculationLine(window,
-            dividendText + QStringLiteral(" ") + DividedBy + QStringLiteral(" ") + divisorText + QStringLiteral(" = ")
-                + result);
+            dividendText + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" ") + divisorText
+                + QStringLiteral(" = ") + result);
     });
 }

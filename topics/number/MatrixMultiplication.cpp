@@ -5,6 +5,7 @@
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "frame/TopicFrame.h"
 #include "topics/number/BracketedMatrix.h"
@@ -12,8 +13,6 @@
 #include "topics/number/NumberSystems.h"
 
 namespace {
-
-const QString Times = QStringLiteral(" ") + QChar(0x00D7) + QStringLiteral(" ");
 
 // Which entries of A and B make each entry of the product, by row and column.
 const char* const formulas[3][3] = {
@@ -98,8 +97,8 @@ std::vector<QStringList> workedTexts(const Matrix& a, const Matrix& b)
     for (size_t i = 0; i < a.size(); ++i) {
         QStringList entries;
         for (size_t j = 0; j < 3; ++j)
-            entries << number(a[i][0]) + Times + number(b[0][j]) + QStringLiteral(" + ") + number(a[i][1]) + Times
-                    + number(b[1][j]);
+            entries << number(a[i][0]) + Symbol::TimesBetween + number(b[0][j]) + QStringLiteral(" + ")
+                    + number(a[i][1]) + Symbol::TimesBetween + number(b[1][j]);
         rows.push_back(entries);
     }
     return rows;
@@ -128,7 +127,7 @@ void DrawMatrixMultiplication(NumberSystems& window)
     vb::skip([&] { a = randomMatrix(3, 2); });
     vb::skip([&] { drawBracketedMatrix(matrixA, rowTexts(a)); });
     vb::skip(PrintText, 30, 15, QStringLiteral("Matrix A"), 1, 7, vb::False, TextStylePlain);
-    vb::skip(PrintText, 95, 50, Times, 0, 10, vb::True, TextStylePlain);
+    vb::skip(PrintText, 95, 50, Symbol::TimesBetween, 0, 10, vb::True, TextStylePlain);
     vb::skip([&] { b = randomMatrix(2, 3); });
     vb::skip([&] { drawBracketedMatrix(matrixB, rowTexts(b)); });
     vb::skip(PrintText, 130, 15, QStringLiteral("Matrix B"), 12, 7, vb::False, TextStylePlain);

@@ -2,9 +2,6 @@
 
 #include "frame/TopicRows.h"
 
-using Symbol::Degree;
-using Symbol::Times;
-
 std::array<QString, 4> numberSystemsTheory(int subTopic)
 {
     switch (subTopic) {
@@ -111,7 +108,7 @@ std::array<QString, 4> numberSystemsTheory(int subTopic)
     case 10:
         return { QStringLiteral("Sequences follow a pattern. Some have names: the square numbers, the cube numbers "
                                 "(5 ")
-                + Times + QStringLiteral(" 5 ") + Times
+                + Symbol::Times + QStringLiteral(" 5 ") + Symbol::Times
                 + QStringLiteral(" 5 = 125), the triangular numbers and the prime numbers."),
             QStringLiteral("The numbers of a sequence are its terms. There are other named sequences too; once the "
                            "pattern is known, every later term follows from it."),
@@ -122,7 +119,8 @@ std::array<QString, 4> numberSystemsTheory(int subTopic)
     case 11:
         return { QStringLiteral("A flowchart that a programmer might follow to convert a temperature between "
                                 "Centigrade and Fahrenheit."),
-            QStringLiteral("After the input, a decision symbol asks whether the value is in degrees C (") + Degree
+            QStringLiteral("After the input, a decision symbol asks whether the value is in degrees C (")
+                + Symbol::Degree
                 + QStringLiteral("C): true for Celsius, false for Fahrenheit. Logic has just these two states."),
             QStringLiteral("On either branch three simple processes follow, then the output to a display symbol."),
             QString() };
@@ -141,7 +139,7 @@ std::array<QString, 4> numberSystemsTheory(int subTopic)
                                 "second."),
             QStringLiteral("Two matrices can be multiplied when the first has as many columns as the second has "
                            "rows; the result has the rows of the first and the columns of the second."),
-            QStringLiteral("A ") + Times + QStringLiteral(" B differs from B ") + Times
+            QStringLiteral("A ") + Symbol::Times + QStringLiteral(" B differs from B ") + Symbol::Times
                 + QStringLiteral(" A, unlike the product of two numbers."),
             QStringLiteral("Matrices serve computer games and virtual reality, where they change 3-D images.") };
     default:

@@ -16,13 +16,6 @@ using vb::skip;
 
 namespace {
 
-QString roundedText(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
 } // namespace
 
 void DrawPowersOfNumber(PowersIndices& window)
@@ -31,8 +24,8 @@ void DrawPowersOfNumber(PowersIndices& window)
     const int16_t i = window.Index1;
     skip(DrawRule, 60, 7);
     skip(DrawRule, 240, 7);
-    const QString baseText = roundedText(b);
-    const QString indexText = roundedText(i);
+    const QString baseText = FormatResult(b);
+    const QString indexText = FormatResult(i);
     window.showDrawnValue(0, baseText);
 
     skip(PrintText, 320, 20, QStringLiteral("Base number = ") + baseText, 12, 10, vb::True, TextStylePlain);
@@ -76,10 +69,10 @@ void DrawFractionalIndices(PowersIndices& window)
     const int16_t i = window.Index1;
     skip(DrawRule, 60, 12);
     skip(DrawRule, 210, 12);
-    const QString baseText = roundedText(b);
+    const QString baseText = FormatResult(b);
     window.showDrawnValue(0, baseText);
 
-    const QString rootText = roundedText(float(std::abs(i)));
+    const QString rootText = FormatResult(float(std::abs(i)));
     skip(PrintText, 320, 20, QStringLiteral("Base number = ") + baseText, 2, 10, vb::True, TextStylePlain);
     skip(PrintText, 320, 40, QStringLiteral("Index = ") + rootText, 5, 10, vb::True, TextStylePlain);
 

@@ -1,4 +1,5 @@
 #include "topics/number/RootDrawings.h"
+#include "topics/number/BoldText.h"
 
 #include "common/Arithmetic.h"
 #include "common/Drawing.h"
@@ -8,6 +9,7 @@
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "frame/CalculationLine.h"
 #include "frame/TopicFrame.h"
@@ -18,22 +20,9 @@
 
 #include <array>
 
-using roots::Times;
 using vb::skip;
 
 namespace {
-
-QString roundedText(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
-void printBold(double x, double y, const QString& text, int32_t colour, int16_t size)
-{
-    skip(PrintText, x, y, text, colour, size, vb::True, TextStylePlain);
-}
 
 // A root of the rule or example: label, " = " when withEquals, then the radicand under the sign.
 void printRoot(double x, double y, int16_t size, const QString& label, int32_t colour, bool withEquals,
@@ -50,7 +39,7 @@ void DrawSquareRoot(Roots& window)
     skip([&] { window.setCalcboxHeight(148); });
     skip(DrawRule, 50, 6);
     skip(DrawRule, 220, 6);
-    const QString n = roundedText(window.NumberN);
+    const QString n = FormatResult(window.NumberN);
     printBold(120, 70, QStringLiteral("Number ...  ") + n, 2, 10);
     // A negative number has no root: the root is taken as 0.
     float r = 0;
@@ -67,8 +56,8 @@ void DrawSquareRoot(Roots& window)
     printCalculationLine(window, QStringLiteral("Check."));
     const QString root = FormatResult(r);
     skip(PrintText, 10, 50,
-        QStringLiteral("= ") + root + QStringLiteral(" ") + Times + QStringLiteral(" ") + root + QStringLiteral(" = ")
-            + n,
+        QStringLiteral("= ") + root + QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ") + root
+            + QStringLiteral(" = ") + n,
         9, 8, vb::False, TextStylePlain);
 }
 
@@ -80,14 +69,14 @@ void DrawSquareRootOfProduct(Roots& window)
     const float a = window.FactorA;
     const float b = window.FactorB;
     const float c = window.FactorC;
-    printBold(100, 30, QStringLiteral("a = ") + roundedText(a), 9, 10);
-    printBold(afterCurrentX(100), 30, QStringLiteral("b = ") + roundedText(b), 2, 10);
-    printBold(afterCurrentX(100), 30, QStringLiteral("c = ") + roundedText(c), 12, 10);
+    printBold(100, 30, QStringLiteral("a = ") + FormatResult(a), 9, 10);
+    printBold(afterCurrentX(100), 30, QStringLiteral("b = ") + FormatResult(b), 2, 10);
+    printBold(afterCurrentX(100), 30, QStringLiteral("c = ") + FormatResult(c), 12, 10);
 
     const QString product = roots::productText(FormatResult(a), FormatResult(b), FormatResult(c));
     printRoot(120, 115, 10, QString(), 5, false, product, true);
     printRoot(afterCurrentX(10), 115, 10, QString(), 4, true, FormatResult(a), true);
-    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const QString times = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
     printRoot(afterCurrentX(10), 115, 10, times, 2, false, FormatResult(b), true);
     printRoot(afterCurrentX(10), 115, 10, times, 12, false, FormatResult(c), true);
 
@@ -97,7 +86,7 @@ void DrawSquareRootOfProduct(Roots& window)
     printBold(150, 145, QStringLiteral(" = ") + rootText, 1, 10);
 
     printRoot(20, 275, 10, QString(), 6, false,
-        QStringLiteral(" a ") + Times + QStringLiteral(" b ") + Times + QStringLiteral(" c"), true);
+        QStringLiteral(" a ") + Symbol::Times + QStringLiteral(" b ") + Symbol::Times + QStringLiteral(" c"), true);
     printRoot(afterCurrentX(10), 275, 10, QString(), 6, true, QStringLiteral("a"), true);
     printRoot(afterCurrentX(10), 275, 10, times, 6, false, QStringLiteral("b"), true);
     printRoot(afterCurrentX(10), 275, 10, times, 6, false, QStringLiteral("c"), true);
@@ -180,7 +169,7 @@ void DrawCubeRoot(Roots& window)
     printRoot(120, 240, 8, QString(), 8, true, QStringLiteral("64"), false);
     printPlacedTexts({ { 129, 232, "3", 8, 8 } });
     printRoot(120, 270, 8, QString(), 8, true,
-        QStringLiteral("4 ") + Times + QStringLiteral(" 4 ") + Times + QStringLiteral(" 4"), false);
+        QStringLiteral("4 ") + Symbol::Times + QStringLiteral(" 4 ") + Symbol::Times + QStringLiteral(" 4"), false);
     printPlacedTexts({ { 130, 262, "3", 8, 7 }, { 120, 295, " = 4", 8, 8 },
         { 535, 265, "Equation Editor.", 8, 8, false, true }, { 535, 285, "64 ^(1 / 3)", 8, 8 } });
 }

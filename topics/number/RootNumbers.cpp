@@ -2,6 +2,7 @@
 
 #include "common/Arithmetic.h"
 #include "common/NumberTexts.h"
+#include "common/Signs.h"
 
 namespace roots {
 
@@ -22,13 +23,13 @@ float cubeRoot(float n)
 
 QString productText(const QString& a, const QString& b, const QString& c)
 {
-    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const QString times = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
     return a + times + b + times + c;
 }
 
 QString cubeNumberText(float n)
 {
-    return FormatResult(n) + QStringLiteral("cm") + Cubed;
+    return FormatResult(n) + QStringLiteral("cm") + Symbol::Cubed;
 }
 
 } // namespace roots

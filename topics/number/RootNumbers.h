@@ -7,9 +7,6 @@
 
 namespace roots {
 
-inline const QString Times = QStringLiteral("\u00D7");
-inline const QString Cubed = QStringLiteral("\u00B3");
-
 // The square root of n as a Single.
 float squareRoot(float n);
 // The square root of a × b × c, the product taken in double precision.

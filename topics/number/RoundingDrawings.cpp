@@ -15,13 +15,6 @@ namespace {
 
 const QString RoundingError = QStringLiteral("Rounding error.");
 
-QString roundedText(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
 } // namespace
 
 void DrawRounding(NumberConversion& window)
@@ -38,8 +31,8 @@ void DrawRounding(NumberConversion& window)
             vb::vbOKOnly | vb::vbInformation, RoundingError);
         return;
     }
-    skip(
-        print, 100, 130, QStringLiteral("No decimal places selected  ") + roundedText(window.SecondValue), 2, 10, true);
+    skip(print, 100, 130, QStringLiteral("No decimal places selected  ") + FormatResult(window.SecondValue), 2, 10,
+        true);
     if (r.tooManyPlaces) {
         vb::MsgBox(QStringLiteral("Error. You have selected too many decimal places."),
             vb::vbOKOnly | vb::vbInformation, RoundingError);
@@ -59,7 +52,7 @@ void DrawRounding(NumberConversion& window)
 
 void DrawSignificantFigures(NumberConversion& window)
 {
-    const QString figures = roundedText(window.SecondValue);
+    const QString figures = FormatResult(window.SecondValue);
     const conversion::CorrectedFigures c = conversion::correctToFigures(window.DecimalNumber, figures);
     window.showDrawnValue(0, vb::CStr(window.DecimalNumber));
     skip(print, 100, 70, QStringLiteral("Decimal Number....") + c.number, 9, 10, true);

@@ -1,13 +1,12 @@
 #include "topics/number/SignedAdditionSubtraction.h"
 
 #include "common/Drawing.h"
+#include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/SignedBars.h"
 #include "topics/number/SignedNumberWork.h"
-
-using signedwork::roundedText;
 
 namespace {
 
@@ -34,12 +33,12 @@ void DrawFurtherAddition(NumberSystems& window)
     const float y = window.ValueY;
     float sum = 0;
     vb::skip([&] { sum = signedwork::toSingle(double(x) + y); });
-    const QString xText = roundedText(x);
-    const QString yText = roundedText(y);
+    const QString xText = FormatResult(x);
+    const QString yText = FormatResult(y);
     printSumLines(50,
         { { 10, QStringLiteral("Value x = ") + xText, 9 }, { 30, QStringLiteral("Value y = ") + yText, 12 },
             { 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText, 2 },
-            { 70, QStringLiteral("= ") + roundedText(sum), 2 } });
+            { 70, QStringLiteral("= ") + FormatResult(sum), 2 } });
 
     // Both values 0: no scale, and every bar keeps no length.
     float scale = 0;
@@ -74,9 +73,9 @@ void DrawFurtherSubtraction(NumberSystems& window)
     const float y = window.ValueY;
     float difference = 0;
     vb::skip([&] { difference = signedwork::toSingle(double(x) - y); });
-    const QString xText = roundedText(x);
-    const QString yText = roundedText(y);
-    const QString dText = roundedText(difference);
+    const QString xText = FormatResult(x);
+    const QString yText = FormatResult(y);
+    const QString dText = FormatResult(difference);
 
     vb::skip(DrawBox, 2, 195, 70, BoxRelative, 0, 40, 8, QString());
     vb::skip(DrawBox, 0, 50, 110, BoxRelative, 300, 0, 8, QString());

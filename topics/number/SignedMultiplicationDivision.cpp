@@ -5,7 +5,9 @@
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
+#include "common/TextSteps.h"
 #include "platform/PictureBox.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/SignedNumberWork.h"
@@ -15,9 +17,6 @@
 using signedwork::eightDecimalsText;
 
 namespace {
-
-const QString Times = QStringLiteral(" × ");
-const QString DividedBy = QStringLiteral(" ÷");
 
 // One of the four sign combinations: its line, colour, the two values and
 // what they make.
@@ -34,11 +33,6 @@ std::array<SignRow, 4> signRows(float a, float b, const std::array<int32_t, 4>& 
 {
     return { SignRow { 20, colours[0], a, b, 0 }, SignRow { 60, colours[1], -a, -b, 0 },
         SignRow { 100, colours[2], a, -b, 0 }, SignRow { 140, colours[3], -a, b, 0 } };
-}
-
-float currentX()
-{
-    return Shared.CurrentPicture ? Shared.CurrentPicture->CurrentX() : 0;
 }
 
 // The digits multiplied as whole numbers, then the point put back: shown only
@@ -58,8 +52,8 @@ void drawDecimalPlacesMethod(float a, float b)
     vb::skip(PrintText, 430, 250, placesLine("b = ", *bDigits), 0, 8, vb::False, TextStylePlain);
     vb::skip([&] {
         PrintText(430, 265,
-            QStringLiteral("Multiply ") + aDigits->digits + Times + vb::Trim(bDigits->digits) + QStringLiteral(" = ")
-                + FormatResult(signedwork::digitProduct(*aDigits, *bDigits)),
+            QStringLiteral("Multiply ") + aDigits->digits + Symbol::TimesBetween + vb::Trim(bDigits->digits)
+                + QStringLiteral(" = ") + FormatResult(signedwork::digitProduct(*aDigits, *bDigits)),
             0, 8, vb::False, TextStylePlain);
     });
     vb::skip(PrintText, 430, 280, QStringLiteral("Insert decimal point = ") + eightDecimalsText(a * b), 0, 8, vb::False,
@@ -78,7 +72,7 @@ void drawSimplifiedMethod(float a, float b)
     vb::skip(PrintStackedFraction, 420, 245, 8, QStringLiteral("Ans c"), 0, vb::True, vb::Str(scaled.dividend),
         vb::Str(scaled.divisor), vb::False);
     vb::skip([&] {
-        PrintText(currentX() + 10, 245,
+        PrintText(textsteps::currentX() + 10, 245,
             QStringLiteral(" = ") + eightDecimalsText(signedwork::toSingle(divide(scaled.dividend, scaled.divisor))), 0,
             8, vb::False, TextStylePlain);
     });
@@ -105,7 +99,7 @@ void DrawFurtherMultiplication(NumberSystems& window)
     for (SignRow row : signRows(a, b, { 9, 2, 5, 3 })) {
         row.result = row.first * row.second;
         vb::skip(PrintText, 200, row.y,
-            eightDecimalsText(row.first) + Times + eightDecimalsText(row.second) + QStringLiteral(" = ")
+            eightDecimalsText(row.first) + Symbol::TimesBetween + eightDecimalsText(row.second) + QStringLiteral(" = ")
                 + eightDecimalsText(row.result),
             row.colour, 10, vb::True, TextStylePlain);
     }
@@ -139,23 +133,26 @@ void DrawFurtherDivision(NumberSystems& window)
         const QString p = eightDecimalsText(row.first);
         const QString r = eightDecimalsText(row.second);
         const QString q = eightDecimalsText(row.result);
-        vb::skip(PrintText, 140, row.y, p + DividedBy, row.colour, 8, vb::True, TextStylePlain);
+        vb::skip(PrintText, 140, row.y, p + QLatin1Char(' ') + Symbol::Divide, row.colour, 8, vb::True, TextStylePlain);
         vb::skip([&] {
-            PrintText(currentX() + 5, row.y, r + QStringLiteral(" = ") + q, row.colour, 8, vb::True, TextStylePlain);
+            PrintText(textsteps::currentX() + 5, row.y, r + QStringLiteral(" = ") + q, row.colour, 8, vb::True,
+                TextStylePlain);
         });
         vb::skip([&] {
-            PrintStackedFraction(
-                currentX() + 10, row.y, 8, QStringLiteral("....or...."), row.colour, vb::False, p, r, vb::True);
+            PrintStackedFraction(textsteps::currentX() + 10, row.y, 8, QStringLiteral("....or...."), row.colour,
+                vb::False, p, r, vb::True);
         });
         vb::skip([&] {
-            PrintText(currentX() + 10, row.y, QStringLiteral("= ") + q, row.colour, 8, vb::True, TextStylePlain);
+            PrintText(
+                textsteps::currentX() + 10, row.y, QStringLiteral("= ") + q, row.colour, 8, vb::True, TextStylePlain);
         });
 
         // The first row's answer, its check and the same in whole times and a remainder.
         if (firstRow) {
             vb::skip(PrintText, 20, 120, QStringLiteral("Answer c = ") + q, 2, 8, vb::True, TextStylePlain);
-            vb::skip(PrintText, 450, 120, QStringLiteral("Check   ") + q + Times + r + QStringLiteral(" = ") + p, 0, 8,
-                vb::False, TextStylePlain);
+            vb::skip(PrintText, 450, 120,
+                QStringLiteral("Check   ") + q + Symbol::TimesBetween + r + QStringLiteral(" = ") + p, 0, 8, vb::False,
+                TextStylePlain);
             vb::skip([&] { PrintText(55, 170, signedwork::quotientSentence(a, b), 0, 8, vb::False, TextStylePlain); });
             firstRow = false;
         }

@@ -17,13 +17,6 @@ float toSingle(double value)
     return float(value);
 }
 
-QString roundedText(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
 QString eightDecimalsText(float value)
 {
     QString out;

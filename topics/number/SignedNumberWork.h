@@ -19,9 +19,8 @@ namespace signedwork {
 // finite number at all, it is the overflow error.
 float toSingle(double value);
 
-// FormatNumber's two forms: whole numbers plain and others to two decimals
-// (rounded), or up to eight decimals; negatives as (-x).
-QString roundedText(float value);
+// FormatNumber's unrounded form: whole numbers plain, others to up to eight
+// decimals; negatives as (-x).
 QString eightDecimalsText(float value);
 
 // The scale that makes the sum of the values' magnitudes `length` long: a bar

@@ -1,4 +1,5 @@
 #include "topics/number/StandardFormDrawing.h"
+#include "topics/number/BoldText.h"
 
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
@@ -6,6 +7,7 @@
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 #include "topics/number/IndexArithmetic.h"
@@ -23,11 +25,6 @@ QString numberText(float value, bool rounded)
     QString out;
     FormatNumber(value, out, rounded ? vb::True : vb::False);
     return out;
-}
-
-void printBold(double x, double y, const QString& text, int32_t colour, int16_t size)
-{
-    skip(PrintText, x, y, text, colour, size, vb::True, TextStylePlain);
 }
 
 // A value and its raised index, the index 2 units higher.
@@ -64,11 +61,11 @@ void DrawStandardFormProduct(PowersIndices& window)
 
     // n1^i1 × n2^i2 over n3^i3 ÷ n4^i4.
     printPower(indices::numeratorStartX(four), 40, n[0], i[0], 12);
-    printBold(afterCurrentX(10), 40, indices::Times + QStringLiteral(" "), 0, 10);
+    printBold(afterCurrentX(10), 40, Symbol::Times + QStringLiteral(" "), 0, 10);
     printPower(afterCurrentX(10), 40, n[1], i[1], 9);
     const double numeratorEnd = afterCurrentX(0);
     printPower(200, 60, n[2], i[2], 6);
-    printBold(afterCurrentX(10), 60, indices::DividedBy, 0, 10);
+    printBold(afterCurrentX(10), 60, Symbol::Divide, 0, 10);
     printPower(afterCurrentX(10), 60, n[3], i[3], 2);
     const double barEnd = std::max(numeratorEnd, afterCurrentX(0));
     skip(DrawBox, 0, 200, 58, BoxRelative, barEnd - 200, 0, 0, QString());
@@ -94,11 +91,11 @@ void DrawStandardFormProduct(PowersIndices& window)
     const double indexRow = vb::roundHalfEven(2 * zoom + 265);
     printBold(50, row, QStringLiteral("n1"), 0, 10);
     printBold(afterCurrentX(1), indexRow, QStringLiteral("i1"), 0, 8);
-    printBold(afterCurrentX(5), row, indices::Times + QStringLiteral(" n2"), 0, 10);
+    printBold(afterCurrentX(5), row, Symbol::Times + QStringLiteral(" n2"), 0, 10);
     printBold(afterCurrentX(1), indexRow, QStringLiteral("i2"), 0, 8);
     skip(DrawBox, 0, 50, 290, BoxRelative, 70, 0, 0, QString());
     printBold(50, 295, QStringLiteral("n3"), 0, 10);
     printBold(afterCurrentX(1), 292, QStringLiteral("i3"), 0, 8);
-    printBold(afterCurrentX(5), 295, indices::DividedBy + QStringLiteral(" n4"), 0, 10);
+    printBold(afterCurrentX(5), 295, Symbol::Divide + QStringLiteral(" n4"), 0, 10);
     printBold(afterCurrentX(1), 292, QStringLiteral("i4"), 0, 8);
 }

@@ -1,5 +1,6 @@
 #include "topics/number/StandardFormDrawings.h"
 
+#include "common/DrawingTarget.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/TextSteps.h"
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 
-using textsteps::currentX;
 using textsteps::print;
 using vb::skip;
 
@@ -19,11 +19,6 @@ namespace {
 
 const QString TimesTen = QStringLiteral(" \u00D7 10");
 const QString DividedByTen = QStringLiteral("\u00F7 10");
-
-double afterCurrent(double gap)
-{
-    return vb::roundHalfEven(currentX() + gap);
-}
 
 QString withoutLeadingBlank(const QString& text)
 {
@@ -35,7 +30,7 @@ void printFactorGroups(int index, double gap, int y, int32_t colour)
 {
     const QString group = index < 0 ? DividedByTen : TimesTen;
     for (int i = 0; i < std::abs(index); ++i)
-        skip(print, afterCurrent(gap), y, group, colour, 10, true);
+        skip(print, afterCurrentX(gap), y, group, colour, 10, true);
 }
 
 } // namespace
@@ -77,7 +72,7 @@ void DrawStandardToOrdinary(NumberConversion& window)
     QString index;
     FormatNumber(float(n), index, vb::True);
     skip(print, 100, 50, QStringLiteral("Number in Standard Form = ") + base + TimesTen, 2, 10, true);
-    skip(print, afterCurrent(1), 45, index, 12, 8, true);
+    skip(print, afterCurrentX(1), 45, index, 12, 8, true);
     skip(print, 150, 75, QStringLiteral("Index = ") + index, 12, 8, true);
     const double start = (440 - 20 * std::abs(n)) / 2.0;
     skip(print, start - 30, 95, QStringLiteral("=  ") + withoutLeadingBlank(base), 9, 10, true);
@@ -107,7 +102,7 @@ void DrawOrdinaryToStandard(NumberConversion& window)
     const conversion::StandardForm form = conversion::toStandardForm(plain);
     const QString mantissa = vb::Str(vb::Val(form.mantissa));
     skip(print, 100, 110, QStringLiteral("Standard Form.") + mantissa + TimesTen, 1, 10, true);
-    skip(print, afterCurrent(1), 105, vb::Str(form.index), 1, 8, true);
+    skip(print, afterCurrentX(1), 105, vb::Str(form.index), 1, 8, true);
     printPlacedTexts({
         { 20, 275, "Multiplying by a negative index is the", 5, 8, true },
         { 20, 290, "same as dividing by positive index.", 5, 8, true },

@@ -6,7 +6,9 @@
 #include "common/FormulaText.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
+#include "common/TextSteps.h"
 #include "common/UnitTexts.h"
 #include "frame/TopicFrame.h"
 #include "frame/TopicRows.h"
@@ -16,10 +18,6 @@
 #include "topics/number/TemperatureConversion.h"
 
 namespace {
-
-using Symbol::Degree;
-using Symbol::Times;
-const QChar Divide(0x00F7);
 
 // The colour of the branch taken; the other branch is grey.
 constexpr int32_t TakenColour = 9;
@@ -33,10 +31,10 @@ struct ProcessBox {
 
 const ProcessBox processes[] = {
     { 90, 110, QStringLiteral("Subtract"), QStringLiteral("- 32"), true },
-    { 90, 160, QStringLiteral("Multiply"), Times + QStringLiteral(" 5"), true },
-    { 90, 210, QStringLiteral("Divide"), Divide + QStringLiteral(" 9"), true },
-    { 390, 110, QStringLiteral("Multiply"), Times + QStringLiteral(" 9"), false },
-    { 390, 160, QStringLiteral("Divide"), Divide + QStringLiteral(" 5"), false },
+    { 90, 160, QStringLiteral("Multiply"), Symbol::Times + QStringLiteral(" 5"), true },
+    { 90, 210, QStringLiteral("Divide"), Symbol::Divide + QStringLiteral(" 9"), true },
+    { 390, 110, QStringLiteral("Multiply"), Symbol::Times + QStringLiteral(" 9"), false },
+    { 390, 160, QStringLiteral("Divide"), Symbol::Divide + QStringLiteral(" 5"), false },
     { 390, 210, QStringLiteral("Add"), QStringLiteral("+ 32"), false },
 };
 
@@ -48,17 +46,13 @@ void drawThermometer(float celsius)
     float fahrenheit = 212;
     for (int i = 0; i <= 100; i += 10) {
         vb::skip(DrawBox, 0, 570, 25 + 2.5f * i, BoxRelative, 25, 0, 0, QString());
-        vb::skip(PrintTextRight, 563, 2.5f * i + 20, vb::Str(100 - i) + Degree + QLatin1Char('C'), 5, 8, vb::False);
         vb::skip(
-            PrintTextRight, 635, 2.5f * i + 20, FormatResult(fahrenheit) + Degree + QLatin1Char('F'), 6, 8, vb::False);
+            PrintTextRight, 563, 2.5f * i + 20, vb::Str(100 - i) + Symbol::Degree + QLatin1Char('C'), 5, 8, vb::False);
+        vb::skip(PrintTextRight, 635, 2.5f * i + 20, FormatResult(fahrenheit) + Symbol::Degree + QLatin1Char('F'), 6, 8,
+            vb::False);
         fahrenheit -= 18;
     }
     vb::skip(DrawBox, 15, 582, 25 + 2.5f * (100 - celsius), BoxAbsolute, 582, 275, 12, QString());
-}
-
-float currentX()
-{
-    return Shared.CurrentPicture ? Shared.CurrentPicture->CurrentX() : 0.0f;
 }
 
 } // namespace
@@ -76,7 +70,7 @@ void DrawTemperatureFlowchart(NumberSystems& window)
     vb::skip(FormatTemperature, result, resultText, celsius ? vb::False : vb::True);
     vb::skip([&] {
         (*window.Trigger())(1).setCaption(
-            QStringLiteral("Temp. ") + Degree + (celsius ? QLatin1Char('F') : QLatin1Char('C')));
+            QStringLiteral("Temp. ") + Symbol::Degree + (celsius ? QLatin1Char('F') : QLatin1Char('C')));
     });
     const int32_t left = celsius ? OtherColour : TakenColour;
     const int32_t right = celsius ? TakenColour : OtherColour;
@@ -88,7 +82,8 @@ void DrawTemperatureFlowchart(NumberSystems& window)
     vb::skip(DrawCommands, 240, 30, QStringLiteral("c8 d47 l150 d153 r150 nd45 r150 u153 l150"));
 
     DrawFlowchartSymbol(240, 20, QStringLiteral("InputOutput"), QStringLiteral("Input"), QStringLiteral("Temp."), 2);
-    DrawFlowchartSymbol(240, 55, QStringLiteral("Decision"), QStringLiteral("Input "), Degree + QLatin1Char('C'), 12);
+    DrawFlowchartSymbol(
+        240, 55, QStringLiteral("Decision"), QStringLiteral("Input "), Symbol::Degree + QLatin1Char('C'), 12);
     vb::skip(PrintText, 180, 65, QStringLiteral("NO"), 12, 8, vb::False, TextStylePlain);
     vb::skip(PrintText, 280, 65, QStringLiteral("YES"), 12, 8, vb::False, TextStylePlain);
     vb::skip(DrawArrowheadLeft, 160, 77, left, 8);
@@ -107,18 +102,20 @@ void DrawTemperatureFlowchart(NumberSystems& window)
     // The formula worked, continued after the fraction's right end.
     if (celsius) {
         vb::skip([&] {
-            PrintStackedFraction(280, 265, 7, Degree + QStringLiteral("F = ") + Degree + QStringLiteral("C ") + Times,
-                6, vb::False, QStringLiteral("9"), QStringLiteral("5"), vb::True);
+            PrintStackedFraction(280, 265, 7,
+                Symbol::Degree + QStringLiteral("F = ") + Symbol::Degree + QStringLiteral("C ") + Symbol::Times, 6,
+                vb::False, QStringLiteral("9"), QStringLiteral("5"), vb::True);
         });
-        vb::skip(
-            PrintText, currentX() + 10, 265, QStringLiteral("+ 32 = ") + resultText, 6, 7, vb::True, TextStylePlain);
+        vb::skip(PrintText, textsteps::currentX() + 10, 265, QStringLiteral("+ 32 = ") + resultText, 6, 7, vb::True,
+            TextStylePlain);
     } else {
         vb::skip([&] {
             PrintStackedFraction(25, 265, 7,
-                Degree + QStringLiteral("C = ") + Degree + QStringLiteral("F - 32 ") + Times, 5, vb::False,
-                QStringLiteral("5"), QStringLiteral("9"), vb::True);
+                Symbol::Degree + QStringLiteral("C = ") + Symbol::Degree + QStringLiteral("F - 32 ") + Symbol::Times, 5,
+                vb::False, QStringLiteral("5"), QStringLiteral("9"), vb::True);
         });
-        vb::skip(PrintText, currentX() + 10, 265, QStringLiteral(" = ") + resultText, 5, 7, vb::True, TextStylePlain);
+        vb::skip(PrintText, textsteps::currentX() + 10, 265, QStringLiteral(" = ") + resultText, 5, 7, vb::True,
+            TextStylePlain);
     }
 
     // The panel is sized for the zoom but left empty.

@@ -5,6 +5,8 @@
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
+#include "common/TextSteps.h"
 #include "platform/vbrt.h"
 #include "topics/percent/Fractions.h"
 #include "topics/percent/FractionsWorking.h"
@@ -15,8 +17,6 @@
 using vb::skip;
 
 namespace {
-
-const QString Times = QString(QChar(0x00D7));
 
 struct Operands {
     double n1, d1, n2, d2;
@@ -133,15 +133,15 @@ void drawSum(Fractions& window, const SumPlan& plan)
     printValuesList(220, v.n1, v.d1, v.n2, v.d2, plan.valuesColour);
 
     skip(DrawFractionPie, 50, 230, window.Numerator1, window.Denominator1, 1, 7);
-    skip(printLine, currentX() + 25, 223, sign, 0, 10, true);
-    skip([&] { DrawFractionPie(vb::CInt(currentX()), 230, window.Numerator2, window.Denominator2, 1, 7); });
-    skip(printLine, currentX() + 25, 223, QStringLiteral("="), 0, 10, true);
-    const double resultPieX = currentX();
+    skip(textsteps::print, textsteps::currentX() + 25, 223, sign, 0, 10, true);
+    skip([&] { DrawFractionPie(vb::CInt(textsteps::currentX()), 230, window.Numerator2, window.Denominator2, 1, 7); });
+    skip(textsteps::print, textsteps::currentX() + 25, 223, QStringLiteral("="), 0, 10, true);
+    const double resultPieX = textsteps::currentX();
 
     CommonDenominator search;
     skip([&] { search = FindLowestCommonMultiple(v.n1, v.n2, v.d1, v.d2, sign); });
     if (search.d1Text != search.d2Text) {
-        skip(printLine, 20, 88,
+        skip(textsteps::print, 20, 88,
             QString::fromLatin1(plan.findLcm) + search.d1Text + QStringLiteral(" and ") + search.d2Text
                 + QStringLiteral("."),
             1, 8, false);
@@ -214,10 +214,10 @@ Operands drawProductSteps(Fractions& window, const ProductPlan& plan)
     // Division multiplies by the second fraction turned over.
     const double top2 = plan.inverts ? v.d2 : v.n2;
     const double bottom2 = plan.inverts ? v.n2 : v.d2;
-    const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
-    skip(printFraction, 200, 70, 10, QString(), 9, true, resultText(v.n1) + times + resultText(top2),
+    const QString times = QLatin1Char(' ') + Symbol::Times + QLatin1Char(' ');
+    skip(textsteps::printFraction, 200, 70, 10, QString(), 9, true, resultText(v.n1) + times + resultText(top2),
         resultText(v.d1) + times + resultText(bottom2), true);
-    skip(printFraction, 200, 115, 10, QString(), 12, true, resultText(std::fabs(v.n1 * top2)),
+    skip(textsteps::printFraction, 200, 115, 10, QString(), 12, true, resultText(std::fabs(v.n1 * top2)),
         resultText(std::fabs(v.d1 * bottom2)), true);
     skip(SimplifyFraction, v.n1 * top2, v.d1 * bottom2);
     return v;
@@ -348,17 +348,18 @@ void DrawFractionDivision(Fractions& window)
 {
     const Operands v = drawProductSteps(window, Division);
     printPlacedTexts({ { 325, 185, "Explanation of fractions division.", 0, 8, false, true } });
-    skip(printFraction, 325, 205, 8, QStringLiteral("How many"), 0, false, roundedText(v.n2), roundedText(v.d2), false);
+    skip(textsteps::printFraction, 325, 205, 8, QStringLiteral("How many"), 0, false, FormatResult(v.n2),
+        FormatResult(v.d2), false);
     skip([&] {
-        printFraction(currentX() + 5, 205, 8, QStringLiteral(" parts are there in "), 0, false, roundedText(v.n1),
-            roundedText(v.d1), false);
+        textsteps::printFraction(textsteps::currentX() + 5, 205, 8, QStringLiteral(" parts are there in "), 0, false,
+            FormatResult(v.n1), FormatResult(v.d1), false);
     });
-    skip([&] { printLine(currentX() + 5, 205, QStringLiteral(" of a whole?"), 0, 8, false); });
-    const double answerX = currentX();
+    skip([&] { textsteps::print(textsteps::currentX() + 5, 205, QStringLiteral(" of a whole?"), 0, 8, false); });
+    const double answerX = textsteps::currentX();
     // The products as their plain texts, read back and divided.
     skip([&] {
         const double quotient = divide(vb::Val(vb::CStr(v.n1 * v.d2)), vb::Val(vb::CStr(v.d1 * v.n2)));
-        printLine(answerX + 5, 205, QStringLiteral(" Ans. ") + FormatResult(float(quotient)), 0, 8, false);
+        textsteps::print(answerX + 5, 205, QStringLiteral(" Ans. ") + FormatResult(float(quotient)), 0, 8, false);
     });
     drawProductNotes(Division);
 }

@@ -5,6 +5,8 @@
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
+#include "common/TextSteps.h"
 #include "platform/vbrt.h"
 #include "topics/percent/Fractions.h"
 #include "topics/percent/FractionsWorking.h"
@@ -12,9 +14,6 @@
 using vb::skip;
 
 namespace {
-
-const QString Times = QString(QChar(0x00D7));
-const QString DividedBy = QString(QChar(0x00F7));
 
 // The decimal's text, as its value label shows it.
 QString decimalText(const Fractions& window)
@@ -60,12 +59,12 @@ void DrawProperImproperFractions(Fractions& window)
     const QString t = decimalText(window);
     skip(DrawRule, 10, 9);
     skip(DrawRule, 200, 9);
-    skip(printLine, 80, 30, QStringLiteral("Decimal Number = ") + t, 2, 10, true);
+    skip(textsteps::print, 80, 30, QStringLiteral("Decimal Number = ") + t, 2, 10, true);
     fractions::DecimalFraction fraction;
     if (!skip([&] { fraction = fractions::fractionOfDecimalText(t); }))
         return;
     if (!fraction.hasPoint) {
-        skip(printLine, 80, 150, t.trimmed() + QStringLiteral(" is a Whole Number"), 2, 10, true);
+        skip(textsteps::print, 80, 150, t.trimmed() + QStringLiteral(" is a Whole Number"), 2, 10, true);
         return;
     }
     float improper = fraction.numerator;
@@ -76,28 +75,28 @@ void DrawProperImproperFractions(Fractions& window)
     const QString factorLine = FormatResult(float(cancelled.factor));
 
     if (fraction.whole == 0) {
-        skip(printFraction, 80, 60, 10, QStringLiteral("Expressed as a Proper Fraction"), 1, true, vb::CStr(improper),
-            vb::CStr(fraction.denominator), true);
+        skip(textsteps::printFraction, 80, 60, 10, QStringLiteral("Expressed as a Proper Fraction"), 1, true,
+            vb::CStr(improper), vb::CStr(fraction.denominator), true);
         if (cancelled.factor > 1) {
-            skip(printLine, 80, 90,
+            skip(textsteps::print, 80, 90,
                 QStringLiteral("To simplify fraction Numerator and Denominator are divided by ") + factorLine, 8, 8,
                 false);
-            skip(printFraction, 80, 120, 10, QStringLiteral("As a simplified Proper Fraction"), 12, true, vb::CStr(c),
-                vb::CStr(e), true);
+            skip(textsteps::printFraction, 80, 120, 10, QStringLiteral("As a simplified Proper Fraction"), 12, true,
+                vb::CStr(c), vb::CStr(e), true);
         }
     } else {
         skip([&] { c = resultValue(fraction.whole * e + c); });
-        skip(printFraction, 80, 60, 10, QStringLiteral("Expressed as an Improper Fraction"), 1, false,
+        skip(textsteps::printFraction, 80, 60, 10, QStringLiteral("Expressed as an Improper Fraction"), 1, false,
             vb::CStr(improper), vb::CStr(fraction.denominator), true);
         if (cancelled.factor > 1) {
-            skip(printLine, 80, 90,
+            skip(textsteps::print, 80, 90,
                 QStringLiteral("To simplify fraction Numerator and Denominator divided by ") + factorLine, 8, 8, false);
-            skip(printFraction, 80, 120, 10, QStringLiteral("As a simplified Improper Fraction"), 12, false,
+            skip(textsteps::printFraction, 80, 120, 10, QStringLiteral("As a simplified Improper Fraction"), 12, false,
                 vb::CStr(c), vb::CStr(e), true);
         }
     }
-    skip(printLine, 150, 180,
-        QStringLiteral("Check. ") + vb::CStr(c) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') + vb::CStr(e)
+    skip(textsteps::print, 150, 180,
+        QStringLiteral("Check. ") + vb::CStr(c) + QLatin1Char(' ') + Symbol::Divide + QLatin1Char(' ') + vb::CStr(e)
             + QStringLiteral(" = ") + t,
         8, 8, false);
     printPlacedTexts({
@@ -114,33 +113,34 @@ void DrawMixedNumbers(Fractions& window)
     const QString t = decimalText(window);
     skip(DrawRule, 10, 3);
     skip(DrawRule, 200, 3);
-    skip(printLine, 80, 30, QStringLiteral("Decimal Number = ") + t, 2, 10, true);
+    skip(textsteps::print, 80, 30, QStringLiteral("Decimal Number = ") + t, 2, 10, true);
     fractions::DecimalFraction fraction;
     if (!skip([&] { fraction = fractions::fractionOfDecimalText(t); }))
         return;
     if (!fraction.hasPoint) {
-        skip(printLine, 80, 100, t.trimmed() + QStringLiteral(" is a Whole Number"), 12, 10, true);
+        skip(textsteps::print, 80, 100, t.trimmed() + QStringLiteral(" is a Whole Number"), 12, 10, true);
         return;
     }
     if (vb::Int(window.DecimalValue) == 0) {
-        skip(printLine, 120, 120, t + QStringLiteral(" will not produce a Mixed Number."), 6, 10, true);
+        skip(textsteps::print, 120, 120, t + QStringLiteral(" will not produce a Mixed Number."), 6, 10, true);
     } else {
-        skip(printLine, 80, 60, QStringLiteral("Expressed as a Mixed Number   ") + fraction.wholeText, 1, 10, true);
+        skip(textsteps::print, 80, 60, QStringLiteral("Expressed as a Mixed Number   ") + fraction.wholeText, 1, 10,
+            true);
         skip([&] {
-            printFraction(currentX() - 4, 60, 10, QString(), 1, false, vb::CStr(fraction.numerator),
-                vb::CStr(fraction.denominator), true);
+            textsteps::printFraction(textsteps::currentX() - 4, 60, 10, QString(), 1, false,
+                vb::CStr(fraction.numerator), vb::CStr(fraction.denominator), true);
         });
         const CancelledDecimal cancelled = cancelDecimal(fraction);
         if (cancelled.factor > 1) {
-            skip(printLine, 100, 100,
+            skip(textsteps::print, 100, 100,
                 QStringLiteral("To simplify fraction Numerator and Denominator are divided by ")
                     + FormatResult(float(cancelled.factor)),
                 8, 8, false);
-            skip(printLine, 80, 130, QStringLiteral("As a simplified Mixed Number   ") + fraction.wholeText, 9, 10,
-                true);
+            skip(textsteps::print, 80, 130, QStringLiteral("As a simplified Mixed Number   ") + fraction.wholeText, 9,
+                10, true);
             skip([&] {
-                printFraction(currentX() - 4, 130, 10, QString(), 9, false, vb::CStr(cancelled.numerator),
-                    vb::CStr(cancelled.denominator), true);
+                textsteps::printFraction(textsteps::currentX() - 4, 130, 10, QString(), 9, false,
+                    vb::CStr(cancelled.numerator), vb::CStr(cancelled.denominator), true);
             });
         }
     }
@@ -162,14 +162,14 @@ void DrawFractionToDecimal(Fractions& window)
     skip(DrawRule, 10, 10);
     skip(DrawRule, 200, 10);
     skip(DrawFractionPie, 450, 50, window.Numerator1, window.Denominator1, 9, 7);
-    skip(printFraction, 200, 50, 10, QString(), 9, false, roundedText(n), roundedText(d), true);
-    skip(printLine, 200, 90,
-        QStringLiteral("= ") + FormatResult(n) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') + FormatResult(d), 12,
-        10, true);
+    skip(textsteps::printFraction, 200, 50, 10, QString(), 9, false, FormatResult(n), FormatResult(d), true);
+    skip(textsteps::print, 200, 90,
+        QStringLiteral("= ") + FormatResult(n) + QLatin1Char(' ') + Symbol::Divide + QLatin1Char(' ') + FormatResult(d),
+        12, 10, true);
     // Without a quotient (d = 0) the line keeps its equals sign alone.
     QString quotient;
     skip([&] { quotient = vb::Str(float(divide(n, d))); });
-    skip(printLine, 200, 120, QStringLiteral(" = ") + quotient, 2, 10, true);
+    skip(textsteps::print, 200, 120, QStringLiteral(" = ") + quotient, 2, 10, true);
     printPlacedTexts({
         { .x = 20, .y = 260, .colour = 5, .size = 10, .bold = true, .numerator = "n", .denominator = "d" },
         { 20, 290, "Divide the denominator into the numerator.", 5, 10, true },
@@ -186,23 +186,23 @@ void DrawFractionToPercentage(Fractions& window)
 {
     const float n = window.Numerator1;
     const float d = window.Denominator1;
-    const QString times100 = QLatin1Char(' ') + Times + QStringLiteral(" 100");
+    const QString times100 = QLatin1Char(' ') + Symbol::Times + QStringLiteral(" 100");
     skip(DrawRule, 10, 11);
     skip(DrawRule, 200, 11);
     skip(DrawFractionPie, 450, 50, window.Numerator1, window.Denominator1, 2, 7);
-    skip(printFraction, 200, 50, 10, QString(), 2, false, roundedText(n), roundedText(d), true);
-    skip([&] { printLine(currentX() + 10, 50, times100, 2, 10, true); });
-    skip(printLine, 200, 100,
-        QStringLiteral("=  (") + FormatResult(n) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') + FormatResult(d)
-            + QStringLiteral(") ") + Times + QStringLiteral(" 100"),
+    skip(textsteps::printFraction, 200, 50, 10, QString(), 2, false, FormatResult(n), FormatResult(d), true);
+    skip([&] { textsteps::print(textsteps::currentX() + 10, 50, times100, 2, 10, true); });
+    skip(textsteps::print, 200, 100,
+        QStringLiteral("=  (") + FormatResult(n) + QLatin1Char(' ') + Symbol::Divide + QLatin1Char(' ')
+            + FormatResult(d) + QStringLiteral(") ") + Symbol::Times + QStringLiteral(" 100"),
         13, 10, true);
     QString percentage;
     skip([&] { percentage = FormatResult(float(divide(n, d) * 100)); });
-    skip(printLine, 200, 140, QStringLiteral("= ") + percentage + QStringLiteral("%"), 4, 10, true);
+    skip(textsteps::print, 200, 140, QStringLiteral("= ") + percentage + QStringLiteral("%"), 4, 10, true);
     printPlacedTexts({
         { .x = 20, .y = 260, .colour = 12, .size = 10, .bold = true, .numerator = "n", .denominator = "d" },
     });
-    skip([&] { printLine(currentX() + 10, 260, times100, 12, 10, true); });
+    skip([&] { textsteps::print(textsteps::currentX() + 10, 260, times100, 12, 10, true); });
     printPlacedTexts({
         { 20, 290, "Divide n by d and multiply by 100.", 12, 10, true },
         { 485, 220, "Example.", 8, 8, false, true },

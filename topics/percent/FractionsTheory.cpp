@@ -1,8 +1,7 @@
 #include "topics/percent/FractionsTheory.h"
 
+#include "common/Signs.h"
 #include "frame/TopicRows.h"
-
-using Symbol::Times;
 
 std::array<QString, 4> fractionsTheory(int subTopic)
 {
@@ -42,7 +41,7 @@ std::array<QString, 4> fractionsTheory(int subTopic)
                                 "denominators are the same, so first make the denominators equal."),
             QStringLiteral("Find the lowest common denominator, the lowest common multiple (LCM) of d1 and d2. Start "
                            "from d1 ")
-                + Times
+                + Symbol::Times
                 + QStringLiteral(" d2, which is always a common denominator, and reduce it to the lowest one. Each "
                                  "numerator is multiplied by the same number as its denominator, so that every "
                                  "fraction keeps its value: 2/5 becomes 16/40 when 5 is multiplied by 8."),
@@ -69,9 +68,9 @@ std::array<QString, 4> fractionsTheory(int subTopic)
                            "and the green part is the second fraction of one of its parts."),
             QStringLiteral("An example: two people win £1000 and share it equally. Each of them then shares their "
                            "half equally among their own children: one has two children, the other three."),
-            QStringLiteral("Each child of the first gets a half of a half, 1/2 ") + Times
+            QStringLiteral("Each child of the first gets a half of a half, 1/2 ") + Symbol::Times
                 + QStringLiteral(" 1/2 = 1/4 of the £1000; each child of the second gets a half of a third, 1/2 ")
-                + Times
+                + Symbol::Times
                 + QStringLiteral(" 1/3 = 1/6. So two children get 1/4 each and three get 1/6 each, and the parts "
                                  "add up to one: 1/4 + 1/4 + 1/6 + 1/6 + 1/6 = 1.") };
     case 5:
@@ -92,7 +91,7 @@ std::array<QString, 4> fractionsTheory(int subTopic)
             QStringLiteral("For example, 25% is a quarter: 25/100, simplified, is 1/4."),
             QStringLiteral("Percentages are based on 100 parts, so to change a fraction into a percentage take its "
                            "decimal equivalent and multiply it by 100: 2/5 = 0.4, and 0.4 ")
-                + Times + QStringLiteral(" 100 = 40%."),
+                + Symbol::Times + QStringLiteral(" 100 = 40%."),
             QString() };
     default:
         return {};

@@ -7,49 +7,20 @@
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
+#include "common/TextSteps.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
 
 #include <cmath>
 
-namespace {
-
-const QString Times = QString(QChar(0x00D7));
-
-} // namespace
-
-QString roundedText(double value)
-{
-    QString out;
-    FormatNumber(float(value), out, vb::True);
-    return out;
-}
-
 QString resultText(double value)
 {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15)
         return value < 0 ? QStringLiteral("(-") + vb::CStr(-value) + QLatin1Char(')') : vb::CStr(value);
     return FormatResult(float(value));
-}
-
-double currentX()
-{
-    return Shared.CurrentPicture ? double(Shared.CurrentPicture->CurrentX()) : 0;
-}
-
-void printLine(double x, double y, const QString& text, int32_t colour, int16_t size, bool bold)
-{
-    int16_t flag = bold ? vb::True : vb::False;
-    PrintText(x, y, text, colour, size, flag, TextStylePlain);
-}
-
-void printFraction(double x, double y, int16_t size, const QString& label, int32_t colour, bool addEquals,
-    const QString& numerator, const QString& denominator, bool bold)
-{
-    int16_t flag = bold ? vb::True : vb::False;
-    PrintStackedFraction(x, y, size, label, colour, addEquals ? vb::True : vb::False, numerator, denominator, flag);
 }
 
 void printValuesList(double y, double n1, double d1, double n2, double d2, int32_t colour)
@@ -59,7 +30,7 @@ void printValuesList(double y, double n1, double d1, double n2, double d2, int32
         double value;
     } rows[] = { { "n1 = ", n1 }, { "d1 = ", d1 }, { "n2 = ", n2 }, { "d2 = ", d2 } };
     for (const auto& row : rows) {
-        vb::skip(printLine, 450, y, QString::fromLatin1(row.name) + roundedText(row.value), colour, 10, true);
+        vb::skip(textsteps::print, 450, y, QString::fromLatin1(row.name) + FormatResult(row.value), colour, 10, true);
         y += 20;
     }
 }
@@ -67,11 +38,12 @@ void printValuesList(double y, double n1, double d1, double n2, double d2, int32
 CommonDenominator FindLowestCommonMultiple(double n1, double n2, double d1, double d2, const QString& op)
 {
     CommonDenominator out;
-    out.d1Text = roundedText(d1);
-    printFraction(200, 30, 10, QString(), 5, false, roundedText(n1), out.d1Text, true);
-    printLine(currentX() + 10, 30, op, 5, 10, true);
-    out.d2Text = roundedText(d2);
-    printFraction(currentX() + 1, 30, 10, QString(), 5, false, roundedText(n2), out.d2Text, true);
+    out.d1Text = FormatResult(d1);
+    textsteps::printFraction(200, 30, 10, QString(), 5, false, FormatResult(n1), out.d1Text, true);
+    textsteps::print(textsteps::currentX() + 10, 30, op, 5, 10, true);
+    out.d2Text = FormatResult(d2);
+    textsteps::printFraction(
+        textsteps::currentX() + 1, 30, 10, QString(), 5, false, FormatResult(n2), out.d2Text, true);
     const fractions::CommonMultiple found = fractions::lowestCommonMultiple(d1, d2);
     out.a = found.a;
     out.b = found.b;
@@ -86,7 +58,7 @@ std::optional<ConvertedFractions> ConvertToCommonDenominator(
     if (op == QLatin1String("-") && r2 > r1) {
         vb::MsgBox(QStringLiteral("The values input have produced an error and cannot be calculated."), vb::vbOKOnly,
             QStringLiteral("Input error."));
-        printLine(200, 70, QStringLiteral("Calculation error."), 6, 10, true);
+        textsteps::print(200, 70, QStringLiteral("Calculation error."), 6, 10, true);
         return std::nullopt;
     }
     const double m1 = divide(common, d1);
@@ -95,12 +67,13 @@ std::optional<ConvertedFractions> ConvertToCommonDenominator(
     // The multipliers as the result texts show them (two decimals at most).
     const double shown1 = vb::Val(resultText(m1));
     const double shown2 = vb::Val(resultText(m2));
-    printFraction(200, 70, 10, QString(), 9, false, resultText(out.n1), out.commonText, true);
-    printLine(currentX() + 5, 70, op, 9, 10, true);
-    printFraction(currentX() + 5, 70, 10, QString(), 9, false, resultText(out.n2), out.commonText, true);
-    printLine(20, 70,
-        QStringLiteral("n1 = n1 ") + Times + QLatin1Char(' ') + vb::CStr(shown1) + QStringLiteral(" : n2 = n2 ") + Times
-            + QLatin1Char(' ') + vb::CStr(shown2),
+    textsteps::printFraction(200, 70, 10, QString(), 9, false, resultText(out.n1), out.commonText, true);
+    textsteps::print(textsteps::currentX() + 5, 70, op, 9, 10, true);
+    textsteps::printFraction(
+        textsteps::currentX() + 5, 70, 10, QString(), 9, false, resultText(out.n2), out.commonText, true);
+    textsteps::print(20, 70,
+        QStringLiteral("n1 = n1 ") + Symbol::Times + QLatin1Char(' ') + vb::CStr(shown1) + QStringLiteral(" : n2 = n2 ")
+            + Symbol::Times + QLatin1Char(' ') + vb::CStr(shown2),
         1, 8, false);
     return out;
 }
@@ -109,7 +82,7 @@ ResultFraction PrintResultFraction(double sum, const QString& denText)
 {
     ResultFraction out;
     out.sumText = resultText(sum).trimmed();
-    printFraction(200, 115, 10, QString(), 12, true, out.sumText, denText, true);
+    textsteps::printFraction(200, 115, 10, QString(), 12, true, out.sumText, denText, true);
     out.d = vb::Val(denText);
     out.n = vb::Val(out.sumText);
     return out;
@@ -119,26 +92,27 @@ void SimplifyFraction(double n, double d)
 {
     const fractions::MixedNumber mixed = fractions::splitWholeAndRemainder(n, d);
     if (mixed.isWhole) {
-        printLine(200, 145, QStringLiteral("= ") + mixed.quotientText, 2, 10, true);
+        textsteps::print(200, 145, QStringLiteral("= ") + mixed.quotientText, 2, 10, true);
         return;
     }
     QString remainderText = resultText(mixed.remainder);
     QString denominatorText = resultText(d);
-    printFraction(350, 120, 8, QStringLiteral(" = ") + mixed.wholeText.trimmed(), 6, false, remainderText,
+    textsteps::printFraction(350, 120, 8, QStringLiteral(" = ") + mixed.wholeText.trimmed(), 6, false, remainderText,
         denominatorText, false);
 
     const fractions::Cancelled cancelled
         = fractions::cancelByCommonDivisor(vb::Val(remainderText), vb::Val(denominatorText));
     remainderText = resultText(cancelled.numerator);
     denominatorText = resultText(cancelled.denominator);
-    printLine(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, false);
-    printLine(350, 160, QStringLiteral("divided by ") + resultText(cancelled.factor), 6, 8, false);
+    textsteps::print(350, 145, QStringLiteral("Numerator and Denominator both"), 6, 8, false);
+    textsteps::print(350, 160, QStringLiteral("divided by ") + resultText(cancelled.factor), 6, 8, false);
     // Nothing to cancel: the small working is covered again.
     if (cancelled.factor == 1)
         DrawBox(0, 345, 105, BoxRelative, 300, 70, 15, QStringLiteral("BF"));
     if (vb::Val(remainderText) != n || vb::Val(denominatorText) != d) {
-        printLine(200, 155, QStringLiteral(" = ") + mixed.wholeText, 2, 10, true);
-        printFraction(currentX() - 5, 155, 10, QString(), 2, false, remainderText, denominatorText, true);
+        textsteps::print(200, 155, QStringLiteral(" = ") + mixed.wholeText, 2, 10, true);
+        textsteps::printFraction(
+            textsteps::currentX() - 5, 155, 10, QString(), 2, false, remainderText, denominatorText, true);
     }
 }
 
@@ -149,8 +123,8 @@ int16_t DrawFractionPie(int16_t x, int16_t y, int16_t n, int16_t d, int32_t colo
             throw vb::VbError(vb::DivisionByZero);
         const int16_t whole = vb::CInt(divide(n - n % d, d));
         n = int16_t(n % d);
-        printLine(x + 10, y - 10, vb::Str(int(whole)), 0, 10, true);
-        x = vb::CInt(currentX() - 10);
+        textsteps::print(x + 10, y - 10, vb::Str(int(whole)), 0, 10, true);
+        x = vb::CInt(textsteps::currentX() - 10);
     }
     const float angle = float(divide(n, d)) * 360;
     if (n == 0)

@@ -4,10 +4,6 @@
 // denominator, the result line, the simplified mixed form, and a fraction as a
 // pie. Each ends at its first failing statement (it throws the runtime error);
 // the drawing that called it goes on, and what was drawn stays.
-//
-// Also the small printing steps the drawings use, each throwing what its
-// primitive throws (a position beyond the 16-bit range): drawings run them
-// one statement at a time with vb::skip.
 
 #include <QString>
 #include <cstdint>
@@ -18,16 +14,6 @@
 // FormatResult writes them.
 QString resultText(double value);
 
-// FormatNumber in its rounded mode: whole numbers plain, others to two decimals.
-QString roundedText(double value);
-
-// The picture's current x, where the last text, fraction or box ended.
-double currentX();
-// A line of text, trimmed, at (x, y) rounded half to even.
-void printLine(double x, double y, const QString& text, int32_t colour, int16_t size, bool bold);
-// Label (and " = " when addEquals), then numerator over denominator.
-void printFraction(double x, double y, int16_t size, const QString& label, int32_t colour, bool addEquals,
-    const QString& numerator, const QString& denominator, bool bold);
 // The values list beside a drawing: "n1 = ", "d1 = ", "n2 = ", "d2 = " and the
 // rounded values, at x 450 from y, 20 apart.
 void printValuesList(double y, double n1, double d1, double n2, double d2, int32_t colour);

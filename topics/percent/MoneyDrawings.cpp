@@ -3,6 +3,7 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "platform/vbrt.h"
 #include "topics/percent/MoneyPlan.h"
 #include "topics/percent/PercentNumbers.h"
@@ -11,7 +12,6 @@
 
 #include <span>
 
-using namespace percent;
 using vb::skip;
 
 namespace {
@@ -57,12 +57,14 @@ struct MoneySettings {
 
 QString compoundTotal(const MoneyPlan& plan, const MoneyTexts&, float)
 {
+    using namespace percent;
     return QStringLiteral("Principal plus interest end year ") + strText(plan.lastYear) + QStringLiteral(".     ")
         + Pound + resultText(plan.endValue);
 }
 
 QString appreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float principal)
 {
+    using namespace percent;
     return QStringLiteral("Total Appreciation = Value end of year ") + strText(plan.lastYear) + QStringLiteral(".  ")
         + Pound + resultText(plan.endValue) + QStringLiteral(" - Initial cost of ") + Pound + texts.principal.trimmed()
         + QStringLiteral(" = ") + Pound + resultText(single(double(plan.endValue) - principal));
@@ -70,6 +72,7 @@ QString appreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float 
 
 QString depreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float principal)
 {
+    using namespace percent;
     return QStringLiteral("Total Depreciation = Initial cost of ") + Pound + texts.principal.trimmed()
         + QStringLiteral(" - Value end of year ") + strText(plan.lastYear) + QStringLiteral(".  ") + Pound
         + resultText(plan.endValue) + QStringLiteral(" = ") + Pound
@@ -167,7 +170,8 @@ const MoneySettings Depreciation { .rule = DepreciationRule,
 // Principal after n years = Principal x [ 1 + interest/100 ] to the power n years.
 void drawGeneralFormula()
 {
-    print(15, 285, QStringLiteral("Principal after n years = Principal ") + Times, 0, 10, true);
+    using namespace percent;
+    print(15, 285, QStringLiteral("Principal after n years = Principal ") + Symbol::Times, 0, 10, true);
     print(nextX(5), 282, QStringLiteral(" [ "), 0, 16);
     printFraction(
         nextX(5), 285, 10, QStringLiteral(" 1 + "), 0, false, QStringLiteral("interest"), QStringLiteral("100"), true);
@@ -186,9 +190,10 @@ void arc(double x, double y, float radius, float fromDegrees, float toDegrees)
 
 void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, const QString& endText)
 {
+    using namespace percent;
     if (settings.panelFormula == PanelFormula::Power) {
         printFraction(10, 30, 8,
-            QStringLiteral("Principal after n years  =    ") + texts.principal + QStringLiteral(" ") + Times
+            QStringLiteral("Principal after n years  =    ") + texts.principal + QStringLiteral(" ") + Symbol::Times
                 + QStringLiteral(" [  1 + "),
             9, false, texts.rate, QStringLiteral("100"), false);
         print(nextX(5), 30, QStringLiteral("]"), 9, 8);
@@ -196,7 +201,8 @@ void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, co
         print(nextX(5), 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
         return;
     }
-    print(10, 30, QStringLiteral("Value after n years  =    ") + texts.principal + QStringLiteral(" ") + Times, 9, 8);
+    print(10, 30, QStringLiteral("Value after n years  =    ") + texts.principal + QStringLiteral(" ") + Symbol::Times,
+        9, 8);
     const double x0 = nextX(0);
     arc(x0 + 95, 40, 85, 162, 198); // its leftmost point at x0 + 10
     printFraction(x0 + 10, 30, 8, QString(), 9, false, QString::fromUtf8(settings.bracketNumerator) + texts.rate,
@@ -209,6 +215,7 @@ void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, co
 
 void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
 {
+    using namespace percent;
     skip([&] { window.setCalcboxHeight(148); });
     const float principal = window.Principal;
     const float rate = window.RatePercent;

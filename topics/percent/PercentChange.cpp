@@ -3,6 +3,7 @@
 
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
@@ -10,12 +11,11 @@
 
 #include <optional>
 
-using namespace percent;
 using vb::skip;
 
 namespace {
 
-const QString TimesHundred = QStringLiteral(" ") + Times + QStringLiteral(" 100");
+const QString TimesHundred = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" 100");
 
 void rules(int16_t top, int16_t bottom, int32_t colour)
 {
@@ -27,6 +27,7 @@ void rules(int16_t top, int16_t bottom, int32_t colour)
 
 void DrawMeasurementPercentage(const Percentages& window)
 {
+    using namespace percent;
     const float m1 = window.Measurement1;
     const float m2 = window.Measurement2;
     rules(50, 235, 6);
@@ -40,8 +41,8 @@ void DrawMeasurementPercentage(const Percentages& window)
     print(nextX(10), 70, TimesHundred, 4, 10, true);
     skip([&] {
         print(150, 110,
-            QStringLiteral("=  (") + strText(m1) + QStringLiteral(" ") + DividedBy + QStringLiteral(" ") + strText(m2)
-                + QStringLiteral(") ") + Times + QStringLiteral(" 100"),
+            QStringLiteral("=  (") + strText(m1) + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" ")
+                + strText(m2) + QStringLiteral(") ") + Symbol::Times + QStringLiteral(" 100"),
             12, 10, true);
     });
 
@@ -84,7 +85,7 @@ void DrawMeasurementPercentage(const Percentages& window)
     // Both percentages are of m1; with m1 = 0 this last text is left out.
     skip([&] {
         const QString change = resultText(single(divide(difference, m1) * 100));
-        print(nextX(10), 210, Times + QStringLiteral(" 100 = ") + change + QLatin1Char('%'), colour, 8);
+        print(nextX(10), 210, Symbol::Times + QStringLiteral(" 100 = ") + change + QLatin1Char('%'), colour, 8);
     });
 
     printFraction(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), true);
@@ -97,6 +98,7 @@ void DrawMeasurementPercentage(const Percentages& window)
 
 void DrawPercentageChange(const Percentages& window)
 {
+    using namespace percent;
     const float amount = window.Amount;
     const float change = window.ChangePercent;
     rules(60, 220, 11);
@@ -110,7 +112,7 @@ void DrawPercentageChange(const Percentages& window)
     print(150, 35, QStringLiteral("Percentage Change. = ") + changeText + QLatin1Char('%'), 5, 10, true);
     printFraction(
         50, 80, 10, QStringLiteral("Expressed as a fraction"), 6, true, changeText, QStringLiteral("100"), true);
-    print(nextX(10), 80, QStringLiteral(" ") + Times + QStringLiteral(" ") + amountStr, 6, 10, true);
+    print(nextX(10), 80, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ") + amountStr, 6, 10, true);
 
     // The change keeps its sign: a decrease is added as a negative, in brackets.
     float difference = 0;
@@ -118,8 +120,8 @@ void DrawPercentageChange(const Percentages& window)
     skip([&] { difference = single(double(change) / 100 * amount); });
     skip([&] { differenceText = numberText(difference, false); });
     print(150, 120,
-        QStringLiteral("=  (") + changeText + QStringLiteral(" ") + DividedBy + QStringLiteral(" 100) ") + Times
-            + QStringLiteral(" ") + amountStr + QStringLiteral(" = ") + differenceText,
+        QStringLiteral("=  (") + changeText + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" 100) ")
+            + Symbol::Times + QStringLiteral(" ") + amountStr + QStringLiteral(" = ") + differenceText,
         1, 10, true);
     skip([&] {
         print(150, 160,
@@ -129,7 +131,7 @@ void DrawPercentageChange(const Percentages& window)
     });
 
     printFraction(20, 260, 10, QString(), 6, false, QStringLiteral("Percentage change"), QStringLiteral("100"), true);
-    print(nextX(10), 260, QStringLiteral(" ") + Times + QStringLiteral(" Amount "), 6, 10, true);
+    print(nextX(10), 260, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" Amount "), 6, 10, true);
     printPlacedTexts({ { 20, 290, "Increases are added, decreases subtracted ", 8, 8, true },
         { 20, 302, "from original amount.", 8, 8, true }, { 505, 240, "Example.", 8, 8, false, true },
         { 505, 260, "a = 230 : x = 52%", 8, 8 }, { 505, 279, "Equation Editor.", 8, 8, false, true },
@@ -138,6 +140,7 @@ void DrawPercentageChange(const Percentages& window)
 
 void DrawPercentageError(const Percentages& window)
 {
+    using namespace percent;
     const float actual = window.ActualMeasurement;
     const float correct = window.CorrectMeasurement;
     rules(60, 220, 13);
@@ -160,8 +163,9 @@ void DrawPercentageError(const Percentages& window)
     printFraction(20, 260, 8, QString(), 9, false, QStringLiteral("Actual Measurement - Correct Measurement."),
         QStringLiteral("Correct Measurement."), true);
     print(nextX(10), 260, TimesHundred, 9, 8, true);
-    print(20, 295, QStringLiteral("Margin of error allowed usually ") + PlusMinus + QStringLiteral(" percentage."), 8,
-        8, true);
+    print(20, 295,
+        QStringLiteral("Margin of error allowed usually ") + Symbol::PlusMinus + QStringLiteral(" percentage."), 8, 8,
+        true);
     printPlacedTexts({ { 505, 240, "Example.", 8, 8, false, true }, { 505, 260, "a = 10.35cm : b = 10.26cm", 8, 8 },
         { 505, 279, "Equation Editor.", 8, 8, false, true }, { 505, 299, "((a - b) / b) × 100", 8, 8 } });
 }

@@ -2,22 +2,24 @@
 #include "common/Arithmetic.h"
 
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
 #include "topics/percent/Percentages.h"
 
-using namespace percent;
 using vb::skip;
 
 void DrawDecimalToPercentage(const Percentages& window)
 {
+    using namespace percent;
     const float d = window.ConversionValue;
     // The whole part is a 16-bit Integer; beyond it the statement fails and w stays 0.
     int16_t w = 0;
     skip([&] { w = vb::CInt(vb::Int(d)); });
     skip([&] {
-        print(200, 10, numberText(d, false) + QStringLiteral(" ") + Times + QStringLiteral(" 100"), 5, 10, true);
+        print(
+            200, 10, numberText(d, false) + QStringLiteral(" ") + Symbol::Times + QStringLiteral(" 100"), 5, 10, true);
     });
     printPlacedTexts({ { 22, 135, "0", 12, 8 }, { 420, 135, "100%", 12, 8 } });
     box(22, 152, 420, 20, 8, "BF");
@@ -62,14 +64,16 @@ void DrawDecimalToPercentage(const Percentages& window)
 
 void DrawPercentageToDecimal(const Percentages& window)
 {
+    using namespace percent;
     const float p = window.ConversionValue;
     printPlacedTexts({ { 25, 135, "0", 2, 8 }, { 425, 135, "1.0", 2, 8 } });
     box(22, 152, 420, 20, 8, "BF");
     box(20, 150, 420, 20, 2, "BF");
     skip([&] { print(200, 20, QStringLiteral("Percentage = ") + strText(p) + QLatin1Char('%'), 9, 10, true); });
     skip([&] {
-        print(200, 40, QStringLiteral("= ") + strText(p) + QStringLiteral(" ") + DividedBy + QStringLiteral(" 100"), 6,
-            10, true);
+        print(200, 40,
+            QStringLiteral("= ") + strText(p) + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" 100"), 6, 10,
+            true);
     });
     QString decimalText;
     skip([&] { decimalText = strText(single(double(p) / 100)); });

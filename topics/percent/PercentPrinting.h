@@ -11,11 +11,6 @@ class TopicTemplate;
 
 namespace percent {
 
-// The signs the working writes.
-inline const QString Times = QStringLiteral("\u00D7");
-inline const QString DividedBy = QStringLiteral("\u00F7");
-inline const QString PlusMinus = QStringLiteral("\u00B1");
-
 void print(
     double x, double y, const QString& text, int32_t colour, int16_t size, bool bold = false, bool underline = false);
 void printCentred(double x, double y, const QString& text, int32_t colour, int16_t size);

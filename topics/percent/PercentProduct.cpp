@@ -2,6 +2,7 @@
 
 #include "common/Drawing.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
@@ -9,7 +10,6 @@
 
 #include <array>
 
-using namespace percent;
 using vb::skip;
 
 namespace {
@@ -53,6 +53,7 @@ const FigurePiece UnitFigures[] = {
 
 void drawPiece(const FigurePiece& piece)
 {
+    using namespace percent;
     for (int i = 0; i < piece.count; ++i) {
         const int x = piece.x + i * piece.dx;
         const int y = piece.y + i * piece.dy;
@@ -84,6 +85,7 @@ struct Unit {
 
 void DrawProductOfPercentages(Percentages& window)
 {
+    using namespace percent;
     skip([&] { window.setCalcboxHeight(148); });
     const std::array<Unit, 4> units { { { "Monitor = ", window.MonitorFactor, 80, 3 },
         { "Base unit = ", window.BaseUnitFactor, 220, 12 }, { "Keyboard = ", window.KeyboardFactor, 370, 1 },
@@ -114,7 +116,7 @@ void DrawProductOfPercentages(Percentages& window)
     QString operationalText;
     skip([&] { fText = numberText(f, true); });
     skip([&] { operationalText = numberText(operational, true); });
-    const QString times = QStringLiteral(" ") + Times + QStringLiteral(" ");
+    const QString times = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
     print(20, 140,
         QStringLiteral("Reliability factor f =  Monitor") + times + QStringLiteral("Base unit") + times
             + QStringLiteral("Keyboard") + times + QStringLiteral("Printer = ") + fText,
@@ -129,7 +131,7 @@ void DrawProductOfPercentages(Percentages& window)
     print(20, 245, QStringLiteral("Expressed in reliability engineering terms."), 6, 8, true);
     printFraction(20, 270, 8, QStringLiteral("% of time operational"), 6, true, QStringLiteral("MTBF"),
         QStringLiteral("MTBF + MTTR"), true);
-    print(nextX(10), 270, Times + QStringLiteral(" 100"), 6, 8, true);
+    print(nextX(10), 270, Symbol::Times + QStringLiteral(" 100"), 6, 8, true);
     printPlacedTexts(
         { { 350, 260, "Mean time between failures (MTBF)", 6, 8 }, { 350, 275, "Mean time to repair (MTTR)", 6, 8 },
             { 140, 305, "f = 1 = totally reliable    :   f = 0 = complete failure", 0, 8 },

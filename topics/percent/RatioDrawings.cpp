@@ -3,6 +3,7 @@
 
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 #include "topics/percent/PercentPrinting.h"
@@ -11,7 +12,6 @@
 #include <array>
 #include <cmath>
 
-using namespace percent;
 using vb::skip;
 
 namespace {
@@ -24,6 +24,7 @@ struct RatioTexts {
 
 RatioTexts partTexts(const Ratio& window)
 {
+    using namespace percent;
     RatioTexts texts;
     skip([&] { texts.a = numberText(window.ValueA, true); });
     skip([&] { texts.b = numberText(window.ValueB, true); });
@@ -40,6 +41,7 @@ void measure(double x, double y, double halfLength, int32_t colour, const QStrin
 
 void DrawRatioParts(Ratio& window)
 {
+    using namespace percent;
     skip([&] { window.setCalcboxHeight(148); });
     const float a = window.ValueA;
     const float b = window.ValueB;
@@ -99,6 +101,7 @@ void DrawRatioParts(Ratio& window)
 
 void DrawQuantityDivision(Ratio& window)
 {
+    using namespace percent;
     skip([&] { window.setCalcboxHeight(167); });
     const float quantity = window.Quantity;
     const std::array<float, 3> values { window.ValueA, window.ValueB, window.ValueC };
@@ -140,11 +143,11 @@ void DrawQuantityDivision(Ratio& window)
         { 20, 260, "Total number of parts = a + b + c", 4, 8, true } });
     const QString quantityOverParts[] = { QStringLiteral("Quantity"), QStringLiteral("Total parts") };
     printFraction(20, 290, 8, QStringLiteral("a"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
-    print(nextX(10), 290, QStringLiteral(" ") + Times + QStringLiteral(" a"), 4, 8, true);
+    print(nextX(10), 290, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" a"), 4, 8, true);
     printFraction(nextX(20), 290, 8, QStringLiteral("b"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
-    print(nextX(8), 290, QStringLiteral(" ") + Times + QStringLiteral(" b"), 4, 8, true);
+    print(nextX(8), 290, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" b"), 4, 8, true);
     printFraction(nextX(20), 290, 8, QStringLiteral("c"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
-    print(nextX(10), 290, QStringLiteral(" ") + Times + QStringLiteral(" c"), 4, 10, true);
+    print(nextX(10), 290, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" c"), 4, 10, true);
     printPlacedTexts(
         { { 520, 110, "Example.", 8, 8, false, true }, { 520, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
             { 520, 150, "Equation Editor.", 8, 8, false, true }, { 520, 170, "d = a + b + c", 8, 8 },
@@ -160,7 +163,8 @@ void DrawQuantityDivision(Ratio& window)
         const double y = 20 + 30 * double(i);
         printFraction(10, y, 8, QString::fromLatin1(labels[i]), 9, false, quantityResult, totalText, false);
         print(nextX(10), y,
-            QStringLiteral(" ") + Times + QStringLiteral(" ") + valueTexts[i] + QStringLiteral(" = ") + shareTexts[i],
+            QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ") + valueTexts[i] + QStringLiteral(" = ")
+                + shareTexts[i],
             9, 8);
     }
     print(10, 110,
