@@ -15,20 +15,20 @@
 namespace {
 
 // Client size, in twips: the window's frame around it comes to about 13155 by 8520.
-constexpr int FormWidth = 13035;
-constexpr int FormHeight = 8130;
+constexpr int AlgebraFormWidth = 13035;
+constexpr int AlgebraFormHeight = 8130;
 
 constexpr int RowTop = 480, RowStep = 360, RowHeight = 375;
 constexpr int BandTop = 3480, BandHeight = 3855;
-constexpr int BottomTop = 7440;
+constexpr int AlgebraBottomTop = 7440;
 
-struct VariableSpec {
+struct AlgebraVariableSpec {
     const char* name;
     const char* sample;
 };
 
 // Prompt i sets variable i; 0 to 6 stand in the left panel, 7 to 13 in the right.
-constexpr VariableSpec Variables[AlgebraEditor::VariableCount] = {
+constexpr AlgebraVariableSpec AlgebraVariables[AlgebraEditor::VariableCount] = {
     { "a", "-4" },
     { "b", "6" },
     { "c", "-4" },
@@ -85,7 +85,7 @@ void setForeColour(QWidget& w, QPalette::ColorRole role, int colourNumber)
 } // namespace
 
 AlgebraEditor::AlgebraEditor()
-    : KeypadEditorWindow(QStringLiteral("AlgebraEditor"), FormWidth, FormHeight, algebraKeypad(),
+    : KeypadEditorWindow(QStringLiteral("AlgebraEditor"), AlgebraFormWidth, AlgebraFormHeight, algebraKeypad(),
         KeypadHooks {
             .beforeKey = [this] { colourLines(); },
             .lineName = [this](int i) { return Command1()(i).Caption(); },
@@ -99,7 +99,7 @@ AlgebraEditor::~AlgebraEditor() = default;
 
 void AlgebraEditor::createEditorControls(QWidget* form)
 {
-    createToolbar(form, FormWidth, { "Notes", "Edit Expressions" });
+    createToolbar(form, AlgebraFormWidth, { "Notes", "Edit Expressions" });
 
     const QFont bold(QStringLiteral("Arial"), 9, QFont::Bold);
     for (int16_t i = 0; i < LineCount; ++i) {
@@ -186,20 +186,20 @@ void AlgebraEditor::createEditorControls(QWidget* form)
     Label7_ = new vb::Label(form);
     Label7_->setObjectName(QStringLiteral("Label7"));
     Label7_->setWordWrap(true);
-    place(Label7_, 120, BottomTop, 5055, 615);
+    place(Label7_, 120, AlgebraBottomTop, 5055, 615);
 
     const int clearLefts[] = { 5160, 6840, 8520 };
     for (int16_t i = 0; i < 3; ++i) {
         auto* button = new vb::CommandButton(form);
         button->setObjectName(QStringLiteral("Clear%1").arg(i));
         button->setFocusPolicy(Qt::NoFocus);
-        place(button, clearLefts[i], BottomTop, 1575, 495);
+        place(button, clearLefts[i], AlgebraBottomTop, 1575, 495);
         button->Click = [this, i] { vb::guardEvent([this, i] { Clear_Click(i); }); };
         Clear_.add(i, button);
     }
     Clear_(2).setCaption(QStringLiteral("Clear All"));
 
-    createConstantsPanel(form, QRect(10080, BottomTop, 2895, 615), 60, 240);
+    createConstantsPanel(form, QRect(10080, AlgebraBottomTop, 2895, 615), 60, 240);
     setCaption(QStringLiteral("Algebra Editor"));
 }
 
@@ -255,7 +255,7 @@ void AlgebraEditor::ShowVariables()
         Shared.ToolbarFlagGraph = false;
     });
     for (int16_t i = 0; i < VariableCount; ++i)
-        vb::skip([this, i] { (*SelectButton())(i).setCaption(QString::fromLatin1(Variables[i].name)); });
+        vb::skip([this, i] { (*SelectButton())(i).setCaption(QString::fromLatin1(AlgebraVariables[i].name)); });
     vb::skip([this] { RecalculateExpressions(); });
     // The window always opens cleared, the samples one click away.
     vb::skip([this] { Clear_Click(2); });
@@ -298,7 +298,8 @@ void AlgebraEditor::InputLabel_Change(int index)
         return;
     vb::skip([&] {
         if (index >= 0 && index < VariableCount)
-            assignFromCaption(ScriptControl1(), QString::fromLatin1(Variables[index].name) + QStringLiteral(" = "),
+            assignFromCaption(ScriptControl1(),
+                QString::fromLatin1(AlgebraVariables[index].name) + QStringLiteral(" = "),
                 (*InputLabel())(index).Caption());
     });
     RecalculateExpressions();
@@ -343,10 +344,10 @@ void AlgebraEditor::EvaluateAllExpressions()
 void AlgebraEditor::SetSampleValues()
 {
     for (int i = 0; i < VariableCount; ++i)
-        (*InputLabel())(i).setCaption(QString::fromLatin1(Variables[i].sample));
+        (*InputLabel())(i).setCaption(QString::fromLatin1(AlgebraVariables[i].sample));
     for (int i = 0; i < VariableCount; ++i)
-        ScriptControl1().ExecuteStatement(
-            QString::fromLatin1(Variables[i].name) + QStringLiteral(" = ") + QString::fromLatin1(Variables[i].sample));
+        ScriptControl1().ExecuteStatement(QString::fromLatin1(AlgebraVariables[i].name) + QStringLiteral(" = ")
+            + QString::fromLatin1(AlgebraVariables[i].sample));
     ScriptControl1().ExecuteStatement(QStringLiteral("pi = 3.142"));
     ScriptControl1().ExecuteStatement(QStringLiteral("r = 57.3"));
     vb::setHourglass(false);
@@ -389,7 +390,7 @@ void AlgebraEditor::clearValues()
     for (int i = 0; i < LineCount; ++i)
         Label4()(i).setCaption(QStringLiteral("0"));
     for (int i = 0; i < VariableCount; ++i)
-        ScriptControl1().ExecuteStatement(QString::fromLatin1(Variables[i].name) + QStringLiteral(" = 0"));
+        ScriptControl1().ExecuteStatement(QString::fromLatin1(AlgebraVariables[i].name) + QStringLiteral(" = 0"));
     for (int k = 1; k <= LineCount; ++k)
         ScriptControl1().ExecuteStatement(QStringLiteral("R%1 = 0").arg(k));
 }

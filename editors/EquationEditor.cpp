@@ -1,5 +1,7 @@
 #include "editors/EquationEditor.h"
 
+#include "editors/FormLayout.h"
+
 #include "common/Colours.h"
 #include "common/DrawingTarget.h"
 #include "common/SharedState.h"
@@ -13,21 +15,15 @@
 
 namespace {
 
-int px(int twips)
-{
-    return vb::twipsToPixels(twips);
-}
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
+using formlayout::place;
+using formlayout::px;
+using formlayout::withoutLeadingBlanks;
 
 // Client area, in twips.
-constexpr int FormWidth = 9345;
-constexpr int FormHeight = 4290;
+constexpr int EquationFormWidth = 9345;
+constexpr int EquationFormHeight = 4290;
 
-constexpr int KeyHeight = 375;
+constexpr int EquationKeyHeight = 375;
 
 struct KeySpec {
     int16_t index;
@@ -86,13 +82,13 @@ constexpr KeySpec Keys[] = {
 
 constexpr int16_t PlusKey = 45, MinusKey = 46, DeleteKey = 52, ClearKey = 53, SpaceKey = 54, ExponentKey = 58;
 
-struct VariableSpec {
+struct EquationVariableSpec {
     const char* caption;
     const char* prefix;
 };
 
 // Prompt button caption and the statement that takes the value label's text.
-constexpr VariableSpec Variables[EquationEditor::VariableCount] = {
+constexpr EquationVariableSpec EquationVariables[EquationEditor::VariableCount] = {
     { "a", "A = " },
     { "b", "B = " },
     { "c", "C = " },
@@ -101,18 +97,10 @@ constexpr VariableSpec Variables[EquationEditor::VariableCount] = {
     { "y", "y = " },
 };
 
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == u' ')
-        ++start;
-    return text.mid(start);
-}
-
 } // namespace
 
 EquationEditor::EquationEditor()
-    : EditorWindow(QStringLiteral("EquationEditor"), FormWidth, FormHeight)
+    : EditorWindow(QStringLiteral("EquationEditor"), EquationFormWidth, EquationFormHeight)
 {
 }
 
@@ -140,7 +128,7 @@ void EquationEditor::createEditorControls(QWidget* form)
         auto* button = new vb::CommandButton(Frame_);
         button->setObjectName(QStringLiteral("Digits%1").arg(key.index));
         button->setFocusPolicy(Qt::NoFocus);
-        place(button, key.left, key.top, key.width, KeyHeight);
+        place(button, key.left, key.top, key.width, EquationKeyHeight);
         const int16_t index = key.index;
         button->Click = [this, index] { vb::guardEvent([this, index] { Digits_Click(index); }); };
         Digits_.add(index, button);
@@ -250,7 +238,7 @@ void EquationEditor::ShowVariables()
     Show();
     vb::skip([this] { usePicture(&Picture1()); });
     for (int i = 0; i < VariableCount; ++i)
-        vb::skip([this, i] { SelectButton()(i).setCaption(QString::fromLatin1(Variables[i].caption)); });
+        vb::skip([this, i] { SelectButton()(i).setCaption(QString::fromLatin1(EquationVariables[i].caption)); });
     vb::skip([this] { results(); });
 }
 
@@ -276,7 +264,7 @@ void EquationEditor::InputLabel_Change(int16_t Index)
     vb::skip([&] {
         if (Index >= 0 && Index < VariableCount)
             assignFromCaption(
-                ScriptControl1(), QString::fromLatin1(Variables[Index].prefix), InputLabel()(Index).Caption());
+                ScriptControl1(), QString::fromLatin1(EquationVariables[Index].prefix), InputLabel()(Index).Caption());
     });
     vb::skip([this] { results(); });
 }

@@ -1,16 +1,16 @@
 #include "editors/ExpressionKeypad.h"
 
+#include "editors/FormLayout.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace {
 
-int px(int twips)
-{
-    return vb::twipsToPixels(twips);
-}
+using formlayout::px;
+using formlayout::withoutLeadingBlanks;
 
-constexpr int KeyHeight = 375;
+constexpr int KeypadKeyHeight = 375;
 constexpr int EditLeft = 120, EditTop = 240, EditHeight = 405;
 constexpr int HeadingTop = 700, HeadingWidth = 4000, HeadingHeight = 255;
 constexpr int MoveToWidth = 1455;
@@ -126,14 +126,6 @@ constexpr KeypadKey GraphKeys[] = {
     { 59, "Paste", "", 5160, 2760, 615 },
 };
 
-QString withoutLeadingBlanks(const QString& text)
-{
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == u' ')
-        ++start;
-    return text.mid(start);
-}
-
 // The caret, or the start of the selection.
 int selectionStart(const vb::TextBox& box)
 {
@@ -183,7 +175,7 @@ void ExpressionKeypad::create(QWidget* frame)
         button->setCaption(QString::fromLatin1(key.caption));
         if (*key.toolTip)
             button->setToolTip(QString::fromLatin1(key.toolTip));
-        button->setGeometry(px(key.left), px(key.top), px(key.width), px(KeyHeight));
+        button->setGeometry(px(key.left), px(key.top), px(key.width), px(KeypadKeyHeight));
         const int16_t index = key.index;
         button->Click = [this, index] { vb::guardEvent([this, index] { Digits_Click(index); }); };
         Digits_.add(index, button);
@@ -193,7 +185,7 @@ void ExpressionKeypad::create(QWidget* frame)
     MoveTo_->setObjectName(QStringLiteral("MoveTo"));
     MoveTo_->setFocusPolicy(Qt::NoFocus);
     MoveTo_->setCaption(QString::fromLatin1(variant_.moveToCaption));
-    MoveTo_->setGeometry(px(variant_.moveToLeft), px(variant_.moveToTop), px(MoveToWidth), px(KeyHeight));
+    MoveTo_->setGeometry(px(variant_.moveToLeft), px(variant_.moveToTop), px(MoveToWidth), px(KeypadKeyHeight));
     MoveTo_->setEnabled(false);
     MoveTo_->Click = [this] {
         vb::guardEvent([this] {

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int FormWidth = 14235;
-constexpr int FormHeight = 11025;
-constexpr int BottomTop = 9960;
+constexpr int GraphFormWidth = 14235;
+constexpr int GraphFormHeight = 11025;
+constexpr int GraphBottomTop = 9960;
 
 void setTextColour(QWidget& w, const QColor& colour)
 {
@@ -79,7 +79,7 @@ vb::StatisticKind statisticKind(int16_t flag)
 } // namespace
 
 GraphEditor::GraphEditor()
-    : KeypadEditorWindow(QStringLiteral("GraphEditor"), FormWidth, FormHeight, graphKeypad(),
+    : KeypadEditorWindow(QStringLiteral("GraphEditor"), GraphFormWidth, GraphFormHeight, graphKeypad(),
         KeypadHooks {
             .beforeKey = {},
             .lineName = [this](int i) { return Label1()(i).Caption(); },
@@ -194,7 +194,7 @@ void GraphEditor::createEditorControls(QWidget* form)
 
     Combo1_ = new QComboBox(form);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
-    place(Combo1_, 120, BottomTop, 2655, 375);
+    place(Combo1_, 120, GraphBottomTop, 2655, 375);
     QObject::connect(Combo1_, &QComboBox::activated, form, [this] { vb::guardEvent([this] { Combo1_Click(); }); });
 
     SSPanel3_ = new vb::Label(form);
@@ -203,7 +203,7 @@ void GraphEditor::createEditorControls(QWidget* form)
     SSPanel3_->setAlignment(Qt::AlignCenter);
     SSPanel3_->setWordWrap(true);
     SSPanel3_->setCaption(QStringLiteral("SUM array g = k() : h = q()"));
-    place(SSPanel3_, 2880, BottomTop, 2175, 495);
+    place(SSPanel3_, 2880, GraphBottomTop, 2175, 495);
 
     const int clearLefts[] = { 5160, 7080 };
     const char* clearCaptions[] = { "Clear Equations", "Clear Values" };
@@ -212,7 +212,7 @@ void GraphEditor::createEditorControls(QWidget* form)
         button->setObjectName(QStringLiteral("Clear%1").arg(i));
         button->setFocusPolicy(Qt::NoFocus);
         button->setCaption(latin(clearCaptions[i]));
-        place(button, clearLefts[i], BottomTop, 1815, 495);
+        place(button, clearLefts[i], GraphBottomTop, 1815, 495);
         button->Click = [this, i] { vb::guardEvent([this, i] { Clear_Click(i); }); };
         Clear_.add(i, button);
     }
@@ -220,10 +220,10 @@ void GraphEditor::createEditorControls(QWidget* form)
     Examples_->setObjectName(QStringLiteral("Examples"));
     Examples_->setFocusPolicy(Qt::NoFocus);
     Examples_->setCaption(QStringLiteral("Edit"));
-    place(Examples_, 9000, BottomTop, 1815, 495);
+    place(Examples_, 9000, GraphBottomTop, 1815, 495);
     Examples_->Click = [this] { vb::guardEvent([this] { Examples_Click(); }); };
 
-    createConstantsPanel(form, QRect(10920, BottomTop, 3135, 495), 20, 230);
+    createConstantsPanel(form, QRect(10920, GraphBottomTop, 3135, 495), 20, 230);
     setCaption(QStringLiteral("Graph Editor"));
 }
 

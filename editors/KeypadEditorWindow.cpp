@@ -1,5 +1,7 @@
 #include "editors/KeypadEditorWindow.h"
 
+#include "editors/FormLayout.h"
+
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
 #include "windows/CalcForm.h"
@@ -131,15 +133,10 @@ void KeypadEditorWindow::openValueEntry(int16_t Index, const char* kind)
 
 void KeypadEditorWindow::place(QWidget* w, int left, int top, int width, int height)
 {
-    w->setGeometry(
-        vb::twipsToPixels(left), vb::twipsToPixels(top), vb::twipsToPixels(width), vb::twipsToPixels(height));
+    formlayout::place(w, left, top, width, height);
 }
 
 void KeypadEditorWindow::setBackground(QWidget& w, const QColor& colour)
 {
-    w.setAutoFillBackground(true);
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
-    w.setPalette(palette);
+    formlayout::setBackground(w, colour);
 }

@@ -1,5 +1,7 @@
 #include "editors/Programming.h"
 
+#include "editors/FormLayout.h"
+
 #include "common/SharedState.h"
 #include "editors/InputTextForm.h"
 #include "editors/ProgramClass.h"
@@ -27,19 +29,12 @@
 
 namespace {
 
-int px(int twips)
-{
-    return vb::twipsToPixels(twips);
-}
-
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
+using formlayout::place;
+using formlayout::px;
 
 // Client size in twips; the window's frame around it comes to 14235 by 10665.
-constexpr int FormWidth = 14115;
-constexpr int FormHeight = 10155;
+constexpr int ProgrammingFormWidth = 14115;
+constexpr int ProgrammingFormHeight = 10155;
 
 constexpr const char* ToolTips[]
     = { "Open", "Save As", "Print Program", "Print Run", "Cut", "Copy", "Paste", "Program", "Notes" };
@@ -48,7 +43,7 @@ const QString DesignProgramText = QStringLiteral("Programming Pane.\r\n");
 const QString DesignRunText = QStringLiteral("Run Pane.\r\n");
 
 // The sample texts: a program equal to one of them is no loss.
-QStringList sampleTexts()
+QStringList sampleCodes()
 {
     QStringList samples;
     for (int k = 1; k <= ProgramSampleCount; ++k)
@@ -92,7 +87,7 @@ protected:
             bool mayClose = true;
             vb::guardEvent([&] {
                 mayClose = ProgramFileCommands::QueryUnload(
-                    owner_.Program().Text(), owner_.LoadedText, sampleTexts(), owner_.form());
+                    owner_.Program().Text(), owner_.LoadedText, sampleCodes(), owner_.form());
             });
             if (!mayClose) {
                 event->ignore();
@@ -134,7 +129,7 @@ private:
 };
 
 Programming::Programming()
-    : EditorWindow(QStringLiteral("Programming"), FormWidth, FormHeight)
+    : EditorWindow(QStringLiteral("Programming"), ProgrammingFormWidth, ProgrammingFormHeight)
 {
 }
 
@@ -145,7 +140,7 @@ void Programming::createEditorControls(QWidget* form)
     Toolbar1_ = new QToolBar(form);
     Toolbar1_->setObjectName(QStringLiteral("Toolbar1"));
     Toolbar1_->setIconSize(QSize(16, 16));
-    place(Toolbar1_, 0, 0, FormWidth, 420);
+    place(Toolbar1_, 0, 0, ProgrammingFormWidth, 420);
     for (int button = 1; button <= 9; ++button) {
         const QString tip = QString::fromLatin1(ToolTips[button - 1]);
         QAction* action = Toolbar1_->addAction(programmingToolbarIcon(button), tip);
@@ -330,7 +325,7 @@ void Programming::Form_QueryUnload(int& cancel, int unloadMode)
         RunButton_Click();
         return;
     }
-    if (!ProgramFileCommands::QueryUnload(Program().Text(), LoadedText, sampleTexts(), form())) {
+    if (!ProgramFileCommands::QueryUnload(Program().Text(), LoadedText, sampleCodes(), form())) {
         cancel = 1;
         return;
     }
@@ -360,7 +355,7 @@ void Programming::Combo1_Click()
 
 void Programming::ConfirmSave(int& Cancel)
 {
-    if (!ProgramFileCommands::ConfirmSave(Program().Text(), sampleTexts(), form()))
+    if (!ProgramFileCommands::ConfirmSave(Program().Text(), sampleCodes(), form()))
         Cancel = -1;
 }
 
@@ -368,7 +363,7 @@ void Programming::OpenProgram()
 {
     ShowPanes();
     const std::optional<QString> program
-        = ProgramFileCommands::OpenProgram(Program().Text(), LoadedText, sampleTexts(), form());
+        = ProgramFileCommands::OpenProgram(Program().Text(), LoadedText, sampleCodes(), form());
     if (!program)
         return;
     Program().setTextValue(*program);

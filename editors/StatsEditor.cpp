@@ -1,5 +1,7 @@
 #include "editors/StatsEditor.h"
 
+#include "editors/FormLayout.h"
+
 #include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "editors/FrequencyTable.h"
@@ -21,28 +23,14 @@
 
 namespace {
 
-int px(int twips)
-{
-    return vb::twipsToPixels(twips);
-}
+using formlayout::place;
+using formlayout::px;
+using formlayout::setBackground;
 
-void place(QWidget* w, int left, int top, int width, int height)
-{
-    w->setGeometry(px(left), px(top), px(width), px(height));
-}
-
-void setBackground(QWidget& w, const QColor& colour)
-{
-    w.setAutoFillBackground(true);
-    QPalette palette = w.palette();
-    palette.setColor(QPalette::Window, colour);
-    w.setPalette(palette);
-}
-
-constexpr int FormWidth = 14235;
-constexpr int FormHeight = 10665;
-constexpr int RowTop = 600;
-constexpr int RowStep = 360;
+constexpr int StatsFormWidth = 14235;
+constexpr int StatsFormHeight = 10665;
+constexpr int TableRowTop = 600;
+constexpr int TableRowStep = 360;
 
 // The column headers keep their runs of blanks so the words stand over the columns.
 const char* const Headers[StatsChartKinds] = { "Data(x)       Freq.(f)", "Class x1 to x2    Freq.(f)",
@@ -69,7 +57,7 @@ bool equalClasses(int kind)
 } // namespace
 
 StatsEditor::StatsEditor()
-    : EditorWindow(QString::fromLatin1(Name), FormWidth, FormHeight)
+    : EditorWindow(QString::fromLatin1(Name), StatsFormWidth, StatsFormHeight)
 {
 }
 
@@ -124,7 +112,7 @@ void StatsEditor::createEditorControls(QWidget* form)
     // width in the fonts the window is shown in.
     place(Label2_, 360, 240, 1785, 255);
     for (int16_t i = 0; i < Rows; ++i) {
-        const int top = RowTop + RowStep * i;
+        const int top = TableRowTop + TableRowStep * i;
         auto* number = new vb::Label(SSPanel1_);
         number->setObjectName(QStringLiteral("Nlabel%1").arg(i));
         number->setCaption(QString::number(i));
@@ -282,7 +270,7 @@ void StatsEditor::LayoutDataColumns()
         Values()(i).setVisible(shown);
         Values1()(i).setVisible(shown && kind != 0 && kind != 2 && kind != 6);
         Freq()(i).setVisible(shown);
-        Freq()(i).move(px(kind == 0 ? 1260 : 1560), px(RowTop + RowStep * i));
+        Freq()(i).move(px(kind == 0 ? 1260 : 1560), px(TableRowTop + TableRowStep * i));
         Values()(i).resize(px(kind == 2 || kind == 6 ? 1010 : 495), px(255));
         switch (kind) {
         case 0:
