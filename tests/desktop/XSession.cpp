@@ -103,19 +103,28 @@ bool XSession::start(QSize screen, QString& error)
     }
     display_ = QStringLiteral(":") + QString::fromStdString(number);
 
-    manager_ = spawn({ "openbox", "--sm-disable" }, display_, -1);
     // The window manager has taken the screen once it names itself on the root.
+    // On a loaded machine openbox now and then gives up at start-up (seen when
+    // several test programs start their servers at once), so it gets a few
+    // tries before the session counts as broken.
+    constexpr int ManagerTries = 3;
+    int exits = 0;
     const auto managerDeadline = Clock::now() + std::chrono::seconds(20);
+    manager_ = spawn({ "openbox", "--sm-disable" }, display_, -1);
     while (Clock::now() < managerDeadline) {
         if (property(0, "_NET_SUPPORTING_WM_CHECK").contains(QStringLiteral("window id")))
             return true;
         if (exited(manager_)) {
             manager_ = 0;
-            break;
+            if (++exits == ManagerTries)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            manager_ = spawn({ "openbox", "--sm-disable" }, display_, -1);
+            continue;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    error = QStringLiteral("openbox did not take the display");
+    error = QStringLiteral("openbox did not take the display (it stopped %1 times)").arg(exits);
     stop();
     return false;
 }
