@@ -7,6 +7,7 @@
 #include "windows/CalcForm.h"
 #include "windows/Theory.h"
 
+#include "tests/support/StyledTexts.h"
 #include <vector>
 
 namespace TEST_FILE {
@@ -303,12 +304,7 @@ TEST_F(Algebra1Test, TheLikeTermLayout)
 {
     // Sub-topic 1: every element of the common layout in its place and style.
     draw(1, 9, 6);
-    const struct {
-        int x, y;
-        const char* text;
-        int colour, size;
-        bool bold, underline;
-    } rows[] = {
+    const drawn::StyledText rows[] = {
         { 350, 220, "Variable a = 9", 1, 10, true, false },
         { 350, 250, "Variable b = 6", 1, 10, true, false },
         { 50, 60, "Example.", 8, 8, true, false },
@@ -324,15 +320,7 @@ TEST_F(Algebra1Test, TheLikeTermLayout)
         { 150, 255, "(8 × a) + (1 + 4) × b", 8, 8, false, false },
         { 150, 270, "8 × a + 5 × b", 8, 8, false, false },
     };
-    for (const auto& r : rows) {
-        const auto op = drawn::textAt(pic(), r.x, r.y);
-        ASSERT_TRUE(op.has_value()) << r.text;
-        EXPECT_EQ(op->text, QString::fromUtf8(r.text));
-        EXPECT_EQ(op->colour, paletteColour(r.colour)) << r.text;
-        EXPECT_EQ(op->font.size, r.size + 1) << r.text;
-        EXPECT_EQ(op->font.bold, r.bold) << r.text;
-        EXPECT_EQ(op->font.underline, r.underline) << r.text;
-    }
+    drawn::expectStyledTexts(pic(), rows);
     // Notes follow their steps.
     EXPECT_EQ(lineTexts(pic(), 90),
         (QStringList { "= (8 × a) + (1 × b) + (4 × b)", "Insert brackets and multiplication signs." }));

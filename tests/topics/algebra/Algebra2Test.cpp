@@ -5,6 +5,7 @@
 #include "topics/algebra/Algebra2.h"
 #include "windows/Theory.h"
 
+#include "tests/support/StyledTexts.h"
 #include <QRegularExpression>
 #include <vector>
 
@@ -139,12 +140,7 @@ TEST_F(Algebra2Test, AnswersOnBothSurfaces)
 TEST_F(Algebra2Test, TermsInLettersAndInNumbers)
 {
     draw(0, -2, 4, 6);
-    const struct {
-        int x, y;
-        const char* text;
-        int colour, size;
-        bool bold, underline;
-    } rows[] = {
+    const drawn::StyledText rows[] = {
         { 400, 220, "Variable a = (-2)", 6, 10, true, false },
         { 400, 260, "Variable c = 6", 6, 10, true, false },
         { 30, 60, "Example.", 8, 8, true, true },
@@ -159,15 +155,7 @@ TEST_F(Algebra2Test, TermsInLettersAndInNumbers)
         { 150, 220, "Equation Editor.", 8, 8, false, true },
         { 150, 270, "-64 × a × b × c", 8, 8, false, false },
     };
-    for (const auto& r : rows) {
-        const auto op = drawn::textAt(pic(), r.x, r.y);
-        ASSERT_TRUE(op.has_value()) << r.text;
-        EXPECT_EQ(op->text, QString::fromUtf8(r.text));
-        EXPECT_EQ(op->colour, paletteColour(r.colour)) << r.text;
-        EXPECT_EQ(op->font.size, r.size + 1) << r.text;
-        EXPECT_EQ(op->font.bold, r.bold) << r.text;
-        EXPECT_EQ(op->font.underline, r.underline) << r.text;
-    }
+    drawn::expectStyledTexts(pic(), rows);
     EXPECT_EQ(printedTexts(calc()),
         (QStringList {
             "= (8 × (-2)) × (4 × 4) × (-2 × 6)", "= -(8 × 4 × 2) × (-2) × 4 × 6", "= -64 × (-2) × 4 × 6", "= 3072" }));

@@ -8,6 +8,7 @@
 #include "topics/algebra/Laws.h"
 #include "windows/Theory.h"
 
+#include "tests/support/StyledTexts.h"
 #include <QMainWindow>
 #include <vector>
 
@@ -153,12 +154,7 @@ TEST_F(LawsTest, AProductBeyondASingleShowsTheQuestionMark)
 TEST_F(LawsTest, TheSharedStepsPlaceTheirTextsExactly)
 {
     draw(1, false, 12, -3, 4);
-    const struct {
-        int x, y;
-        const char* text;
-        int colour, size;
-        bool bold, underline;
-    } rows[] = {
+    const drawn::StyledText rows[] = {
         { 20, 15, "The placing of brackets affect the result.", 8, 8, false, false },
         { 20, 25, "Variables inside the brackets are calculated first.", 8, 8, false, false },
         { 350, 20, "Variable a = 12", 4, 10, true, false },
@@ -176,15 +172,7 @@ TEST_F(LawsTest, TheSharedStepsPlaceTheirTextsExactly)
         { 450, 260, "a - (b - c)", 8, 8, false, false },
         { 450, 280, "(a / b) / c", 8, 8, false, false },
     };
-    for (const auto& r : rows) {
-        const auto op = drawn::textAt(pic(), r.x, r.y);
-        ASSERT_TRUE(op.has_value()) << r.text;
-        EXPECT_EQ(op->text, QString::fromUtf8(r.text));
-        EXPECT_EQ(op->colour, paletteColour(r.colour)) << r.text;
-        EXPECT_EQ(op->font.size, r.size + 1) << r.text;
-        EXPECT_EQ(op->font.bold, r.bold) << r.text;
-        EXPECT_EQ(op->font.underline, r.underline) << r.text;
-    }
+    drawn::expectStyledTexts(pic(), rows);
     // The legend's second part follows "<>" on its own line, smaller.
     EXPECT_EQ(lineTexts(pic(), 300), QStringList { QStringLiteral("means NOT equal to.") });
     // Two rules, in the colours of their headings.

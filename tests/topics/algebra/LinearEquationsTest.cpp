@@ -6,6 +6,7 @@
 #include "topics/algebra/LinearEquations.h"
 #include "windows/Theory.h"
 
+#include "tests/support/StyledTexts.h"
 #include <vector>
 
 namespace TEST_FILE {
@@ -159,12 +160,7 @@ TEST_F(LinearEquationsTest, TheWorkingOfEachEquation)
 TEST_F(LinearEquationsTest, PlacesAndColoursOfTheFirstEquation)
 {
     draw(0);
-    const struct {
-        int x, y;
-        const char* text;
-        int colour, size;
-        bool bold, underline;
-    } rows[] = {
+    const drawn::StyledText rows[] = {
         { 140, 55, "5x  = 2", 12, 10, true, false },
         { 20, 260, "Equation 1. n1x = Result", 12, 8, true, false },
         { 20, 285, "x is only unknown variable.", 4, 8, true, false },
@@ -173,15 +169,7 @@ TEST_F(LinearEquationsTest, PlacesAndColoursOfTheFirstEquation)
         { 490, 275, "Equation Editor.", 8, 8, false, true },
         { 490, 295, "a × x = result", 8, 8, false, false },
     };
-    for (const auto& r : rows) {
-        const auto op = drawn::textAt(pic(), r.x, r.y);
-        ASSERT_TRUE(op.has_value()) << r.text;
-        EXPECT_EQ(op->text, QString::fromUtf8(r.text));
-        EXPECT_EQ(op->colour, paletteColour(r.colour)) << r.text;
-        EXPECT_FLOAT_EQ(op->font.size, float(r.size + 1)) << r.text;
-        EXPECT_EQ(op->font.bold, r.bold) << r.text;
-        EXPECT_EQ(op->font.underline, r.underline) << r.text;
-    }
+    drawn::expectStyledTexts(pic(), rows);
     const auto note = find(pic(), QStringLiteral("divide each side by 5"));
     ASSERT_TRUE(note.has_value());
     EXPECT_EQ(note->colour, paletteColour(0));

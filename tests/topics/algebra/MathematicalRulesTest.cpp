@@ -6,6 +6,7 @@
 #include "topics/algebra/MathematicalRules.h"
 #include "windows/Theory.h"
 
+#include "tests/support/StyledTexts.h"
 #include <vector>
 
 namespace TEST_FILE {
@@ -146,12 +147,7 @@ TEST_F(MathematicalRulesTest, AProductBeyondASingleShowsTheQuestionMark)
 TEST_F(MathematicalRulesTest, FixedTextsOfTheSignRules)
 {
     draw(0, false);
-    const struct {
-        int x, y;
-        const char* text;
-        int colour, size;
-        bool bold, underline;
-    } rows[] = {
+    const drawn::StyledText rows[] = {
         { 350, 10, "Number a = 25", 1, 10, true, false },
         { 350, 30, "Number b = (-30)", 1, 10, true, false },
         { 200, 80, "25 × (-30) =", 9, 10, true, false },
@@ -161,15 +157,7 @@ TEST_F(MathematicalRulesTest, FixedTextsOfTheSignRules)
         { 520, 260, "Example.", 8, 8, false, true },
         { 520, 280, "a = -(55) : b = -(63)", 8, 8, false, false },
     };
-    for (const auto& r : rows) {
-        const auto op = drawn::textAt(pic(), r.x, r.y);
-        ASSERT_TRUE(op.has_value()) << r.text;
-        EXPECT_EQ(op->text, QString::fromUtf8(r.text));
-        EXPECT_EQ(op->colour, paletteColour(r.colour)) << r.text;
-        EXPECT_FLOAT_EQ(op->font.size, float(r.size + 1)) << r.text;
-        EXPECT_EQ(op->font.bold, r.bold) << r.text;
-        EXPECT_EQ(op->font.underline, r.underline) << r.text;
-    }
+    drawn::expectStyledTexts(pic(), rows);
     const auto answer = find(pic(), QStringLiteral("?"));
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->colour, paletteColour(13));
