@@ -4,6 +4,7 @@
 //
 //   ProgramBench [--rounds N]     (N runs of each sample, default 50)
 
+#include "bench/BenchSupport.h"
 #include "editors/ProgramClass.h"
 #include "editors/ProgramRun.h"
 #include "editors/ProgramSamples.h"
@@ -25,22 +26,12 @@ double threadMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-double median(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return ms.empty() ? 0 : ms[ms.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int rounds = 50;
-    const QStringList args = app.arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--rounds"));
-    if (at >= 0 && at + 1 < args.size())
-        rounds = std::max(1, args.at(at + 1).toInt());
+    const int rounds = bench::rounds(app.arguments(), 50);
 
     qsizetype printed = 0;
     OutputObject().setSinks([&](const QString& appended) { printed += appended.size(); }, [] {});
@@ -58,13 +49,13 @@ int main(int argc, char** argv)
             failures += runner.run(text).has_value() ? 1 : 0;
             times.push_back(threadMs() - start);
         }
-        std::printf("%-20s %10.3f %10.3f\n", qPrintable(ProgramSampleList().at(k)), median(times),
-            *std::max_element(times.begin(), times.end()));
+        const bench::Stats sample = bench::stats(times);
+        std::printf("%-20s %10.3f %10.3f\n", qPrintable(ProgramSampleList().at(k)), sample.median, sample.worst);
         all.insert(all.end(), times.begin(), times.end());
     }
+    const bench::Stats overall = bench::stats(all);
     std::printf("%-20s %10.3f %10.3f   (targets: median < 1 ms, worst < 16 ms) [%lld characters, %d errors]\n",
-        "all samples", median(all), *std::max_element(all.begin(), all.end()), static_cast<long long>(printed),
-        failures);
+        "all samples", overall.median, overall.worst, static_cast<long long>(printed), failures);
     OutputObject().setSinks({}, {});
     return failures == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 //   StatsBench [--rounds N]     (N redraws per chart and table, default 200)
 
 #include "app/RegisterWindows.h"
+#include "bench/BenchSupport.h"
 #include "common/SharedState.h"
 #include "editors/StatsEditor.h"
 #include "platform/Fonts.h"
@@ -26,23 +27,9 @@
 
 namespace {
 
-struct Stats {
-    double median = 0;
-    double worst = 0;
-};
-
-Stats stats(std::vector<double> ms)
-{
-    if (ms.empty())
-        return {};
-    std::sort(ms.begin(), ms.end());
-    return { ms[ms.size() / 2], ms.back() };
-}
-
-double elapsedMs(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1.0e6;
-}
+using bench::elapsedMs;
+using bench::stats;
+using bench::Stats;
 
 void choose(QComboBox& list, int index)
 {
@@ -76,11 +63,7 @@ int main(int argc, char** argv)
     vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    int rounds = 200;
-    const QStringList args = QApplication::arguments();
-    const int at = int(args.indexOf(QStringLiteral("--rounds")));
-    if (at >= 0 && at + 1 < args.size())
-        rounds = std::max(1, args.at(at + 1).toInt());
+    const int rounds = bench::rounds(QApplication::arguments(), 200);
 
     QTemporaryDir lockFolder;
     vb::SingleInstance::setLockFolder(lockFolder.path());

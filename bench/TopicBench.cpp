@@ -6,6 +6,7 @@
 //   TopicBench [--rounds N]     (N redraws per topic, default 5)
 
 #include "app/RegisterWindows.h"
+#include "bench/BenchSupport.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "editors/AlgebraEditor.h"
@@ -34,6 +35,10 @@
 
 namespace {
 
+using bench::elapsedMs;
+using bench::stats;
+using bench::Stats;
+
 // How long the process had been running when this was called, in ms (Linux).
 double processAgeMs()
 {
@@ -51,29 +56,11 @@ double processAgeMs()
     return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
-struct Stats {
-    double median = 0;
-    double worst = 0;
-};
-
-Stats stats(std::vector<double> ms)
-{
-    if (ms.empty())
-        return {};
-    std::sort(ms.begin(), ms.end());
-    return { ms[ms.size() / 2], ms.back() };
-}
-
 // The picture paints what was recorded when its image is needed: include that.
 void rasterise(TopicWindow* window)
 {
     if (vb::PictureBox* picture = window->Picture1())
         (void)picture->image();
-}
-
-double elapsedMs(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1.0e6;
 }
 
 } // namespace
@@ -88,11 +75,7 @@ int main(int argc, char** argv)
     vb::provideRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    int rounds = 5;
-    const QStringList args = QApplication::arguments();
-    const int at = int(args.indexOf(QStringLiteral("--rounds")));
-    if (at >= 0 && at + 1 < args.size())
-        rounds = std::max(1, args.at(at + 1).toInt());
+    const int rounds = bench::rounds(QApplication::arguments(), 5);
 
     QTemporaryDir lockFolder;
     vb::SingleInstance::setLockFolder(lockFolder.path());
