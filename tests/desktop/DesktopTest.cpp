@@ -1,7 +1,11 @@
 #include "tests/desktop/DesktopTest.h"
 
 #include "app/RegisterWindows.h"
+#include "common/SharedState.h"
+#include "common/TopicWindow.h"
+#include "frame/TopicForm.h"
 #include "platform/Window.h"
+#include "shell/BrelmarkTreeIndex.h"
 #include "shell/Copy_right.h"
 #include "shell/MDIForm1.h"
 
@@ -12,6 +16,8 @@
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QWindow>
+#include <stdexcept>
+#include <string>
 
 namespace {
 XSession* g_session = nullptr;
@@ -80,6 +86,26 @@ QMdiSubWindow* DesktopTest::frontChild()
         if ((*it)->isVisible())
             return *it;
     return nullptr;
+}
+
+TopicWindow& DesktopTest::openTopic(int nodeIndex)
+{
+    BrelmarkTreeIndex::instance().TreeView1_NodeClick(nodeIndex);
+    TopicWindow* topic = Shared.CurrentForm;
+    // A topic that did not open ends the test here rather than in a null dereference.
+    if (!topic)
+        throw std::runtime_error("contents node " + std::to_string(nodeIndex) + " opened no topic");
+    EXPECT_TRUE(waitFor([&] { return activeChild() == topic->frame(); }));
+    settle();
+    return *topic;
+}
+
+TopicForm& DesktopTest::openTopicForm(int nodeIndex)
+{
+    auto* form = dynamic_cast<TopicForm*>(&openTopic(nodeIndex));
+    if (!form)
+        throw std::runtime_error("contents node " + std::to_string(nodeIndex) + " is no template topic");
+    return *form;
 }
 
 QMdiSubWindow* DesktopTest::activeChild()

@@ -13,6 +13,8 @@
 class MDIForm1;
 class QMdiSubWindow;
 class QWidget;
+class TopicForm;
+class TopicWindow;
 
 namespace vb {
 class Window;
@@ -34,6 +36,12 @@ protected:
     static bool waitFor(const std::function<bool()>& condition, int ms = 5000);
     // Lets queued events run; returns once nothing was pending for a moment.
     static void settle();
+
+    // Opens a topic through the contents tree, as a student's click does, and
+    // waits until the window manager has made it the active child.
+    TopicWindow& openTopic(int nodeIndex);
+    // The same for a topic drawn by the topic template.
+    TopicForm& openTopicForm(int nodeIndex);
 
     // The child window in front inside the main window (nullptr: none).
     static QMdiSubWindow* frontChild();

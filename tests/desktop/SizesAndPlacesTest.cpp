@@ -26,15 +26,6 @@ namespace {
 
 class SizesAndPlacesTest : public DesktopTest {
 protected:
-    TopicForm& openTopic(int nodeIndex)
-    {
-        BrelmarkTreeIndex::instance().TreeView1_NodeClick(nodeIndex);
-        auto* topic = dynamic_cast<TopicForm*>(Shared.CurrentForm);
-        EXPECT_NE(topic, nullptr);
-        EXPECT_TRUE(waitFor([&] { return activeChild() == topic->frame(); }));
-        settle();
-        return *topic;
-    }
     // The window that the window manager has made `widget`'s owner.
     unsigned long owner(QWidget* widget)
     {
@@ -75,7 +66,7 @@ TEST_F(SizesAndPlacesTest, EveryWindowOpensAtAReadableSize)
 TEST_F(SizesAndPlacesTest, TheEntryWindowOpensBesideItsPromptOwnedAndFixed)
 {
     MDIForm1& main = startUp();
-    TopicForm& topic = openTopic(37);
+    TopicForm& topic = openTopicForm(37);
     QWidget* prompt = &(*topic.SelectButton())(0);
     ASSERT_TRUE(prompt->isVisible());
     QTest::mouseClick(prompt, Qt::LeftButton);
@@ -150,10 +141,10 @@ TEST_F(SizesAndPlacesTest, TheAboutBoxHasACaptionOfItsOwnAndStaysAboveTheMainWin
 TEST_F(SizesAndPlacesTest, SteppingFromAMaximisedWindowOpensTheTopicMaximised)
 {
     MDIForm1& main = startUp();
-    TopicForm& first = openTopic(37);
+    TopicForm& first = openTopicForm(37);
     first.frame()->showMaximized();
     settle();
-    TopicForm& second = openTopic(52);
+    TopicForm& second = openTopicForm(52);
     ASSERT_NE(&first, &second);
     auto* sub = qobject_cast<QMdiSubWindow*>(second.frame());
     ASSERT_NE(sub, nullptr);
@@ -169,7 +160,7 @@ TEST_F(SizesAndPlacesTest, SteppingFromAMaximisedWindowOpensTheTopicMaximised)
 TEST_F(SizesAndPlacesTest, EveryWindowShowsTheProgramsIcon)
 {
     MDIForm1& main = startUp();
-    openTopic(37);
+    openTopicForm(37);
     main.CasWindows_Click(4);
     settle();
     const QImage expected = programIcon().pixmap(16).toImage();

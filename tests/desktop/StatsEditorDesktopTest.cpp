@@ -46,11 +46,7 @@ protected:
 TEST_F(StatsEditorDesktopTest, TheStudentsClicksMakeItTheCurrentWindowCentredInTheMainWindow)
 {
     MDIForm1& main = startUp();
-    BrelmarkTreeIndex::instance().TreeView1_NodeClick(37); // Number Systems: Addition
-    TopicWindow* topic = Shared.CurrentForm;
-    ASSERT_NE(topic, nullptr);
-    ASSERT_TRUE(waitFor([&] { return activeChild() == topic->frame(); }));
-    settle();
+    TopicWindow* topic = &openTopic(37); // Number Systems: Addition
 
     main.editor_Click(4);
     StatsEditor& editor = StatsEditor::instance();

@@ -18,16 +18,6 @@ namespace {
 
 class WindowOrderTest : public DesktopTest {
 protected:
-    // Opens a topic through the contents tree, as a student's click does.
-    TopicWindow& openTopic(int nodeIndex)
-    {
-        BrelmarkTreeIndex::instance().TreeView1_NodeClick(nodeIndex);
-        TopicWindow* topic = Shared.CurrentForm;
-        EXPECT_NE(topic, nullptr);
-        EXPECT_TRUE(waitFor([&] { return activeChild() == topic->frame(); }));
-        settle();
-        return *topic;
-    }
     void showNotes()
     {
         MDIForm1::instance().Toolbar1_ButtonClick(3);

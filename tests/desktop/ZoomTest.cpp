@@ -17,15 +17,6 @@ namespace {
 
 class ZoomTest : public DesktopTest {
 protected:
-    TopicForm& openTopic(int nodeIndex)
-    {
-        BrelmarkTreeIndex::instance().TreeView1_NodeClick(nodeIndex);
-        auto* topic = dynamic_cast<TopicForm*>(Shared.CurrentForm);
-        EXPECT_NE(topic, nullptr);
-        EXPECT_TRUE(waitFor([&] { return activeChild() == topic->frame(); }));
-        settle();
-        return *topic;
-    }
     void press(int button)
     {
         MDIForm1::instance().Toolbar1_ButtonClick(button);
@@ -50,7 +41,7 @@ void expectWholeCaption(vb::Panel3D& panel, const char* when)
 TEST_F(ZoomTest, TheTitlePanelShowsTheWholeCaptionAtEveryZoom)
 {
     startUp();
-    TopicForm& topic = openTopic(37);
+    TopicForm& topic = openTopicForm(37);
     expectWholeCaption(*topic.SSPanel1(), "normal size");
     press(7);
     expectWholeCaption(*topic.SSPanel1(), "zoom 2");
@@ -61,7 +52,7 @@ TEST_F(ZoomTest, TheTitlePanelShowsTheWholeCaptionAtEveryZoom)
 TEST_F(ZoomTest, PrintingAndCopyingLeaveTheZoomedWindowAsItWas)
 {
     startUp();
-    TopicForm& topic = openTopic(37);
+    TopicForm& topic = openTopicForm(37);
     press(7);
     ASSERT_EQ(Shared.DisplayZoom, 2.0f);
     vb::PictureBox& picture = *topic.Picture1();
