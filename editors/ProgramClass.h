@@ -4,6 +4,7 @@
 // pane, Clear empties it. There is one for the whole program; the window that
 // shows the run pane points its sinks at the pane.
 
+#include "platform/script/ScriptError.h"
 #include "platform/script/ScriptObject.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ public:
     // beyond ends the program with outputLimitDescription.
     static constexpr qsizetype defaultOutputLimit = 1 << 20;
     static QString outputLimitDescription();
-    static constexpr int outputLimitNumber = 10004;
+    static constexpr int outputLimitNumber = int(vb::ScriptErrorNumber::StoppedByHost);
 
     using AppendSink = std::function<void(const QString& appended)>;
     using ClearSink = std::function<void()>;

@@ -51,6 +51,7 @@ constexpr ErrorText errorTexts[] = {
     { ScriptErrorNumber::StoppedTooLong, "Program stopped: it ran too long (is there an endless loop?)" },
     { ScriptErrorNumber::StoppedByUser, "Program stopped by the student" },
     { ScriptErrorNumber::EngineBusy, "The script engine is busy running a program" },
+    { ScriptErrorNumber::StoppedByHost, "Program stopped" },
 };
 
 QString describe(ScriptErrorNumber number, const QString& detail)

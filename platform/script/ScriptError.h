@@ -51,6 +51,8 @@ enum class ScriptErrorNumber : int {
     StoppedTooLong = 10001,
     StoppedByUser = 10002,
     EngineBusy = 10003,
+    // A host object ended the program with a description of its own.
+    StoppedByHost = 10004,
 };
 
 QString scriptErrorDescription(ScriptErrorNumber number);
