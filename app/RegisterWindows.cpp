@@ -19,6 +19,7 @@
 #include "topics/graphs/Graphing.h"
 #include "topics/graphs/SlopeTranslation.h"
 #include "topics/graphs/Vectors.h"
+#include "topics/hardware/ComputerHardware.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/NumberTypes.h"
@@ -64,6 +65,7 @@ void registerWindows()
     registerTopicWindow<CurvesAngleConversion>();
     registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
+    registerTopicWindow<ComputerHardware>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -36,6 +36,32 @@ QString signedText(float value)
     return vb::Str(finite(value));
 }
 
+QString signedText(double value)
+{
+    if (!std::isfinite(value))
+        throw vb::VbError(vb::Overflow);
+    return vb::Str(value);
+}
+
+namespace {
+QString withoutLeadingBlank(QString text)
+{
+    if (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    return text;
+}
+} // namespace
+
+QString unspacedText(float value)
+{
+    return withoutLeadingBlank(signedText(value));
+}
+
+QString unspacedText(double value)
+{
+    return withoutLeadingBlank(signedText(value));
+}
+
 std::optional<QString> textOf(std::optional<float> value, QString (*convert)(float))
 {
     if (!value)

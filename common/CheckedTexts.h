@@ -19,8 +19,14 @@ QString numberText(float value);
 QString resultText(float value);
 // The plain conversion: a minus sign before a negative number, nothing before others.
 QString plainText(float value);
-// The signed conversion: a blank before a number that is not negative.
+// The signed conversion: a blank before a number that is not negative, no 0
+// before the point (" .5"), 7 significant digits for a Single and 15 for a
+// Double, the exponent form beyond them.
 QString signedText(float value);
+QString signedText(double value);
+// The same without the blank before a number that is not negative (".5").
+QString unspacedText(float value);
+QString unspacedText(double value);
 
 // The text a computation gives, or none where it fails with the old runtime's
 // error (a division by zero, a value beyond its type): a row naming a value

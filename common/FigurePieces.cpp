@@ -22,6 +22,9 @@ void drawPieces(int16_t X, int16_t Y, std::span<const FigurePiece> pieces)
         case PieceKind::WideLine:
             DrawBox(12, x, y, BoxRelative, p.w, p.h, p.colour, QString());
             break;
+        case PieceKind::DottedLine:
+            DrawBox(2, x, y, BoxRelative, p.w, p.h, p.colour, QString());
+            break;
         case PieceKind::Dot:
             DrawDot(x, y, p.colour);
             break;

@@ -17,6 +17,7 @@ enum class PieceKind {
     Outline, // box outline ("B")
     Line, // line from (x, y) by (w, h)
     WideLine, // the same, two pixels wide
+    DottedLine, // the same, dotted
     Dot, // disc of radius 3 at (x, y)
     SmallDot, // disc of radius 2 at (x, y)
 };

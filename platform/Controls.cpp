@@ -1,9 +1,12 @@
 #include "platform/Controls.h"
 
+#include "platform/TypedKeys.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vb {
 
@@ -44,13 +47,7 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    int code = 0;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        code = 13;
-    else if (event->key() == Qt::Key_Backspace)
-        code = 8;
-    else if (!event->text().isEmpty() && event->text()[0].unicode() >= 32 && event->text()[0].unicode() < 256)
-        code = event->text()[0].unicode();
+    int code = typedCharacterCode(*event);
     if (code == 0) { // navigation and other keys pass untouched
         QLineEdit::keyPressEvent(event);
         return;
@@ -152,6 +149,23 @@ void SpinButton::clickDown()
     down_->click();
 }
 
+namespace {
+bool manualTicksOn = false;
+// Asked-for intervals below this tick at this rate: a scan that asks for 2 ms
+// then runs at the pace the old platform's timer allowed.
+constexpr int ShortestRealInterval = 15;
+} // namespace
+
+void Timer::setManualTicks(bool on)
+{
+    manualTicksOn = on;
+}
+
+bool Timer::manualTicks()
+{
+    return manualTicksOn;
+}
+
 Timer::Timer(QObject* parent)
     : QObject(parent)
 {
@@ -173,13 +187,23 @@ void Timer::setEnabled(bool enabled)
 void Timer::restart()
 {
     timer_.stop();
-    if (enabled_ && interval_ > 0)
-        timer_.start(interval_);
+    if (enabled_ && interval_ > 0 && !manualTicksOn)
+        timer_.start(std::max(interval_, ShortestRealInterval));
 }
 
 void Timer::fire()
 {
     guardEvent(Tick);
+}
+
+int Timer::fireWhileEnabled(int times)
+{
+    // The handler may unload the window, and the timer with it.
+    QPointer<Timer> self(this);
+    int fired = 0;
+    for (; fired < times && self && enabled_; ++fired)
+        fire();
+    return fired;
 }
 
 } // namespace vb

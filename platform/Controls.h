@@ -8,6 +8,7 @@
 // - TextBox: KeyPress can refuse (set 0) or replace a typed character before it
 //   is inserted; Change runs on every change of the text.
 // - Timer: a tick handler that tests fire by hand.
+// - Slider (platform/Slider.h), keys typed into a picture (PictureBox).
 
 #include "platform/vbrt.h"
 
@@ -118,16 +119,24 @@ public:
     void setValue(int v) { setChecked(v != 0); }
 };
 
+// A running timer ticks no faster than every 15 ms, whatever shorter
+// Interval it reports. In the manual mode (tests, picture tools) enabling a
+// timer only records it: no tick comes but those fired by hand.
 class Timer : public QObject {
     Q_OBJECT
 public:
     explicit Timer(QObject* parent = nullptr);
+    static void setManualTicks(bool on);
+    static bool manualTicks();
     int Interval() const { return interval_; }
     void setInterval(int ms);
     bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Runs the tick handler now, as an elapsed interval would.
     void fire();
+    // Up to `times` ticks, each only while the timer is still enabled (and
+    // still there), as real ticks would come; returns how many ran.
+    int fireWhileEnabled(int times);
     std::function<void()> Tick;
 
 private:

@@ -1,7 +1,9 @@
 #include "platform/PictureBox.h"
 
+#include "platform/TypedKeys.h"
 #include "platform/vbrt.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QStringList>
@@ -112,6 +114,7 @@ PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 PictureBox::~PictureBox()
@@ -615,6 +618,16 @@ void PictureBox::paintEvent(QPaintEvent* event)
 void PictureBox::resizeEvent(QResizeEvent*)
 {
     syncImageSize();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    int code = event->key() == Qt::Key_Escape ? 27 : typedCharacterCode(*event);
+    if (code == 0 || !KeyPress) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    guardEvent([&] { KeyPress(code); });
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

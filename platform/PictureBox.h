@@ -216,7 +216,15 @@ public:
     std::function<void()> Click;
     std::function<void()> DblClick;
 
+    // Typed keys: the picture takes the keyboard focus when clicked or by
+    // SetFocus, and raises KeyPress with the character code of a key that
+    // gives one (platform/TypedKeys.h, with Escape as 27), behind the event
+    // boundary. Other keys raise nothing.
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    std::function<void(int& keyAscii)> KeyPress;
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

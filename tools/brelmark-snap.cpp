@@ -2,7 +2,8 @@
 // optionally enters values for its prompts as a student would, and saves the
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
-//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--keys TEXT] [--ticks N] [--toolbar N ...]
+//                 [--out FOLDER]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
 //                 [--check BOX ...] [--action TEXT ...] [--sample K]
 //                 [--out FOLDER]
@@ -13,6 +14,10 @@
 // VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
 // clicks the extra button N (screens, modes), in order; each --toolbar N then
 // presses main-toolbar button N (4 shows the calculations, 7 zooms in).
+// --keys TEXT then types TEXT into the picture key by key (\r stands for
+// Enter, \b for Backspace, \e for Escape), and --ticks N fires every running
+// timer of the window N times. Timers never tick by themselves here, so the
+// picture does not depend on how long the tool took.
 // Message boxes are printed and answered with OK.
 //
 // --window NAME opens a window that is no topic of the contents (an editor,
@@ -158,6 +163,38 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
         typeIntoValueEntry(step.text);
 }
 
+// Types TEXT into the picture as keys; the escapes \r, \b and \e are Enter,
+// Backspace and Escape.
+void typeIntoPicture(QWidget* picture, const QString& text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        int key = 0;
+        QString typed(text.at(i));
+        if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size()) {
+            const QChar escape = text.at(++i);
+            key = escape == QLatin1Char('r') ? Qt::Key_Return
+                : escape == QLatin1Char('b') ? Qt::Key_Backspace
+                : escape == QLatin1Char('e') ? Qt::Key_Escape
+                                             : 0;
+            typed = key == Qt::Key_Return  ? QStringLiteral("\r")
+                : key == Qt::Key_Backspace ? QStringLiteral("\b")
+                : key == Qt::Key_Escape    ? QStringLiteral("\x1b")
+                                           : QString(escape);
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+        QApplication::sendEvent(picture, &press);
+        settle();
+    }
+}
+
+// Every timer of the window that runs, fired `ticks` times while it still runs.
+void fireTimers(vb::Window& window, int ticks)
+{
+    for (vb::Timer* timer : window.form()->findChildren<vb::Timer*>())
+        timer->fireWhileEnabled(ticks);
+    settle();
+}
+
 bool save(const QImage& image, const QString& path)
 {
     if (image.isNull() || !image.save(path)) {
@@ -194,6 +231,18 @@ int main(int argc, char** argv)
          at = int(args.indexOf(QStringLiteral("--click")))) {
         clicks << args.at(at + 1).toInt();
         args.remove(at, 2);
+    }
+    QString keys;
+    const int keysAt = int(args.indexOf(QStringLiteral("--keys")));
+    if (keysAt >= 0 && keysAt + 1 < args.size()) {
+        keys = args.at(keysAt + 1);
+        args.remove(keysAt, 2);
+    }
+    int ticks = 0;
+    const int ticksAt = int(args.indexOf(QStringLiteral("--ticks")));
+    if (ticksAt >= 0 && ticksAt + 1 < args.size()) {
+        ticks = args.at(ticksAt + 1).toInt();
+        args.remove(ticksAt, 2);
     }
     QList<int> toolbar;
     for (int at = int(args.indexOf(QStringLiteral("--toolbar"))); at >= 0 && at + 1 < args.size();
@@ -240,7 +289,8 @@ int main(int argc, char** argv)
     const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
         std::fprintf(stderr,
-            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
+            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--keys TEXT] [--ticks N] [--toolbar N "
+            "...] [--out FOLDER]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
             "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
         return 2;
@@ -256,6 +306,7 @@ int main(int argc, char** argv)
         return int(vb::vbOK);
     });
     vb::installFontSubstitutes();
+    vb::Timer::setManualTicks(true);
     registerWindows();
 
     MDIForm1& main = MDIForm1::instance();
@@ -331,6 +382,10 @@ int main(int argc, char** argv)
         buttons->get(n)->click();
         settle();
     }
+    if (!keys.isEmpty() && window->Picture1())
+        typeIntoPicture(window->Picture1(), keys);
+    if (ticks > 0)
+        fireTimers(*window, ticks);
     for (int n : toolbar) {
         main.Toolbar1_ButtonClick(n);
         settle();

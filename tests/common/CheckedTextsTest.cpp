@@ -34,6 +34,32 @@ TEST(CheckedTextsTest, TheFourConversions)
     }
 }
 
+TEST(CheckedTextsTest, SpacedAndUnspacedTextsOfSinglesAndDoubles)
+{
+    const struct {
+        double value;
+        const char* singleSpaced;
+        const char* doubleSpaced;
+    } cases[] = {
+        { 0.5, " .5", " .5" },
+        { -0.25, "-.25", "-.25" },
+        { 35000000, " 3.5E+07", " 35000000" },
+        { 1.0 / 3.0, " .3333333", " .333333333333333" },
+        { 0, " 0", " 0" },
+        { 1e16, " 1E+16", " 1E+16" },
+    };
+    for (const auto& c : cases) {
+        const QString single = QString::fromUtf8(c.singleSpaced);
+        const QString twice = QString::fromUtf8(c.doubleSpaced);
+        EXPECT_EQ(checked::signedText(float(c.value)), single) << c.value;
+        EXPECT_EQ(checked::signedText(c.value), twice) << c.value;
+        EXPECT_EQ(checked::unspacedText(float(c.value)), single.trimmed()) << c.value;
+        EXPECT_EQ(checked::unspacedText(c.value), twice.trimmed()) << c.value;
+    }
+    EXPECT_THROW(checked::signedText(std::numeric_limits<double>::infinity()), vb::VbError);
+    EXPECT_THROW(checked::unspacedText(std::numeric_limits<double>::quiet_NaN()), vb::VbError);
+}
+
 TEST(CheckedTextsTest, NoFiniteNumberIsTheOverflowError)
 {
     const float refused[] = { std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),

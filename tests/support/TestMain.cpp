@@ -1,6 +1,8 @@
 // Test main: an offscreen QApplication, the Fusion style (so frame sizes are
 // the same everywhere), message boxes that answer at once, and a test that
-// fails on any warning printed while it ran.
+// fails on any warning printed while it ran. Timers tick only when a test
+// fires them.
+#include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/RuntimeFolder.h"
 #include "tests/support/MessageCheck.h"
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     vb::installFontSubstitutes();
+    vb::Timer::setManualTicks(true);
     setUpTestRun();
     const int result = RUN_ALL_TESTS();
     tearDownTestRun();

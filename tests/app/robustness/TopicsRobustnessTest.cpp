@@ -14,7 +14,9 @@
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/TopicWindow.h"
+#include "platform/PictureBox.h"
 #include "platform/Printer.h"
+#include "platform/Slider.h"
 #include "platform/Window.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsTree.h"
@@ -189,6 +191,53 @@ protected:
         }
     }
 
+    // The other inputs of the windows that have them: keys typed into the
+    // picture, sliders at their ends, running timers fired by hand, presses
+    // on the picture, spin-button arrows clicked past any bound.
+    void useOtherInputs(TopicWindow& window)
+    {
+        vb::PictureBox* picture = window.Picture1();
+        if (picture && picture->KeyPress) {
+            for (int code : { 0, 8, 13, 27, 65, 255 }) {
+                int key = code;
+                vb::guardEvent([&] { picture->KeyPress(key); });
+                check(window, QStringLiteral("key %1 typed into the picture").arg(code));
+            }
+        }
+        const auto sliders = window.form()->findChildren<vb::Slider*>();
+        for (int i = 0; i < int(sliders.size()); ++i) {
+            if (!sliders[i]->isVisibleTo(window.form()))
+                continue;
+            for (int value : { 0, 255 }) {
+                sliders[i]->setValue(value);
+                check(window, QStringLiteral("slider %1 at %2").arg(i).arg(value));
+            }
+        }
+        for (vb::Timer* timer : window.form()->findChildren<vb::Timer*>()) {
+            if (timer->fireWhileEnabled(3) > 0)
+                check(window, QStringLiteral("timer %1 fired").arg(timer->objectName()));
+        }
+        if (picture && picture->isVisibleTo(window.form())) {
+            const QRect area = picture->rect();
+            for (QPoint at :
+                { area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(), area.center() }) {
+                QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, at);
+                check(window, QStringLiteral("press on the picture at %1, %2").arg(at.x()).arg(at.y()));
+            }
+        }
+        const auto spins = window.form()->findChildren<vb::SpinButton*>();
+        for (int i = 0; i < int(spins.size()); ++i) {
+            if (!spins[i]->isVisibleTo(window.form()))
+                continue;
+            for (int n = 0; n < 40; ++n)
+                spins[i]->clickUp();
+            check(window, QStringLiteral("spin button %1 up past its bound").arg(i));
+            for (int n = 0; n < 80; ++n)
+                spins[i]->clickDown();
+            check(window, QStringLiteral("spin button %1 down past its bound").arg(i));
+        }
+    }
+
     // Every shown prompt: its share of the texts by the accepting roads, and
     // one entry cancelled, which must change nothing.
     void enterValues(TopicWindow& window, int& ordinal)
@@ -268,6 +317,7 @@ TEST_P(TopicsRobustnessTest, EveryRoadLeavesEverySubTopicSound)
         check(*window, QStringLiteral("opened"));
 
         clickExtras(*window, QStringLiteral("before values"));
+        useOtherInputs(*window);
         enterValues(*window, ordinal);
         clickExtras(*window, QStringLiteral("after values"));
         check(*window, QStringLiteral("after the values"));
