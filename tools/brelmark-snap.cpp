@@ -14,7 +14,7 @@
 // VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
 // clicks the extra button N (screens, modes), in order; each --toolbar N then
 // presses main-toolbar button N (4 shows the calculations, 7 zooms in).
-// --keys TEXT then types TEXT into the picture key by key (\r stands for
+// After them --keys TEXT types TEXT into the picture key by key (\r stands for
 // Enter, \b for Backspace, \e for Escape), and --ticks N fires every running
 // timer of the window N times. Timers never tick by themselves here, so the
 // picture does not depend on how long the tool took.
@@ -382,14 +382,14 @@ int main(int argc, char** argv)
         buttons->get(n)->click();
         settle();
     }
-    if (!keys.isEmpty() && window->Picture1())
-        typeIntoPicture(window->Picture1(), keys);
-    if (ticks > 0)
-        fireTimers(*window, ticks);
     for (int n : toolbar) {
         main.Toolbar1_ButtonClick(n);
         settle();
     }
+    if (!keys.isEmpty() && window->Picture1())
+        typeIntoPicture(window->Picture1(), keys);
+    if (ticks > 0)
+        fireTimers(*window, ticks);
 
     std::printf("%s\n", qPrintable(window->Caption()));
     const QString stem = outDir + QStringLiteral("/topic-%1").arg(index);
