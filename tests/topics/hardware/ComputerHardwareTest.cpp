@@ -69,6 +69,48 @@ TEST_F(HardwareTest, DiskSubTopicShowsItsSixPromptsAndLeavingItHidesThem)
     }
 }
 
+struct DiskEntryCase {
+    int prompt;
+    const char* typed;
+    float held;
+    const char* label;
+    bool limited; // the range message was shown
+};
+
+class DiskEntryTest : public HardwareTest, public ::testing::WithParamInterface<DiskEntryCase> { };
+
+TEST_P(DiskEntryTest, ValuesAreTakenAsMagnitudesAndCutToTheirLimits)
+{
+    const DiskEntryCase& c = GetParam();
+    ComputerHardware& window = open(7);
+    float* fields[] = { &window.DiskRotationSpeed, &window.DiskSeekTime, &window.DiskSurfaces, &window.DiskSectors,
+        &window.DiskTracks, &window.DiskBytesPerSector };
+    typeValue(window, c.prompt, QString::fromLatin1(c.typed));
+    EXPECT_FLOAT_EQ(*fields[c.prompt], c.held);
+    EXPECT_EQ(label(window, c.prompt), QString::fromUtf8(c.label));
+    EXPECT_EQ(messages.messages().size(), c.limited ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prompts, DiskEntryTest,
+    ::testing::Values(DiskEntryCase { 0, "12000", 10000, "10000", true },
+        DiskEntryCase { 0, "-3000", 3000, "3000", false }, DiskEntryCase { 1, "2", 1, "1000ms", true },
+        DiskEntryCase { 2, "13", 12, "12", true }, DiskEntryCase { 3, "150", 100, "100", true },
+        DiskEntryCase { 4, "600", 500, "500", true }, DiskEntryCase { 5, "2000000", 1000000, "1Mbytes", true },
+        DiskEntryCase { 3, "-7", 7, "7", false }));
+
+TEST_F(HardwareTest, EverySetUpGivesTheDiskValuesTheirDefaults)
+{
+    ComputerHardware& window = open(7);
+    EXPECT_EQ(label(window, 0), QStringLiteral("2400"));
+    EXPECT_EQ(label(window, 1), QStringLiteral("50ms"));
+    EXPECT_EQ(label(window, 5), QStringLiteral("512bytes"));
+    typeValue(window, 2, QStringLiteral("4"));
+    open(0);
+    EXPECT_FLOAT_EQ(window.DiskSurfaces, 10);
+    open(7);
+    EXPECT_EQ(label(window, 2), QStringLiteral("10"));
+}
+
 TEST_F(HardwareTest, CaptionsAndToolTips)
 {
     ComputerHardware& window = open(0);
