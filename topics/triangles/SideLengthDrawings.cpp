@@ -11,6 +11,9 @@
 
 namespace {
 
+// The prompt of the angle ø, below which its value label stands.
+constexpr int AnglePrompt = 1;
+
 // One side found from another side and the angle, by one function.
 struct SideFromAngle {
     const char* givenName; // "hypotenuse"
@@ -106,6 +109,8 @@ void drawSideFromAngle(TriangleRatios& w, const SideFromAngle& row)
     printLine(
         30, 70, [&] { return result + QStringLiteral(" = ") + lengthText(w.*row.result); }, row.resultColour, 8, true);
     vb::skip(DrawRightTriangle, w, row.colour);
+    // The angle the figure was worked with, which the working below uses too.
+    w.showDrawnValue(AnglePrompt, angleText(w.Angle));
     printLine(
         420, 340,
         [&] {

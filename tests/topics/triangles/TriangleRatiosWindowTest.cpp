@@ -3,6 +3,7 @@
 // the notes, the equation-editor button and a click on the picture.
 #include "tests/support/TopicTestSupport.h"
 
+#include "common/NumberTexts.h"
 #include "editors/EquationEditor.h"
 #include "platform/PictureBox.h"
 #include "topics/triangles/TriangleRatios.h"
@@ -32,8 +33,9 @@ TEST_F(TriangleRatiosWindowTest, EachSubTopicShowsItsTwoPromptsAndTheEditorButto
         { 1, "TRIANGLE RATIOS:   Sine", { "opposite", "hypotenuse" }, { "3cm", "5cm" }, { "Length.", "Length." } },
         { 2, "TRIANGLE RATIOS:   Cosine", { "adjacent", "hypotenuse" }, { "4cm", "5cm" }, { "Length.", "Length." } },
         { 3, "TRIANGLE RATIOS:   Tangent", { "opposite", "adjacent" }, { "3cm", "4cm" }, { "Length.", "Length." } },
+        // The figure's angle, worked again from its legs, is a little short of 60.
         { 4, "TRIANGLE RATIOS:   Find Length of Opposite Side using Sin.", { "hypotenuse", "angle ø" },
-            { "5cm", " 60°" }, { "Length.", "Positive Angle." } },
+            { "5cm", "60.00°" }, { "Length.", "Positive Angle." } },
         { 5, "TRIANGLE RATIOS:   Find Length of Adjacent Side using Cos.", { "hypotenuse", "angle ø" },
             { "5cm", " 60°" }, { "Length.", "Positive Angle." } },
         { 6, "TRIANGLE RATIOS:   Find Length of Opposite side using Tan.", { "adjacent", "angle ø" }, { "4cm", " 60°" },
@@ -71,7 +73,7 @@ struct EntryCase {
     float TriangleRatios::*field;
     float stored;
     QString message; // empty: no box
-    QString label; // the typed text, unless the value held differs
+    QString label; // the typed text, unless the value held or drawn differs
 };
 
 TEST_F(TriangleRatiosWindowTest, EntriesAreTakenAsMagnitudesAndKeptInRange)
@@ -86,14 +88,14 @@ TEST_F(TriangleRatiosWindowTest, EntriesAreTakenAsMagnitudesAndKeptInRange)
         { 2, 0, "9", &TriangleRatios::Adjacent, 5, restricted + "5cm", "5cm" },
         { 2, 1, "1", &TriangleRatios::Hypotenuse, 4, greater + "4cm", "4cm" },
         { 4, 1, "120", &TriangleRatios::Angle, 90, restricted + " 90°", " 90°" },
-        { 5, 1, "90", &TriangleRatios::Angle, 90, {}, "90" },
+        { 5, 1, "90", &TriangleRatios::Angle, 90, {}, " 90°" },
         { 6, 1, "91", &TriangleRatios::Angle, 90, restricted + " 90°", " 90°" },
         { 7, 1, "80", &TriangleRatios::Angle, 75, restricted + " 75°", " 75°" },
         { 7, 1, "75", &TriangleRatios::Angle, 75, {}, "75" },
         // Any sign typed is dropped, without a box.
         { 0, 1, "-4", &TriangleRatios::Adjacent, 4, {}, "4cm" },
         { 1, 1, "-4", &TriangleRatios::Hypotenuse, 4, {}, "4cm" },
-        { 4, 1, "-30", &TriangleRatios::Angle, 30, {}, " 30°" },
+        { 4, 1, "-30", &TriangleRatios::Angle, 30, {}, "30.00°" },
         { 7, 0, "-4", &TriangleRatios::Radius, 4, {}, "4cm" },
         { 3, 0, "250", &TriangleRatios::Opposite, 250, {}, "250" },
     };
@@ -130,8 +132,8 @@ TEST_F(TriangleRatiosWindowTest, EveryChangeOfSubTopicBringsBackTheFiveValues)
     EXPECT_EQ(w().Hypotenuse, 5);
     EXPECT_EQ(w().Radius, 80);
     EXPECT_EQ(label(w(), 0), QStringLiteral("3cm"));
-    openSubTopic(w(), 4);
-    EXPECT_EQ(w().Hypotenuse, 5);
+    openSubTopic(w(), 6);
+    EXPECT_EQ(w().Adjacent, 4);
     EXPECT_EQ(label(w(), 1), QStringLiteral(" 60°"));
 }
 
@@ -154,6 +156,22 @@ TEST_F(TriangleRatiosWindowTest, AnEntryNotMadeLeavesTheNextSetUpItsValues)
         if (InputForm::instance().isLoaded())
             InputForm::instance().Unload();
     }
+}
+
+// The figure works the angle again from its legs: the label shows the angle
+// the working used.
+TEST_F(TriangleRatiosWindowTest, TheAngleLabelShowsTheAngleTheFigureWasWorkedWith)
+{
+    openSubTopic(w(), 5);
+    typeValue(w(), 0, QStringLiteral("0"));
+    EXPECT_EQ(w().Angle, 90);
+    EXPECT_EQ(label(w(), 1), QStringLiteral(" 90°"));
+    openSubTopic(w(), 4);
+    typeValue(w(), 1, QStringLiteral("45"));
+    QString held;
+    FormatAngle(w().Angle, held);
+    EXPECT_EQ(label(w(), 1), held);
+    EXPECT_NEAR(w().Angle, 45, 1e-4);
 }
 
 TEST_F(TriangleRatiosWindowTest, NotesFollowTheSubTopicAndItsCaption)
