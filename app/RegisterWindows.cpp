@@ -28,6 +28,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/triangles/TriangleRatios.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void registerWindows()
     registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
+    registerTopicWindow<TriangleRatios>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

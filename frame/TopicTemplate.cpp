@@ -213,11 +213,16 @@ void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
         Shared.ToolbarFlagPrint = *subTopic.printFlag;
     if (subTopic.copyFlag)
         Shared.ToolbarFlagCopy = *subTopic.copyFlag;
+    // A prompt clicked and its entry cancelled leaves SuppressInput clear: the
+    // set-up's own label texts are still never read back as entries.
+    const bool suppressed = Shared.SuppressInput;
+    Shared.SuppressInput = true;
     for (int i = 0; i < int(subTopic.prompts.size()); ++i) {
         const PromptSpec& prompt = subTopic.prompts[size_t(i)];
         vb::skip([&] { (*SelectButton())(i).setCaption(prompt.caption()); });
         vb::skip([&] { (*InputLabel())(i).setCaption(labelText(prompt)); });
     }
+    Shared.SuppressInput = suppressed;
     Shared.LastInput = int16_t(int(subTopic.prompts.size()) - 1);
 }
 

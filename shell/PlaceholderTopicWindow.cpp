@@ -98,7 +98,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
-        QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
         QStringLiteral("DataAnalysis"),
         QStringLiteral("DataStructures"),

@@ -1,0 +1,165 @@
+#include "common/Arithmetic.h"
+#include "common/Drawing.h"
+#include "common/FormulaText.h"
+#include "common/MarksAndMeasures.h"
+#include "common/SharedState.h"
+#include "common/Signs.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "topics/triangles/TriangleArithmetic.h"
+#include "topics/triangles/TriangleRatios.h"
+#include "topics/triangles/TriangleRatiosDrawings.h"
+#include "topics/triangles/TriangleTexts.h"
+
+#include <QPointF>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// "x²"
+QString squareOf(const QString& x)
+{
+    return x + Symbol::Squared;
+}
+
+// The formulas and roots at the right, one row per side.
+struct PythagorasSide {
+    const char* name; // "a"
+    const char* first; // "c"
+    const char* sign; // " - "
+    const char* second; // "b"
+    int32_t colour;
+};
+
+constexpr std::array<PythagorasSide, 3> PythagorasSides { {
+    { "a", "c", " - ", "b", 12 },
+    { "b", "c", " - ", "a", 2 },
+    { "c", "a", " + ", "b", 9 },
+} };
+
+constexpr triangles::ExampleLine PythagorasExample[] = {
+    { 220, "Example.", true },
+    { 240, "a = 1.25cm : b = 2.6cm" },
+    { 265, "Equation Editor.", true },
+    { 285, "Sqr(a^2 + b^2)" },
+};
+
+QPointF roundedCurrentPoint()
+{
+    const vb::PictureBox* picture = Shared.CurrentPicture;
+    return QPointF(vb::CInt(picture->CurrentX()), vb::CInt(picture->CurrentY()));
+}
+
+} // namespace
+
+void DrawPythagoreanTheorem(TriangleRatios& w)
+{
+    using namespace triangles;
+    printLine(
+        30, 25, [&] { return QStringLiteral("opposite = ") + lengthText(w.Opposite); }, 12, 8, true);
+    printLine(
+        30, 45, [&] { return QStringLiteral("adjacent = ") + lengthText(w.Adjacent); }, 2, 8, true);
+    vb::skip([&] { w.Hypotenuse = hypotenuseOfLegs(w.Opposite, w.Adjacent); });
+    printLine(
+        30, 65, [&] { return QStringLiteral("hypotenuse = ") + lengthText(w.Hypotenuse); }, 9, 8, true);
+    // A zero adjacent side stands the triangle on end: the angle is a right angle.
+    if (w.Adjacent == 0)
+        w.Angle = 90;
+    else
+        vb::skip([&] { w.Angle = angleOfLegs(w.Opposite, w.Adjacent); });
+
+    float scale = 0, a = 0, o = 0, h = 0;
+    vb::skip([&] {
+        scale = toSingle(divide(
+            300, std::fabs(double(w.Adjacent)) + std::fabs(double(w.Opposite)) + std::fabs(double(w.Hypotenuse))));
+    });
+    vb::skip([&] { a = toSingle(double(scale) * w.Adjacent); });
+    vb::skip([&] { o = toSingle(double(scale) * w.Opposite); });
+    vb::skip([&] { h = toSingle(double(scale) * w.Hypotenuse); });
+
+    vb::skip(DrawBox, 0, 220, 200, BoxRelative, a, a, 2, QStringLiteral("B"));
+    vb::skip(DrawBox, 0, 220 + a, 200, BoxRelative, o, -o, 12, QStringLiteral("B"));
+    vb::skip(DrawBox, 0, 220 + a, 200, BoxRelative, 0, -o, 12, QString());
+    QPointF top(220, 200), u(220, 200), v(220, 200);
+    vb::skip([&] { top = roundedCurrentPoint(); });
+    vb::skip(DrawBox, 0, top.x(), top.y(), BoxAbsolute, 220, 200, 9, QString());
+    // The square on the hypotenuse: two sides at right angles to it, then the far side.
+    vb::skip([&] { DrawPolarLine(0, top.x(), top.y(), vb::CInt(h), w.Angle + 90, 9, vb::False); });
+    vb::skip([&] { u = roundedCurrentPoint(); });
+    vb::skip([&] { DrawPolarLine(0, 220, 200, vb::CInt(h), w.Angle + 90, 9, vb::False); });
+    vb::skip([&] { v = QPointF(Shared.CurrentPicture->CurrentX(), Shared.CurrentPicture->CurrentY()); });
+    vb::skip(DrawBox, 0, v.x(), v.y(), BoxAbsolute, u.x(), u.y(), 9, QString());
+
+    printLine(
+        vb::CInt(220 + double(a) + 5), vb::CInt(200 - double(o) / 2), [] { return QStringLiteral("opposite"); }, 12);
+    printLine(
+        vb::CInt(220 + double(a) / 2), 205, [] { return QStringLiteral("adjacent"); }, 2);
+    printLine(
+        vb::CInt(220 + double(a) / 4), vb::CInt(200 - double(o) / 2), [] { return QStringLiteral("hypotenuse"); }, 9);
+    printLine(
+        20, 340, [] { return QStringLiteral("The square on the hypotenuse equals the"); }, 0);
+    printLine(
+        20, 355, [] { return QStringLiteral("sum of the squares of the other two sides."); }, 0);
+
+    int y = 40;
+    for (const PythagorasSide& side : PythagorasSides) {
+        printLine(
+            550, y,
+            [&] {
+                return squareOf(QString::fromLatin1(side.name)) + QStringLiteral(" = ")
+                    + squareOf(QString::fromLatin1(side.first)) + QString::fromLatin1(side.sign)
+                    + squareOf(QString::fromLatin1(side.second));
+            },
+            side.colour, 10, true);
+        y += 20;
+    }
+    y = 230;
+    for (const PythagorasSide& side : PythagorasSides) {
+        vb::skip(PrintSquareRoot, 550, y, 10, QString::fromLatin1(side.name), side.colour, vb::True,
+            squareOf(QString::fromLatin1(side.first)) + QString::fromLatin1(side.sign)
+                + squareOf(QString::fromLatin1(side.second)),
+            vb::True);
+        y += 40;
+    }
+    printLine(
+        150, 380, [] { return QStringLiteral("a = opposite"); }, 12, 8, true);
+    printLine(
+        250, 380, [] { return QStringLiteral("b = adjacent"); }, 2, 8, true);
+    printLine(
+        350, 380, [] { return QStringLiteral("c = hypotenuse"); }, 9, 8, true);
+    printExample(PythagorasExample);
+
+    startCalculations(w);
+    const auto sq = [](float value) { return squareOf(resultText(value)); };
+    calculationLine(15, [&] {
+        return QStringLiteral("a") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Hypotenuse) + QStringLiteral(" - ")
+            + sq(w.Adjacent) + QStringLiteral(" = ") + resultText(squared(w.Opposite));
+    });
+    calculationLine(40, [&] {
+        return QStringLiteral("b") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Hypotenuse) + QStringLiteral(" - ")
+            + sq(w.Opposite) + QStringLiteral(" = ") + resultText(squared(w.Adjacent));
+    });
+    calculationLine(65, [&] {
+        return QStringLiteral("c") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Opposite) + QStringLiteral(" + ")
+            + sq(w.Adjacent) + QStringLiteral(" = ") + resultText(squared(w.Hypotenuse));
+    });
+    // Each root of the working, then its value after it.
+    const struct {
+        int y;
+        const char* name;
+        float first, second, result;
+        const char* sign;
+    } roots[] = {
+        { 90, "a", w.Hypotenuse, w.Adjacent, w.Opposite, " - " },
+        { 115, "b", w.Hypotenuse, w.Opposite, w.Adjacent, " - " },
+        { 140, "c", w.Opposite, w.Adjacent, w.Hypotenuse, " + " },
+    };
+    for (const auto& root : roots) {
+        vb::skip([&] {
+            PrintSquareRoot(10, root.y, 8, QString::fromLatin1(root.name), 9, vb::True,
+                sq(root.first) + QString::fromLatin1(root.sign) + sq(root.second), vb::False);
+        });
+        calculationAfter(root.y, [&] { return QStringLiteral(" = ") + resultText(root.result); });
+    }
+}
