@@ -27,6 +27,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/unlisted/ComplexNumbers.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ void registerWindows()
     registerTopicWindow<CurvesAngleConversion>();
     registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
+
+    // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
+    registerTopicWindow<ComplexNumbers>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
