@@ -2,6 +2,7 @@
 
 #include "common/Arithmetic.h"
 #include "common/Drawing.h"
+#include "common/NumberTexts.h"
 #include "platform/vbrt.h"
 
 #include <cmath>
@@ -62,6 +63,13 @@ QString jText(float value)
 {
     QString out;
     FormatJNotation(value, out, vb::True);
+    return out;
+}
+
+QString angleText(float degrees)
+{
+    QString out;
+    FormatAngle(degrees, out);
     return out;
 }
 

@@ -17,6 +17,8 @@
 void FormatJNotation(float Value, QString& Out, int16_t IsImaginary);
 QString realText(float value);
 QString jText(float value);
+// FormatAngle's text: " 45°", "-205°", "115.71°".
+QString angleText(float degrees);
 
 // Atn(j / r) in degrees, in -90 .. 90 (r = 0 is the division-by-zero error).
 float tangentAngle(float r, float j);

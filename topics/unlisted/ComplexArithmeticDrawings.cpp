@@ -10,13 +10,6 @@
 
 namespace {
 
-QString polarAngleText(float degrees)
-{
-    QString out;
-    FormatAngle(degrees, out);
-    return out;
-}
-
 // What tells subtraction from addition: the operation, the colours and the
 // formulas in words.
 struct RectangularOperation {
@@ -137,8 +130,8 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
     const QString at = realText(a), bt = realText(b), art = realText(p.amplitude);
     const QString ra = realText(na.r), ja = jText(na.j), rb = realText(nb.r), jb = jText(nb.j);
     const QString rr = realText(p.rectangular.r), jr = jText(p.rectangular.j);
-    const ValueTexts t { { "At", at }, { "Bt", bt }, { "ARt", art }, { "thA", polarAngleText(thetaA) },
-        { "thB", polarAngleText(thetaB) }, { "thR", polarAngleText(p.angle) }, { "ra", ra }, { "ja", ja }, { "rb", rb },
+    const ValueTexts t { { "At", at }, { "Bt", bt }, { "ARt", art }, { "thA", angleText(thetaA) },
+        { "thB", angleText(thetaB) }, { "thR", angleText(p.angle) }, { "ra", ra }, { "ja", ja }, { "rb", rb },
         { "jb", jb }, { "rR", rr }, { "jR", jr }, { "thAr", realText(thetaA) }, { "thBr", realText(thetaB) },
         { "sign", QString::fromUtf8(op.sign) } };
 

@@ -38,14 +38,7 @@ std::optional<QString> frequencyText(float hertz)
 
 std::optional<QString> resultOf(float value)
 {
-    return checked::textOf([&] { return FormatResult(value); });
-}
-
-QString circuitAngleText(float degrees)
-{
-    QString out;
-    FormatAngle(degrees, out);
-    return out;
+    return checked::textOf([&] { return checked::resultText(value); });
 }
 
 // Draws what needs a text that could be missing, skipped without it.
@@ -68,7 +61,7 @@ void DrawRCSeries(ComplexNumbers& window)
     t.set("F", frequencyText(f))
         .set("Xc", unitText(FormatResistance, w.xc))
         .set("Z", unitText(FormatResistance, w.z))
-        .set("phase", circuitAngleText(w.phase))
+        .set("phase", angleText(w.phase))
         .set("I", iText)
         .set("Vr", vrText)
         .set("Vc", vcText);

@@ -1,4 +1,5 @@
 #include "common/Arithmetic.h"
+#include "common/CheckedTexts.h"
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
 #include "common/NextPosition.h"
@@ -13,24 +14,6 @@
 
 #include <cmath>
 
-namespace {
-
-QString angleText(float degrees)
-{
-    QString out;
-    FormatAngle(degrees, out);
-    return out;
-}
-
-QString roundedNumberText(float value)
-{
-    QString out;
-    FormatNumber(value, out, vb::True);
-    return out;
-}
-
-} // namespace
-
 void DrawPolarToRectangular(ComplexNumbers& window)
 {
     setUpComplexDrawing(window, 148);
@@ -42,9 +25,9 @@ void DrawPolarToRectangular(ComplexNumbers& window)
     const QString rt = realText(n.r);
     const QString jt = jText(n.j);
     ValueTexts t { { "At", at }, { "theta", angleText(theta) }, { "rt", rt }, { "jt", jt },
-        { "An", roundedNumberText(a) } };
-    t.set("cos", roundedNumberText(float(std::cos(double(radians)))));
-    t.set("sin", roundedNumberText(float(std::sin(double(radians)))));
+        { "An", checked::numberText(a) } };
+    t.set("cos", checked::numberText(float(std::cos(double(radians)))));
+    t.set("sin", checked::numberText(float(std::sin(double(radians)))));
 
     DrawComplexAxes();
     printPlacedTexts(
@@ -101,7 +84,7 @@ void DrawRectangularToPolar(ComplexNumbers& window)
     const QString jt = jText(j);
     const QString at = realText(amplitude);
     t.set("rt", rt).set("At", at).set("P", angleText(angle)).set("P0", angleText(uncorrected));
-    t.set("rn", roundedNumberText(r)).set("jn", roundedNumberText(j));
+    t.set("rn", checked::numberText(r)).set("jn", checked::numberText(j));
     // The note after the fraction, and the working's step back into the quadrant.
     QString note, step;
     if (r < 0 && j < 0) {
@@ -138,7 +121,7 @@ void DrawRectangularToPolar(ComplexNumbers& window)
 
     useComplexCalcbox(window);
     vb::skip(PrintSquareRoot, 10, 25, 8, QStringLiteral("Amplitude "), 9, vb::True,
-        roundedNumberText(r) + QStringLiteral("² + ") + roundedNumberText(j) + QStringLiteral("²"), vb::False);
+        checked::numberText(r) + QStringLiteral("² + ") + checked::numberText(j) + QStringLiteral("²"), vb::False);
     printPlacedTexts(
         {
             { .x = 10, .y = 25, .text = "= {At}", .colour = 9, .afterPrevious = true },
