@@ -79,7 +79,8 @@ void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation
 // formulas in words and the working of the amplitude.
 struct PolarOperation {
     bool divide;
-    int32_t first, firstAngle; // rows 2 and 5 with the first phasor; row 3
+    // Colours: a number's amplitude, rectangular form and phasor; its angle.
+    int32_t first, firstAngle;
     int32_t second, secondAngle;
     int32_t result, resultAngle;
     bool ruleBeforeFirstPhasor;

@@ -221,7 +221,8 @@ void DrawCircuitValues(ComplexNumbers& window)
     DrawPhasorFrame();
     printPolarForm(-20, 130, vb::Str(w.z), w.phase, 3, true);
     drawScaledPhasor(FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, realText(zr), jText(zj), 8);
-    // Row 15 alone takes the offset back off the current x after the root.
+    // The root leaves the offset in the current x; the impedance after it alone
+    // takes it back off (the texts after fractions take the current x as it is).
     const auto offsetBack = int16_t(10 - Shared.DrawOffsetX);
     if (w.capacitive) {
         printPlacedTexts(
