@@ -29,6 +29,7 @@
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
 #include "topics/triangles/TriangleRatios.h"
+#include "topics/unlisted/ComplexNumbers.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ void registerWindows()
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
     registerTopicWindow<TriangleRatios>();
+
+    // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
+    registerTopicWindow<ComplexNumbers>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

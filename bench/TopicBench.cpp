@@ -1,6 +1,7 @@
 // Benchmark (plain main, offscreen): start-up time from process start to the
-// main window shown, then every node of the contents opened in turn, timing
-// each topic's set-up (Proc_1, which ends in results) and a further redraw
+// main window shown, then every node of the contents opened in turn, and every
+// sub-topic of the topic windows no contents chapter opens, timing each
+// topic's set-up (Proc_1, which ends in results) and further redraws
 // (results), and the peak memory of the process.
 //
 //   TopicBench [--rounds N]     (N redraws per topic, default 5)
@@ -20,6 +21,7 @@
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsPosition.h"
 #include "shell/MDIForm1.h"
+#include "shell/UnlistedTopicWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +31,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -103,18 +106,13 @@ int main(int argc, char** argv)
         first = ContentsPosition.IndexStart(ContentsPosition.Book);
         last = ContentsPosition.IndexEnd(ContentsPosition.Book);
     });
-    for (int index = first; index <= last; ++index) {
-        bool notTopic = false;
-        BrelmarkTreeIndex::instance().Contents(index, notTopic, true);
-        TopicWindow* window = Shared.CurrentForm;
-        if (notTopic || !window)
-            continue;
-        ++topics;
-        const bool isBuilt = built.contains(window->name());
-        window->ZOrder();
+    // One topic: its set-up (Proc_1, by `open`), then `rounds` redraws; the
+    // built ones are listed with their own figures.
+    const auto timeTopic = [&](TopicWindow* window, const QString& label, bool isBuilt,
+                               const std::function<void()>& open) {
         QElapsedTimer t;
         t.start();
-        window->Proc_1();
+        open();
         rasterise(window);
         const double setUpMs = elapsedMs(t);
         setUp.push_back(setUpMs);
@@ -134,10 +132,28 @@ int main(int argc, char** argv)
         if (isBuilt) {
             const Stats s = stats(thisTopic);
             const size_t drawn = window->Picture1() ? window->Picture1()->log().size() : 0;
-            std::printf("  %3d %-50s set-up %6.2f ms, redraw median %6.2f worst %6.2f ms, %4zu drawing operations\n",
-                index, qPrintable(window->Caption()), setUpMs, s.median, s.worst, drawn);
+            std::printf("  %-3s %-50s set-up %6.2f ms, redraw median %6.2f worst %6.2f ms, %4zu drawing operations\n",
+                qPrintable(label), qPrintable(window->Caption()), setUpMs, s.median, s.worst, drawn);
         }
         QApplication::processEvents();
+    };
+    for (int index = first; index <= last; ++index) {
+        bool notTopic = false;
+        BrelmarkTreeIndex::instance().Contents(index, notTopic, true);
+        TopicWindow* window = Shared.CurrentForm;
+        if (notTopic || !window)
+            continue;
+        ++topics;
+        window->ZOrder();
+        timeTopic(window, QString::number(index), built.contains(window->name()), [window] { window->Proc_1(); });
+    }
+    // The topic windows no contents chapter opens: each of their sub-topics, by name.
+    for (const QString& name : unlistedTopicWindows()) {
+        TopicWindow* window = topicWindowByName(name);
+        for (int sub = 0; window && sub < subTopicCount(*window); ++sub) {
+            ++topics;
+            timeTopic(window, QStringLiteral("#%1").arg(sub), true, [window, sub] { openOnSubTopic(*window, sub); });
+        }
     }
 
     // The editors' recalculation: the equation editor's evaluation of one

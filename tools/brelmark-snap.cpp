@@ -21,12 +21,12 @@
 // Message boxes are printed and answered with OK.
 //
 // --window NAME opens a window that is no topic of the contents (an editor,
-// the programming window) by its registered name and saves it. For a window
-// that keeps a sub-topic slot, --sub K sets that slot and sets the window up
-// (Proc_1); VALUEi goes to its prompt i as above. Then, in the order given, --choose picks the item captioned ITEM
-// in the list named LIST as a student's choice does, and --enter clicks the
-// label named LABEL and enters VALUE in the value entry it opens (the
-// statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
+// the programming window, a topic window no contents chapter opens) by its
+// registered name and saves it, with its calculations panel where it drew on
+// it. For a window that keeps a sub-topic slot, --sub K sets that slot and
+// sets the window up (Proc_1); VALUEi goes to its prompt i as above. Then, in the order given, --choose picks the item
+// captioned ITEM in the list named LIST as a student's choice does, and --enter clicks the label named LABEL and enters
+// VALUE in the value entry it opens (the statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
 // --check clicks the check box named BOX, --action triggers the window's own
 // toolbar button of that text ("Notes"). A window with a chart saves it as well.
 // With --sample K the programming window loads sample program K of its list
@@ -46,6 +46,7 @@
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
+#include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
 
 #include <QAction>
@@ -324,8 +325,7 @@ int main(int argc, char** argv)
             settle();
             auto* topicWindow = dynamic_cast<TopicWindow*>(window);
             if (sub >= 0 && topicWindow) {
-                vb::skip([&] { Shared.SubTopic(topicWindow->TopicSlot()) = sub; });
-                topicWindow->Proc_1();
+                vb::skip(openOnSubTopic, *topicWindow, sub);
                 settle();
             }
             for (int i = 0; topicWindow && i < values.size(); ++i)
@@ -348,6 +348,9 @@ int main(int argc, char** argv)
             saved = save(window->form()->grab().toImage(), stem + QStringLiteral(".png")) && saved;
             if (topicWindow && topicWindow->Picture1())
                 saved = save(topicWindow->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
+            if (vb::PictureBox* calculations = topicWindow ? topicWindow->Calcbox() : nullptr;
+                calculations && !calculations->ops(vb::PictureOp::Kind::Text).empty())
+                saved = save(calculations->image(), stem + QStringLiteral("-calculations.png")) && saved;
             if (vb::ChartControl* chart = topicWindow ? topicWindow->MSChart1() : nullptr)
                 saved = save(chart->picture(), stem + QStringLiteral("-chart.png")) && saved;
         }

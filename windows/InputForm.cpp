@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
@@ -487,8 +488,10 @@ void InputForm::AcceptValue()
     }
     if (kindText == QStringLiteral("Capacitance.")) {
         // The student keys microfarads; the topic windows read farads.
+        // A number beyond a Double stays as typed: its farads would read
+        // "Infinity", a text whose number is 0, and the window would take 0.
         double microfarads = 0;
-        if (vb::parseWholeNumber(InputValue().Text(), microfarads))
+        if (vb::parseWholeNumber(InputValue().Text(), microfarads) && std::isfinite(microfarads))
             writeBox(vb::CStr(microfarads * 1e-6));
     }
     if (k && (k->format == EntryFormat::Angle || k->format == EntryFormat::PositiveAngle)) {

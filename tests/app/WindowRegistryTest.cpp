@@ -1,12 +1,14 @@
 // The registry of topic windows against the contents: every chapter opens its
 // own window with the slot of its contents row, or the stand-in while it is on
-// the not-built list; every prompt asks for a kind of the one kinds table.
+// the not-built list; a window no chapter opens keeps a slot no chapter uses;
+// every prompt asks for a kind of the one kinds table.
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/TopicWindow.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsTree.h"
 #include "shell/PlaceholderTopicWindow.h"
+#include "shell/UnlistedTopicWindows.h"
 #include "windows/InputKinds.h"
 
 namespace TEST_FILE {
@@ -44,6 +46,23 @@ TEST_F(WindowRegistryTest, TheNotBuiltListNamesOnlyChaptersOfTheContents)
         EXPECT_TRUE(chapterWindows.contains(name)) << name.toStdString();
     QStringList names = windowsNotBuiltYet();
     EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+TEST_F(WindowRegistryTest, WindowsNoChapterOpensHaveSlotsOfTheirOwn)
+{
+    const QStringList unlisted = unlistedTopicWindows();
+    EXPECT_TRUE(unlisted.contains(QStringLiteral("ComplexNumbers")));
+    for (const QString& name : unlisted) {
+        SCOPED_TRACE(name.toStdString());
+        TopicWindow* window = topicWindowByName(name);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->name(), name);
+        EXPECT_FALSE(windowNotBuiltYet(name)) << "the not-built list names contents chapters only";
+        for (const ContentsChapter& row : contentsChapters())
+            EXPECT_NE(row.topicSlot, window->TopicSlot()) << "shares its slot with " << row.window;
+    }
+    ASSERT_NE(topicWindowByName(QStringLiteral("ComplexNumbers")), nullptr);
+    EXPECT_EQ(topicWindowByName(QStringLiteral("ComplexNumbers"))->TopicSlot(), 77);
 }
 
 TEST_F(WindowRegistryTest, EveryPromptAsksForAKindOfTheKindsTable)

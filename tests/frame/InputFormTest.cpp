@@ -402,6 +402,14 @@ TEST_F(InputFormTest, CapacitanceHandsOnFarads)
     EXPECT_FLOAT_EQ(topic().values[0], 4.7e-8f);
 }
 
+TEST_F(InputFormTest, ACapacitanceBeyondADoubleReachesTheWindowAsTyped)
+{
+    open(QStringLiteral("Capacitance."));
+    entry().InputValue().setText(QStringLiteral("1e309")); // pasted
+    entry().OK_Click();
+    EXPECT_EQ(topic().readText, QStringLiteral("1e309"));
+}
+
 // --- Acceptance --------------------------------------------------------------------
 
 TEST_F(InputFormTest, ZeroIsCorrectedWithAMessage)

@@ -15,6 +15,7 @@
 
 #include "common/TopicWindow.h"
 #include "platform/PictureBox.h"
+#include "frame/RangeCheck.h"
 #include "platform/Printer.h"
 #include "platform/Slider.h"
 #include "platform/Window.h"
@@ -22,6 +23,8 @@
 #include "shell/ContentsTree.h"
 #include "shell/MDIForm1.h"
 #include "shell/PlaceholderTopicWindow.h"
+#include "shell/UnlistedTopicWindows.h"
+#include "windows/InputForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -360,6 +363,97 @@ TEST_P(StandInChapterTest, EveryTopicOpens)
 INSTANTIATE_TEST_SUITE_P(Chapter, StandInChapterTest, ::testing::ValuesIn(chapterNumbers(false)), chapterName);
 // Once every window is built there is no stand-in left to open.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StandInChapterTest);
+
+} // namespace
+
+} // namespace TEST_FILE
+
+namespace TEST_FILE {
+
+namespace {
+
+// The topic windows no contents chapter opens, by name; taken once, when the
+// test list is made, from the registry (before any test sets up).
+const std::vector<std::string>& unlistedWindowNames()
+{
+    static const std::vector<std::string> names = [] {
+        registerWindows();
+        std::vector<std::string> out;
+        for (const QString& name : unlistedTopicWindows())
+            out.push_back(name.toStdString());
+        return out;
+    }();
+    return names;
+}
+
+// Every sub-topic of a window no contents chapter opens, opened by name as the
+// tools open it, by every road of the value entry, then with each hostile text
+// straight into its value labels: the number read from the text as it stands,
+// past the value entry's key rules and its replacement of a zero voltage,
+// resistance, capacitance or frequency.
+class UnlistedWindowRobustnessTest : public ChapterTest {
+protected:
+    void enterStraightIntoLabels(TopicWindow& window)
+    {
+        auto* form = dynamic_cast<TopicTemplate*>(&window);
+        if (!form)
+            return;
+        for (int i = 0; i < TopicForm::PromptCount; ++i) {
+            if (!offered(window.SelectButton(), i))
+                continue;
+            for (const QString& text : hostileTexts()) {
+                form->SelectButton_Click(i);
+                ASSERT_TRUE(InputForm::instance().isLoaded());
+                InputForm::instance().InputValue().setText(text);
+                // The label text as the kind writes it (the text itself where
+                // the number has none).
+                QString shown = text;
+                vb::skip([&] { shown = formatForInputKind(currentInputKind(), vb::Val(text)); });
+                if (Shared.InputTarget)
+                    Shared.InputTarget->setCaption(shown);
+                InputForm::instance().Unload();
+                ++coverage_.values;
+                check(window, QStringLiteral("prompt %1, \"%2\" straight into its label").arg(i).arg(text));
+            }
+        }
+    }
+};
+
+TEST_P(UnlistedWindowRobustnessTest, EveryRoadLeavesEverySubTopicSound)
+{
+    const QString name = QString::fromStdString(unlistedWindowNames()[size_t(GetParam())]);
+    TopicWindow* window = topicWindowByName(name);
+    ASSERT_NE(window, nullptr);
+    const QString pdf = testOutputDir() + QStringLiteral("/robustness-") + name + QStringLiteral(".pdf");
+    QFile::remove(pdf);
+    vb::Printer::setPdfOutput(pdf);
+
+    int ordinal = GetParam() * 7;
+    for (int subTopic = 0; subTopic < subTopicCount(*window); ++subTopic) {
+        SCOPED_TRACE("sub-topic " + std::to_string(subTopic));
+        openOnSubTopic(*window, subTopic);
+        ASSERT_EQ(Shared.CurrentForm, window);
+        ++coverage_.subTopics;
+        check(*window, QStringLiteral("opened"));
+
+        clickExtras(*window, QStringLiteral("before values"));
+        enterValues(*window, ordinal);
+        enterStraightIntoLabels(*window);
+        clickExtras(*window, QStringLiteral("after values"));
+        check(*window, QStringLiteral("after the values"));
+        useToolbar(*window);
+        EXPECT_TRUE(stillAnswers(*window));
+        EXPECT_EQ(Shared.SubTopic(window->TopicSlot()), subTopic);
+    }
+    EXPECT_TRUE(QFile::exists(pdf)) << "nothing was printed";
+    coverage_.windows.insert(name);
+    g_total.add(coverage_);
+    std::printf("%s (no contents chapter): %s\n", qPrintable(name), coverage_.text().c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, UnlistedWindowRobustnessTest, ::testing::Range(0, int(unlistedWindowNames().size())),
+    [](const ::testing::TestParamInfo<int>& info) { return unlistedWindowNames()[size_t(info.param)]; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(UnlistedWindowRobustnessTest);
 
 } // namespace
 

@@ -1,0 +1,185 @@
+// The complex numbers window: opened by name on its first sub-topic, the
+// prompts, labels and kinds of every sub-topic, the defaults every set-up
+// brings back, the circuit values' checks of "Z r" and "Z j", and the notes.
+#include "tests/support/TopicTestSupport.h"
+
+#include "topics/unlisted/ComplexNumbers.h"
+
+namespace TEST_FILE {
+
+namespace {
+
+class ComplexNumbersTest : public TopicsTest {
+protected:
+    static ComplexNumbers& w() { return ComplexNumbers::instance(); }
+};
+
+TEST_F(ComplexNumbersTest, OpensOnTheFirstSubTopicWhenNothingWroteItsEntry)
+{
+    w().Show();
+    EXPECT_EQ(w().Caption(), QStringLiteral("COMPLEX NUMBERS:   Polar to Rectangular Number Conversion."));
+    EXPECT_EQ(prompt(w(), 0), QStringLiteral("Polar Amplitude"));
+    EXPECT_EQ(prompt(w(), 1), QStringLiteral("Phase Angle"));
+    EXPECT_EQ(label(w(), 0), QStringLiteral("6.20V"));
+    EXPECT_EQ(label(w(), 1), QStringLiteral(" 45°"));
+    for (int i = 2; i < TopicForm::PromptCount; ++i) {
+        EXPECT_TRUE((*w().SelectButton())(i).isHidden()) << i;
+        EXPECT_TRUE((*w().InputLabel())(i).isHidden()) << i;
+    }
+    for (int i = 0; i < TopicForm::TriggerCount; ++i)
+        EXPECT_TRUE((*w().Trigger())(i).isHidden()) << i;
+    EXPECT_EQ(Shared.ToolbarMask(77), 15);
+    EXPECT_EQ(w().SSPanel1()->Caption(), w().Caption());
+}
+
+struct SetUpCase {
+    int subTopic;
+    const char* heading;
+    QStringList prompts, labels, kinds;
+};
+
+TEST_F(ComplexNumbersTest, EachSubTopicShowsItsPromptsLabelsAndKinds)
+{
+    const QStringList decimals(4, QStringLiteral("Decimal No."));
+    const QStringList polar { "Polar Amp A", "Phase Angle A", "Polar Amp B", "Phase Angle B" };
+    const QStringList polarLabels { "2V", " 45°", "3V", " 250°" };
+    const QStringList polarKinds { "Voltage.", "Angle.", "Voltage.", "Angle." };
+    const QStringList rectangular { "1st Real", "1st Imaginary", "2nd Real", "2nd Imaginary" };
+    const QStringList rectangularLabels { "3.30", "(-2.50)", "(-6.90)", "7.30" };
+    const SetUpCase cases[] = {
+        { 0, "Polar to Rectangular Number Conversion.", { "Polar Amplitude", "Phase Angle" }, { "6.20V", " 45°" },
+            { "Voltage.", "Angle." } },
+        { 1, "Rectangular to Polar Form.", { "Real", "Imaginary" }, { "(-2.60)", "5.40" }, decimals.mid(0, 2) },
+        { 2, "Rectangular Addition.", rectangular, rectangularLabels, decimals },
+        { 3, "Rectangular Subtraction.", rectangular, rectangularLabels, decimals },
+        { 4, "Complex Number Multiplication.", polar, polarLabels, polarKinds },
+        { 5, "Complex Number Division.", polar, polarLabels, polarKinds },
+        { 6, "RC Series in Complex Form.", { "V", "Resistor R", "Capacitor C", "Frequency F" },
+            { "100V", "60R", "350µF", "12Hz" }, { "Voltage.", "Resistance.", "Capacitance.", "Frequency." } },
+        { 7, "Circuit Values from Complex Numbers.", { "V", "Frequency F", "Z r", "Z j" },
+            { "100V", "12Hz", "2.60", "5.40" }, { "Voltage.", "Frequency.", "Decimal No.", "Decimal No." } },
+    };
+    for (const SetUpCase& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        openSubTopic(w(), c.subTopic);
+        EXPECT_EQ(w().Caption(), QStringLiteral("COMPLEX NUMBERS:   ") + QString::fromUtf8(c.heading));
+        EXPECT_EQ(Shared.ToolbarMask(77), 15);
+        for (int i = 0; i < TopicForm::PromptCount; ++i) {
+            const bool shown = i < c.prompts.size();
+            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << i;
+            if (!shown)
+                continue;
+            EXPECT_EQ(prompt(w(), i), c.prompts[i]);
+            EXPECT_EQ(label(w(), i), c.labels[i]);
+            w().SelectButton_Click(i);
+            EXPECT_EQ(Shared.InputType, c.kinds[i]) << i;
+            InputForm::instance().Cancel().click();
+        }
+    }
+}
+
+TEST_F(ComplexNumbersTest, EverySetUpDiscardsEnteredValues)
+{
+    openSubTopic(w(), 1);
+    typeValue(w(), 0, QStringLiteral("3"));
+    EXPECT_EQ(w().RealPart, 3.0f);
+    w().Proc_1();
+    EXPECT_EQ(w().RealPart, -2.6f);
+    // The circuit values start from a positive resistance, the polar pair of
+    // multiplication and division from their own start values.
+    openSubTopic(w(), 7);
+    EXPECT_EQ(w().RealPart, 2.6f);
+    w().PolarAmpA = 9;
+    openSubTopic(w(), 5);
+    EXPECT_EQ(w().PolarAmpA, 2.0f);
+    EXPECT_EQ(w().PhaseAngleB, 250.0f);
+    openSubTopic(w(), 1);
+    EXPECT_EQ(w().RealPart, -2.6f);
+}
+
+TEST_F(ComplexNumbersTest, ALabelChangeWhileInputIsSuppressedStoresAndDrawsNothing)
+{
+    openSubTopic(w(), 1);
+    w().Picture1()->Print(QStringLiteral("probe"));
+    Shared.SuppressInput = true;
+    (*w().InputLabel())(0).setCaption(QStringLiteral("7"));
+    EXPECT_EQ(w().RealPart, -2.6f);
+    EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("probe")));
+}
+
+struct CircuitEntryCase {
+    int index;
+    const char* typed;
+    float held;
+    QStringList messages;
+    const char* label;
+};
+
+TEST_F(ComplexNumbersTest, TheCircuitKeepsAPositiveResistanceAndNoZeroPart)
+{
+    const QString positive = QStringLiteral("Only positive resistor values are valid.");
+    const QString zero = QStringLiteral(
+        "Zero input could result in calculation errors your input\nhas been increased to 1. Numbers less than one are "
+        "valid.");
+    const CircuitEntryCase cases[] = {
+        { 2, "-4", 4, { positive }, "4" },
+        { 2, "0", 1, { zero }, "1" },
+        { 2, "3.5", 3.5f, {}, "3.5" },
+        { 3, "0", 1, { zero }, "1" },
+        { 3, "-3", -3, {}, "-3" },
+        { 3, "-5.4", -5.4f, {}, "-5.4" },
+    };
+    for (const CircuitEntryCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openSubTopic(w(), 7);
+        messages.clear();
+        typeValue(w(), c.index, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.index == 2 ? w().RealPart : w().ImaginaryPart, c.held);
+        ASSERT_EQ(messages.messages().size(), size_t(c.messages.size()));
+        for (size_t m = 0; m < messages.messages().size(); ++m) {
+            EXPECT_EQ(messages.messages()[m].text, c.messages[qsizetype(m)]);
+            EXPECT_EQ(messages.messages()[m].title, QStringLiteral("Input changed."));
+        }
+        EXPECT_EQ(label(w(), c.index), QString::fromUtf8(c.label));
+    }
+}
+
+TEST_F(ComplexNumbersTest, OnlyTheCircuitValuesCheckTheirParts)
+{
+    openSubTopic(w(), 1);
+    messages.clear();
+    typeValue(w(), 0, QStringLiteral("-4"));
+    typeValue(w(), 1, QStringLiteral("0"));
+    EXPECT_EQ(w().RealPart, -4.0f);
+    EXPECT_EQ(w().ImaginaryPart, 0.0f);
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ComplexNumbersTest, TheNotesOfEachSubTopic)
+{
+    openSubTopic(w(), 5);
+    w().TheoryButton();
+    EXPECT_TRUE(Shared.TheoryText1.startsWith(QStringLiteral("To divide two complex numbers")));
+    EXPECT_TRUE(Shared.TheoryText2.isEmpty());
+    EXPECT_TRUE(Shared.TheoryText3.isEmpty());
+    EXPECT_TRUE(Shared.TheoryText4.isEmpty());
+
+    openSubTopic(w(), 0);
+    w().TheoryButton();
+    EXPECT_TRUE(Shared.TheoryText1.endsWith(QStringLiteral("phase angle. ")));
+    EXPECT_TRUE(Shared.TheoryText3.startsWith(QStringLiteral("Real numbers (± r) appear")));
+    EXPECT_TRUE(Shared.TheoryText3.endsWith(QStringLiteral("position as 0°.")));
+
+    openSubTopic(w(), 6);
+    w().TheoryButton();
+    EXPECT_TRUE(Shared.TheoryText1.contains(QStringLiteral("will lag I by 90°. ")));
+    EXPECT_TRUE(Shared.TheoryText1.contains(QStringLiteral("Ohm's Law")));
+
+    openSubTopic(w(), 7);
+    w().TheoryButton();
+    EXPECT_TRUE(Shared.TheoryText4.startsWith(QStringLiteral("We already know the applied voltage")));
+}
+
+} // namespace
+
+} // namespace TEST_FILE

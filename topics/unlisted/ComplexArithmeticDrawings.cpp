@@ -1,0 +1,191 @@
+#include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
+#include "platform/vbrt.h"
+#include "topics/unlisted/ComplexArithmetic.h"
+#include "topics/unlisted/ComplexDrawings.h"
+#include "topics/unlisted/ComplexFigures.h"
+#include "topics/unlisted/ComplexNumbers.h"
+
+#include <span>
+
+namespace {
+
+// What tells subtraction from addition: the operation, the colours and the
+// formulas in words.
+struct RectangularOperation {
+    bool subtract;
+    int32_t first; // the first number's rows and phasor
+    int32_t second; // the second number's rows and phasor
+    int32_t resultPhasor, result, resultPolar, formulas;
+    const char* realFormula;
+    const char* imaginaryFormula;
+    const char* sign; // between the two numbers in the working
+};
+
+constexpr RectangularOperation SumOperation { false, 2, 1, 6, 6, 12, 6,
+    "Resultant real value = 1st real No. + 2nd real No.",
+    "Resultant imaginary value = 1st imaginary No. + 2nd imaginary No.", " + " };
+constexpr RectangularOperation DifferenceOperation { true, 4, 12, 2, 2, 2, 2,
+    "Resultant real value = 1st real No - 2nd real No.",
+    "Resultant imaginary value = 1st imaginary No - 2nd imaginary No.", " - " };
+
+void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation& op)
+{
+    setUpComplexDrawing(window, 148);
+    const float r1 = window.FirstReal, j1 = window.FirstImaginary;
+    const float r2 = window.SecondReal, j2 = window.SecondImaginary;
+    const RectangularSum s = combineRectangular(r1, j1, r2, j2, op.subtract);
+    const QString rst = realText(s.rShown), jst = jText(s.j), ast = realText(s.amplitude);
+    const ValueTexts t { { "R1", realText(r1) }, { "J1", jText(j1) }, { "R2", realText(r2) }, { "J2", jText(j2) },
+        { "RS", rst }, { "JS", jst }, { "sign", QString::fromUtf8(op.sign) } };
+
+    DrawComplexAxes();
+    printPlacedTexts(
+        {
+            { 400, 40, "1st Real No. = {R1}", op.first, 8, true },
+            { 400, 60, "1st Imaginary No. = {J1}", op.first, 8, true },
+            { 400, 80, "1st Rectangular No. = {R1} {J1}", op.first, 8, true },
+        },
+        t);
+    DrawDottedRule(400, 96);
+    printPlacedTexts(
+        {
+            { 400, 100, "2nd Real No. = {R2}", op.second, 8, true },
+            { 400, 120, "2nd Imaginary No. = {J2}", op.second, 8, true },
+            { 400, 140, "2nd Rectangular No. = {R2} {J2}", op.second, 8, true },
+        },
+        t);
+    DrawDottedRule(400, 156);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude1, s.angle1, realText(r1), jText(j1), op.first);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude2, s.angle2, realText(r2), jText(j2), op.second);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude, s.angle, rst, jst, op.resultPhasor);
+    printPlacedTexts({ { 400, 160, "Result = {RS} {JS}", op.result, 8, true } }, t);
+    printPolarForm(400, 180, ast, s.angle, op.resultPolar, true);
+    printPlacedTexts({ { -20, 280, op.realFormula, op.formulas, 8, true },
+        { -20, 300, op.imaginaryFormula, op.formulas, 8, true } });
+
+    useComplexCalcbox(window);
+    printPlacedTexts(
+        {
+            { 10, 25, "Resultant real value = {R1}{sign}{R2} = {RS}", 9 },
+            { 10, 50, "Resultant imaginary value = {J1}{sign}{J2} = {JS}", 9 },
+            { 10, 75, "Rectangular Result = {RS} {JS}", 9 },
+        },
+        t);
+    printPolarForm(10, 100, ast, s.angle, 9, false);
+}
+
+// What tells division from multiplication: the operation, the colours, the
+// formulas in words and the working of the amplitude.
+struct PolarOperation {
+    bool divide;
+    // Colours: a number's amplitude, rectangular form and phasor; its angle.
+    int32_t first, firstAngle;
+    int32_t second, secondAngle;
+    int32_t result, resultAngle;
+    bool ruleBeforeFirstPhasor;
+    std::span<const PlacedText> formulas; // the amplitude and phase in words
+    std::span<const PlacedText> amplitudeWorking; // on the calculations panel
+    const char* sign;
+};
+
+constexpr PlacedText ProductFormulas[] = {
+    { -20, 280, "Resultant Amplitude = Polar Amplitude A × Polar Amplitude B", 12, 8, true },
+    { -20, 300, "Resultant Phase = Phase Angle A + Phase Angle B", 5, 8, true },
+};
+constexpr PlacedText ProductWorking[] = {
+    { 10, 25, "Resultant Amplitude = {At} × {Bt} = {ARt}", 9 },
+};
+constexpr PlacedText QuotientFormulas[] = {
+    { .x = -20,
+        .y = 280,
+        .text = "Resultant Amplitude",
+        .colour = 5,
+        .bold = true,
+        .numerator = "Polar Amplitude A",
+        .denominator = "Polar Amplitude B",
+        .addEquals = true },
+    { -20, 300, "Resultant Phase = Phase Angle A - Phase Angle B", 12, 8, true },
+};
+constexpr PlacedText QuotientWorking[] = {
+    { .x = 10,
+        .y = 25,
+        .text = "Resultant Amplitude",
+        .colour = 9,
+        .numerator = "{At}",
+        .denominator = "{Bt}",
+        .addEquals = true },
+    { .x = 10, .y = 25, .text = " = {ARt}", .colour = 9, .afterPrevious = true },
+};
+
+constexpr PolarOperation ProductOperation { false, 1, 9, 4, 2, 12, 5, false, ProductFormulas, ProductWorking, " + " };
+constexpr PolarOperation QuotientOperation { true, 9, 1, 2, 4, 5, 12, true, QuotientFormulas, QuotientWorking, " - " };
+
+void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
+{
+    setUpComplexDrawing(window, 148);
+    const float a = window.PolarAmpA, thetaA = window.PhaseAngleA;
+    const float b = window.PolarAmpB, thetaB = window.PhaseAngleB;
+    const RectangularNumber na = rectangularOf(a, thetaA), nb = rectangularOf(b, thetaB);
+    const PolarResult p = combinePolar(a, thetaA, b, thetaB, op.divide);
+    const QString at = realText(a), bt = realText(b), art = realText(p.amplitude);
+    const QString ra = realText(na.r), ja = jText(na.j), rb = realText(nb.r), jb = jText(nb.j);
+    const QString rr = realText(p.rectangular.r), jr = jText(p.rectangular.j);
+    const ValueTexts t { { "At", at }, { "Bt", bt }, { "ARt", art }, { "thA", angleText(thetaA) },
+        { "thB", angleText(thetaB) }, { "thR", angleText(p.angle) }, { "ra", ra }, { "ja", ja }, { "rb", rb },
+        { "jb", jb }, { "rR", rr }, { "jR", jr }, { "thAr", realText(thetaA) }, { "thBr", realText(thetaB) },
+        { "sign", QString::fromUtf8(op.sign) } };
+
+    DrawComplexAxes();
+    printPlacedTexts({ { 400, 20, "Polar Amplitude A = {At}", op.first, 8, true },
+                         { 400, 40, "Phase Angle A = {thA}", op.firstAngle, 8, true } },
+        t);
+    printPolarForm(400, 60, at, thetaA, 6, true);
+    printPlacedTexts({ { 400, 80, "Rectangular form {ra}{ja}", op.first, 8, true } }, t);
+    if (op.ruleBeforeFirstPhasor)
+        DrawDottedRule(400, 96);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, p.scale, a, thetaA, ra, ja, op.first);
+    if (!op.ruleBeforeFirstPhasor)
+        DrawDottedRule(400, 96);
+    printPlacedTexts({ { 400, 100, "Polar Amplitude B = {Bt}", op.second, 8, true },
+                         { 400, 120, "Phase Angle B = {thB}", op.secondAngle, 8, true } },
+        t);
+    printPolarForm(400, 140, bt, thetaB, 6, true);
+    printPlacedTexts({ { 400, 160, "Rectangular form {rb}{jb}", op.second, 8, true } }, t);
+    DrawDottedRule(400, 176);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, p.scale, b, thetaB, rb, jb, op.second);
+    printPlacedTexts({ { 400, 180, "Resultant Amplitude = {ARt}", op.result, 8, true },
+                         { 400, 200, "Resultant Phase = {thR}", op.resultAngle, 8, true } },
+        t);
+    printPolarForm(400, 220, art, p.angle, 6, true);
+    printPlacedTexts({ { 400, 240, "Rectangular form {rR}{jR}", op.result, 8, true } }, t);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, p.scale, p.amplitude, p.angle, rr, jr, op.result);
+    printPlacedTexts(op.formulas, t);
+
+    useComplexCalcbox(window);
+    printPlacedTexts(op.amplitudeWorking, t);
+    printPlacedTexts({ { 10, 50, "Resultant Phase = {thAr}{sign}{thBr} = {thR}", 9 } }, t);
+    printPolarForm(10, 75, art, p.angle, 9, false);
+}
+
+} // namespace
+
+void DrawRectangularAddition(ComplexNumbers& window)
+{
+    drawRectangularOperation(window, SumOperation);
+}
+
+void DrawRectangularSubtraction(ComplexNumbers& window)
+{
+    drawRectangularOperation(window, DifferenceOperation);
+}
+
+void DrawComplexMultiplication(ComplexNumbers& window)
+{
+    drawPolarOperation(window, ProductOperation);
+}
+
+void DrawComplexDivision(ComplexNumbers& window)
+{
+    drawPolarOperation(window, QuotientOperation);
+}

@@ -1,0 +1,329 @@
+#include "common/CheckedTexts.h"
+#include "common/DrawCommands.h"
+#include "common/Drawing.h"
+#include "common/ElectricalFigures.h"
+#include "common/FormulaText.h"
+#include "common/MarksAndMeasures.h"
+#include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
+#include "common/SharedState.h"
+#include "common/TextPrimitives.h"
+#include "common/UnitTexts.h"
+#include "platform/vbrt.h"
+#include "topics/unlisted/ComplexArithmetic.h"
+#include "topics/unlisted/ComplexDrawings.h"
+#include "topics/unlisted/ComplexFigures.h"
+#include "topics/unlisted/ComplexNumbers.h"
+
+namespace {
+
+// A unit text (FormatVoltage, FormatResistance ...), none where it fails.
+std::optional<QString> unitText(void (*format)(float, QString&), float value)
+{
+    return checked::textOf([&] {
+        QString out;
+        format(value, out);
+        return out;
+    });
+}
+
+std::optional<QString> frequencyText(float hertz)
+{
+    return checked::textOf([&] {
+        QString out;
+        FormatFrequency(hertz, out);
+        return out;
+    });
+}
+
+std::optional<QString> resultOf(float value)
+{
+    return checked::textOf([&] { return checked::resultText(value); });
+}
+
+// Draws what needs a text that could be missing, skipped without it.
+template <class Draw> void withText(const std::optional<QString>& text, Draw draw)
+{
+    if (text)
+        vb::skip([&] { draw(*text); });
+}
+
+} // namespace
+
+void DrawRCSeries(ComplexNumbers& window)
+{
+    setUpComplexDrawing(window, 234);
+    const float v = window.VoltageV, r = window.ResistorR, c = window.CapacitorC, f = window.FrequencyF;
+    const RCSeriesWork w = workRCSeries(v, r, c, f, Shared.DrawScale);
+    const std::optional<QString> vText = unitText(FormatVoltage, v), vrText = unitText(FormatVoltage, w.vr),
+                                 vcText = unitText(FormatVoltage, w.vc), iText = unitText(FormatCurrent, w.current);
+    ValueTexts t;
+    t.set("F", frequencyText(f))
+        .set("Xc", unitText(FormatResistance, w.xc))
+        .set("Z", unitText(FormatResistance, w.z))
+        .set("phase", angleText(w.phase))
+        .set("I", iText)
+        .set("Vr", vrText)
+        .set("Vc", vcText);
+
+    vb::skip(DrawCommands, 80, 30, QStringLiteral("c0 r100 bd102 l100"));
+    vb::skip(DrawDot, 80, 30, 3);
+    vb::skip(DrawDot, 80, 132, 3);
+    withText(vText, [](const QString& text) {
+        DrawVerticalMeasure(80, 130, 41, 3, vb::True, QStringLiteral("V = ") + text, vb::False, vb::True);
+    });
+    vb::skip(DrawCommands, 182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
+    vb::skip(DrawResistorAlt, 180, 30, QString(), 6, r);
+    vb::skip(DrawCapacitorAlt, 180, 76, QString(), 12, c);
+    printPlacedTexts(
+        {
+            { 400, 30, "Frequency = {F}", 2, 8, true },
+            { 400, 45, "Xc = {Xc}", 12, 8, true },
+            { 400, 60, "Impedance Z = {Z}", 5, 8, true },
+        },
+        t);
+    withText(iText, [](const QString& text) { DrawHorizontalMeasure(70, 20, 50, 8, text, vb::False, vb::True); });
+    withText(
+        vrText, [](const QString& text) { DrawVerticalMeasure(271, 80, 18, 6, vb::True, text, vb::False, vb::True); });
+    withText(vcText,
+        [](const QString& text) { DrawVerticalMeasure(271, 132, 16, 12, vb::True, text, vb::False, vb::True); });
+    printPlacedTexts({ { 400, 75, "Phase Angle {phase}", 1, 8, true } }, t);
+
+    // The phasor triangle: Vr along, -jVc down, V from the origin (160, 150).
+    const float xr = w.xr, yc = w.yc;
+    vb::skip(DrawBox, 0, 160 + xr, 150 + yc, BoxRelative, 0, -yc, 12, QString());
+    vb::skip([&] {
+        PrintText(
+            vb::CInt(160 + double(xr) + 5), vb::CInt(double(yc) / 2 + 145), QStringLiteral("-jVc"), 12, 8, vb::True, 0);
+    });
+    vb::skip(DrawBox, 0, 160, 150, BoxRelative, xr, 0, 6, QString());
+    vb::skip([&] { PrintText(vb::CInt(double(xr) / 2 + 160), 150, QStringLiteral("Vr"), 6, 8, vb::True, 0); });
+    vb::skip(DrawBox, 0, 160, 150, BoxRelative, xr, yc, 3, QString());
+    vb::skip([&] {
+        PrintText(
+            vb::CInt(double(xr) / 2 + 160), vb::CInt(double(yc) / 2 + 150 + 3), QStringLiteral("V"), 3, 8, vb::True, 0);
+    });
+    printPlacedTexts({ { 150, 150, "ø", 1, 8, true } });
+    withText(vText, [&](const QString& text) { printPolarForm(200, 270, text, w.phase, 3, true); });
+
+    DrawPhasorFrame();
+    if (vrText && vcText)
+        drawScaledPhasor(FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, *vrText, *vcText, 3);
+    printPlacedTexts({
+        { .x = -20,
+            .y = 180,
+            .text = "Xc",
+            .colour = 12,
+            .bold = true,
+            .numerator = "1",
+            .denominator = "2 × pi × F × C",
+            .addEquals = true },
+    });
+    vb::skip(PrintSquareRoot, -20, 210, 8, QStringLiteral("Z"), 5, vb::True, QStringLiteral("Xc ² + R ²"), vb::True);
+    printPlacedTexts({
+        { .x = -20,
+            .y = 240,
+            .text = "ø = tansup(-1)",
+            .colour = 1,
+            .bold = true,
+            .numerator = "Xc",
+            .denominator = "R" },
+        { .x = -20,
+            .y = 270,
+            .text = "I",
+            .colour = 8,
+            .bold = true,
+            .numerator = "V",
+            .denominator = "Z",
+            .addEquals = true },
+        { -20, 295, "Vr = I × R", 6, 8, true },
+        { .x = 20, .y = 295, .text = "Vc = I × Xc", .colour = 12, .bold = true, .afterPrevious = true },
+    });
+
+    useComplexCalcbox(window);
+    t.set("pi", resultOf(ExamplePi))
+        .set("Fr", resultOf(f))
+        .set("Cr", resultOf(c))
+        .set("Xcr", resultOf(w.xc))
+        .set("Rr", resultOf(r))
+        .set("Zr", resultOf(w.z))
+        .set("Vv", resultOf(v))
+        .set("Ir", resultOf(w.current))
+        .set("VRr", resultOf(w.vr))
+        .set("VCr", resultOf(w.vc));
+    printPlacedTexts(
+        {
+            { .x = 10,
+                .y = 25,
+                .text = "Xc",
+                .colour = 9,
+                .numerator = "1",
+                .denominator = "2 × {pi} × {Fr} × {Cr}",
+                .addEquals = true },
+            { .x = 10, .y = 25, .text = " = {Xcr} = {Xc}", .colour = 9, .afterPrevious = true },
+        },
+        t);
+    vb::skip(
+        [&] { PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), 9, vb::False, t.fill("{Xcr}² + {Rr}²"), vb::False); });
+    printPlacedTexts(
+        {
+            { .x = 10, .y = 55, .text = " = {Zr} = {Z}", .colour = 9, .afterPrevious = true },
+            { 10, 85, "ø = ", 9 },
+            { .x = 10,
+                .y = 85,
+                .text = "-(tansup(-1)",
+                .colour = 9,
+                .numerator = "{Xcr}",
+                .denominator = "{Rr}",
+                .afterPrevious = true },
+            { .x = 10, .y = 85, .text = " ) = {phase}", .colour = 9, .afterPrevious = true },
+            { .x = 10,
+                .y = 115,
+                .text = "I",
+                .colour = 9,
+                .numerator = "{Vv}",
+                .denominator = "{Zr}",
+                .addEquals = true },
+            { .x = 10, .y = 115, .text = " = {Ir} = {I}", .colour = 9, .afterPrevious = true },
+            { 10, 145, "Vr = {Ir} × {Rr} = {VRr} = {Vr}", 9 },
+            { 10, 180, "Vc = {Ir} × {Xcr} = {VCr} = {Vc}", 9 },
+        },
+        t);
+}
+
+void DrawCircuitValues(ComplexNumbers& window)
+{
+    setUpComplexDrawing(window, 148);
+    const float v = window.VoltageV, f = window.FrequencyF, zr = window.RealPart, zj = window.ImaginaryPart;
+    const CircuitWork w = workCircuitValues(v, f, zr, zj);
+    ValueTexts t { { "Zr", realText(zr) }, { "Zj", jText(zj) } };
+    t.set("C", unitText(FormatCapacitance, w.c))
+        .set("L", unitText(FormatInductance, w.l))
+        .set("Z", unitText(FormatResistance, w.z))
+        .set("I", unitText(FormatCurrent, w.current));
+    const std::optional<QString> vText = unitText(FormatVoltage, v), fText = frequencyText(f);
+
+    printPlacedTexts({ { -20, 100, "Rectangular form {Zr}{Zj}", 8, 8, true } }, t);
+    vb::skip(DrawResistor, 200, 50, QString(), 9, zr);
+    if (w.capacitive) {
+        vb::skip(DrawCapacitor, 297, 50, QString(), 5, w.c, vb::True);
+    } else {
+        QString suffix = NumText(0);
+        vb::skip([&] { DrawInductor(285, 50, suffix, 5, w.l); });
+    }
+    vb::skip(DrawCommands, 180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
+    vb::skip(DrawDot, 180, 100, 4);
+    vb::skip(DrawDot, 388, 100, 4);
+    if (vText && fText)
+        vb::skip([&] {
+            DrawHorizontalMeasure(184, 100, 99, 4, *vText + QStringLiteral(" @ ") + *fText, vb::True, vb::True);
+        });
+    DrawPhasorFrame();
+    printPolarForm(-20, 130, vb::Str(w.z), w.phase, 3, true);
+    drawScaledPhasor(FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, realText(zr), jText(zj), 8);
+    // The root leaves the offset in the current x; the impedance after it alone
+    // takes it back off (the texts after fractions take the current x as it is).
+    const auto offsetBack = int16_t(10 - Shared.DrawOffsetX);
+    if (w.capacitive) {
+        printPlacedTexts(
+            {
+                { -20, 160, "Resistance R = {Zr}", 9, 8, true },
+                { -20, 180, "Reactance Xc = {Zj}", 5, 8, true },
+                { .x = -20,
+                    .y = 210,
+                    .text = "C",
+                    .colour = 5,
+                    .bold = true,
+                    .numerator = "1",
+                    .denominator = "2 × pi × f × Xc",
+                    .addEquals = true },
+                { .x = 10, .y = 210, .text = " = {C}", .colour = 5, .bold = true, .afterPrevious = true },
+            },
+            t);
+        vb::skip(PrintSquareRoot, -20, 250, 8, QStringLiteral("Z"), 12, vb::True, QStringLiteral("R² + Xc²"), vb::True);
+    } else {
+        printPlacedTexts(
+            {
+                { -20, 160, "Resistance R = {Zr}", 9, 8, true },
+                { -20, 180, "Reactance XL = {Zj}", 5, 8, true },
+                { .x = -20,
+                    .y = 210,
+                    .text = "L",
+                    .colour = 5,
+                    .bold = true,
+                    .numerator = "XL",
+                    .denominator = "2 × pi × f ",
+                    .addEquals = true },
+                { .x = 10, .y = 210, .text = " = {L}", .colour = 5, .bold = true, .afterPrevious = true },
+            },
+            t);
+        vb::skip(PrintSquareRoot, -20, 250, 8, QStringLiteral("Z"), 12, vb::True, QStringLiteral("R² + XL²"), vb::True);
+    }
+    printPlacedTexts(
+        {
+            { .x = offsetBack, .y = 250, .text = " = {Z}", .colour = 12, .bold = true, .afterPrevious = true },
+            { .x = -20,
+                .y = 280,
+                .text = "I",
+                .colour = 1,
+                .bold = true,
+                .numerator = "V",
+                .denominator = "Z",
+                .addEquals = true },
+            { .x = 10, .y = 280, .text = " = {I}", .colour = 1, .bold = true, .afterPrevious = true },
+        },
+        t);
+
+    useComplexCalcbox(window);
+    t.set("pi", resultOf(ExamplePi))
+        .set("Fr", resultOf(f))
+        .set("Xr", resultOf(w.x))
+        .set("Cr", resultOf(w.c))
+        .set("Lr", resultOf(w.l))
+        .set("ZRr", resultOf(zr))
+        .set("Zres", resultOf(w.z))
+        .set("Vv", resultOf(v))
+        .set("Ir", resultOf(w.current));
+    if (w.capacitive) {
+        printPlacedTexts(
+            {
+                { .x = 10,
+                    .y = 25,
+                    .text = "C",
+                    .colour = 9,
+                    .numerator = "1",
+                    .denominator = "2 × {pi} × {Fr} × {Xr}",
+                    .addEquals = true },
+                { .x = 10, .y = 25, .text = " = {Cr} = {C}", .colour = 9, .afterPrevious = true },
+            },
+            t);
+    } else {
+        printPlacedTexts(
+            {
+                { .x = 10,
+                    .y = 25,
+                    .text = "L",
+                    .colour = 9,
+                    .numerator = "{Xr}",
+                    .denominator = "2 × {pi} × {Fr}",
+                    .addEquals = true },
+                { .x = 10, .y = 25, .text = " = {Lr} = {L}", .colour = 9, .afterPrevious = true },
+            },
+            t);
+    }
+    vb::skip(
+        [&] { PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), 9, vb::True, t.fill("{ZRr}² + {Xr}²"), vb::False); });
+    printPlacedTexts(
+        {
+            { .x = 10, .y = 55, .text = " = {Zres} = {Z}", .colour = 9, .afterPrevious = true },
+            { .x = 10,
+                .y = 85,
+                .text = "I",
+                .colour = 9,
+                .numerator = "{Vv}",
+                .denominator = "{Zres}",
+                .addEquals = true },
+            { .x = 10, .y = 85, .text = " = {Ir} = {I}", .colour = 9, .afterPrevious = true },
+        },
+        t);
+}

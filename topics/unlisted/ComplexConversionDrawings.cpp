@@ -1,0 +1,133 @@
+#include "common/Arithmetic.h"
+#include "common/CheckedTexts.h"
+#include "common/Drawing.h"
+#include "common/FormulaText.h"
+#include "common/NextPosition.h"
+#include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
+#include "common/TextPrimitives.h"
+#include "platform/vbrt.h"
+#include "topics/unlisted/ComplexArithmetic.h"
+#include "topics/unlisted/ComplexDrawings.h"
+#include "topics/unlisted/ComplexFigures.h"
+#include "topics/unlisted/ComplexNumbers.h"
+
+#include <cmath>
+
+void DrawPolarToRectangular(ComplexNumbers& window)
+{
+    setUpComplexDrawing(window, 148);
+    const float a = window.PolarAmplitude;
+    const float theta = window.PhaseAngle;
+    const float radians = theta * DegreesToRadians;
+    const RectangularNumber n = rectangularOf(a, theta);
+    const QString at = realText(a);
+    const QString rt = realText(n.r);
+    const QString jt = jText(n.j);
+    ValueTexts t { { "At", at }, { "theta", angleText(theta) }, { "rt", rt }, { "jt", jt },
+        { "An", checked::numberText(a) } };
+    t.set("cos", checked::numberText(float(std::cos(double(radians)))));
+    t.set("sin", checked::numberText(float(std::sin(double(radians)))));
+
+    DrawComplexAxes();
+    printPlacedTexts(
+        { { 400, 60, "Polar Amplitude = {At}", 1, 8, true }, { 400, 80, "Phase Angle = {theta}", 9, 8, true } }, t);
+    printPolarForm(400, 100, at, theta, 6, true);
+    drawScaledPhasor(AxesOriginX, AxesOriginY, 100, a, a, theta, rt, jt, 1);
+    printPlacedTexts(
+        {
+            { 280, 240, "Rectangular form = {rt} {jt}", 12, 8, true },
+            { -20, 270, "r = Polar Amplitude × Cos ø", 2, 8, true },
+            { -20, 290, "j = Polar Amplitude × Sin ø", 5, 8, true },
+        },
+        t);
+
+    useComplexCalcbox(window);
+    printPlacedTexts(
+        {
+            { 10, 15, "r = V * Cos ø = {An} × {cos} = {rt}", 9 },
+            { 10, 45, "j = V × Sin ø = {An} × {sin} = {jt}", 9 },
+            { 10, 70, "= {rt} {jt}", 9 },
+        },
+        t);
+}
+
+void DrawRectangularToPolar(ComplexNumbers& window)
+{
+    setUpComplexDrawing(window, 148);
+    float r = window.RealPart;
+    const float j = window.ImaginaryPart;
+    ValueTexts t { { "rt", realText(r) }, { "jt", jText(j) } };
+
+    DrawComplexAxes();
+    printPlacedTexts(
+        {
+            { 400, 60, "Real No. = {rt}", 9, 8, true },
+            { 400, 80, "Imaginary No. = {jt}", 12, 8, true },
+            { 400, 100, "Rectangular form. = {rt} {jt}", 8, 8, true },
+        },
+        t);
+    DrawDottedRule(400, 116);
+    // The real part 0 becomes 1 and stays so (its label shows it from here).
+    if (window.RealPart == 0) {
+        window.RealPart = 1;
+        r = 1;
+        window.showHeldValue(0, window.RealPart);
+    }
+    float uncorrected = 0;
+    float angle = 0;
+    vb::skip([&] { uncorrected = tangentAngle(r, j); });
+    vb::skip([&] { angle = rectangularAngle(r, j); });
+    float amplitude = 0;
+    vb::skip([&] { amplitude = amplitudeOf(r, j); });
+    const QString rt = realText(r);
+    const QString jt = jText(j);
+    const QString at = realText(amplitude);
+    t.set("rt", rt).set("At", at).set("P", angleText(angle)).set("P0", angleText(uncorrected));
+    t.set("rn", checked::numberText(r)).set("jn", checked::numberText(j));
+    // The note after the fraction, and the working's step back into the quadrant.
+    QString note, step;
+    if (r < 0 && j < 0) {
+        note = QStringLiteral("- 180°");
+        step = QStringLiteral(" - 180°");
+    } else if (r < 0) {
+        note = QStringLiteral("+ 180°");
+        step = QStringLiteral(" + 180° = ") + angleText(angle);
+    }
+    t.set("note", note).set("step", step);
+
+    printPlacedTexts(
+        { { 400, 120, "Amplitude = {At}", 1, 8, true }, { 400, 140, "Phase Angle = {P}", 6, 8, true } }, t);
+    printPolarForm(400, 160, at, angle, 4, true);
+    drawScaledPhasor(AxesOriginX, AxesOriginY, 100, amplitude, amplitude, angle, rt, jt, 1);
+    printPlacedTexts(
+        {
+            { 300, 285, "Note. Angles are calculated from +r as 0°", 0, 8, true },
+            { -20, 200, "±r = Real Number.", 9, 8, true },
+            { -20, 225, "±j = Imaginary Number.", 12, 8, true },
+        },
+        t);
+    vb::skip(
+        PrintSquareRoot, -20, 260, 8, QStringLiteral("Amplitude "), 1, vb::True, QStringLiteral("r² + j²"), vb::True);
+    printPlacedTexts({ { .x = -20,
+        .y = 290,
+        .text = "ø = tansup(-1)",
+        .colour = 6,
+        .bold = true,
+        .numerator = "j",
+        .denominator = "r" } });
+    if (!note.isEmpty())
+        vb::skip([&] { PrintText(nextX(10), 290, note, 6, 8, vb::True, TextStylePlain); });
+
+    useComplexCalcbox(window);
+    vb::skip(PrintSquareRoot, 10, 25, 8, QStringLiteral("Amplitude "), 9, vb::True,
+        checked::numberText(r) + QStringLiteral("² + ") + checked::numberText(j) + QStringLiteral("²"), vb::False);
+    printPlacedTexts(
+        {
+            { .x = 10, .y = 25, .text = "= {At}", .colour = 9, .afterPrevious = true },
+            { .x = 10, .y = 55, .text = "ø = tansup(-1)", .colour = 9, .numerator = "{jn}", .denominator = "{rn}" },
+            { .x = 10, .y = 55, .text = " = {P0}{step}", .colour = 9, .afterPrevious = true },
+        },
+        t);
+    printPolarForm(10, 90, at, angle, 9, false);
+}

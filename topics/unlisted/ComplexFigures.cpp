@@ -1,0 +1,95 @@
+#include "topics/unlisted/ComplexFigures.h"
+
+#include "common/Arithmetic.h"
+#include "common/DrawCommands.h"
+#include "common/Drawing.h"
+#include "common/ElectricalFigures.h"
+#include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
+#include "common/SharedState.h"
+#include "common/TextPrimitives.h"
+#include "frame/CalculationLine.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "topics/unlisted/ComplexNumbers.h"
+
+#include <cmath>
+
+void PrintPolarForm(int16_t X, int16_t Y, const QString& AmplitudeText, float Angle, int32_t Colour, int16_t& Bold)
+{
+    const int16_t keptBold = Bold;
+    vb::skip(
+        [&] { PrintText(X, Y, QStringLiteral("Polar form = ") + AmplitudeText, Colour, 8, Bold, TextStylePlain); });
+    vb::skip([&] {
+        const float x = Shared.CurrentPicture->CurrentX();
+        DrawCommands(x + 6, Y, QStringLiteral("c") + NumText(Colour) + QStringLiteral(" m-5,15 r20"));
+    });
+    vb::skip([&] {
+        QString angle;
+        FormatAngle(Angle, angle);
+        const float x2 = Shared.CurrentPicture->CurrentX();
+        PrintText(vb::CInt(double(x2) - 13 - Shared.DrawOffsetX), Y, angle, Colour, 8, keptBold, TextStylePlain);
+    });
+}
+
+void printPolarForm(int16_t x, int16_t y, const QString& amplitudeText, float angle, int32_t colour, bool bold)
+{
+    int16_t weight = bold ? vb::True : vb::False;
+    PrintPolarForm(x, y, amplitudeText, angle, colour, weight);
+}
+
+void DrawComplexAxes()
+{
+    vb::skip(DrawBox, 0, 75, 140, BoxRelative, 240, 0, 0, QString());
+    vb::skip(DrawBox, 0, 200, 40, BoxRelative, 0, 200, 0, QString());
+    printPlacedTexts({
+        { 200, 25, "+j", 0, 8, true },
+        { 200, 240, "-j", 0, 8, true },
+        { 60, 135, "-r", 0, 8, true },
+        { 320, 135, "+r", 0, 8, true },
+    });
+}
+
+void DrawPhasorFrame()
+{
+    vb::skip(DrawBox, 0, 325, 220, BoxRelative, 210, 0, 0, QString());
+    vb::skip(DrawBox, 0, 430, 140, BoxRelative, 0, 160, 0, QString());
+    printPlacedTexts({
+        { 430, 125, "+j", 0, 8, true },
+        { 430, 300, "-j", 0, 8, true },
+        { 315, 210, "-r", 0, 8, true },
+        { 535, 210, "+r", 0, 8, true },
+        { 490, 130, "Rectangular", 0, 8, false },
+        { 490, 140, "form.", 0, 8, false },
+    });
+}
+
+void DrawDottedRule(int16_t x, int16_t y)
+{
+    vb::skip(DrawBox, 2, x, y, BoxRelative, 175, 0, 8, QString());
+}
+
+void drawScaledPhasor(int16_t x, int16_t y, float length, float scaleBy, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour)
+{
+    vb::skip([&] {
+        const float scale = toSingle(divide(length, std::fabs(scaleBy)));
+        DrawPhasor(x, y, scale, magnitude, angle, realLabel, imagLabel, colour);
+    });
+}
+
+void drawPhasorScaledBy(int16_t x, int16_t y, float scale, float magnitude, float angle, const QString& realLabel,
+    const QString& imagLabel, int32_t colour)
+{
+    vb::skip([&] { DrawPhasor(x, y, scale, magnitude, angle, realLabel, imagLabel, colour); });
+}
+
+void setUpComplexDrawing(ComplexNumbers& window, int calcboxHeight)
+{
+    vb::skip([&] { window.setCalcboxHeight(calcboxHeight); });
+}
+
+void useComplexCalcbox(ComplexNumbers& window)
+{
+    useValueVersion(window);
+}

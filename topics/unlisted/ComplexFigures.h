@@ -1,0 +1,43 @@
+#pragma once
+// The drawing procedures every complex-number drawing shares: the polar form
+// with its angle sign, the r and j axes of the left-hand phasor diagram (origin
+// (200, 140)), the right-hand frame of the circuit drawings (origin (430,
+// 220)), the dotted rule between groups of values, and a phasor from an origin
+// scaled to a given length.
+
+#include <QString>
+#include <cstdint>
+
+class ComplexNumbers;
+
+// "Polar form = " & AmplitudeText in Colour (Bold: the flag in, the printed
+// width out), then the angle sign from just after it and the angle written
+// over the sign's base stroke in the weight given.
+void PrintPolarForm(int16_t X, int16_t Y, const QString& AmplitudeText, float Angle, int32_t Colour, int16_t& Bold);
+void printPolarForm(int16_t x, int16_t y, const QString& amplitudeText, float angle, int32_t colour, bool bold);
+
+void DrawComplexAxes();
+void DrawPhasorFrame();
+// A dotted grey rule 175 long from (x, y).
+void DrawDottedRule(int16_t x, int16_t y);
+
+// DrawPhasor from (x, y) with the scale `length` / |scaleBy|; the whole
+// statement fails (nothing is drawn) where that scale cannot be worked out.
+void drawScaledPhasor(int16_t x, int16_t y, float length, float scaleBy, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour);
+
+// DrawPhasor from (x, y) with a scale worked out beforehand (0 where it could
+// not be: the phasor shrinks to a point).
+void drawPhasorScaledBy(int16_t x, int16_t y, float scale, float magnitude, float angle, const QString& realLabel,
+    const QString& imagLabel, int32_t colour);
+
+// Origins of the two phasor diagrams.
+inline constexpr int16_t AxesOriginX = 200;
+inline constexpr int16_t AxesOriginY = 140;
+inline constexpr int16_t FrameOriginX = 430;
+inline constexpr int16_t FrameOriginY = 220;
+
+// The start of every drawing: the calculations panel's height.
+void setUpComplexDrawing(ComplexNumbers& window, int calcboxHeight);
+// The switch to the calculations panel (offset 0, scale 1).
+void useComplexCalcbox(ComplexNumbers& window);
