@@ -14,8 +14,8 @@
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/TopicWindow.h"
-#include "platform/PictureBox.h"
 #include "frame/RangeCheck.h"
+#include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/Slider.h"
 #include "platform/Window.h"
