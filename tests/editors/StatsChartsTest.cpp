@@ -188,7 +188,12 @@ TEST_F(StatsChartsTest, HistogramOfCaptionsBeyondTheTableShowsNoInfinity)
         const char* x1;
         const char* x2;
         const char* f;
-    } cases[] = { { 0, "1", "5", "1E+39" }, { 0, "1", "1E+39", "2" }, { 3, "1", "5", "1E+39" } };
+    } cases[] = {
+        { 0, "1", "1", "1E+39" }, // classes of one value: the axis read 10^39 and more
+        { 0, "1", "5", "1E+39" },
+        { 0, "1", "1E+39", "2" },
+        { 3, "1", "5", "1E+39" },
+    };
     for (const auto& c : cases) {
         QStringList a = x1, b = x2, f = repeated("2");
         a[c.row] = c.x1;
