@@ -88,11 +88,11 @@ MixedNumber splitWholeAndRemainder(double numerator, double denominator)
         out.isWhole = true;
         return out;
     }
-    out.wholeText = out.quotientText.left(point);
-    out.whole = vb::Val(out.wholeText);
+    // The whole part is that of the quotient itself: below 0.0001 the text
+    // is in exponent form, whose leading digit is no whole part.
+    out.whole = vb::Int(double(q));
+    out.wholeText = out.whole == 0 ? QString() : vb::Trim(vb::Str(out.whole));
     out.remainder = std::fabs(numerator - out.whole * denominator);
-    if (out.whole == 0)
-        out.wholeText.clear();
     return out;
 }
 

@@ -56,8 +56,9 @@ struct DecimalFraction {
 DecimalFraction fractionOfDecimalText(const QString& text);
 
 // N / D as a mixed number: the quotient's result text (two decimals), and when
-// it shows a fraction, its whole part (the text before the point, empty for 0)
-// and the remainder |N − whole·D|. D = 0 is the division-by-zero error.
+// it shows a fraction, its whole part (the largest whole number not above the
+// quotient, its text empty for 0) and the remainder |N − whole·D|. D = 0 is the
+// division-by-zero error.
 struct MixedNumber {
     QString quotientText;
     bool isWhole = false; // the quotient text holds no point

@@ -14,9 +14,9 @@
 
 namespace {
 
-// Client size, in twips: the window's frame around it comes to about 13155 by 8520.
-constexpr int AlgebraFormWidth = 13035;
-constexpr int AlgebraFormHeight = 8130;
+// The window is held at 13155 by 8520 twips, frame included.
+constexpr int AlgebraFormWidth = clientWidthOf(13155);
+constexpr int AlgebraFormHeight = clientHeightOf(8520);
 
 constexpr int RowTop = 480, RowStep = 360, RowHeight = 375;
 constexpr int BandTop = 3480, BandHeight = 3855;

@@ -15,6 +15,20 @@
 #include <QWidget>
 #include <memory>
 
+// Where a window's size is given as the outer size its frame is held at, its
+// client area is that less the frame: two borders across, the title bar and
+// the borders down.
+constexpr int FrameWidthTwips = 120;
+constexpr int FrameHeightTwips = 390;
+constexpr int clientWidthOf(int outerWidthTwips)
+{
+    return outerWidthTwips - FrameWidthTwips;
+}
+constexpr int clientHeightOf(int outerHeightTwips)
+{
+    return outerHeightTwips - FrameHeightTwips;
+}
+
 template <class Base> class EditorWindow : public Base {
 public:
     // Client width and height in twips.

@@ -19,8 +19,9 @@
 
 namespace {
 
-constexpr int GraphFormWidth = 14235;
-constexpr int GraphFormHeight = 11025;
+// The window is held at 14235 by 11025 twips, frame included.
+constexpr int GraphFormWidth = clientWidthOf(14235);
+constexpr int GraphFormHeight = clientHeightOf(11025);
 constexpr int GraphBottomTop = 9960;
 
 void setTextColour(QWidget& w, const QColor& colour)

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kKeyCount = 51;
+// Pixels: the example and the note wrap within this width.
+constexpr int NoteWidth = 520;
 constexpr int kDeleteKey = 18;
 
 // Caption of keypad key `index` (0 to 50).
@@ -95,6 +97,11 @@ void InputTextForm::createControls(QWidget* form)
 {
     form->setWindowFlags(Qt::Dialog);
     auto* layout = new QVBoxLayout(form);
+    // The example and the note are written after the window is shown: the
+    // window takes the size its controls then need, so that the wrapped note
+    // is read whole, not cut at top and bottom. The two wrap at the keypad's
+    // width, which keeps the window within the smallest screen.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Input_Value_Box_ = new vb::Frame3D(form);
     Input_Value_Box_->setObjectName(QStringLiteral("Input_Value_Box"));
@@ -103,7 +110,16 @@ void InputTextForm::createControls(QWidget* form)
     Message_->setObjectName(QStringLiteral("Message"));
     Label1_ = new vb::Label(Input_Value_Box_);
     Label1_->setObjectName(QStringLiteral("Label1"));
-    Label1_->setWordWrap(true);
+    for (vb::Label* note : { Message_.data(), Label1_.data() }) {
+        note->setWordWrap(true);
+        note->setFixedWidth(NoteWidth);
+        // As high as the lines of its text: the window grows with it.
+        note->Change = [note] {
+            const QRect lines = note->fontMetrics().boundingRect(QRect(0, 0, note->contentsRect().width(), 10000),
+                int(note->alignment()) | Qt::TextWordWrap, note->text());
+            note->setMinimumHeight(lines.height() + note->height() - note->contentsRect().height());
+        };
+    }
     InputValue_ = new vb::TextBox(Input_Value_Box_);
     InputValue_->setObjectName(QStringLiteral("InputValue"));
     InputValue_->setMinimumWidth(420);
@@ -123,7 +139,8 @@ void InputTextForm::createControls(QWidget* form)
             auto* key = new vb::CommandButton(form);
             key->setObjectName(QStringLiteral("Digits_%1").arg(index));
             key->setFocusPolicy(Qt::NoFocus);
-            key->setMinimumWidth(index == kDeleteKey || index == 40 ? 56 : 32);
+            // Narrow keys: the keypad, and so the window, fits the smallest screen.
+            key->setFixedWidth(index == kDeleteKey || index == 40 ? 56 : 34);
             key->Click = [this, index] { Digits_Click(int16_t(index)); };
             keypad->addWidget(key, row, col);
             Digits_.add(index, key);

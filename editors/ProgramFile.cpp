@@ -26,21 +26,28 @@ QString trimBlanks(const QString& text)
         --last;
     return text.mid(first, last - first);
 }
+
+bool isBlankOrLineEnd(QChar c)
+{
+    return c == QChar(' ') || c == QChar('\r') || c == QChar('\n');
+}
 } // namespace
 
 QString programFromFileText(const QString& fileText)
 {
-    const QString text = trimBlanks(fileText);
-    if (text.size() >= 2 && text.startsWith(kQuote)) {
-        // The closing quotation mark, with or without the format's line break.
-        qsizetype closing = -1;
-        if (text.endsWith(kQuote + kLineBreak) && text.size() >= 4)
-            closing = text.size() - 3;
-        else if (text.endsWith(kQuote))
-            closing = text.size() - 1;
-        if (closing > 0)
-            return text.mid(1, closing - 1);
-    }
+    // A file written with LF alone (an editor of another system) has CR LF
+    // line breaks in the program.
+    QString lines = fileText;
+    if (lines.contains(QChar('\n')) && !lines.contains(QChar('\r')))
+        lines.replace(QChar('\n'), kLineBreak);
+    const QString text = trimBlanks(lines);
+    // Blanks and line ends after the closing quotation mark (the format's own
+    // CR LF, an extra blank line) do not take a file out of the format.
+    qsizetype end = text.size();
+    while (end > 0 && isBlankOrLineEnd(text[end - 1]))
+        --end;
+    if (end >= 2 && text.startsWith(kQuote) && text[end - 1] == kQuote)
+        return text.mid(1, end - 2);
     return text;
 }
 

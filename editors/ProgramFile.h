@@ -18,7 +18,8 @@ constexpr qint64 kMaximumSize = 1024 * 1024;
 // The program text a file's text gives. A file in the format gives the text
 // between its quotation marks exactly as saved; anything else (no opening or
 // no closing quotation mark) is taken as it stands. Blanks around the file's
-// text are dropped first.
+// text are dropped first, and blanks, CR and LF after the closing quotation
+// mark do not count; a file with LF line ends alone is read with CR LF.
 QString programFromFileText(const QString& fileText);
 
 struct ReadResult {

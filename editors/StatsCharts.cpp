@@ -156,16 +156,15 @@ constexpr int32_t HistogramTickColour = 15;
 
 void drawHistogram(const StatsTable& t)
 {
-    std::vector<double> f;
-    for (int k = 0; k <= t.lastRow; ++k)
-        f.push_back(vb::Val(caption(t.freq, k)));
-    const double firstWidth = vb::Val(caption(t.values1, 0)) - vb::Val(caption(t.values, 0));
-    const double w = firstWidth == 0 || !std::isfinite(firstWidth) ? 1 : firstWidth;
+    // The numeric copies, as every chart reads them: a caption beyond their
+    // range puts no infinity on the axis.
+    std::vector<double> f(t.freqData.begin(), t.freqData.end());
+    const double firstWidth = double(t.value1Data[0]) - double(t.valueData[0]);
+    const double w = firstWidth == 0 ? 1 : firstWidth;
     axes();
     double m = 0;
     for (double v : f)
-        if (std::isfinite(v))
-            m = std::max(m, v);
+        m = std::max(m, v);
     const double step = m / 10;
     if (m == 0)
         m = 1;
@@ -177,7 +176,7 @@ void drawHistogram(const StatsTable& t)
     centred(300, 427, QStringLiteral("Class range x1 to x2"), Black, 8, true);
     for (int k = 0; k <= t.lastRow; ++k) {
         const double x = 50 + k * s;
-        const double h = std::isfinite(f[k]) ? f[k] * 370 / m : 0;
+        const double h = f[k] * 370 / m;
         centred(x, 410, vb::CStr(t.valueData[k]), Black, labelSize(t));
         bar(x, s, h, 14, QStringLiteral("BF"));
         bar(x, s, h, Black, QStringLiteral("B"));

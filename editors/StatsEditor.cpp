@@ -27,8 +27,9 @@ using formlayout::place;
 using formlayout::px;
 using formlayout::setBackground;
 
-constexpr int StatsFormWidth = 14235;
-constexpr int StatsFormHeight = 10665;
+// The window is held at 14235 by 10665 twips, frame included.
+constexpr int StatsFormWidth = clientWidthOf(14235);
+constexpr int StatsFormHeight = clientHeightOf(10665);
 constexpr int TableRowTop = 600;
 constexpr int TableRowStep = 360;
 
@@ -398,11 +399,11 @@ double StatsEditor::enteredValue(vb::Label& label)
     return vb::Val(label.Caption());
 }
 
-void StatsEditor::restrictEntry(vb::Label& label, double& value)
+void StatsEditor::restrictEntry(vb::Label& label, double& value, int largest)
 {
     // Only the value entry's writes: the window's own are in range already.
     if (Shared.InputTarget == &label)
-        vb::skip([&] { CheckInputRange(value, LargestEntry, RangeMaxMagnitude); });
+        vb::skip([&] { CheckInputRange(value, largest, RangeMaxMagnitude); });
 }
 
 void StatsEditor::Values_Change(int16_t Index)
@@ -424,7 +425,7 @@ void StatsEditor::valueChanged(vb::Label& label)
     // exponent or as "Infinity") is restricted, with the message; one within
     // them keeps the text the entry wrote.
     double value = enteredValue(label);
-    restrictEntry(label, value);
+    restrictEntry(label, value, LargestValue);
     if (equalClasses(chartKind()))
         vb::skip([this] { FillEqualClasses(); });
     vb::skip([this] { DrawChart(); });
@@ -436,7 +437,7 @@ void StatsEditor::Freq_Change(int16_t Index)
         return;
     Label9().hide();
     double value = enteredValue(Freq()(Index));
-    restrictEntry(Freq()(Index), value);
+    restrictEntry(Freq()(Index), value, LargestFrequency);
     setCaptionQuietly(Freq()(Index), vb::CStr(double(stats::frequencyOf(value))));
     vb::skip([this] { DrawChart(); });
 }

@@ -28,9 +28,11 @@ public:
     static constexpr const char* Name = "StatsEditor";
     static constexpr int Rows = 16;
     static constexpr int Slot = 126;
-    // The largest number an entry puts in the table; larger ones are
-    // restricted to it, so that every table entered is charted in full.
-    static constexpr int LargestEntry = 32767;
+    // The largest numbers an entry puts in the table; larger ones are
+    // restricted to them. Frequencies are 16-bit. The values are held as
+    // Singles, which hold every whole number up to 2^24 exactly.
+    static constexpr int LargestFrequency = 32767;
+    static constexpr int LargestValue = 16777216;
 
     int TopicSlot() const override { return Slot; }
     // Shows the window in front with the chart kind of its slot, as a choice
@@ -97,8 +99,8 @@ private:
     // writes the label (the label may show it shortened or as a word), else
     // the caption.
     double enteredValue(vb::Label& label);
-    // Holds an entry within LargestEntry, with the range message.
-    void restrictEntry(vb::Label& label, double& value);
+    // Holds an entry within `largest`, with the range message.
+    void restrictEntry(vb::Label& label, double& value, int largest);
     // Writes captions without their change handlers taking them as entries.
     void setCaptionQuietly(vb::Label& label, const QString& caption);
 

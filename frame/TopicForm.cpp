@@ -3,6 +3,8 @@
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
 
+#include <algorithm>
+
 namespace {
 
 // Places in twips. The input panel holds its controls with a margin; the
@@ -143,7 +145,13 @@ void TopicForm::fitInputPanel()
         ++columns;
     }
     const int width = columns == 0 ? 2 * Margin : Margin + PromptStep * (columns - 1) + ControlWidth + Margin;
-    Panel3D1_->resize(px(width), Panel3D1_->height());
+    // A window's own controls in the panel (spin buttons and their labels)
+    // are shown whole as well.
+    int right = px(width);
+    for (QWidget* control : Panel3D1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (control != Panel3D1_->captionLabel() && !control->isHidden())
+            right = std::max(right, control->geometry().right() + 1 + px(Margin));
+    Panel3D1_->resize(right, Panel3D1_->height());
 }
 
 void TopicForm::SelectButton_Click(int index)

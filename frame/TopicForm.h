@@ -36,7 +36,8 @@ public:
 
     // The input panel takes the width of the controls it shows: the shown
     // extra buttons close up after the shown prompts (in their order, the
-    // last one leftmost), so that the title panel beside it has the rest.
+    // last one leftmost), and a window's own controls in the panel stay
+    // inside it, so that the title panel beside it has the rest.
     void fitInputPanel();
 
     // Event handlers, public so that the frame and tests can fire them; the

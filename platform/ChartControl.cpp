@@ -46,6 +46,35 @@ QString uniqueLabel(QString label, QSet<QString>& used)
     return label;
 }
 
+// The chart writes its titles as rich text, which would close up runs of
+// blanks and read a "<" as markup: each blank is kept as a fixed one.
+QString shownTitle(const QString& title)
+{
+    return title.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+}
+
+// The label of the tick that closes the axis, one row past the last: where
+// the rows stand for evenly spaced numbers (samples of a range whose end is
+// not sampled itself), that end, written as the labels are; else nothing.
+std::optional<QString> closingLabel(const QStringList& labels)
+{
+    const qsizetype n = labels.size();
+    if (n < 3)
+        return std::nullopt;
+    bool ok[3] = {};
+    const double first = labels[0].toDouble(&ok[0]);
+    const double last = labels[n - 1].toDouble(&ok[1]);
+    const double previous = labels[n - 2].toDouble(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2])
+        return std::nullopt;
+    const double step = last - previous;
+    // Evenly spaced from the first label to the last, to a part in a million.
+    if (!(step > 0) || std::fabs(first + step * double(n - 1) - last) > std::fabs(step) * 1e-6)
+        return std::nullopt;
+    const double end = last + step;
+    return labels[n - 1].startsWith(QLatin1Char(' ')) || labels[0].startsWith(QLatin1Char(' ')) ? Str(end) : CStr(end);
+}
+
 double cellValue(const QVariant& cell)
 {
     if (isEmptyCell(cell))
@@ -176,6 +205,22 @@ void ChartControl::setSeriesPenColour(int series, int red, int green, int blue)
     changed();
 }
 
+int ChartControl::seriesPenWidth(int series) const
+{
+    checkSeries(series);
+    auto it = settings_.seriesPenWidth.find(series);
+    return it == settings_.seriesPenWidth.end() ? 1 : it->second;
+}
+
+void ChartControl::setSeriesPenWidth(int series, int width)
+{
+    checkSeries(series);
+    if (width < 1)
+        throw VbError(InvalidCall);
+    settings_.seriesPenWidth[series] = width;
+    changed();
+}
+
 void ChartControl::setCategoryScale(const CategoryScale& scale)
 {
     settings_.categoryScale = scale;
@@ -280,7 +325,7 @@ void ChartControl::rebuild()
     chart->setBackgroundRoundness(0);
 
     auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(s.axisTitle[1]);
+    yAxis->setTitleText(shownTitle(s.axisTitle[1]));
     yAxis->setLabelFormat(QStringLiteral("%g"));
     const int step = s.labelStep();
     const int tickStep = s.categoryScale.Auto ? step : std::max(1, s.categoryScale.DivisionsPerTick);
@@ -304,7 +349,7 @@ void ChartControl::rebuild()
         for (int r = 0; r < s.RowCount; ++r)
             labels << uniqueLabel(r % step == 0 ? s.rowLabels.value(r) : QString(), used);
         xAxis->append(labels);
-        xAxis->setTitleText(s.axisTitle[0]);
+        xAxis->setTitleText(shownTitle(s.axisTitle[0]));
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
         bars->attachAxis(xAxis);
@@ -312,11 +357,22 @@ void ChartControl::rebuild()
     } else {
         auto* xAxis = new QCategoryAxis;
         xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-        xAxis->setTitleText(s.axisTitle[0]);
-        xAxis->setRange(0, std::max(1, s.RowCount - 1));
+        xAxis->setTitleText(shownTitle(s.axisTitle[0]));
         QSet<QString> used;
         for (int r = 0; r < s.RowCount; r += step)
             xAxis->append(uniqueLabel(s.rowLabels.value(r), used), r);
+        // Labels on the ticks every `step` rows: when the last row has no
+        // label and the next tick is the axis end, the end is labelled too.
+        int axisEnd = std::max(1, s.RowCount - 1);
+        const bool endTick = !s.categoryScale.Auto && s.categoryScale.LabelTick && s.RowCount % step == 0
+            && (s.RowCount - 1) % step != 0;
+        if (endTick) {
+            if (const auto label = closingLabel(s.rowLabels.mid(0, s.RowCount))) {
+                axisEnd = s.RowCount;
+                xAxis->append(uniqueLabel(*label, used), axisEnd);
+            }
+        }
+        xAxis->setRange(0, axisEnd);
         xAxis->setGridLineVisible(tickStep <= step);
         chart->addAxis(xAxis, Qt::AlignBottom);
         chart->addAxis(yAxis, Qt::AlignLeft);
@@ -344,8 +400,13 @@ void ChartControl::rebuild()
             chart->addSeries(line);
             line->attachAxis(xAxis);
             line->attachAxis(yAxis);
+            // After the chart gave the series its own colour.
+            QPen pen = line->pen();
             if (auto it = s.seriesPen.find(c + 1); it != s.seriesPen.end())
-                line->setPen(QPen(it->second, 2));
+                pen.setColor(it->second);
+            const auto width = s.seriesPenWidth.find(c + 1);
+            pen.setWidth(width == s.seriesPenWidth.end() ? 1 : width->second);
+            line->setPen(pen);
         }
         for (const auto& [series, look] : s.statisticLines) {
             for (const StatisticSegment& segment : s.statisticSegments(series)) {
@@ -357,7 +418,7 @@ void ChartControl::rebuild()
                 chart->addSeries(line);
                 line->attachAxis(xAxis);
                 line->attachAxis(yAxis);
-                line->setPen(QPen(look.colour, 2, look.penStyle));
+                line->setPen(QPen(look.colour, 1, look.penStyle));
             }
         }
         // A flat line stands in the middle of the axis.

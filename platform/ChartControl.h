@@ -54,6 +54,7 @@ struct ChartSettings {
     ChartType chartType = ChartType::Line;
     QString axisTitle[2]; // 0 the x axis, 1 the y axis
     std::map<int, QColor> seriesPen; // by series number from 1; absent: the chart's own colour
+    std::map<int, int> seriesPenWidth; // pixels, by series number from 1; absent: 1
     CategoryScale categoryScale;
     std::map<int, StatisticLine> statisticLines; // by series number from 1
 
@@ -83,13 +84,17 @@ public:
     void setChartType(ChartType type);
 
     // Axis 0 is the x (category) axis, 1 the y (value) axis; others are the
-    // subscript error.
+    // subscript error. A title is shown as it stands, runs of blanks included.
     QString axisTitle(int axis) const;
     void setAxisTitle(int axis, const QString& text);
 
     // Series numbered from 1 to ColumnCount; others are the subscript error.
     std::optional<QColor> seriesPenColour(int series) const;
     void setSeriesPenColour(int series, int red, int green, int blue);
+
+    // The width in pixels of a series' line (from 1): 1 unless set, at least 1.
+    int seriesPenWidth(int series) const;
+    void setSeriesPenWidth(int series, int width);
 
     // The statistics line of a series (from 1); kind None removes it.
     void setStatisticLine(int series, StatisticKind kind, const QColor& colour, Qt::PenStyle penStyle);

@@ -148,6 +148,10 @@ TEST(FractionNumbersTest, SplitIntoWholePartAndRemainder)
         // A quotient that rounds to a whole number at two decimals counts as whole.
         { 3999, 1000, "4", true, "", 0, 0 },
         { 204, 10403, "0.02", false, "", 0, 204 },
+        // Below 0.0001 the quotient's text is in exponent form: its leading
+        // digit is no whole part.
+        { 1, 30000, "3.333333E-05", false, "", 0, 1 },
+        { 2, 30000, "6.666667E-05", false, "", 0, 2 },
     };
     for (const auto& c : cases) {
         const MixedNumber got = splitWholeAndRemainder(c.n, c.d);

@@ -23,6 +23,16 @@ TEST_F(ProgramFileTest, AFileGivesTheTextBetweenItsQuotationMarksOrItselfTrimmed
         { "\"\"\r\n", "" },
         // A file grown by the old reading rule opens as it is and grows no more.
         { "\"FINISH \r\n\"\r\n", "FINISH \r\n" },
+        // Blanks, CR and LF after the closing quotation mark keep a file in the
+        // format: an extra blank line, blanks after the mark, LF line ends.
+        { "\"START\r\nPRINT 1\r\nFINISH\"\r\n\r\n", "START\r\nPRINT 1\r\nFINISH" },
+        { "\"START\r\nPRINT 1\r\nFINISH\"   \r\n", "START\r\nPRINT 1\r\nFINISH" },
+        { "\"START\r\nPRINT 1\r\nFINISH\" \r\n \r\n\n", "START\r\nPRINT 1\r\nFINISH" },
+        { "\"PRINT \"\"\"  ", "PRINT \"\"" },
+        // LF alone is read as CR LF.
+        { "\"START\nPRINT \"A\"\nFINISH\"\n", "START\r\nPRINT \"A\"\r\nFINISH" },
+        { "\"START\nFINISH\"\n\n", "START\r\nFINISH" },
+        { "PRINT 1\nPRINT 2\n", "PRINT 1\r\nPRINT 2\r\n" },
         // Not in the format: taken as it stands, blanks trimmed.
         { "PRINT \"Hi\"\r\n", "PRINT \"Hi\"\r\n" },
         { "  PRINT 1  ", "PRINT 1" },

@@ -155,6 +155,32 @@ TEST_F(ProgrammingFilesTest, AProgramWithAnEmptyTextStillRunsAfterSaveAndOpen)
     EXPECT_EQ(window().RunProg().Text(), QStringLiteral("\r\nAB"));
 }
 
+// A file in the saved format but for its line ends or trailing blanks opens
+// without its quotation marks and runs; taken as it stood, RUN reported
+// "Unterminated string constant" in row 1.
+TEST_F(ProgrammingFilesTest, AFileNearlyInTheFormatOpensWithoutItsQuotationMarks)
+{
+    setProgramInputResponder([](const QString&) { return ProgramInputAnswer {}; });
+    const QString saved = QStringLiteral("START\r\nPRINT \"Hi\"\r\nFINISH");
+    const std::pair<const char*, QByteArray> cases[] = {
+        { "an extra blank line", "\"START\r\nPRINT \"Hi\"\r\nFINISH\"\r\n\r\n" },
+        { "LF line ends", "\"START\nPRINT \"Hi\"\nFINISH\"\n" },
+        { "blanks after the closing mark", "\"START\r\nPRINT \"Hi\"\r\nFINISH\"  \r\n" },
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        writeFile(QStringLiteral("near.QLM"), bytes);
+        dialogsAnswer({ QStringLiteral("near.QLM") });
+        messages.setAnswer(vb::vbNo);
+        window().Toolbar1_ButtonClick(1);
+        EXPECT_EQ(program(), saved);
+        window().RunButton().click();
+        EXPECT_EQ(window().RunProg().Text(), QStringLiteral("\r\nHi"));
+        for (const RecordedMessage& m : messages.messages())
+            EXPECT_FALSE(m.text.contains(QStringLiteral("Unterminated string constant"))) << m.text.toStdString();
+    }
+}
+
 TEST_F(ProgrammingFilesTest, PrintProgramAndPrintRunPrintTheirPanes)
 {
     const QLocale before;

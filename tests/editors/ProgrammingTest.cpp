@@ -8,6 +8,7 @@
 #include "windows/MainWindowLink.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -185,6 +186,33 @@ TEST_F(ProgrammingTest, InputButtonOpensTheEntryWithItsExample)
     enterLine(InputButton, QStringLiteral("Your age, AGE"));
     enterLine(InputButton, QStringLiteral("Your age, AGE"));
     EXPECT_EQ(program(), "INPUT Your age, AGEINPUT Your age, AGEX");
+}
+
+// The entry's example and two-line note are read whole: each label is as
+// high as its text needs at its width, and the window fits the smaller
+// screen of the desktop suite.
+TEST_F(ProgrammingTest, TheEntrysNotesAreSeenWhole)
+{
+    for (int16_t button : { SubButton, PrintButton, InputButton }) {
+        SCOPED_TRACE(button);
+        window().StateMents_Click(button);
+        InputTextForm& entry = InputTextForm::instance();
+        ASSERT_TRUE(entry.isLoaded());
+        QApplication::processEvents();
+        for (vb::Label* label : { &entry.Message(), &entry.Label1() }) {
+            const QRect room = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, room.width(), 10000), int(label->alignment()) | Qt::TextWordWrap, label->Caption());
+            EXPECT_GE(room.height(), needed.height()) << label->objectName().toStdString();
+            EXPECT_GE(room.width(), needed.width()) << label->objectName().toStdString();
+            // Inside the frame that holds it, which is inside the window.
+            const QRect inWindow(label->mapTo(entry.form(), QPoint(0, 0)), label->size());
+            EXPECT_TRUE(entry.form()->rect().contains(inWindow)) << label->objectName().toStdString();
+        }
+        EXPECT_LE(entry.frame()->frameGeometry().width(), 1024);
+        EXPECT_LE(entry.frame()->frameGeometry().height(), 768);
+        entry.Cancel_Click();
+    }
 }
 
 TEST_F(ProgrammingTest, EmptyEntryInsertsNothing)

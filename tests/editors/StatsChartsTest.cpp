@@ -178,6 +178,36 @@ TEST_F(StatsChartsTest, HistogramReadsItsLabelsAsDensities)
     EXPECT_EQ(textAt(4, 110), "<none>");
 }
 
+// The histogram reads the numeric copies as every chart does: a caption
+// beyond them puts no infinity on its axis.
+TEST_F(StatsChartsTest, HistogramOfCaptionsBeyondTheTableShowsNoInfinity)
+{
+    const QStringList x1 = counting(1, 5), x2 = counting(5, 5);
+    const struct {
+        int row;
+        const char* x1;
+        const char* x2;
+        const char* f;
+    } cases[] = {
+        { 0, "1", "1", "1E+39" }, // classes of one value: the axis read 10^39 and more
+        { 0, "1", "5", "1E+39" },
+        { 0, "1", "1E+39", "2" },
+        { 3, "1", "5", "1E+39" },
+    };
+    for (const auto& c : cases) {
+        QStringList a = x1, b = x2, f = repeated("2");
+        a[c.row] = c.x1;
+        b[c.row] = c.x2;
+        f[c.row] = c.f;
+        pic.Cls();
+        drawStatsChart(3, table(12, a, b, f));
+        for (const vb::PictureOp& op : pic.ops(vb::PictureOp::Kind::Text)) {
+            EXPECT_FALSE(op.text.contains(QStringLiteral("Infinity")))
+                << c.x2 << " " << c.f << ": " << op.text.toStdString();
+        }
+    }
+}
+
 TEST_F(StatsChartsTest, UnequalHistogramFillsTheAxis)
 {
     const QStringList x1 { "2", "14", "15", "20", "24", "25", "34", "38", "42", "44", "45", "50", "55", "56", "62",

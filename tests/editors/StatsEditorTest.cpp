@@ -166,10 +166,15 @@ TEST_F(StatsEditorTest, EntriesBeyondTheTableAreRestrictedWithTheMessage)
         bool message;
     } cases[] = {
         { &StatsEditor::Freq_Click, &StatsEditor::Freq, 1, beyondDouble, "32767", true },
-        { &StatsEditor::Values_Click, &StatsEditor::Values, 2, QStringLiteral("40000"), "32767", true },
-        { &StatsEditor::Values1_Click, &StatsEditor::Values1, 3, beyondDouble, "32767", true },
+        // The values are no 16-bit numbers: they go on to the largest whole
+        // number a Single holds exactly.
+        { &StatsEditor::Values_Click, &StatsEditor::Values, 2, QStringLiteral("40000"), "40000", false },
+        { &StatsEditor::Values1_Click, &StatsEditor::Values1, 3, beyondDouble, "16777216", true },
         { &StatsEditor::Values1_Click, &StatsEditor::Values1, 4, QStringLiteral("32767"), "32767", false },
         { &StatsEditor::Values_Click, &StatsEditor::Values, 5, QStringLiteral("30"), "30", false },
+        { &StatsEditor::Values_Click, &StatsEditor::Values, 6, QStringLiteral("65534"), "65534", false },
+        { &StatsEditor::Values1_Click, &StatsEditor::Values1, 7, QStringLiteral("16777216"), "16777216", false },
+        { &StatsEditor::Values1_Click, &StatsEditor::Values1, 8, QStringLiteral("16777217"), "16777216", true },
     };
     for (const auto& c : cases) {
         messages.clear();
@@ -182,7 +187,21 @@ TEST_F(StatsEditorTest, EntriesBeyondTheTableAreRestrictedWithTheMessage)
     }
     // The chart reads the restricted table.
     EXPECT_EQ(editor().table().freqData[1], 32767);
-    EXPECT_EQ(editor().table().valueData[2], 32767.0f);
+    EXPECT_EQ(editor().table().valueData[2], 40000.0f);
+    EXPECT_EQ(editor().table().value1Data[3], 16777216.0f);
+}
+
+// The class fill writes classes beyond 32767 itself; an entry may give them too.
+TEST_F(StatsEditorTest, ClassesGoOnBeyondSixteenBits)
+{
+    chooseKind(3);
+    enter(editor().Values1()(0), &StatsEditor::Values1_Click, 0, "32767");
+    EXPECT_EQ(editor().Values()(1).Caption() + '-' + editor().Values1()(1).Caption(), "32768-65534");
+    EXPECT_EQ(editor().Values()(2).Caption() + '-' + editor().Values1()(2).Caption(), "65535-98301");
+    EXPECT_EQ(editor().table().value1Data[1], 65534.0f);
+    EXPECT_TRUE(messages.messages().empty());
+    for (const vb::PictureOp& op : editor().Picture1()->ops(vb::PictureOp::Kind::Text))
+        EXPECT_FALSE(op.text.contains(QStringLiteral("Infinity"))) << op.text.toStdString();
 }
 
 TEST_F(StatsEditorTest, NotesShowTheKindsFourParagraphs)

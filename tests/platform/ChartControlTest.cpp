@@ -4,10 +4,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QClipboard>
+#include <QLineSeries>
 #include <QMimeData>
 #include <QTest>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <cmath>
 
@@ -25,12 +28,17 @@ vb::ChartGrid labelledTable(int rows)
     return grid;
 }
 
-int countPixels(const QImage& image, const QColor& colour)
+// Pixels of a colour, or near it by `tolerance` in each channel (a line one
+// pixel wide is drawn smoothed, in shades of its colour).
+int countPixels(const QImage& image, const QColor& colour, int tolerance = 0)
 {
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y) == colour;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) <= tolerance && std::abs(c.green() - colour.green()) <= tolerance
+                && std::abs(c.blue() - colour.blue()) <= tolerance;
+        }
     return n;
 }
 
@@ -97,9 +105,98 @@ TEST(ChartControl, PictureDrawsTheSeriesInTheirPens)
     chart.setAxisTitle(0, QStringLiteral("x"));
     const QImage picture = chart.picture();
     EXPECT_EQ(picture.size(), QSize(400, 300));
-    EXPECT_GT(countPixels(picture, QColor(255, 0, 0)), 50);
+    EXPECT_GT(countPixels(picture, QColor(255, 0, 0), 100), 50);
     EXPECT_TRUE(chart.seriesPenColour(1).has_value());
     EXPECT_FALSE(chart.seriesPenColour(2).has_value());
+}
+
+// Series lines are one pixel wide unless a width is given; the statistics
+// lines are one pixel wide too.
+TEST(ChartControl, SeriesPensAreOnePixelUnlessSet)
+{
+    vb::ChartControl chart;
+    chart.setChartData(labelledTable(5));
+    chart.setSeriesPenColour(1, 255, 0, 0);
+    chart.setSeriesPenWidth(2, 3);
+    chart.setStatisticLine(1, vb::StatisticKind::Mean, QColor(0, 255, 0), Qt::DotLine);
+    EXPECT_EQ(chart.seriesPenWidth(1), 1);
+    EXPECT_EQ(chart.seriesPenWidth(2), 3);
+    EXPECT_THROW(chart.setSeriesPenWidth(1, 0), vb::VbError);
+    EXPECT_THROW(chart.setSeriesPenWidth(3, 1), vb::VbError);
+    (void)chart.picture();
+    const QList<QAbstractSeries*> series = chart.findChild<QChartView*>()->chart()->series();
+    ASSERT_EQ(series.size(), 3);
+    const struct {
+        int width;
+        QColor colour;
+    } pens[] = { { 1, QColor(255, 0, 0) }, { 3, QColor() }, { 1, QColor(0, 255, 0) } };
+    for (int i = 0; i < 3; ++i) {
+        const auto* line = qobject_cast<QLineSeries*>(series[i]);
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_EQ(line->pen().width(), pens[i].width) << i;
+        if (pens[i].colour.isValid()) {
+            EXPECT_EQ(line->pen().color(), pens[i].colour) << i;
+        }
+    }
+}
+
+// A title keeps its runs of blanks on screen, and a "<" is no markup.
+TEST(ChartControl, AxisTitlesShowTheirBlanks)
+{
+    const QString titles[] = { QStringLiteral("Equation 3.    y = x  and  y = Nx"), QStringLiteral("x < 5 & y > 2") };
+    for (const QString& title : titles) {
+        vb::ChartControl chart;
+        chart.setChartData(labelledTable(3));
+        chart.setAxisTitle(0, title);
+        chart.setAxisTitle(1, title);
+        (void)chart.picture();
+        for (Qt::Orientation side : { Qt::Horizontal, Qt::Vertical }) {
+            const QList<QAbstractAxis*> axes = chart.findChild<QChartView*>()->chart()->axes(side);
+            ASSERT_EQ(axes.size(), 1);
+            QTextDocument shown;
+            shown.setHtml(axes[0]->titleText());
+            EXPECT_EQ(shown.toPlainText(), title);
+        }
+    }
+}
+
+// Labels on the ticks every n rows: samples of a range whose end is not
+// sampled (x1 to x2 - 1) close the axis with the range's end, the last label
+// a student reads; a last row with a label of its own adds nothing.
+TEST(ChartControl, TheAxisEndShowsTheRangesEnd)
+{
+    const struct {
+        int first, rows, step;
+        bool blank; // labels written with the blank of a positive number
+        const char* lastLabels; // the axis's last two labels
+        int axisEnd;
+    } cases[] = {
+        { -100, 200, 20, true, "80 100", 200 }, // the graph editor's default range
+        { 0, 360, 36, true, "324 360", 360 }, // its sine sample
+        { -10, 21, 2, false, "8 10", 20 }, // a topic chart's -R to R
+        { 0, 5, 1, false, "3 4", 4 }, // every row labelled: nothing past the last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        vb::ChartControl chart;
+        chart.setRowCount(c.rows);
+        chart.setColumnCount(1);
+        for (int r = 1; r <= c.rows; ++r) {
+            const double x = c.first + r - 1;
+            chart.setRowLabel(r, c.blank ? vb::Str(x) : vb::CStr(x));
+            chart.setPoint(r, 1, x);
+        }
+        chart.setCategoryScale(vb::CategoryScale { false, c.step, c.step, true });
+        (void)chart.picture();
+        const QList<QAbstractAxis*> axes = chart.findChild<QChartView*>()->chart()->axes(Qt::Horizontal);
+        ASSERT_EQ(axes.size(), 1);
+        auto* axis = qobject_cast<QCategoryAxis*>(axes[0]);
+        ASSERT_NE(axis, nullptr);
+        const QStringList labels = axis->categoriesLabels();
+        ASSERT_GE(labels.size(), 2);
+        EXPECT_EQ((labels.mid(labels.size() - 2).join(QLatin1Char(' '))).simplified(), c.lastLabels);
+        EXPECT_DOUBLE_EQ(axis->max(), c.axisEnd);
+    }
 }
 
 TEST(ChartControl, RepeatedLabelsAndBarsStillDraw)

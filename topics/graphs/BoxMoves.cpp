@@ -103,16 +103,18 @@ void DrawReflection(SlopeTranslation& window)
     constexpr float OriginY = 130;
     const StartBox s = drawStart(window, OriginY, 5);
 
-    drawBox({ -s.sx - s.w, s.sy, s.w, s.h }, OriginY, 2, QStringLiteral("B"), 12);
-    const QPointF acrossY = plotted(-s.sx, s.sy, OriginY);
-    drawCross(acrossY);
-    label(acrossY, pair(FormatResult(-s.sx), s.syt), 12);
+    // Each mirrored box keeps its label at its own top-left corner; the cross
+    // marks the mirrored start point.
+    const Box mirroredInY { -s.sx - s.w, s.sy, s.w, s.h };
+    drawBox(mirroredInY, OriginY, 2, QStringLiteral("B"), 12);
+    drawCross(plotted(-s.sx, s.sy, OriginY));
+    label(plotted(mirroredInY.u, mirroredInY.v, OriginY), pair(FormatResult(-s.sx), s.syt), 12);
     text(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(number(-s.sx), s.syt), 12, 8, true);
 
-    drawBox({ s.sx, s.h - s.sy, s.w, s.h }, OriginY, 2, QStringLiteral("B"), 2);
-    const QPointF acrossX = plotted(s.sx, -s.sy, OriginY);
-    drawCross(acrossX, 3);
-    label(acrossX, pair(s.sxt, FormatResult(-s.sy)), 2);
+    const Box mirroredInX { s.sx, s.h - s.sy, s.w, s.h };
+    drawBox(mirroredInX, OriginY, 2, QStringLiteral("B"), 2);
+    drawCross(plotted(s.sx, -s.sy, OriginY), 3);
+    label(plotted(mirroredInX.u, mirroredInX.v, OriginY), pair(s.sxt, FormatResult(-s.sy)), 2);
     text(410, 120, QStringLiteral("(-x) - x Mirror line = ") + pair(s.sxt, FormatResult(-s.sy)), 2, 8, true);
 
     text(350, 280, QStringLiteral("Reflection is a mirror image of object or shape."), 4, 8, true);

@@ -27,15 +27,27 @@ void showChart(Graphing& window, int calcboxHeight, const ChartTable& table)
 }
 
 // r(Int(v)) of a table cell; a value beyond a Single is left out.
-QString wholeResult(double value)
+QString wholeResult(float value)
 {
-    return FormatResult(toSingle(std::floor(value)));
+    return FormatResult(toSingle(std::floor(double(value))));
+}
+
+// The table's values are Singles: each product and sum is rounded to a
+// Single before the next step and before its whole part is taken, so that
+// 5.6 × 100 is 560, not the 559.99998 of the exact product.
+float singleProduct(float a, float b)
+{
+    return toSingle(double(a) * b);
+}
+float singleSum(float a, float b)
+{
+    return toSingle(double(a) + b);
 }
 
 struct TableRow {
     const char* heading;
     int32_t colour;
-    std::function<double(float x)> value;
+    std::function<float(float x)> value;
 };
 
 // The table of values for positive x: a heading per row 40 units apart, and
@@ -83,13 +95,13 @@ void DrawStraightLineGraph(Graphing& window)
 void DrawQuadraticGraph(Graphing& window)
 {
     using namespace graphing;
-    const double a = window.GraphingValue;
+    const float a = window.GraphingValue;
     showChart(window, 334, quadraticTable(window.GraphingRange, window.GraphingValue));
     printValueTable(window.GraphingRange,
         {
-            { "x values", 12, [](float x) { return double(x); } },
-            { "x² values", 9, [](float x) { return double(x) * x; } },
-            { "ax²", 4, [a](float x) { return a * (double(x) * x); } },
+            { "x values", 12, [](float x) { return x; } },
+            { "x² values", 9, [](float x) { return singleProduct(x, x); } },
+            { "ax²", 4, [a](float x) { return singleProduct(a, singleProduct(x, x)); } },
         });
     text(10, 250, QStringLiteral("Note results have been rounded to avoid overwriting."), 0);
     text(10, 270, QStringLiteral("Only +x values are calculated."), 0);
@@ -98,17 +110,19 @@ void DrawQuadraticGraph(Graphing& window)
 void DrawFullQuadraticGraph(Graphing& window)
 {
     using namespace graphing;
-    const double a = window.GraphingValue;
+    const float a = window.GraphingValue;
     const float b = window.GraphingB;
-    const double c = window.GraphingC;
+    const float c = window.GraphingC;
     showChart(window, 334, fullQuadraticTable(window.GraphingRange, window.GraphingValue, b, window.GraphingC));
     printValueTable(window.GraphingRange,
         {
-            { "x values", 12, [](float x) { return double(x); } },
-            { "ax²", 4, [a](float x) { return a * (double(x) * x); } },
-            { "bx", 1, [b](float x) { return double(toSingle(double(x) * b)); } },
+            { "x values", 12, [](float x) { return x; } },
+            { "ax²", 4, [a](float x) { return singleProduct(a, singleProduct(x, x)); } },
+            { "bx", 1, [b](float x) { return singleProduct(x, b); } },
             { "ax² + bx + c", 9,
-                [a, b, c](float x) { return a * (double(x) * x) + double(toSingle(double(b) * x)) + c; } },
+                [a, b, c](float x) {
+                    return singleSum(singleSum(singleProduct(a, singleProduct(x, x)), singleProduct(b, x)), c);
+                } },
         });
     text(10, 275, QStringLiteral("Note results have been rounded to avoid overwriting."), 0);
     text(10, 295, QStringLiteral("Only +x values are calculated."), 0);

@@ -26,11 +26,12 @@ PromptSpec rangePrompt(int16_t& range)
     return range_;
 }
 
-// Places in twips on the input panel, right of the four prompts (this
-// window has no extra buttons).
-constexpr int RotateLeft = 6240;
-constexpr int SpinLefts[2] = { 7200, 7620 };
-constexpr int AngleLeft = 8100;
+// Places in twips on the input panel, just right of the two prompts of the
+// ruler's sub-topic, so that the panel stays narrow enough to leave the title
+// panel beside it its room.
+constexpr int RotateLeft = 3120;
+constexpr int SpinLefts[2] = { 4080, 4500 };
+constexpr int AngleLeft = 4980;
 
 int px(int twips)
 {

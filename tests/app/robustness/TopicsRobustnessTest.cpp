@@ -5,7 +5,8 @@
 // buttons are clicked before and after the values; every toolbar command the
 // sub-topic offers is used. After each step the window must show no broken
 // number, label every value as its field holds it, title its range messages
-// and still redraw; a Qt warning fails the test (the test main). The chapters
+// and still redraw; after the set-up and after a redraw every control shown
+// lies inside its parent and the window; a Qt warning fails the test (the test main). The chapters
 // still shown by stand-ins are opened only. New windows are picked up from
 // the registry and the not-built list.
 #include "tests/app/robustness/HostileValues.h"
@@ -318,6 +319,7 @@ TEST_P(TopicsRobustnessTest, EveryRoadLeavesEverySubTopicSound)
         ASSERT_EQ(window, topicWindowByName(name));
         ++coverage_.subTopics;
         check(*window, QStringLiteral("opened"));
+        EXPECT_TRUE(controlsInsideWindow(*window)) << "after the set-up";
 
         clickExtras(*window, QStringLiteral("before values"));
         useOtherInputs(*window);
@@ -326,6 +328,8 @@ TEST_P(TopicsRobustnessTest, EveryRoadLeavesEverySubTopicSound)
         check(*window, QStringLiteral("after the values"));
         useToolbar(*window);
         EXPECT_TRUE(stillAnswers(*window));
+        QApplication::processEvents();
+        EXPECT_TRUE(controlsInsideWindow(*window)) << "after a redraw";
     }
     EXPECT_EQ(size_t(coverage_.subTopics), chapter().topics.size());
     EXPECT_TRUE(QFile::exists(pdf)) << "nothing was printed";

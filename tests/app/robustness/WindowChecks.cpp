@@ -4,6 +4,7 @@
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "frame/RangeCheck.h"
+#include "frame/TopicForm.h"
 #include "frame/TopicTemplate.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
@@ -12,7 +13,9 @@
 #include "windows/InputKinds.h"
 
 #include <QRegularExpression>
+#include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -72,6 +75,51 @@ QString setUpText(const PromptSpec& prompt)
     return out;
 }
 
+// A control a window places partly outside its parent or its client area on
+// purpose, and why.
+struct ControlAllowedOutside {
+    const char* window;
+    const char* control;
+    const char* reason;
+};
+
+const std::vector<ControlAllowedOutside>& controlsAllowedOutside()
+{
+    static const std::vector<ControlAllowedOutside> list {};
+    return list;
+}
+
+bool allowedOutside(const QString& window, const QWidget& control)
+{
+    for (const ControlAllowedOutside& allowed : controlsAllowedOutside())
+        if (window == QLatin1String(allowed.window) && control.objectName() == QLatin1String(allowed.control))
+            return true;
+    return false;
+}
+
+// The controls of our platform layer, not the widgets Qt builds inside them.
+bool isControl(const QWidget& widget)
+{
+    return QByteArray(widget.metaObject()->className()).startsWith("vb::");
+}
+
+std::string describe(const QWidget& control)
+{
+    const QString name = control.objectName().isEmpty() ? QString::fromLatin1(control.metaObject()->className())
+                                                        : control.objectName();
+    return name.toStdString();
+}
+
+std::string describe(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2) %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
 } // namespace
 
 bool readsAsBrokenNumber(const QString& text)
@@ -89,9 +137,9 @@ QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMes
     QStringList texts;
     addPictureTexts(window.Picture1(), texts);
     addPictureTexts(window.Calcbox(), texts);
-    addCaptions(window.InputLabel(), 4, texts);
-    addCaptions(window.SelectButton(), 4, texts);
-    addCaptions(window.Trigger(), 3, texts);
+    addCaptions(window.InputLabel(), TopicForm::PromptCount, texts);
+    addCaptions(window.SelectButton(), TopicForm::PromptCount, texts);
+    addCaptions(window.Trigger(), TopicForm::TriggerCount, texts);
     if (vb::Panel3D* panel = window.SSPanel1())
         texts << panel->Caption();
     if (vb::Panel3D* panel = window.Panel3D1())
@@ -132,6 +180,33 @@ QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMes
                 << texts.join(QStringLiteral("\" or \"")).toStdString() << "\")";
     }
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult controlsInsideWindow(TopicWindow& window)
+{
+    if (!window.isLoaded())
+        return ::testing::AssertionSuccess();
+    QWidget* form = window.form();
+    const QRect client = form->rect();
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    bool failed = false;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (!isControl(*control) || !control->isVisibleTo(form) || allowedOutside(window.name(), *control))
+            continue;
+        const QWidget* parent = control->parentWidget();
+        const QRect inParent = control->geometry();
+        const QRect inWindow(control->mapTo(form, QPoint(0, 0)), control->size());
+        const bool insideParent = parent->rect().contains(inParent);
+        if (insideParent && client.contains(inWindow))
+            continue;
+        if (!failed)
+            result = ::testing::AssertionFailure();
+        failed = true;
+        result << "\n  " << describe(*control) << " at " << describe(inParent) << " in " << describe(*parent) << ' '
+               << describe(parent->rect()) << ", at " << describe(inWindow) << " in the client area "
+               << describe(client);
+    }
+    return result;
 }
 
 ::testing::AssertionResult rangeMessagesTitled(const std::vector<RecordedMessage>& messages)

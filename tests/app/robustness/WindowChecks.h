@@ -1,8 +1,8 @@
 #pragma once
 // What must hold of a topic window after every step a student takes: no text
 // shown reads as a number that is not one, every value label shows the value
-// its field holds, range messages carry their title, and the window still
-// redraws.
+// its field holds, range messages carry their title, the window still
+// redraws, and every control shown lies inside its parent and the window.
 
 #include "tests/support/TestSupport.h"
 
@@ -30,6 +30,12 @@ QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMes
 // Every range message is titled "Input range limited.".
 ::testing::AssertionResult rangeMessagesTitled(const std::vector<RecordedMessage>& messages);
 int countRangeMessages(const std::vector<RecordedMessage>& messages);
+
+// Every control of the window that is not hidden lies wholly inside its
+// parent's rectangle and inside the window's client area, so that the student
+// sees all of it; the few controls a window places partly outside on purpose
+// are named, with their reason, in the allow-list of WindowChecks.cpp.
+::testing::AssertionResult controlsInsideWindow(TopicWindow& window);
 
 // A redraw runs: a probe text put on the picture is cleared by results(), and
 // the window is still the current, loaded one with no value entry left open.

@@ -108,6 +108,34 @@ TEST_F(GraphingTest, QuadraticTitleCategoriesAndTable)
     EXPECT_EQ(xs.join(QLatin1Char(' ')), QStringLiteral("2 4 6 8 10 12 14 16 18 21 23 25 27"));
 }
 
+// The table rows are Singles: 5.6 × 100 is 560 in single precision, where the
+// exact product of the Single 5.6 is a little less and read 559.
+TEST_F(GraphingTest, QuadraticTableRowsAreSingles)
+{
+    const struct {
+        int subTopic;
+        const char* a; // typed for "Value a"; empty: the default
+        int row; // from 0
+        const char* texts; // columns k = 0 to 12
+    } cases[] = {
+        { 4, "", 1, "100 400 900 1600 2500 3600 4900 6400 8100 10000 12100 14400 16900" },
+        { 4, "", 2, "560 2240 5040 8960 14000 20160 27440 35840 45360 56000 67760 80640 94640" },
+        { 5, "5.6", 1, "560 2240 5040 8960 14000 20160 27440 35840 45360 56000 67760 80640 94640" },
+        { 5, "5.6", 2, "60 120 180 240 300 360 420 480 540 600 660 720 780" },
+        { 5, "5.6", 3, "616 2356 5216 9196 14296 20516 27856 36316 45896 56596 68416 81356 95416" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.subTopic) + " row " + std::to_string(c.row));
+        openSubTopic(w(), c.subTopic);
+        if (*c.a)
+            typeValue(w(), 0, QString::fromLatin1(c.a));
+        QStringList row;
+        for (int k = 0; k < 13; ++k)
+            row << textAt(calc(), 30 + 40 * k, 35 + 40 * c.row + 12 * k);
+        EXPECT_EQ(row.join(QLatin1Char(' ')), QString::fromLatin1(c.texts));
+    }
+}
+
 TEST_F(GraphingTest, SimultaneousEquationsCrossing)
 {
     openSubTopic(w(), 6);

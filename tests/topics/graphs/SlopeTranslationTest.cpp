@@ -278,8 +278,15 @@ TEST_F(SlopeTranslationTest, ReflectionAtTheDefaults)
 {
     openSubTopic(w(), 5);
     const PictureReading p = picture();
-    EXPECT_TRUE(p.has(QStringLiteral("9,(-7)")));
-    EXPECT_TRUE(p.has(QStringLiteral("(-9),7")));
+    // Each mirrored box's label stands at the box's top-left corner, not at the
+    // cross of the mirrored start point: the box in the y axis at (5, -7), the
+    // one in the x axis at (-9, 9), as (196 + 12u, 130 - 12v / 1.28) rounded.
+    const struct {
+        const char* label;
+        int x, y;
+    } labels[] = { { "9,(-7)", 256, 196 }, { "(-9),7", 88, 46 } };
+    for (const auto& l : labels)
+        EXPECT_TRUE(p.placedAt(QString::fromUtf8(l.label), l.x, l.y));
     EXPECT_TRUE(p.placedAt(QStringLiteral("+y - (-y) Mirror line = 9,(-7)"), 410, 100));
     EXPECT_TRUE(p.placedAt(QStringLiteral("(-x) - x Mirror line = (-9),7"), 410, 120));
     // The lower cross's upright starts 3 above its point, the others 5.

@@ -144,6 +144,33 @@ TEST_F(FractionsTest, MultiplicationDefaultsAndItsBar)
     EXPECT_NEAR(green[0].p2.y() - green[0].p1.y(), 13 * drawn::TopicScale, 1e-3);
 }
 
+// A result below 0.0001, whose quotient a number text writes in exponent
+// form, is a proper fraction: no whole part in front of it.
+TEST_F(FractionsTest, TinyResultsHaveNoWholePart)
+{
+    const struct {
+        int subTopic;
+        FractionValues values;
+        QStringList result; // colour 12, the result line
+        QStringList simplified; // colour 2, the mixed form
+        bool covered; // nothing to cancel: the small working is covered
+    } cases[] = {
+        // 1/300 × 1/100 showed "= 1/30000 = 3 89999/30000".
+        { 4, { 1, 300, 1, 100 }, { "=", "1", "30000" }, {}, true },
+        // 1/30000 + 1/30000 showed "= 6 89999/15000".
+        { 2, { 1, 30000, 1, 30000 }, { "=", "2", "30000" }, { "=", "1", "15000" }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        draw(c.subTopic, c.values);
+        EXPECT_EQ(textsOf(12, 100, 140), c.result);
+        EXPECT_EQ(textsOf(2, 145, 175), c.simplified);
+        EXPECT_EQ(filledBoxes(15).size(), c.covered ? 1u : 0u);
+        for (const auto& op : pic()->ops(Kind::Text))
+            EXPECT_FALSE(op.text.contains(QStringLiteral("89999"))) << op.text.toStdString();
+    }
+}
+
 TEST_F(FractionsTest, DivisionDefaultsAndTheQuestionItAnswers)
 {
     draw(5, {});
