@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace vb {
@@ -181,8 +182,14 @@ ScriptArray::ScriptArray(std::vector<int> upperBounds, std::shared_ptr<ScriptBud
     const qint64 count = countElements(upper_);
     reserveBudget(count);
     try {
-        items_.resize(size_t(count));
-        chargeScriptWork(count);
+        // Made in steps with the work reported between them: the memory of a
+        // big array is slow to come the first time it is touched.
+        items_.reserve(size_t(count));
+        while (items_.size() < size_t(count)) {
+            const size_t next = std::min(items_.size() + copyReportInterval, size_t(count));
+            chargeScriptWork(qint64(next - items_.size()));
+            items_.resize(next);
+        }
     } catch (...) {
         releaseBudget(count);
         throw;
