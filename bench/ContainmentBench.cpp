@@ -4,6 +4,9 @@
 // how long a stop takes to act; for the program that fills memory, the peak
 // memory of the process when it has ended.
 //
+// The window's own figures: its progress handler lets events in about every
+// 15 ms, so a click waits at most that long plus the longest gap.
+//
 //   ContainmentBench [--seconds S]   (endless programs are stopped after S seconds, default 2)
 
 #include "bench/BenchSupport.h"
@@ -14,12 +17,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <sys/resource.h>
-#include <thread>
 
 namespace {
 
@@ -58,39 +59,39 @@ struct Measured {
     QString report;
 };
 
+// The progress handler does what the window's does: events about every 15 ms.
+// An endless program is stopped by a timer due after stopAfterMs, as a click
+// would be: its stop time runs from the moment the click was due, so the wait
+// for the window to look at its events is counted.
 Measured measure(ProgramRunner& runner, const QString& text, bool endless, double stopAfterMs)
 {
     Measured m;
     QElapsedTimer sinceLast;
+    QElapsedTimer sinceEvents;
+    QElapsedTimer total;
     runner.setProgressHandler([&] {
         m.longestGapMs = std::max(m.longestGapMs, bench::elapsedMs(sinceLast));
         sinceLast.start();
+        if (sinceEvents.elapsed() >= 15) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            sinceEvents.start();
+        }
     });
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    std::atomic<Clock::rep> stopAt { 0 };
-    std::atomic<bool> finished { false };
-    std::thread stopper;
-    if (endless) {
-        stopper = std::thread([&] {
-            const auto deadline = start + std::chrono::microseconds(qint64(stopAfterMs * 1000));
-            while (!finished && Clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            stopAt = (Clock::now() - start).count();
-            runner.engine().requestStop(); // as a click the window has seen
-        });
-    }
+    QTimer click;
+    click.setSingleShot(true);
+    click.setTimerType(Qt::PreciseTimer); // never early: the stop time counts from when it was due
+    QObject::connect(&click, &QTimer::timeout, [&] { runner.requestStop(); });
+    if (endless)
+        click.start(int(stopAfterMs));
+    total.start();
     sinceLast.start();
+    sinceEvents.start();
     const auto report = runner.run(text);
-    const Clock::rep end = (Clock::now() - start).count();
-    finished = true;
-    if (stopper.joinable())
-        stopper.join();
+    m.runMs = bench::elapsedMs(total);
     m.longestGapMs = std::max(m.longestGapMs, bench::elapsedMs(sinceLast));
-    const double nsPerTick = 1e9 * double(Clock::period::num) / double(Clock::period::den);
-    m.runMs = double(end) * nsPerTick / 1e6;
-    if (endless && stopAt > 0)
-        m.stopMs = double(end - stopAt) * nsPerTick / 1e6;
+    if (endless && !click.isActive())
+        m.stopMs = m.runMs - stopAfterMs;
+    click.stop();
     if (report)
         m.report = report->text.section(QLatin1Char('\n'), 0, 0);
     return m;

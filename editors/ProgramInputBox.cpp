@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,8 +56,9 @@ QTextEdit* promptView(const QString& prompt, const QRect& area, QWidget* parent)
         natural = std::max(natural, view->fontMetrics().horizontalAdvance(line));
     const int widest = std::max(100, std::min(PromptMaximumWidth, area.width() - 60));
     const int width = std::clamp(natural + margins, std::min(LineMinimumWidth, widest), widest);
-    view->document()->setTextWidth(width - margins + 4);
-    const int height = int(view->document()->size().height()) + 4;
+    const QRect wrapped = view->fontMetrics().boundingRect(
+        QRect(0, 0, width - margins, std::numeric_limits<int>::max() / 2), Qt::TextWrapAnywhere, view->toPlainText());
+    const int height = wrapped.height() + margins;
     view->setFixedWidth(width);
     const int tallest = std::max(view->fontMetrics().height() + 4, area.height() / 2);
     view->setFixedHeight(std::min(height, tallest));

@@ -95,6 +95,8 @@ TEST_F(ProgramInputBoxTest, ALongPromptFitsTheScreen)
                 EXPECT_TRUE(inside.contains(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()))) << length;
             }
             checked = true;
+            EXPECT_TRUE(dialog.grab().save(
+                QDir(testOutputDir()).filePath(QStringLiteral("program-input-box-prompt-%1.png").arg(length))));
             button(dialog, "OK")->click();
         });
         askProgramInput(QString(length, QLatin1Char('=')), QString(), QString());
