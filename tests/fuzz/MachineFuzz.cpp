@@ -1,8 +1,8 @@
 // Drives the simulated machine's library with random programs: every byte
 // chooses a step (a mode, an operand typed in a mode's entry, a set-up entry,
 // an instruction run, a cell written directly, a reset) on a machine whose
-// memory starts as a random image. After each step its texts are drawn as the
-// window would. A crash, a sanitizer report, a hang or a register text that
+// memory starts as a random image. Its texts are drawn as the window would
+// now and then and at the end. A crash, a sanitizer report, a hang or a register text that
 // grows without end is a finding.
 #include "FuzzInput.h"
 #include "simulator/core/Instructions.h"
@@ -27,13 +27,17 @@ QString typedText(FuzzInput& in)
     return text;
 }
 
-void checkTexts(const Machine& machine)
+void checkRegisters(const Machine& machine)
 {
     // The widest text a register holds is an eight-digit borrow.
     for (const QString* reg :
         { &machine.SimAccumulator, &machine.SimXRegister, &machine.SimYRegister, &machine.SimOperand })
         if (reg->size() > 64)
             std::abort();
+}
+
+void drawTexts(const Machine& machine)
+{
     (void)accumulatorTexts(machine);
     (void)xRegisterTexts(machine);
     (void)yRegisterTexts(machine);
@@ -86,7 +90,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 machine.SimEffectiveAddress = in.raw<int32_t>();
             break;
         }
-        checkTexts(machine);
+        checkRegisters(machine);
+        // Drawn now and then, as the window draws after a step (drawing after
+        // every step made a run ten times slower).
+        if (steps % 16 == 15)
+            drawTexts(machine);
     }
+    drawTexts(machine);
     return 0;
 }
