@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace TEST_FILE {
 
@@ -604,6 +605,8 @@ TEST_F(GraphEditorTest, ACostlyEquationIsBoundedByTheRealBudget)
 
 TEST_F(GraphEditorTest, TheWidestRangeWithHostileExpressionsIsBounded)
 {
+    // 60000 samples: a slow build (sanitizers) must not reach the time budget.
+    GraphPlotWatch::setBudgetMs(std::numeric_limits<int>::max());
     enterValue(GraphEditor::X1Index, QStringLiteral("-5000"));
     enterValue(GraphEditor::X2Index, QStringLiteral("5000"));
     editor().Check1().setValue(1);
