@@ -47,12 +47,14 @@ bench: build
 	@for b in $(BUILD)/bench/*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
 # Every libFuzzer target (script engine, runtime rules, drawing commands,
-# search file, value-entry texts and window) under ASan/UBSan, each for
+# search file, value-entry texts and window, program files and translation,
+# statistics charts, simulated machine, editors' expressions) under ASan/UBSan, each for
 # FUZZ_SECONDS, at most FUZZ_JOBS at once. Not part of `make test`.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 3
-FUZZ_TARGETS ?= ScriptFuzz RuntimeRulesFuzz DrawCommandsFuzz SearchFileFuzz EntryFormatFuzz EntryWindowFuzz
+FUZZ_TARGETS ?= ScriptFuzz RuntimeRulesFuzz DrawCommandsFuzz SearchFileFuzz EntryFormatFuzz EntryWindowFuzz \
+                ProgramFileFuzz StatsChartsFuzz MachineFuzz EditorExpressionFuzz
 
 $(FUZZ_BUILD)/build.ninja: | deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DBRELMARK_FUZZ=ON

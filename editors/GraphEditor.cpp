@@ -6,6 +6,7 @@
 #include "common/SharedState.h"
 #include "editors/EditorScript.h"
 #include "editors/GraphEditorTables.h"
+#include "editors/GraphPlotWatch.h"
 #include "frame/RangeCheck.h"
 #include "platform/Runtime.h"
 #include "platform/script/ScriptControl.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -341,32 +343,66 @@ void GraphEditor::plotChart(int F, int G)
 {
     vb::ChartControl& chart = *MSChart1();
     vb::ScriptControl& engine = ScriptControl1();
+    const QString xName = QStringLiteral("x");
+    const int first = RangeX1 * F + 1;
+    const int last = RangeX2 * F;
+    const auto sampleX = [G](int i) { return (i - 1) / double(G); };
+    // The samples are computed first and handed to the chart at the end: the
+    // plot lets the window repaint and notice Esc as it goes, and a chart
+    // changed meanwhile would rebuild itself at each of those moments.
+    struct Sample {
+        int row, column;
+        double value;
+    };
+    std::vector<Sample> samples;
+    int labelledRows = 0;
+    int plottedColumns = 0;
+    QString stopped;
+    // Esc or the time budget stops the plot; the points computed stay.
+    GraphPlotWatch watch;
+    for (int column = 1; column <= EquationCount && stopped.isEmpty() && !watch.escaped(); ++column) {
+        // Read once: the engine parses each text once for the whole pass.
+        const QString text = EquationTextBox()(column - 1).Text();
+        int row = 1;
+        for (int i = first; i <= last; ++i, ++row) {
+            // Set as a number, not as "x = " and its text: a sample has at most
+            // six significant digits, which the text would carry exactly.
+            const double x = sampleX(i);
+            if (!watch.carryOn()) {
+                if (watch.overBudget())
+                    stopped = QStringLiteral("Equation No. %1 takes too long to plot: the plot stopped at x = %2.")
+                                  .arg(column)
+                                  .arg(vb::Trim(vb::Str(x)));
+                break;
+            }
+            // A failing sample keeps the point the chart held there before.
+            vb::skip([&] {
+                engine.setNumber(xName, x);
+                samples.push_back({ row, column, chartValue(engine.Eval(text)) });
+            });
+            if (column == 1)
+                labelledRows = row;
+        }
+        if (stopped.isEmpty() && !watch.escaped())
+            plottedColumns = column;
+    }
+
     vb::skip([&] { chart.setColumnCount(EquationCount); });
     vb::skip([&] { chart.setAxisTitle(0, QStringLiteral("Range x = x1 to x2")); });
     vb::skip([&] { chart.setRowCount(RangeX2 * F - RangeX1 * F); });
     const int rows = chart.RowCount();
     const int step = rows > 10 ? int(std::nearbyint(rows / 10.0)) : 1;
     vb::skip([&] { chart.setCategoryScale(vb::CategoryScale { false, step, step, true }); });
-    const QString xName = QStringLiteral("x");
-    for (int column = 1; column <= EquationCount; ++column) {
-        // Read once: the engine parses each text once for the whole pass.
-        const QString text = EquationTextBox()(column - 1).Text();
-        int row = 1;
-        for (int i = RangeX1 * F + 1; i <= RangeX2 * F; ++i, ++row) {
-            // Set as a number, not as "x = " and its text: a sample has at most
-            // six significant digits, which the text would carry exactly.
-            const double x = (i - 1) / double(G);
-            // A failing sample keeps the point the chart held there before.
-            vb::skip([&] {
-                engine.setNumber(xName, x);
-                chart.setPoint(row, column, chartValue(engine.Eval(text)));
-            });
-            if (column == 1)
-                vb::skip([&] { chart.setRowLabel(row, vb::Str(x)); });
-        }
+    for (const Sample& sample : samples)
+        vb::skip([&] { chart.setPoint(sample.row, sample.column, sample.value); });
+    for (int row = 1; row <= labelledRows; ++row)
+        vb::skip([&] { chart.setRowLabel(row, vb::Str(sampleX(first + row - 1))); });
+    for (int column = 1; column <= plottedColumns; ++column) {
         const SeriesStatistic& look = SeriesStatistics[column - 1];
         vb::skip([&] { chart.setStatisticLine(column, statisticKind(StatisticsFlag), look.colour, look.penStyle); });
     }
+    if (!stopped.isEmpty())
+        vb::MsgBox(stopped, vb::vbOKOnly, QStringLiteral("Plot stopped."));
 }
 
 void GraphEditor::SetDefaultValues()

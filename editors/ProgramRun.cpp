@@ -9,6 +9,7 @@ ProgramRunner::ProgramRunner(ProgramClass& output)
     : output_(output)
 {
     engine_.AddObject(QStringLiteral("Output"), &output_, true);
+    engine_.setStepLimit(runStepLimit);
     // The engine forgets a stop request when an operation starts; ours lasts
     // for the whole run, so a stop between adding the code and running Main
     // still ends it.

@@ -10,10 +10,9 @@
 //   the pane itself through the clear sink.
 // - setInputBoxHandler: a modal dialog with the prompt, OK, Cancel (returns
 //   "") and "Stop program" (calls requestStop() and returns anything).
-// - setProgressHandler: called every few thousand statements while a program
-//   runs; process events there, with every action that would re-enter the
-//   engine or change the panes disabled, so STOP (requestStop()) can be
-//   clicked.
+// - setProgressHandler: called every few thousand statements, and at least
+//   every few hundredths of a second, while a program runs; process events there, with every action that would re-enter
+//   the engine or change the panes disabled, so STOP (requestStop()) can be clicked.
 // - run(programPaneText) with the pane's text in CR LF; a returned report is
 //   shown with vb::MsgBox(report->text, vb::vbOKOnly, report->title).
 // - The runner must not be destroyed while isRunning(): on closing, call
@@ -42,7 +41,11 @@ public:
 
     vb::ScriptControl& engine() { return engine_; }
 
-    void setStepLimit(qint64 statements); // vb::ScriptControl::defaultStepLimit unless set
+    // A run is ended by the student (STOP, Esc, closing), by its memory and
+    // by its output, not by a count: only a program left running for about
+    // ten minutes reaches this budget.
+    static constexpr qint64 runStepLimit = 20'000'000'000;
+    void setStepLimit(qint64 statements); // runStepLimit unless set
     void setInputBoxHandler(vb::ScriptControl::InputBoxHandler handler);
     void setProgressHandler(std::function<void()> handler);
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 void StatsTable::readCaptions()
 {
@@ -169,7 +170,14 @@ void drawHistogram(const StatsTable& t)
     if (m == 0)
         m = 1;
     for (int k = 0; k <= 10; ++k)
-        vb::skip([&] { right(40, 390 - 37 * k, FormatResult(float(k * step / w)), Black, 8); });
+        vb::skip([&] {
+            // A density beyond a Single (a class a hair wide) stopped the old
+            // runtime's statement with an overflow: no label rather than "Infinity".
+            const double density = k * step / w;
+            if (!(std::abs(density) <= std::numeric_limits<float>::max()))
+                throw vb::VbError(vb::Overflow);
+            right(40, 390 - 37 * k, FormatResult(float(density)), Black, 8);
+        });
     const double s = 480.0 / (t.lastRow + 1);
     for (int k = 0; k <= t.lastRow; ++k)
         tick(50 + k * s, HistogramTickColour);

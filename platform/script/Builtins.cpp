@@ -2,6 +2,7 @@
 
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptOperators.h"
+#include "platform/script/TextSearch.h"
 #include "platform/vbrt.h"
 
 #include <cmath>
@@ -205,7 +206,8 @@ V fnInStr(BuiltinContext&, Args a, int n)
     const QString t = str(a, i), find = str(a, i + 1);
     if (start > t.size())
         return V::fromNumber(0);
-    return V::fromNumber(double(t.indexOf(find, start - 1) + 1));
+    chargeScriptWork((t.size() + find.size()) >> scriptTextWorkShift);
+    return V::fromNumber(double(findText(t, find, start - 1) + 1));
 }
 V fnChr(BuiltinContext&, Args a, int)
 {

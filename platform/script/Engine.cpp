@@ -30,6 +30,7 @@ class Engine::Operation {
 public:
     explicit Operation(Engine& engine)
         : e_(engine)
+        , budgetScope_(engine.budget)
     {
         if (e_.busy_)
             throw ScriptException(E::EngineBusy);
@@ -37,7 +38,9 @@ public:
         e_.error_.Clear();
         e_.stopRequested = false;
         e_.steps_ = 0;
-        e_.nextCheck_ = std::min(checkInterval, e_.stepLimit);
+        e_.nextProgress_ = checkInterval;
+        e_.nextCheck_ = std::min(pollInterval, e_.stepLimit);
+        e_.lastProgress_ = std::chrono::steady_clock::now();
         e_.current_ = nullptr;
         e_.frame_ = nullptr;
         e_.depth_ = 0;
@@ -83,14 +86,20 @@ private:
     }
 
     Engine& e_;
+    ScriptBudget::Scope budgetScope_;
 };
 
 Engine::Engine()
     : generator_(std::random_device {}())
 {
+    budget->meter = [this](qint64 units) { chargeWork(units); };
 }
 
-Engine::~Engine() = default;
+Engine::~Engine()
+{
+    // Values handed to the host may outlive the engine and keep its budget.
+    budget->meter = nullptr;
+}
 
 // --- public operations -------------------------------------------------------
 
@@ -283,11 +292,16 @@ void Engine::checkpoint()
         raise(E::StoppedTooLong);
     if (stopRequested.load(std::memory_order_relaxed))
         raise(E::StoppedByUser);
-    if (progressHandler)
-        progressHandler();
-    if (stopRequested.load(std::memory_order_relaxed))
-        raise(E::StoppedByUser);
-    nextCheck_ = std::min(steps_ + checkInterval, stepLimit);
+    const auto now = std::chrono::steady_clock::now();
+    if (steps_ >= nextProgress_ || now - lastProgress_ >= progressPeriod) {
+        if (progressHandler)
+            progressHandler();
+        if (stopRequested.load(std::memory_order_relaxed))
+            raise(E::StoppedByUser);
+        nextProgress_ = steps_ + checkInterval;
+        lastProgress_ = std::chrono::steady_clock::now();
+    }
+    nextCheck_ = std::min({ steps_ + pollInterval, nextProgress_, stepLimit });
 }
 
 // --- names --------------------------------------------------------------------
@@ -443,8 +457,7 @@ void Engine::declare(const DimStmt& s)
         if (v->value.isArray() && v->value.array()->upperBounds() == bounds)
             continue;
         v->isConst = false;
-        v->value = ScriptValue::fromArray(std::make_shared<ScriptArray>(std::move(bounds), liveArrayElements_));
-        chargeWork(v->value.array()->size());
+        v->value = ScriptValue::fromArray(std::make_shared<ScriptArray>(std::move(bounds), budget));
         v->fixedArray = true;
     }
 }
@@ -587,10 +600,7 @@ ScriptValue Engine::evaluate(const Expr& e)
     case ExprKind::Binary: {
         const auto& b = static_cast<const BinaryExpr&>(e);
         const ScriptValue left = evaluate(*b.left);
-        ScriptValue result = applyBinary(b.op, left, evaluate(*b.right));
-        if (result.isText())
-            chargeWork(result.text().size());
-        return result;
+        return applyBinary(b.op, left, evaluate(*b.right));
     }
     }
     return ScriptValue();
@@ -644,10 +654,7 @@ ScriptValue Engine::callBuiltin(const Builtin& b, const ExprList& args)
     const int count = int(args.size());
     for (int i = 0; i < count; ++i)
         values[i] = evaluate(*args[size_t(i)]);
-    ScriptValue result = b.function(*this, values, count);
-    if (result.isText())
-        chargeWork(result.text().size());
-    return result;
+    return b.function(*this, values, count);
 }
 
 ScriptValue Engine::callHost(const ScriptObject& object, int member, const ExprList& args)

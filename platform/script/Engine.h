@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -27,7 +28,12 @@ public:
     // with "Out of stack space" long before the real stack runs out.
     static constexpr int maxCallDepth = 1000;
     static constexpr std::uintptr_t maxStackBytes = 2u << 20;
+    // The progress handler runs every checkInterval units of work, and also
+    // once progressPeriod has passed, whatever the count: the clock is read
+    // every pollInterval units.
     static constexpr qint64 checkInterval = 4096;
+    static constexpr qint64 pollInterval = 64;
+    static constexpr std::chrono::milliseconds progressPeriod { 16 };
 
     Engine();
     ~Engine() override;
@@ -41,6 +47,7 @@ public:
     const ScriptError& error() const { return error_; }
 
     qint64 stepLimit = ScriptControl::defaultStepLimit;
+    const std::shared_ptr<ScriptBudget> budget = std::make_shared<ScriptBudget>();
     std::atomic<bool> stopRequested { false };
     std::function<void()> progressHandler;
     ScriptControl::InputBoxHandler inputBoxHandler;
@@ -84,9 +91,15 @@ private:
             checkpoint();
     }
     void checkpoint();
-    // Building a long text or a big array counts as many statements, so the
-    // budget also bounds the time a program spends on them.
-    void chargeWork(qint64 items) { steps_ += items >> 10; }
+    // Work whose cost grows with its operands (long texts, big arrays) counts
+    // as that many statements: the checks come as often inside it, and the
+    // budget also bounds the time a program spends on it.
+    void chargeWork(qint64 units)
+    {
+        steps_ += units;
+        if (steps_ >= nextCheck_)
+            checkpoint();
+    }
 
     // expressions
     ScriptValue evaluate(const Expr& e);
@@ -114,14 +127,15 @@ private:
     QHash<int, ScriptObject*> objects_;
     std::vector<ScriptObject*> globalObjects_;
     QHash<QString, std::shared_ptr<const Expr>> evalCache_;
-    std::shared_ptr<qint64> liveArrayElements_ = std::make_shared<qint64>(0);
 
     Frame* frame_ = nullptr;
     const Stmt* current_ = nullptr;
     int depth_ = 0;
     std::uintptr_t stackBase_ = 0;
     qint64 steps_ = 0;
-    qint64 nextCheck_ = 0;
+    qint64 nextCheck_ = 0; // the next reading of the clock, stop and budget
+    qint64 nextProgress_ = 0; // the count at which the progress handler runs at the latest
+    std::chrono::steady_clock::time_point lastProgress_;
     bool busy_ = false;
     ScriptError error_;
 

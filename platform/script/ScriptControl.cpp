@@ -51,6 +51,16 @@ void ScriptControl::setStepLimit(qint64 statements)
     engine_->stepLimit = std::max<qint64>(1, statements);
 }
 
+void ScriptControl::setMemoryLimit(qint64 bytes)
+{
+    engine_->budget->memoryLimit = std::max<qint64>(0, bytes);
+}
+
+qint64 ScriptControl::memoryHeld() const
+{
+    return engine_->budget->memoryHeld();
+}
+
 void ScriptControl::requestStop()
 {
     engine_->stopRequested = true;

@@ -6,9 +6,9 @@
 // Every operation that fails raises a ScriptException (a vb::VbError) and
 // records the error in Error(). A running program is contained: it has no
 // reach outside the engine, it stops after a budget of statements or when
-// requestStop() is called (from any thread), and its recursion, arrays and
-// texts are capped. The engine never blocks on its own; input boxes go to the
-// host's handler.
+// requestStop() is called (from any thread), its recursion, arrays and texts
+// are capped, and the memory its values hold together is limited. The engine never blocks on its own; input boxes go to
+// the host's handler.
 
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptObject.h"
@@ -53,12 +53,22 @@ public:
     const ScriptError& Error() const;
 
     // --- containment and host services ---
-    static constexpr qint64 defaultStepLimit = 50'000'000;
+    // Units of work a single operation may take: a statement is one, long
+    // texts and big arrays count in proportion to their size. About a tenth
+    // of a second: an expression or statement of an editor never needs more.
+    static constexpr qint64 defaultStepLimit = 5'000'000;
     void setStepLimit(qint64 statements);
+    // Bytes the texts and array elements of all the engine's values may hold
+    // together (vb::ScriptBudget::defaultMemoryLimit unless set); past it a
+    // program ends with Out of memory (7).
+    void setMemoryLimit(qint64 bytes);
+    qint64 memoryHeld() const;
     void requestStop(); // thread-safe; the running program ends with StoppedByUser
     bool isRunning() const;
-    // Called every few thousand statements while a program runs, e.g. to keep
-    // the window responsive and let the student press a stop button.
+    // Called every few thousand statements (long texts and big arrays count
+    // in proportion), and at least every few hundredths of a second, while a
+    // program runs, e.g. to keep the window responsive and let the student
+    // press a stop button.
     void setProgressHandler(std::function<void()> handler);
 
     using InputBoxHandler

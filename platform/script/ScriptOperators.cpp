@@ -3,6 +3,7 @@
 #include "platform/script/ScriptError.h"
 #include "platform/vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -95,6 +96,7 @@ int compareValues(const ScriptValue& left, const ScriptValue& right)
         raise(ScriptErrorNumber::TypeMismatch);
     const bool leftText = left.isText(), rightText = right.isText();
     if (leftText && rightText) {
+        chargeScriptWork(std::min(left.text().size(), right.text().size()) >> scriptTextWorkShift);
         const int c = left.text().compare(right.text(), Qt::CaseSensitive);
         return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 
 namespace vb {
@@ -25,13 +26,29 @@ ScriptValue ScriptValue::fromBoolean(bool value)
     return v;
 }
 
+const QString& ScriptValue::emptyText()
+{
+    static const QString empty;
+    return empty;
+}
+
 ScriptValue ScriptValue::fromText(const QString& value)
 {
     if (value.size() > scriptMaxTextLength)
         raise(ScriptErrorNumber::OutOfMemory);
     ScriptValue v;
     v.kind_ = Kind::Text;
-    v.text_ = value;
+    if (value.isEmpty())
+        return v;
+    auto payload = std::make_shared<ScriptText>(value);
+    if (const auto* budget = ScriptBudget::current()) {
+        const qint64 bytes = scriptTextBytes(value.size());
+        (*budget)->take(bytes);
+        payload->budget = *budget;
+        payload->bytes = bytes;
+        (*budget)->work(value.size() >> scriptTextWorkShift);
+    }
+    v.text_ = std::move(payload);
     return v;
 }
 
@@ -55,8 +72,9 @@ double ScriptValue::toNumber() const
 {
     switch (kind_) {
     case Kind::Text: {
+        chargeScriptWork(text().size() >> scriptTextWorkShift);
         double value = 0;
-        if (!parseWholeNumber(text_, value))
+        if (!parseWholeNumber(text(), value))
             raise(ScriptErrorNumber::TypeMismatch);
         return value;
     }
@@ -70,7 +88,8 @@ double ScriptValue::toNumber() const
 bool ScriptValue::toBoolean() const
 {
     if (kind_ == Kind::Text) {
-        const QString t = text_.trimmed();
+        chargeScriptWork(text().size() >> scriptTextWorkShift);
+        const QString t = text().trimmed();
         if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
             return true;
         if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
@@ -89,7 +108,7 @@ QString ScriptValue::toText() const
     case Kind::Number:
         return CStr(number_);
     case Kind::Text:
-        return text_;
+        return text();
     case Kind::Date:
         return scriptDateText(number_);
     case Kind::Array:
@@ -134,35 +153,74 @@ qint64 ScriptArray::countElements(const std::vector<int>& upperBounds)
     return count;
 }
 
+namespace {
+
+constexpr qint64 elementBytes = qint64(sizeof(ScriptValue));
+// Elements copied between two reports of the work.
+constexpr size_t copyReportInterval = 4096;
+
+} // namespace
+
 void ScriptArray::reserveBudget(qint64 count)
 {
-    if (*live_ + count > scriptMaxLiveArrayElements)
+    if (budget_->liveArrayElements + count > scriptMaxLiveArrayElements)
         raise(ScriptErrorNumber::OutOfMemory);
-    *live_ += count;
+    budget_->take(count * elementBytes);
+    budget_->liveArrayElements += count;
 }
 
-ScriptArray::ScriptArray(std::vector<int> upperBounds, std::shared_ptr<qint64> liveElements)
+void ScriptArray::releaseBudget(qint64 count)
+{
+    budget_->liveArrayElements -= count;
+    budget_->give(count * elementBytes);
+}
+
+ScriptArray::ScriptArray(std::vector<int> upperBounds, std::shared_ptr<ScriptBudget> budget)
     : upper_(std::move(upperBounds))
-    , live_(std::move(liveElements))
+    , budget_(std::move(budget))
 {
     const qint64 count = countElements(upper_);
     reserveBudget(count);
-    items_.resize(size_t(count));
+    try {
+        // Made in steps with the work reported between them: the memory of a
+        // big array is slow to come the first time it is touched.
+        items_.reserve(size_t(count));
+        while (items_.size() < size_t(count)) {
+            const size_t next = std::min(items_.size() + copyReportInterval, size_t(count));
+            chargeScriptWork(qint64(next - items_.size()));
+            items_.resize(next);
+        }
+    } catch (...) {
+        releaseBudget(count);
+        throw;
+    }
 }
 
 ScriptArray::ScriptArray(const ScriptArray& other)
     : upper_(other.upper_)
-    , live_(other.live_)
+    , budget_(other.budget_)
 {
-    reserveBudget(other.size());
-    items_.reserve(other.items_.size());
-    for (const auto& item : other.items_)
-        items_.push_back(item.deepCopy());
+    const qint64 count = other.size();
+    reserveBudget(count);
+    try {
+        // Reported as it goes, so that a stop or the progress handler need not
+        // wait for the end of a long copy.
+        items_.reserve(other.items_.size());
+        for (size_t i = 0; i < other.items_.size(); ++i) {
+            if (i % copyReportInterval == copyReportInterval - 1)
+                chargeScriptWork(qint64(copyReportInterval));
+            items_.push_back(other.items_[i].deepCopy());
+        }
+        chargeScriptWork(qint64(other.items_.size() % copyReportInterval));
+    } catch (...) {
+        releaseBudget(count);
+        throw;
+    }
 }
 
 ScriptArray::~ScriptArray()
 {
-    *live_ -= size();
+    releaseBudget(size());
 }
 
 ScriptValue& ScriptArray::at(const std::vector<int>& indexes)

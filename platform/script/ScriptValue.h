@@ -2,6 +2,8 @@
 // A value of the script language: Empty, a Boolean, a number, a text, a date
 // or a fixed array. Numbers are doubles; True is -1 and False 0 in arithmetic.
 
+#include "platform/script/ScriptBudget.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,25 @@
 namespace vb {
 
 class ScriptArray;
+
+// A text payload, counted against the budget that was current when it was
+// made; copies of a value share it.
+struct ScriptText {
+    QString text;
+    std::shared_ptr<ScriptBudget> budget;
+    qint64 bytes = 0;
+    ScriptText(const QString& t)
+        : text(t)
+    {
+    }
+    ~ScriptText()
+    {
+        if (budget)
+            budget->give(bytes);
+    }
+    ScriptText(const ScriptText&) = delete;
+    ScriptText& operator=(const ScriptText&) = delete;
+};
 
 // Caps that keep a runaway program from exhausting memory (error 7).
 constexpr qsizetype scriptMaxTextLength = 1'000'000;
@@ -39,7 +60,7 @@ public:
 
     // Raw payloads (no conversion).
     double number() const { return number_; }
-    const QString& text() const { return text_; }
+    const QString& text() const { return text_ ? text_->text : emptyText(); }
     ScriptArray* array() const { return array_.get(); }
     const std::shared_ptr<ScriptArray>& arrayPtr() const { return array_; }
 
@@ -56,17 +77,19 @@ public:
     ScriptValue deepCopy() const;
 
 private:
+    static const QString& emptyText();
+
     Kind kind_ = Kind::Empty;
     double number_ = 0;
-    QString text_;
+    std::shared_ptr<const ScriptText> text_;
     std::shared_ptr<ScriptArray> array_;
 };
 
-// A fixed array with lower bounds 0. Elements are counted against a budget
-// shared by all arrays of one engine.
+// A fixed array with lower bounds 0. Its elements are counted against the
+// budget of the engine that made it; copying one reports its work.
 class ScriptArray {
 public:
-    ScriptArray(std::vector<int> upperBounds, std::shared_ptr<qint64> liveElements);
+    ScriptArray(std::vector<int> upperBounds, std::shared_ptr<ScriptBudget> budget);
     ScriptArray(const ScriptArray& other);
     ~ScriptArray();
     ScriptArray& operator=(const ScriptArray&) = delete;
@@ -79,10 +102,11 @@ public:
 private:
     static qint64 countElements(const std::vector<int>& upperBounds);
     void reserveBudget(qint64 count);
+    void releaseBudget(qint64 count);
 
     std::vector<int> upper_;
     std::vector<ScriptValue> items_;
-    std::shared_ptr<qint64> live_;
+    std::shared_ptr<ScriptBudget> budget_;
 };
 
 // Date serial numbers: days since 30 December 1899.

@@ -4,6 +4,7 @@
 // fails the name check.
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "editors/GraphPlotWatch.h"
 #include "editors/ProgramClass.h"
 #include "editors/ProgramFile.h"
 #include "editors/ProgramInputBox.h"
@@ -140,6 +141,15 @@ protected:
                     } catch (const vb::VbError&) {
                         return false;
                     }
+                } },
+            { "graph plot watch",
+                [] {
+                    GraphPlotWatch::setClock([] { return qint64(1'000'000); });
+                    GraphPlotWatch::setBudgetMs(1);
+                },
+                [] {
+                    GraphPlotWatch watch;
+                    return watch.carryOn();
                 } },
             { "search-file folder", [this] { BrelmarkTreeIndex::setSearchFileFolder(folder.path()); },
                 [this] { return !BrelmarkTreeIndex::searchFilePath().startsWith(folder.path()); } },

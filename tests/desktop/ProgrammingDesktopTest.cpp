@@ -8,10 +8,10 @@
 #include "tests/support/QStringPrinting.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace TEST_FILE {
@@ -64,7 +64,7 @@ TEST_F(ProgrammingDesktopTest, EscapeAndStopProgramEndRunsThatNeverEnd)
         QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nINPUT Your name, N\r\nPRINT N\r\nLOOP\r\nFINISH"));
     QString prompt;
     whenModal([&](QWidget& box) {
-        prompt = box.findChild<QLabel*>()->text();
+        prompt = box.findChild<QTextEdit*>(QStringLiteral("Prompt"))->toPlainText();
         for (QPushButton* button : box.findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("Stop program"))
                 QTest::mouseClick(button, Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "editors/GraphEditor.h"
 
 #include "common/SharedState.h"
+#include "editors/GraphPlotWatch.h"
 #include "frame/PrintAndCopy.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
@@ -10,9 +11,11 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
 #include <cmath>
+#include <limits>
 
 namespace TEST_FILE {
 
@@ -533,8 +536,77 @@ TEST_F(GraphEditorTest, StatisticsLinesFollowTheChoice)
 
 // The widest range sampled tenfold is 20000 rows per series; expressions that
 // overflow or divide by nothing there are passed over point by point.
+// The plot's clock advances a millisecond per sample: past the budget, the
+// plot stops in the second equation with a message naming it; the points
+// computed stay and the rest keep what the chart held.
+TEST_F(GraphEditorTest, APlotPastItsTimeBudgetStopsNamingTheEquation)
+{
+    editor();
+    setEquation(2, QStringLiteral("x * 3"));
+    const double heldBefore = editor().MSChart1()->settings().value(99, 1);
+    qint64 now = 0;
+    GraphPlotWatch::setClock([&now] { return now++; });
+    GraphPlotWatch::setBudgetMs(300);
+    messages.clear();
+    editor().ReFreshButton_Click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Plot stopped."));
+    EXPECT_EQ(messages.messages()[0].text,
+        QStringLiteral("Equation No. 2 takes too long to plot: the plot stopped at x = -1."));
+    const vb::ChartSettings& chart = editor().MSChart1()->settings();
+    EXPECT_DOUBLE_EQ(chart.value(0, 1), -300);
+    EXPECT_DOUBLE_EQ(chart.value(98, 1), -6);
+    EXPECT_DOUBLE_EQ(chart.value(99, 1), heldBefore);
+}
+
+// Esc pressed while a plot runs stops it quietly before its next sample: the
+// key arrives when the plot lets events in, after its first fifty samples.
+TEST_F(GraphEditorTest, EscapeStopsAPlot)
+{
+    editor();
+    setEquation(1, QStringLiteral("x * 5"));
+    const double heldBefore = editor().MSChart1()->settings().value(60, 0);
+    qint64 now = 0;
+    GraphPlotWatch::setClock([this, &now] {
+        if (++now == 50)
+            QCoreApplication::postEvent(
+                &editor().EquationTextBox()(0), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return now < 50 ? 0 : 100;
+    });
+    messages.clear();
+    editor().ReFreshButton_Click();
+    EXPECT_TRUE(messages.messages().empty());
+    const vb::ChartSettings& chart = editor().MSChart1()->settings();
+    EXPECT_DOUBLE_EQ(chart.value(0, 0), -500);
+    EXPECT_DOUBLE_EQ(chart.value(47, 0), -265);
+    EXPECT_DOUBLE_EQ(chart.value(60, 0), heldBefore);
+    // The next plot runs in full.
+    GraphPlotWatch::setClock({});
+    editor().ReFreshButton_Click();
+    EXPECT_DOUBLE_EQ(chart.value(60, 0), -200);
+    EXPECT_DOUBLE_EQ(chart.value(199, 0), 495);
+}
+
+// An equation whose every sample builds a long text: bounded by the real
+// time budget, with the message.
+TEST_F(GraphEditorTest, ACostlyEquationIsBoundedByTheRealBudget)
+{
+    enterValue(GraphEditor::X1Index, QStringLiteral("-1000"));
+    enterValue(GraphEditor::X2Index, QStringLiteral("1000"));
+    editor().Check1().setValue(1); // 20000 samples
+    setEquation(1, QStringLiteral("Len(String(999990, \"a\") & x)"));
+    messages.clear();
+    editor().ReFreshButton_Click();
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_TRUE(messages.messages()[0].text.startsWith(QStringLiteral("Equation No. 1 takes too long to plot")))
+        << messages.messages()[0].text.toStdString();
+    EXPECT_EQ(editor().MSChart1()->settings().value(0, 0), 999994); // "-100" joined
+}
+
 TEST_F(GraphEditorTest, TheWidestRangeWithHostileExpressionsIsBounded)
 {
+    // 60000 samples: a slow build (sanitizers) must not reach the time budget.
+    GraphPlotWatch::setBudgetMs(std::numeric_limits<int>::max());
     enterValue(GraphEditor::X1Index, QStringLiteral("-5000"));
     enterValue(GraphEditor::X2Index, QStringLiteral("5000"));
     editor().Check1().setValue(1);

@@ -6,10 +6,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -25,7 +26,7 @@ protected:
         QTimer::singleShot(0, qApp, [this, act] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
-            shownPrompt = dialog->findChild<QLabel*>()->text();
+            shownPrompt = dialog->findChild<QTextEdit*>(QStringLiteral("Prompt"))->toPlainText();
             act(*dialog);
         });
     }
@@ -74,6 +75,35 @@ TEST_F(ProgramInputBoxTest, LooksAsDesigned)
         dialog.reject();
     });
     askProgramInput(QStringLiteral("First Number"), QStringLiteral("Calculations"), QString());
+}
+
+// A prompt with no blank to wrap at, short or huge: the box stays on the
+// screen with its line and three buttons inside it.
+TEST_F(ProgramInputBoxTest, ALongPromptFitsTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const qsizetype length : { qsizetype(1000), qsizetype(1'000'000) }) {
+        bool checked = false;
+        whenOpen([&](QDialog& dialog) {
+            EXPECT_LE(dialog.frameGeometry().width(), area.width()) << length;
+            EXPECT_LE(dialog.frameGeometry().height(), area.height()) << length;
+            const QRect inside = dialog.rect();
+            for (QWidget* w : std::initializer_list<QWidget*> { dialog.findChild<QLineEdit*>(), button(dialog, "OK"),
+                     button(dialog, "Cancel"), button(dialog, "Stop program") }) {
+                ASSERT_NE(w, nullptr);
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_TRUE(inside.contains(QRect(w->mapTo(&dialog, QPoint(0, 0)), w->size()))) << length;
+            }
+            checked = true;
+            EXPECT_TRUE(dialog.grab().save(
+                QDir(testOutputDir()).filePath(QStringLiteral("program-input-box-prompt-%1.png").arg(length))));
+            button(dialog, "OK")->click();
+        });
+        askProgramInput(QString(length, QLatin1Char('=')), QString(), QString());
+        EXPECT_TRUE(checked);
+        // The old box showed the first 1024 characters of a prompt.
+        EXPECT_EQ(shownPrompt, QString(std::min<qsizetype>(length, 1024), QLatin1Char('=')));
+    }
 }
 
 TEST_F(ProgramInputBoxTest, StoppingTheProgramClosesAnOpenBox)

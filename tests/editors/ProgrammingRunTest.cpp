@@ -170,7 +170,7 @@ TEST_F(ProgrammingRunTest, RunawayAndEndlessOutputEndOnTheirOwn)
     EXPECT_TRUE(messages.messages()[0].text.startsWith("Program stopped: it ran too long"));
 
     messages.clear();
-    window().runner().setStepLimit(vb::ScriptControl::defaultStepLimit);
+    window().runner().setStepLimit(ProgramRunner::runStepLimit);
     OutputObject().setOutputLimit(3000);
     run(QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nPRINT 1\r\nLOOP\r\nFINISH"));
     ASSERT_EQ(messages.messages().size(), 1u);
@@ -178,6 +178,64 @@ TEST_F(ProgrammingRunTest, RunawayAndEndlessOutputEndOnTheirOwn)
     EXPECT_LE(output().size(), 3000);
     EXPECT_TRUE(output().startsWith("\r\n1\r\n1"));
     OutputObject().setOutputLimit(ProgramClass::defaultOutputLimit);
+}
+
+// The ways a student's program once took the tutor down, as the student types
+// them: each ends with its report (or normally) under the window's real
+// budgets, and the window runs a plain program afterwards.
+TEST_F(ProgrammingRunTest, HostileProgramsEndAndLeaveTheWindowWorking)
+{
+    const struct {
+        const char* what;
+        const char* program;
+        bool stopMeanwhile;
+        const char* report; // empty: the program ends normally
+        const char* output;
+    } cases[] = {
+        { "texts filling memory",
+            "START\r\nDIM A(10000)\r\nS = Space(999990)\r\nFOR I = 1 TO 10000\r\nA(I) = S & I\r\nNEXT\r\n"
+            "PRINT \"done\"\r\nFINISH",
+            false, "Out of memory\nIn Row 5", "" },
+        { "an array copied for ever", "START\r\nDIM A(600000)\r\nDO UNTIL 1 = 2\r\nB = A\r\nLOOP\r\nFINISH", true,
+            "Program stopped by the student\nIn Row ", "" },
+        { "an array passed by value for ever",
+            "START\r\nDIM A(600000)\r\nDO UNTIL 1 = 2\r\nCALL Take(A)\r\nLOOP\r\nFINISH\r\nSUB Take(ByVal X)\r\nEND "
+            "SUB",
+            true, "Program stopped by the student\nIn Row ", "" },
+        { "a search of a long repetitive text",
+            "START\r\nPRINT InStr(String(999999, \"a\"), \"b\" & String(499999, \"a\"))\r\nFINISH", false, "",
+            "\r\n0" },
+        { "an input box with a long prompt", "START\r\nX = InputBox(String(1000, \"=\"))\r\nPRINT X\r\nFINISH", false,
+            "", "\r\n8" },
+        { "a long counting loop", "START\r\nFOR I = 1 TO 26000000\r\nN = N + 1\r\nNEXT\r\nPRINT N\r\nFINISH", false, "",
+            "\r\n26000000" },
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        answers = { ProgramInputAnswer { QStringLiteral("8") } };
+        sawRunning = false;
+        if (c.stopMeanwhile)
+            during([this] { window().RunButton().click(); });
+        run(QString::fromLatin1(c.program));
+        if (c.stopMeanwhile) {
+            EXPECT_TRUE(sawRunning) << c.what;
+        }
+        if (*c.report) {
+            ASSERT_EQ(messages.messages().size(), 1u) << c.what;
+            EXPECT_EQ(messages.messages()[0].title, "Error in program") << c.what;
+            EXPECT_TRUE(messages.messages()[0].text.startsWith(QString::fromLatin1(c.report)))
+                << c.what << ": " << messages.messages()[0].text.toStdString();
+        } else {
+            EXPECT_TRUE(messages.messages().empty()) << c.what << ": " << messages.messages()[0].text.toStdString();
+        }
+        EXPECT_EQ(output(), QString::fromLatin1(c.output)) << c.what;
+        EXPECT_EQ(window().RunButton().Caption(), "RUN") << c.what;
+        messages.clear();
+        run(QStringLiteral("START\r\nPRINT 7\r\nFINISH"));
+        EXPECT_EQ(output(), "\r\n7") << c.what;
+        EXPECT_TRUE(messages.messages().empty()) << c.what;
+    }
+    EXPECT_EQ(prompts, QStringList { QString(1000, QLatin1Char('=')) });
 }
 
 TEST_F(ProgrammingRunTest, ClosingDuringARunStopsItThenCloses)

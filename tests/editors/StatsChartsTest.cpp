@@ -288,4 +288,20 @@ TEST_F(StatsChartsTest, EveryChartDrawsWhatEverTheCaptionsHold)
             }
 }
 
+// A first class a hair wide makes densities beyond any Single: those labels
+// are left out, and no text shows "Infinity".
+TEST_F(StatsChartsTest, HistogramOfAHairWideClassShowsNoInfinity)
+{
+    for (const char* x2 : { "1E-40", "-8.7E-317" }) {
+        pic.Cls();
+        QStringList ends = repeated("0");
+        ends[0] = QString::fromLatin1(x2);
+        drawStatsChart(3, table(12, repeated("0"), ends, repeated("300")));
+        EXPECT_EQ(rightAt(40, 390), "0") << x2;
+        EXPECT_EQ(rightAt(40, 390 - 37 * 10), "<none>") << x2;
+        for (const vb::PictureOp& op : pic.log())
+            EXPECT_FALSE(op.text.contains(QStringLiteral("Infinity")) || op.text.contains(QStringLiteral("NaN"))) << x2;
+    }
+}
+
 } // namespace TEST_FILE

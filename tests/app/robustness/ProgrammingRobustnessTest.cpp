@@ -119,7 +119,7 @@ TEST_F(ProgrammingRobustnessTest, RandomButtonsThenRun)
         }
         runAndCheck("round " + std::to_string(round));
     }
-    window().runner().setStepLimit(vb::ScriptControl::defaultStepLimit);
+    window().runner().setStepLimit(ProgramRunner::runStepLimit);
     expectStillUsable("after the random buttons");
 }
 
@@ -154,7 +154,7 @@ TEST_F(ProgrammingRobustnessTest, HostileProgramsEndWithAReport)
             round % 2 ? QStringLiteral("START\r\n") + text + QStringLiteral("\r\nFINISH") : text);
         runAndCheck("random text " + std::to_string(round));
     }
-    window().runner().setStepLimit(vb::ScriptControl::defaultStepLimit);
+    window().runner().setStepLimit(ProgramRunner::runStepLimit);
     expectStillUsable("after the hostile programs");
 }
 

@@ -317,7 +317,8 @@ TEST_F(ScriptProgram, RunawayProgramsEndWithTheirError)
     for (const auto& c : cases) {
         ScriptControl fresh;
         fresh.AddObject(QStringLiteral("Output"), &output, true);
-        fresh.setStepLimit(100000);
+        // Memory runs out long before this budget; the loops reach it at once.
+        fresh.setStepLimit(c.number == 7 ? 50'000'000 : 100000);
         const vb::ScriptError e = errorOf(fresh, [&] {
             fresh.AddCode(QString::fromUtf8(c.code));
             fresh.Run(QStringLiteral("Main"));

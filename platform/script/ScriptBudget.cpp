@@ -1,0 +1,46 @@
+#include "platform/script/ScriptBudget.h"
+
+#include "platform/script/ScriptError.h"
+
+#include <QString>
+
+namespace vb {
+
+namespace {
+
+thread_local const std::shared_ptr<ScriptBudget>* currentBudget = nullptr;
+
+// The text's characters, its header and the value's share of it.
+constexpr qint64 textOverheadBytes = 48;
+
+} // namespace
+
+void ScriptBudget::take(qint64 bytes)
+{
+    if (held_ + bytes > memoryLimit)
+        raise(ScriptErrorNumber::OutOfMemory);
+    held_ += bytes;
+}
+
+const std::shared_ptr<ScriptBudget>* ScriptBudget::current()
+{
+    return currentBudget;
+}
+
+ScriptBudget::Scope::Scope(const std::shared_ptr<ScriptBudget>& budget)
+    : previous_(currentBudget)
+{
+    currentBudget = &budget;
+}
+
+ScriptBudget::Scope::~Scope()
+{
+    currentBudget = previous_;
+}
+
+qint64 scriptTextBytes(qsizetype length)
+{
+    return qint64(length) * qint64(sizeof(QChar)) + textOverheadBytes;
+}
+
+} // namespace vb

@@ -1,0 +1,14 @@
+#pragma once
+// Finding one text in another in time linear in their lengths, whatever they
+// hold: a long search text made of repeats must not take the square of its
+// length.
+
+#include <QStringView>
+
+namespace vb::script {
+
+// The index of the first occurrence of find in text at or after from, or -1;
+// an empty find is found at from (when from is within the text or at its end).
+qsizetype findText(QStringView text, QStringView find, qsizetype from);
+
+} // namespace vb::script

@@ -1,0 +1,240 @@
+#include "ScriptTestSupport.h"
+
+#include <QStringList>
+#include <chrono>
+#include <thread>
+
+namespace TEST_FILE {
+
+using namespace scripttest;
+using vb::ScriptControl;
+using vb::ScriptValue;
+
+namespace {
+
+// A program's runs are ended by the student, not by a count.
+constexpr qint64 ProgramBudget = 1'000'000'000'000;
+
+// Mark records how often the progress handler has run so far; Pause sleeps a
+// few milliseconds, as a slow host call would.
+class Host : public vb::ScriptObject {
+public:
+    Host()
+    {
+        addMethod(QStringLiteral("Show"), 1, 1, [this](const QList<ScriptValue>& a) {
+            lines << a[0].toText();
+            return ScriptValue();
+        });
+        addMethod(QStringLiteral("Mark"), 0, 0, [this](const QList<ScriptValue>&) {
+            marks.push_back(progressCalls);
+            return ScriptValue();
+        });
+        addMethod(QStringLiteral("Pause"), 0, 0, [](const QList<ScriptValue>&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return ScriptValue();
+        });
+    }
+    QStringList lines;
+    std::vector<qint64> marks;
+    qint64 progressCalls = 0;
+};
+
+class ScriptBudgetTest : public ::testing::Test {
+protected:
+    ScriptBudgetTest()
+    {
+        engine.AddObject(QStringLiteral("Host"), &host, true);
+        engine.setStepLimit(ProgramBudget);
+        engine.setProgressHandler([this] { ++host.progressCalls; });
+    }
+
+    // Adds the code and runs Main: the error number, 0 when it ended normally.
+    int runMain(const QString& code)
+    {
+        return errorOf(engine, [&] {
+            engine.AddCode(code);
+            engine.Run(QStringLiteral("Main"));
+        }).Number;
+    }
+
+    // Progress calls between the first two marks of the program.
+    qint64 callsBetweenMarks() const { return host.marks.size() >= 2 ? host.marks[1] - host.marks[0] : -1; }
+
+    Host host;
+    ScriptControl engine;
+};
+
+constexpr qint64 MB = 1 << 20;
+
+// --- memory ---------------------------------------------------------------------
+
+// The first of the five programs: every text below its own cap, all of them together far beyond
+// any budget. With the budget lowered it ends quickly, with what it printed kept.
+TEST_F(ScriptBudgetTest, ManyLongTextsEndWithOutOfMemory)
+{
+    engine.setMemoryLimit(40 * MB);
+    const int number
+        = runMain(QStringLiteral("Sub Main()\r\nDim A(10000)\r\nShow \"start\"\r\nS = Space(999990)\r\n"
+                                 "For I = 1 To 10000\r\nA(I) = S & I\r\nNext\r\nShow \"done\"\r\nEnd Sub"));
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(engine.Error().Description, QStringLiteral("Out of memory"));
+    EXPECT_EQ(engine.Error().Line, 6);
+    EXPECT_EQ(host.lines, QStringList { QStringLiteral("start") });
+    // Unwound: the procedure's texts and array are given back.
+    EXPECT_LT(engine.memoryHeld(), MB);
+    EXPECT_EQ(describe(engine.Eval(QStringLiteral("Len(Space(1000))"))), QStringLiteral("n:1000"));
+}
+
+// Live values count, not all that were ever made; texts shared by many
+// elements count once; texts and array elements share one budget.
+TEST_F(ScriptBudgetTest, TheBudgetCountsWhatIsHeldNow)
+{
+    const struct {
+        const char* what;
+        const char* body;
+        int number;
+    } cases[] = {
+        { "a text replaced a thousand times", "For I = 1 To 1000\r\nS = Space(999990) & I\r\nNext", 0 },
+        { "one text in every element", "Dim A(2000)\r\nS = Space(999990)\r\nFor I = 1 To 2000\r\nA(I) = S\r\nNext", 0 },
+        { "texts made in a called function",
+            "For I = 1 To 500\r\nS = Twice(Space(400000))\r\nNext\r\nEnd Sub\r\nFunction Twice(T)\r\n"
+            "Twice = T & T",
+            0 },
+        { "an array beside a text", "Dim A(300000)\r\nS = Space(999990) & \"x\"\r\nT = S & \"y\"", 7 },
+        { "an array copied", "Dim A(300000)\r\nB = A", 7 },
+        { "arrays passed by value",
+            "Dim A(150000)\r\nCall Keep(A, 3)\r\nEnd Sub\r\nSub Keep(ByVal X, n)\r\nIf n > 0 Then Call Keep(X, n - 1)",
+            7 },
+    };
+    for (const auto& c : cases) {
+        ScriptControl fresh;
+        fresh.setStepLimit(ProgramBudget);
+        fresh.setMemoryLimit(16 * MB);
+        const vb::ScriptError e = errorOf(fresh, [&] {
+            fresh.AddCode(QStringLiteral("Sub Main()\r\n") + QString::fromLatin1(c.body) + QStringLiteral("\r\nEnd ")
+                + (QString::fromLatin1(c.body).contains(QStringLiteral("Function")) ? QStringLiteral("Function")
+                                                                                    : QStringLiteral("Sub")));
+            fresh.Run(QStringLiteral("Main"));
+        });
+        EXPECT_EQ(e.Number, c.number) << c.what << ": " << e.Description.toStdString();
+        EXPECT_LE(fresh.memoryHeld(), 16 * MB) << c.what;
+    }
+}
+
+// Module-level values keep their memory from one operation to the next, and
+// give it back when replaced.
+TEST_F(ScriptBudgetTest, ModuleValuesStayCountedUntilReplaced)
+{
+    engine.setMemoryLimit(5 * MB);
+    engine.ExecuteStatement(QStringLiteral("S = Space(999999)"));
+    engine.ExecuteStatement(QStringLiteral("T = Space(999999)"));
+    EXPECT_GE(engine.memoryHeld(), 2 * 2 * 999999);
+    const vb::ScriptError full = errorOf(engine, [&] { engine.ExecuteStatement(QStringLiteral("U = S & \"x\"")); });
+    EXPECT_EQ(full.Number, 7);
+    engine.ExecuteStatement(QStringLiteral("S = 0"));
+    engine.ExecuteStatement(QStringLiteral("T = 0"));
+    EXPECT_LT(engine.memoryHeld(), MB);
+    engine.ExecuteStatement(QStringLiteral("U = Space(999999) & \"x\""));
+    EXPECT_EQ(engine.Error().Number, 0);
+}
+
+// --- work charged in proportion --------------------------------------------------------
+
+// Each operation below is a single statement whose cost grows with its
+// operands. An array copy reports its work as it goes: a call per
+// checkInterval (4096) elements. A long text made, searched or compared is
+// charged at once, 64 characters a unit: the handler follows each one.
+// Uncharged, a few dozen such statements would bring no call at all.
+TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
+{
+    const struct {
+        const char* what;
+        const char* setUp;
+        const char* statement;
+        int repeats;
+        qint64 callsEach;
+    } cases[] = {
+        { "array copy", "Dim A(600000)", "B = A", 10, 600001 / 4096 },
+        { "array passed by value", "Dim A(600000)", "Call Take(A)", 10, 600001 / 4096 },
+        { "search of a long text", "T = String(999999, \"a\")\r\nF = \"b\" & String(499999, \"a\")", "N = InStr(T, F)",
+            10, 1 },
+        { "comparison of long texts", "T = String(999999, \"a\")\r\nU = String(999999, \"a\")", "If T = U Then N = 1",
+            50, 1 },
+        { "building a text", "S = String(999990, \"a\")", "R = S & \"x\"", 50, 1 },
+        { "string and joining", "", "R = String(999999, \"a\") & Space(1)", 20, 2 },
+    };
+    for (const auto& c : cases) {
+        host.marks.clear();
+        const QString code = QStringLiteral("Sub Main()\r\n") + QString::fromLatin1(c.setUp)
+            + QStringLiteral("\r\nMark\r\nFor I = 1 To %1\r\n").arg(c.repeats) + QString::fromLatin1(c.statement)
+            + QStringLiteral("\r\nNext\r\nMark\r\nEnd Sub\r\nSub Take(ByVal X)\r\nEnd Sub");
+        ASSERT_EQ(runMain(code), 0) << c.what << ": " << engine.Error().Description.toStdString();
+        EXPECT_GE(callsBetweenMarks(), c.repeats * c.callsEach) << c.what;
+    }
+}
+
+// The search is linear whatever the texts hold: the text that made the
+// library's search take the square of its length is answered, and every
+// kind of match is where it should be.
+TEST_F(ScriptBudgetTest, InStrFindsLongRepetitiveTexts)
+{
+    const QString ab20 = QStringLiteral("ab").repeated(20);
+    const struct {
+        QString expression;
+        const char* value;
+    } cases[] = {
+        { QStringLiteral("InStr(String(999999, \"a\"), \"b\" & String(499999, \"a\"))"), "n:0" },
+        { QStringLiteral("InStr(String(999999, \"a\") & \"b\", String(499999, \"a\") & \"b\")"), "n:500001" },
+        { QStringLiteral("InStr(String(40, \"a\") & \"b\" & String(40, \"a\"), \"ab\" & String(39, \"a\"))"), "n:40" },
+        { QStringLiteral("InStr(42, String(40, \"a\") & \"b\" & String(40, \"a\"), String(17, \"a\"))"), "n:42" },
+        { QStringLiteral("InStr(43, \"%1%1%1\", \"%1\")").arg(ab20), "n:43" },
+        { QStringLiteral("InStr(44, \"%1%1ab\", \"b%1\")").arg(ab20), "n:0" },
+        { QStringLiteral("InStr(\"xxabcabcabdabcabcabcabdx%1\", \"abcabcabcabdx%1\")")
+                .arg(QString(20, QLatin1Char('c'))),
+            "n:12" },
+        { QStringLiteral("InStr(\"abc\", \"\")"), "n:1" },
+        { QStringLiteral("InStr(3, \"abc\", \"\")"), "n:3" },
+        { QStringLiteral("InStr(4, \"abc\", \"\")"), "n:0" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(engine.Eval(c.expression)), QString::fromLatin1(c.value)) << c.expression.toStdString();
+}
+
+// A program whose statements are few but slow (a host call) still brings the
+// handler: checks come by the clock as well as by the count.
+TEST_F(ScriptBudgetTest, SlowStatementsBringTheHandlerByTime)
+{
+    ASSERT_EQ(runMain(QStringLiteral("Sub Main()\r\nMark\r\nFor I = 1 To 300\r\nPause\r\nNext\r\nMark\r\nEnd Sub")), 0);
+    // 300 pauses of 2 ms are at least 600 ms; about 900 units would bring no call by the count.
+    EXPECT_GE(callsBetweenMarks(), 5);
+}
+
+// A budget of units stops a single big copy in its middle, and everything it
+// had made is given back.
+TEST_F(ScriptBudgetTest, TheStepBudgetEndsALongCopyInItsMiddle)
+{
+    engine.setStepLimit(900000);
+    const int number = runMain(QStringLiteral("Sub Main()\r\nDim A(600000)\r\nB = A\r\nShow \"copied\"\r\nEnd Sub"));
+    EXPECT_EQ(number, 10001);
+    EXPECT_EQ(engine.Error().Line, 3);
+    EXPECT_TRUE(host.lines.isEmpty());
+    EXPECT_LT(engine.memoryHeld(), 1000); // the program's literal texts
+}
+
+// Stop requested while a copy runs takes effect inside it.
+TEST_F(ScriptBudgetTest, StopActsInsideALongCopy)
+{
+    engine.setProgressHandler([this] {
+        if (!host.marks.empty() && ++host.progressCalls == 3)
+            engine.requestStop();
+    });
+    const int number
+        = runMain(QStringLiteral("Sub Main()\r\nDim A(900000)\r\nMark\r\nB = A\r\nShow \"copied\"\r\nEnd Sub"));
+    EXPECT_EQ(number, 10002);
+    EXPECT_EQ(engine.Error().Line, 4);
+    EXPECT_TRUE(host.lines.isEmpty());
+}
+
+} // namespace
+
+} // namespace TEST_FILE
