@@ -22,6 +22,7 @@
 #include "shell/ContentsPosition.h"
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
+#include "topics/hardware/ComputerHardware.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -202,6 +203,25 @@ int main(int argc, char** argv)
         graphWidestDrawn.push_back(elapsedMs(t));
     }
 
+    // The hardware window's animation ticks: one raster pixel, one disc read-out.
+    std::vector<double> rasterTick, discTick;
+    ComputerHardware& hardware = ComputerHardware::instance();
+    for (int subTopic : { 3, 8 }) {
+        Shared.SubTopic(hardware.TopicSlot()) = subTopic;
+        Shared.CurrentForm = &hardware;
+        hardware.Proc_1();
+        for (int r = 0; r < 100 * rounds; ++r) {
+            QElapsedTimer t;
+            t.start();
+            if (subTopic == 3)
+                hardware.Timer1_Timer();
+            else
+                hardware.Timer2_Timer();
+            rasterise(&hardware);
+            (subTopic == 3 ? rasterTick : discTick).push_back(elapsedMs(t));
+        }
+    }
+
     struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     const Stats all = stats(setUp), allRedraw = stats(redraw);
@@ -228,6 +248,10 @@ int main(int argc, char** argv)
     const Stats drawnStats = stats(graphWidestDrawn);
     std::printf(
         "  the same with the chart drawn: median %.2f ms, worst %.2f ms\n", drawnStats.median, drawnStats.worst);
+    const Stats rasterStats = stats(rasterTick), discStats = stats(discTick);
+    std::printf(
+        "hardware raster tick: median %.3f ms, worst %.3f ms; disc read-out tick: median %.3f ms, worst %.3f ms\n",
+        rasterStats.median, rasterStats.worst, discStats.median, discStats.worst);
     std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
     std::printf("message boxes answered: %d\n", messageBoxes);
 

@@ -329,6 +329,7 @@ void PictureBox::record(PictureOp&& op)
             throw VbError(Overflow);
     if (log_.size() >= MaxLogSize)
         compactLog();
+    op.drawMode = drawMode_;
     paintOp(painter(), op, true);
     log_.push_back(std::move(op));
     update();
@@ -467,6 +468,16 @@ void PictureBox::Print(const QString& text, bool newLine)
 
 void PictureBox::paintOp(QPainter& p, const PictureOp& op, bool ownImage) const
 {
+    const bool merged = op.drawMode == DrawMode::MergePen;
+    if (merged)
+        p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    paintOpCopying(p, op, ownImage);
+    if (merged)
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage) const
+{
     using K = PictureOp::Kind;
     switch (op.kind) {
     case K::Clear:
@@ -583,6 +594,24 @@ void PictureBox::paintOp(QPainter& p, const PictureOp& op, bool ownImage) const
 }
 
 void PictureBox::render(QPainter& painter, const QRectF& target) const
+{
+    const bool merged
+        = std::any_of(log_.begin(), log_.end(), [](const PictureOp& op) { return op.drawMode == DrawMode::MergePen; });
+    if (!merged) {
+        replay(painter, target);
+        return;
+    }
+    const QRect onDevice = painter.deviceTransform().mapRect(target).toAlignedRect();
+    QImage pixels(std::max(1, onDevice.width()), std::max(1, onDevice.height()), QImage::Format_RGB32);
+    pixels.fill(backColor_);
+    {
+        QPainter imagePainter(&pixels);
+        replay(imagePainter, QRectF(QPointF(0, 0), QSizeF(pixels.size())));
+    }
+    painter.drawImage(target, pixels);
+}
+
+void PictureBox::replay(QPainter& painter, const QRectF& target) const
 {
     const QSize size(std::max(1, width()), std::max(1, height()));
     painter.save();

@@ -43,6 +43,10 @@ struct FontSpec {
 // Kinds of the line operation.
 enum class LineKind { Line, Box, FilledBox };
 
+// How a drawing combines with what the picture holds: copy pen paints over
+// it; merge pen ORs each colour, bit by bit, with the picture's colour.
+enum class DrawMode { CopyPen = 13, MergePen = 15 };
+
 // One recorded operation.
 struct PictureOp {
     enum class Kind {
@@ -70,6 +74,7 @@ struct PictureOp {
     QString text;
     FontSpec font;
     QImage image;
+    DrawMode drawMode = DrawMode::CopyPen; // as the picture's mode stood when drawn
 
     // Where it lands in picture pixels (what the painter uses).
     QPointF px1, px2;
@@ -127,6 +132,9 @@ public:
     void setFillStyle(int style);
     QColor FillColor() const { return fillColor_; }
     void setFillColor(const QColor& c) { fillColor_ = c; }
+    // Kept in every operation drawn, so redraws and copies mix the same way.
+    vb::DrawMode DrawMode() const { return drawMode_; }
+    void setDrawMode(vb::DrawMode mode) { drawMode_ = mode; }
 
     // ---- Font ----
     const FontSpec& font() const { return font_; }
@@ -193,7 +201,10 @@ public:
     QImage image() const;
     // Saves image() as a file (PNG by the name's suffix).
     bool saveImage(const QString& fileName) const;
-    // Replays the drawing onto any painter, the picture's area mapped onto target.
+    // Replays the drawing onto any painter, the picture's area mapped onto
+    // target. A drawing with merged colours needs the target's own pixels,
+    // which a printer or PDF cannot give: it is replayed into an image at the
+    // target's resolution, and the image is drawn.
     void render(QPainter& painter, const QRectF& target) const;
     // Makes the picture this size in pixels (also when hidden).
     void setPictureSize(const QSize& size) { resize(size); }
@@ -254,10 +265,12 @@ private:
     void record(PictureOp&& op);
     // ownImage: the picture's own painter, whose font and shaped texts are cached.
     void paintOp(QPainter& painter, const PictureOp& op, bool ownImage) const;
+    void paintOpCopying(QPainter& painter, const PictureOp& op, bool ownImage) const;
     QPainter& painter();
     void endPainting() const;
     void syncImageSize() const;
     void compactLog();
+    void replay(QPainter& painter, const QRectF& target) const;
 
     mutable QImage image_;
     mutable QPainter painter_;
@@ -273,6 +286,7 @@ private:
     int drawWidth_ = 1;
     int drawStyle_ = 0;
     int fillStyle_ = 1;
+    vb::DrawMode drawMode_ = vb::DrawMode::CopyPen;
     FontSpec font_;
 
     mutable std::unordered_map<QString, std::unique_ptr<FontEntry>> fonts_;

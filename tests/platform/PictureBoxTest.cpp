@@ -15,6 +15,7 @@
 
 namespace TEST_FILE {
 
+using vb::DrawMode;
 using vb::LineKind;
 using vb::PictureBox;
 using K = vb::PictureOp::Kind;
@@ -404,6 +405,41 @@ TEST_F(PictureBoxTest, CoordinatesBeyondThePixelRangeAreTheOverflowError)
     // Far outside but within range is drawn (clipped) as usual.
     pic.Line(-1e7f, 50, 1e7f, 50);
     EXPECT_EQ(at(100, 50), qRgb(0, 0, 0));
+}
+
+} // namespace TEST_FILE
+
+namespace TEST_FILE {
+
+TEST_F(PictureBoxTest, MergePenOrsColoursWithThePictureAndRedrawsTheSame)
+{
+    pic.setBackColor(QColor(0, 0, 0));
+    pic.setDrawMode(DrawMode::MergePen);
+    pic.Line(10, 10, 60, 60, QColor(0x80, 0x10, 0), LineKind::FilledBox);
+    pic.Line(40, 40, 90, 90, QColor(0x01, 0xF0, 0x0F), LineKind::FilledBox);
+    pic.setDrawMode(DrawMode::CopyPen);
+    pic.Line(80, 80, 95, 95, QColor(0x20, 0, 0), LineKind::FilledBox);
+    EXPECT_EQ(at(20, 20), qRgb(0x80, 0x10, 0));
+    EXPECT_EQ(at(50, 50), qRgb(0x81, 0xF0, 0x0F));
+    EXPECT_EQ(at(85, 85), qRgb(0x20, 0, 0)) << "copy pen paints over";
+    EXPECT_EQ(pic.log().at(1).drawMode, DrawMode::MergePen);
+    EXPECT_EQ(pic.log().at(2).drawMode, DrawMode::CopyPen);
+
+    // A printed page or a larger copy mixes the same colours.
+    QImage page(400, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        pic.render(painter, QRectF(0, 0, 400, 200));
+    }
+    EXPECT_EQ(page.pixel(100, 100), qRgb(0x81, 0xF0, 0x0F));
+    EXPECT_EQ(page.pixel(170, 170), qRgb(0x20, 0, 0));
+
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("merged.pdf")));
+    QPainter pdfPainter(&pdf);
+    pic.render(pdfPainter, QRectF(0, 0, 400, 200));
+    EXPECT_TRUE(pdfPainter.end());
 }
 
 } // namespace TEST_FILE

@@ -6,6 +6,7 @@
 #include "frame/TopicRows.h"
 #include "platform/PictureBox.h"
 #include "topics/hardware/ComputerHardwareTheory.h"
+#include "topics/hardware/DeviceDrawings.h"
 #include "topics/hardware/KeyboardDrawings.h"
 
 namespace {
@@ -168,12 +169,12 @@ void ComputerHardware::Slider1_Change(int index)
 
 void ComputerHardware::Timer1_Timer()
 {
-    // The raster step of the flat-panel picture is drawn with that picture.
+    drawFromTimerTick(*this, spec().scale, [this] { DrawRasterStep(*this); });
 }
 
 void ComputerHardware::Timer2_Timer()
 {
-    // The read-out step of the disc picture is drawn with that picture.
+    drawFromTimerTick(*this, spec().scale, [this] { DrawDiscStep(*this); });
 }
 
 std::vector<SubTopicSpec> ComputerHardware::rows()
@@ -200,8 +201,11 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         },
         {
             .heading = QStringLiteral("Mouse Signals."),
-            .extras = { hardwareButton("Rotate left"), hardwareButton("Rotate right") },
+            .extras
+            = { hardwareButton("Rotate left", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(0); }); }),
+                hardwareButton("Rotate right", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(1); }); }) },
             .scale = 1.0f,
+            .draw = DrawMouseSignals,
             .theory = computerHardwareTheory(1),
         },
         {
@@ -214,17 +218,19 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
                         (*Slider1())(i).show();
                     }
                 },
-            .draw = [this] { placeSliders(); },
+            .draw = [this] { DrawAdditiveColourMixing(*this); },
             .theory = computerHardwareTheory(2),
         },
         {
             .heading = QStringLiteral("Flat Panel Display."),
             .extras = { hardwareButton("Start Scan", startTimer1), hardwareButton("Stop Scan", stopTimer1) },
+            .draw = [this] { DrawFlatPanelDisplay(*this); },
             .theory = computerHardwareTheory(3),
         },
         {
             .heading = QStringLiteral("Simple Graphics Adaptor."),
             .extras = { hardwareButton("Refresh", redraw) },
+            .draw = DrawSimpleGraphicsAdaptor,
             .theory = computerHardwareTheory(4),
         },
         {
@@ -236,11 +242,13 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
                         IntensityColour = IntensityColour >= 7 ? 1 : IntensityColour + 1;
                         results();
                     }) },
+            .draw = [this] { DrawIntensityLevels(IntensityColour); },
             .theory = computerHardwareTheory(5),
         },
         {
             .heading = QStringLiteral("Colour Monitor."),
             .extras = { hardwareButton("Refresh", redraw) },
+            .draw = DrawColourMonitor,
             .theory = computerHardwareTheory(6),
         },
         {
@@ -256,12 +264,14 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
                     DiskBytesPerSector, FormatBytes) },
             .calcFlag = true,
             .offsetX = 60,
+            .draw = [this] { DrawDiskDrives(*this); },
             .theory = computerHardwareTheory(7),
         },
         {
             .heading = QStringLiteral("CD-ROM/DVD."),
             .setUp = startTimer2,
             .extras = { hardwareButton("Start", startTimer2), hardwareButton("Stop", stopTimer2) },
+            .draw = [this] { DrawCdRom(*this); },
             .theory = computerHardwareTheory(8),
         },
         {

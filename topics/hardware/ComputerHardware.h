@@ -31,6 +31,9 @@ public:
     float DiskSectors = 8;
     float DiskTracks = 200;
     float DiskBytesPerSector = 512;
+    // The disc surface under the laser, cells 1 to 20 (1 a pit); the stream
+    // goes on for the life of the program. Cell 0 stays land.
+    std::array<int16_t, 21> DiscBits {};
 
     // Reaching a control loads the window.
     vb::Timer& Timer1();
@@ -43,6 +46,9 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
 
+    // The colour-mixing drawing places the sliders in the picture's units.
+    void placeSliders();
+
 protected:
     void resetValues() override;
     void createControls(QWidget* form) override;
@@ -52,7 +58,6 @@ protected:
 
 private:
     std::vector<SubTopicSpec> rows();
-    void placeSliders();
 
     QPointer<vb::Timer> Timer1_, Timer2_;
     vb::ControlArray<vb::Slider> Slider1_;

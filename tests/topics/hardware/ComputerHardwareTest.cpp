@@ -130,14 +130,14 @@ TEST_F(HardwareTest, CaptionsAndToolTips)
 TEST_F(HardwareTest, ScanButtonsSwitchTimer1WithoutRedrawing)
 {
     ComputerHardware& window = open(3);
-    EXPECT_FALSE(window.Timer1().Enabled());
-    EXPECT_EQ(window.Timer1().Interval(), 300);
+    EXPECT_TRUE(window.Timer1().Enabled()) << "the drawing starts the scan";
+    EXPECT_EQ(window.Timer1().Interval(), 2);
     picture()->PSet(1, 1); // a mark a redraw would clear
     const size_t drawn = picture()->log().size();
-    (*window.Trigger())(0).Value();
-    EXPECT_TRUE(window.Timer1().Enabled());
     (*window.Trigger())(1).Value();
     EXPECT_FALSE(window.Timer1().Enabled());
+    (*window.Trigger())(0).Value();
+    EXPECT_TRUE(window.Timer1().Enabled());
     EXPECT_EQ(picture()->log().size(), drawn);
 }
 
@@ -145,7 +145,7 @@ TEST_F(HardwareTest, DiscSubTopicStartsTimer2AndEverySetUpStopsBoth)
 {
     ComputerHardware& window = open(8);
     EXPECT_TRUE(window.Timer2().Enabled());
-    EXPECT_EQ(window.Timer2().Interval(), 1);
+    EXPECT_EQ(window.Timer2().Interval(), 200);
     (*window.Trigger())(1).Value();
     EXPECT_FALSE(window.Timer2().Enabled());
     (*window.Trigger())(0).Value();
