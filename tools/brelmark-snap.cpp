@@ -2,7 +2,7 @@
 // optionally enters values for its prompts as a student would, and saves the
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
-//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--seed N] [--out FOLDER]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
 //                 [--check BOX ...] [--action TEXT ...] [--sample K]
 //                 [--out FOLDER]
@@ -13,7 +13,8 @@
 // VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
 // clicks the extra button N (screens, modes), in order; each --toolbar N then
 // presses main-toolbar button N (4 shows the calculations, 7 zooms in).
-// Message boxes are printed and answered with OK.
+// --seed N gives the same random data every run (a fixed seed, the clock
+// standing still). Message boxes are printed and answered with OK.
 //
 // --window NAME opens a window that is no topic of the contents (an editor,
 // the programming window) by its registered name and saves it. For a window
@@ -53,6 +54,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -230,6 +232,14 @@ int main(int argc, char** argv)
         windowName = args.at(windowAt + 1);
         args.remove(windowAt, 2);
     }
+    // The same random data every run: a fixed seed, and a clock standing
+    // still, so that reseeds from the clock repeat too.
+    const int seedAt = int(args.indexOf(QStringLiteral("--seed")));
+    std::optional<unsigned> seed;
+    if (seedAt >= 0 && seedAt + 1 < args.size()) {
+        seed = args.at(seedAt + 1).toUInt();
+        args.remove(seedAt, 2);
+    }
     int sample = -1;
     const int sampleAt = int(args.indexOf(QStringLiteral("--sample")));
     if (sampleAt >= 0 && sampleAt + 1 < args.size()) {
@@ -240,7 +250,8 @@ int main(int argc, char** argv)
     const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
         std::fprintf(stderr,
-            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--out FOLDER]\n"
+            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--toolbar N ...] [--seed N] [--out "
+            "FOLDER]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
             "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
         return 2;
@@ -257,6 +268,10 @@ int main(int argc, char** argv)
     });
     vb::installFontSubstitutes();
     registerWindows();
+    if (seed) {
+        vb::seedRandom(*seed);
+        vb::setClock([at = double(*seed)] { return at; });
+    }
 
     MDIForm1& main = MDIForm1::instance();
     main.Load();
