@@ -3,6 +3,8 @@
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
 
+#include <algorithm>
+
 namespace {
 
 // Places in twips. The input panel holds its controls with a margin; the
@@ -79,7 +81,9 @@ void TopicForm::createControls(QWidget* form)
     for (int i = 0; i < TriggerCount; ++i) {
         auto* button = new vb::CommandButton(Panel3D1_);
         button->setObjectName(QStringLiteral("Trigger%1").arg(i));
-        place(button, TriggerLefts[i], LowerRowTop);
+        place(button, triggerLefts_ ? (*triggerLefts_)[size_t(i)] : TriggerLefts[i], LowerRowTop);
+        if (triggerLefts_)
+            button->resize(px(triggerWidth_), button->height());
         button->Click = [this, i] { vb::guardEvent([this, i] { Trigger_Click(i); }); };
         Trigger_.add(i, button);
     }
@@ -127,6 +131,12 @@ vb::ControlArray<vb::CommandButton>* TopicForm::Trigger()
     return &loaded(Trigger_);
 }
 
+void TopicForm::placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips)
+{
+    triggerLefts_ = leftsTwips;
+    triggerWidth_ = widthTwips;
+}
+
 void TopicForm::fitInputPanel()
 {
     if (!Panel3D1_)
@@ -135,6 +145,14 @@ void TopicForm::fitInputPanel()
     for (int i = 0; i < PromptCount; ++i)
         if (!SelectButton_(i).isHidden() || !InputLabel_(i).isHidden())
             columns = i + 1;
+    if (triggerLefts_) {
+        int right = columns == 0 ? Margin : Margin + PromptStep * (columns - 1) + ControlWidth;
+        for (int i = 0; i < TriggerCount; ++i)
+            if (!Trigger_(i).isHidden())
+                right = std::max(right, (*triggerLefts_)[size_t(i)] + triggerWidth_);
+        Panel3D1_->resize(px(right + Margin), Panel3D1_->height());
+        return;
+    }
     for (int i = TriggerCount - 1; i >= 0; --i) {
         vb::CommandButton& trigger = Trigger_(i);
         if (trigger.isHidden())

@@ -18,6 +18,8 @@
 #include "platform/PictureBox.h"
 
 #include <QPointer>
+#include <array>
+#include <optional>
 
 class TopicForm : public FrameWindow {
 public:
@@ -37,6 +39,8 @@ public:
     // The input panel takes the width of the controls it shows: the shown
     // extra buttons close up after the shown prompts (in their order, the
     // last one leftmost), so that the title panel beside it has the rest.
+    // Extra buttons the window placed itself (placeTriggers) stay where they
+    // are, and the panel ends after the rightmost shown control.
     void fitInputPanel();
 
     // Event handlers, public so that the frame and tests can fire them; the
@@ -46,6 +50,10 @@ public:
     virtual void Picture1_Click();
 
 protected:
+    // Extra buttons at lefts of the window's own, in twips, Trigger(0) first,
+    // all of one width; called by the window's constructor.
+    void placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips);
+
     // The window's toolbar offer: stores the five toolbar flags as its choice
     // (at TopicSlot) and shows the window with the buttons of that choice.
     void offerToolbar();
@@ -58,4 +66,6 @@ private:
     QPointer<vb::Panel3D> Panel3D1_, SSPanel1_;
     vb::ControlArray<vb::CommandButton> SelectButton_, Trigger_;
     vb::ControlArray<vb::Label> InputLabel_;
+    std::optional<std::array<int, TriggerCount>> triggerLefts_;
+    int triggerWidth_ = 0;
 };
