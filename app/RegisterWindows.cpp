@@ -27,6 +27,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/statistics/DataAnalysis.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void registerWindows()
     registerTopicWindow<CurvesAngleConversion>();
     registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
+    registerTopicWindow<DataAnalysis>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

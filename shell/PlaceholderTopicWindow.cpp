@@ -100,7 +100,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
-        QStringLiteral("DataAnalysis"),
         QStringLiteral("ComputerHardware"),
         QStringLiteral("DataStructures"),
         QStringLiteral("DataFiles"),
