@@ -18,7 +18,7 @@ constexpr int16_t DataAnalysisOffsets[13] = { 60, 60, 75, 65, 65, 100, 50, 100, 
 
 // The weekly slots of the moving average hold 51 weeks (0 to 50): the weeks
 // may never be raised beyond them, whatever the points ask for.
-constexpr double MostWeeks = 50;
+constexpr double DataAnalysisMostWeeks = 50;
 
 } // namespace
 
@@ -273,8 +273,8 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
         {
             .setUp = [] { Shared.ToolbarFlagGraph = true; },
             .prompts = { prompt("Weeks", InputKinds::PositiveInteger, Weeks, {},
-                             { atMost(MostWeeks), atLeast(ComputedLimit([this] {
-                                  return std::min(10.0 + AveragePoints, MostWeeks);
+                             { atMost(DataAnalysisMostWeeks), atLeast(ComputedLimit([this] {
+                                  return std::min(10.0 + AveragePoints, DataAnalysisMostWeeks);
                               })) }),
                 prompt("No points", InputKinds::PositiveInteger, AveragePoints, {}, { atMost(Weeks), atLeast(5) }) },
             .extras = { shown },

@@ -18,7 +18,7 @@ namespace {
 
 // Number texts of this drawing are the short number text (a blank before a
 // number that is not negative).
-QString shortText(float value)
+QString frequencyText(float value)
 {
     return vb::Str(value);
 }
@@ -56,14 +56,14 @@ struct FrequencySums {
     float mean = 0;
 };
 
-void printFraction(int16_t x, int16_t y, const QString& label, int32_t colour, const QString& numerator,
+void printFrequencyFraction(int16_t x, int16_t y, const QString& label, int32_t colour, const QString& numerator,
     const QString& denominator, int16_t bold = vb::False)
 {
     vb::skip(PrintStackedFraction, x, y, 8, label, colour, vb::True, numerator, denominator, bold);
 }
 
 // A text after the one printed last, 10 units on, rounded.
-void printAfter(int16_t y, const QString& text, int32_t colour)
+void printFrequencyAfter(int16_t y, const QString& text, int32_t colour)
 {
     vb::skip([&] { PrintText(vb::CInt(afterCurrentX(10)), y, text, colour, 8, vb::False, TextStylePlain); });
 }
@@ -87,20 +87,20 @@ void drawFrequencyFrame(DataAnalysis& w)
     printPlacedTexts(FrequencyFixedTexts);
 }
 
-FrequencySums drawBarsAndTable(DataAnalysis& w)
+FrequencySums drawFrequencyBars(DataAnalysis& w)
 {
     for (int i = 1; i <= 11; ++i) {
-        vb::skip(PrintTextRight, 270, 40 + 10 * i, shortText(float((11 - i) * 2)), 0, 6, vb::False);
+        vb::skip(PrintTextRight, 270, 40 + 10 * i, frequencyText(float((11 - i) * 2)), 0, 6, vb::False);
         vb::skip(DrawBox, 0, 280, float(45 + 10 * i), 0, 250, 0, 7, QString());
     }
     FrequencySums sums;
     for (int c = 0; c <= 9; ++c) {
         float f = 0;
         vb::skip([&] { f = w.Frequency(c); });
-        vb::skip(PrintText, 305 + 20 * c, 160, shortText(float(c)), 0, 6, vb::False, TextStylePlain);
+        vb::skip(PrintText, 305 + 20 * c, 160, frequencyText(float(c)), 0, 6, vb::False, TextStylePlain);
         vb::skip(DrawBox, 0, float(300 + 20 * c), 155, 0, 15, -5 * f, 12, QStringLiteral("BF"));
-        vb::skip(PrintTextRight, 130 + 30 * c, 205, shortText(float(c)), 14, 8, vb::True);
-        vb::skip(PrintTextRight, 130 + 30 * c, 220, shortText(f), 10, 8, vb::True);
+        vb::skip(PrintTextRight, 130 + 30 * c, 205, frequencyText(float(c)), 14, 8, vb::True);
+        vb::skip(PrintTextRight, 130 + 30 * c, 220, frequencyText(f), 10, 8, vb::True);
         sums.sumX += float(c);
         sums.sumF += f;
         sums.sumFX += float(c) * f;
@@ -112,7 +112,7 @@ FrequencySums drawBarsAndTable(DataAnalysis& w)
     return sums;
 }
 
-void sortValues(DataAnalysis& w)
+void sortFrequencyValues(DataAnalysis& w)
 {
     vb::skip([&] {
         for (int i = 1; i < 100; ++i)
@@ -123,7 +123,7 @@ void sortValues(DataAnalysis& w)
 }
 
 // Ties go to the higher value: a frequency equal to the largest so far wins.
-void findMode(DataAnalysis& w)
+void findFrequencyMode(DataAnalysis& w)
 {
     int largest = 0;
     for (int c = 0; c <= 9; ++c) {
@@ -136,67 +136,68 @@ void findMode(DataAnalysis& w)
     }
 }
 
-QString medianEstimate(float mean)
+QString frequencyMedianEstimate(float mean)
 {
     return FormatResult((float(Shared.ModeNumber) + 2 * mean) / 3);
 }
 
-void drawResults(DataAnalysis& w, const FrequencySums& sums)
+void drawFrequencyResults(DataAnalysis& w, const FrequencySums& sums)
 {
-    printFraction(420, 250, QStringLiteral("Mean"), 0, shortText(sums.sumFX), shortText(sums.sumF));
-    printAfter(250, QStringLiteral(" = ") + shortText(sums.mean), 0);
-    sortValues(w);
-    findMode(w);
-    vb::skip(
-        PrintText, 420, 275, QStringLiteral("Median = ") + medianEstimate(sums.mean), 0, 8, vb::False, TextStylePlain);
-    vb::skip(PrintText, 420, 300, QStringLiteral("Mode = ") + shortText(float(Shared.ModeNumber)), 0, 8, vb::False,
+    printFrequencyFraction(420, 250, QStringLiteral("Mean"), 0, frequencyText(sums.sumFX), frequencyText(sums.sumF));
+    printFrequencyAfter(250, QStringLiteral(" = ") + frequencyText(sums.mean), 0);
+    sortFrequencyValues(w);
+    findFrequencyMode(w);
+    vb::skip(PrintText, 420, 275, QStringLiteral("Median = ") + frequencyMedianEstimate(sums.mean), 0, 8, vb::False,
+        TextStylePlain);
+    vb::skip(PrintText, 420, 300, QStringLiteral("Mode = ") + frequencyText(float(Shared.ModeNumber)), 0, 8, vb::False,
         TextStylePlain);
     printPlacedTexts(FrequencyLegend);
 }
 
-constexpr int32_t CalcColour = 9;
+constexpr int32_t FrequencyCalcColour = 9;
 
-void printCalc(int16_t x, int16_t y, const QString& text)
+void printFrequencyCalc(int16_t x, int16_t y, const QString& text)
 {
-    vb::skip(PrintText, x, y, text, CalcColour, 8, vb::False, TextStylePlain);
+    vb::skip(PrintText, x, y, text, FrequencyCalcColour, 8, vb::False, TextStylePlain);
 }
 
 // A total right-aligned at X with a rule above it as wide as its text.
-void printTotal(int16_t x, const QString& text)
+void printFrequencyTotal(int16_t x, const QString& text)
 {
     int16_t width = vb::False;
-    vb::skip(PrintTextRight, x, 175, text, CalcColour, 8, width);
-    vb::skip(DrawBox, 0, float(x - width), 174, -1, float(x), 174, CalcColour, QString());
+    vb::skip(PrintTextRight, x, 175, text, FrequencyCalcColour, 8, width);
+    vb::skip(DrawBox, 0, float(x - width), 174, -1, float(x), 174, FrequencyCalcColour, QString());
 }
 
-void drawMeanPage(DataAnalysis& w, const FrequencySums& sums)
+void drawFrequencyMeanPage(DataAnalysis& w, const FrequencySums& sums)
 {
-    printCalc(10, 15, QStringLiteral("Arithmetic Mean."));
-    printCalc(10, 32,
+    printFrequencyCalc(10, 15, QStringLiteral("Arithmetic Mean."));
+    printFrequencyCalc(10, 32,
         QStringLiteral("Values x        Frequency         Values ") + Symbol::Times + QStringLiteral(" Frequency"));
     for (int c = 0; c <= 9; ++c) {
         float f = 0;
         vb::skip([&] { f = w.Frequency(c); });
         const int16_t y = int16_t(52 + 12 * c);
-        vb::skip(PrintTextRight, 40, y, shortText(float(c)), CalcColour, 8, vb::False);
-        vb::skip(PrintTextRight, 122, y, shortText(f), CalcColour, 8, vb::False);
-        vb::skip(PrintTextRight, 228, y, shortText(float(c) * f), CalcColour, 8, vb::False);
+        vb::skip(PrintTextRight, 40, y, frequencyText(float(c)), FrequencyCalcColour, 8, vb::False);
+        vb::skip(PrintTextRight, 122, y, frequencyText(f), FrequencyCalcColour, 8, vb::False);
+        vb::skip(PrintTextRight, 228, y, frequencyText(float(c) * f), FrequencyCalcColour, 8, vb::False);
     }
-    printTotal(40, shortText(sums.sumX));
-    printTotal(122, shortText(sums.sumF));
-    printTotal(228, shortText(sums.sumFX));
-    printFraction(20, 205, QStringLiteral("Arithmetic Mean"), CalcColour, shortText(sums.sumFX), shortText(sums.sumF));
-    printAfter(205, QStringLiteral(" = ") + shortText(sums.mean), CalcColour);
+    printFrequencyTotal(40, frequencyText(sums.sumX));
+    printFrequencyTotal(122, frequencyText(sums.sumF));
+    printFrequencyTotal(228, frequencyText(sums.sumFX));
+    printFrequencyFraction(20, 205, QStringLiteral("Arithmetic Mean"), FrequencyCalcColour, frequencyText(sums.sumFX),
+        frequencyText(sums.sumF));
+    printFrequencyAfter(205, QStringLiteral(" = ") + frequencyText(sums.mean), FrequencyCalcColour);
 }
 
-void drawMedianPage(DataAnalysis& w, const FrequencySums& sums)
+void drawFrequencyMedianPage(DataAnalysis& w, const FrequencySums& sums)
 {
-    printCalc(10, 5, QStringLiteral("Median (data is symmetrical about mean)."));
-    printCalc(260, 15, QStringLiteral("Sorted Data."));
+    printFrequencyCalc(10, 5, QStringLiteral("Median (data is symmetrical about mean)."));
+    printFrequencyCalc(260, 15, QStringLiteral("Sorted Data."));
     for (int k = 1; k <= 100; ++k)
         vb::skip([&] {
-            printCalc(
-                int16_t(201 + 20 * ((k - 1) / 10)), int16_t(32 + 12 * ((k - 1) % 10)), shortText(float(w.Values(k))));
+            printFrequencyCalc(int16_t(201 + 20 * ((k - 1) / 10)), int16_t(32 + 12 * ((k - 1) % 10)),
+                frequencyText(float(w.Values(k))));
         });
     vb::skip(DrawBox, 0, 280, 140, 0, 10, 12, 12, QStringLiteral("B"));
     vb::skip(DrawBox, 0, 300, 32, 0, 10, 12, 12, QStringLiteral("B"));
@@ -206,34 +207,34 @@ void drawMedianPage(DataAnalysis& w, const FrequencySums& sums)
         lower = w.Values(50);
         upper = w.Values(51);
     });
-    const QString lowerText = shortText(float(lower));
-    const QString upperText = shortText(float(upper));
-    printCalc(10, 30, QStringLiteral("Middle values.") + lowerText + QStringLiteral(" and ") + upperText);
+    const QString lowerText = frequencyText(float(lower));
+    const QString upperText = frequencyText(float(upper));
+    printFrequencyCalc(10, 30, QStringLiteral("Middle values.") + lowerText + QStringLiteral(" and ") + upperText);
     const double average = (double(lower) + double(upper)) / 2;
-    printFraction(10, 60, QStringLiteral("Average"), CalcColour, lowerText + QStringLiteral(" + ") + upperText,
-        QStringLiteral("2"));
-    printAfter(60, QStringLiteral(" = ") + vb::Str(average), CalcColour);
-    printCalc(10, 85, QStringLiteral("Median = ") + vb::Str(average));
-    printCalc(10, 160, QStringLiteral("or when some skew shows in the distribution."));
-    printFraction(10, 190, QStringLiteral("Median"), CalcColour,
+    printFrequencyFraction(10, 60, QStringLiteral("Average"), FrequencyCalcColour,
+        lowerText + QStringLiteral(" + ") + upperText, QStringLiteral("2"));
+    printFrequencyAfter(60, QStringLiteral(" = ") + vb::Str(average), FrequencyCalcColour);
+    printFrequencyCalc(10, 85, QStringLiteral("Median = ") + vb::Str(average));
+    printFrequencyCalc(10, 160, QStringLiteral("or when some skew shows in the distribution."));
+    printFrequencyFraction(10, 190, QStringLiteral("Median"), FrequencyCalcColour,
         QStringLiteral("Mode + (2 ") + Symbol::Times + QStringLiteral(" Mean)"), QStringLiteral("3"));
-    printFraction(10, 220, QString(), CalcColour,
-        shortText(float(Shared.ModeNumber)) + QStringLiteral(" + (2 ") + Symbol::Times + QStringLiteral(" ")
-            + shortText(sums.mean) + QStringLiteral(")"),
+    printFrequencyFraction(10, 220, QString(), FrequencyCalcColour,
+        frequencyText(float(Shared.ModeNumber)) + QStringLiteral(" + (2 ") + Symbol::Times + QStringLiteral(" ")
+            + frequencyText(sums.mean) + QStringLiteral(")"),
         QStringLiteral("3"));
-    printAfter(220, QStringLiteral("= ") + medianEstimate(sums.mean), CalcColour);
+    printFrequencyAfter(220, QStringLiteral("= ") + frequencyMedianEstimate(sums.mean), FrequencyCalcColour);
 }
 
-void drawModePage(DataAnalysis& w)
+void drawFrequencyModePage(DataAnalysis& w)
 {
-    printCalc(10, 15, QStringLiteral("Mode."));
-    printCalc(10, 35, QStringLiteral("Value  Frequency."));
+    printFrequencyCalc(10, 15, QStringLiteral("Mode."));
+    printFrequencyCalc(10, 35, QStringLiteral("Value  Frequency."));
     for (int c = 0; c <= 9; ++c) {
         const int16_t y = int16_t(52 + 12 * c);
-        vb::skip(PrintTextRight, 30, y, shortText(float(c)), CalcColour, 8, vb::False);
-        vb::skip([&] { PrintTextRight(85, y, vb::CStr(float(w.Frequency(c))), CalcColour, 8, vb::False); });
+        vb::skip(PrintTextRight, 30, y, frequencyText(float(c)), FrequencyCalcColour, 8, vb::False);
+        vb::skip([&] { PrintTextRight(85, y, vb::CStr(float(w.Frequency(c))), FrequencyCalcColour, 8, vb::False); });
     }
-    printCalc(120, 190, QStringLiteral("Mode = ") + shortText(float(Shared.ModeNumber)));
+    printFrequencyCalc(120, 190, QStringLiteral("Mode = ") + frequencyText(float(Shared.ModeNumber)));
 }
 
 } // namespace
@@ -241,18 +242,18 @@ void drawModePage(DataAnalysis& w)
 void ShowFrequencyDistribution(DataAnalysis& w)
 {
     drawFrequencyFrame(w);
-    const FrequencySums sums = drawBarsAndTable(w);
-    drawResults(w, sums);
+    const FrequencySums sums = drawFrequencyBars(w);
+    drawFrequencyResults(w, sums);
     useValueVersion(w);
     switch (w.CycleStep) {
     case 1:
-        drawMeanPage(w, sums);
+        drawFrequencyMeanPage(w, sums);
         break;
     case 2:
-        drawMedianPage(w, sums);
+        drawFrequencyMedianPage(w, sums);
         break;
     case 3:
-        drawModePage(w);
+        drawFrequencyModePage(w);
         break;
     default:
         break;
