@@ -28,6 +28,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/ComplexNumbers.h"
 
@@ -69,6 +70,7 @@ void registerWindows()
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
     registerTopicWindow<TriangleRatios>();
+    registerTopicWindow<DataAnalysis>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

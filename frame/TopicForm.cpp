@@ -81,7 +81,9 @@ void TopicForm::createControls(QWidget* form)
     for (int i = 0; i < TriggerCount; ++i) {
         auto* button = new vb::CommandButton(Panel3D1_);
         button->setObjectName(QStringLiteral("Trigger%1").arg(i));
-        place(button, TriggerLefts[i], LowerRowTop);
+        place(button, triggerLefts_ ? (*triggerLefts_)[size_t(i)] : TriggerLefts[i], LowerRowTop);
+        if (triggerLefts_)
+            button->resize(px(triggerWidth_), button->height());
         button->Click = [this, i] { vb::guardEvent([this, i] { Trigger_Click(i); }); };
         Trigger_.add(i, button);
     }
@@ -129,6 +131,12 @@ vb::ControlArray<vb::CommandButton>* TopicForm::Trigger()
     return &loaded(Trigger_);
 }
 
+void TopicForm::placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips)
+{
+    triggerLefts_ = leftsTwips;
+    triggerWidth_ = widthTwips;
+}
+
 void TopicForm::fitInputPanel()
 {
     if (!Panel3D1_)
@@ -137,16 +145,18 @@ void TopicForm::fitInputPanel()
     for (int i = 0; i < PromptCount; ++i)
         if (!SelectButton_(i).isHidden() || !InputLabel_(i).isHidden())
             columns = i + 1;
-    for (int i = TriggerCount - 1; i >= 0; --i) {
-        vb::CommandButton& trigger = Trigger_(i);
-        if (trigger.isHidden())
-            continue;
-        trigger.move(px(Margin + PromptStep * columns), trigger.y());
-        ++columns;
+    if (!triggerLefts_) {
+        for (int i = TriggerCount - 1; i >= 0; --i) {
+            vb::CommandButton& trigger = Trigger_(i);
+            if (trigger.isHidden())
+                continue;
+            trigger.move(px(Margin + PromptStep * columns), trigger.y());
+            ++columns;
+        }
     }
     const int width = columns == 0 ? 2 * Margin : Margin + PromptStep * (columns - 1) + ControlWidth + Margin;
-    // A window's own controls in the panel (spin buttons and their labels)
-    // are shown whole as well.
+    // Every other control shown in the panel (extra buttons the window placed
+    // itself, spin buttons and their labels) is shown whole as well.
     int right = px(width);
     for (QWidget* control : Panel3D1_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (control != Panel3D1_->captionLabel() && !control->isHidden())

@@ -18,6 +18,8 @@
 #include "platform/PictureBox.h"
 
 #include <QPointer>
+#include <array>
+#include <optional>
 
 class TopicForm : public FrameWindow {
 public:
@@ -36,8 +38,9 @@ public:
 
     // The input panel takes the width of the controls it shows: the shown
     // extra buttons close up after the shown prompts (in their order, the
-    // last one leftmost), and a window's own controls in the panel stay
-    // inside it, so that the title panel beside it has the rest.
+    // last one leftmost), extra buttons the window placed itself
+    // (placeTriggers) stay where they are, and every control shown in the
+    // panel stays inside it, so that the title panel beside it has the rest.
     void fitInputPanel();
 
     // Event handlers, public so that the frame and tests can fire them; the
@@ -47,6 +50,10 @@ public:
     virtual void Picture1_Click();
 
 protected:
+    // Extra buttons at lefts of the window's own, in twips, Trigger(0) first,
+    // all of one width; called by the window's constructor.
+    void placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips);
+
     // The window's toolbar offer: stores the five toolbar flags as its choice
     // (at TopicSlot) and shows the window with the buttons of that choice.
     void offerToolbar();
@@ -59,4 +66,6 @@ private:
     QPointer<vb::Panel3D> Panel3D1_, SSPanel1_;
     vb::ControlArray<vb::CommandButton> SelectButton_, Trigger_;
     vb::ControlArray<vb::Label> InputLabel_;
+    std::optional<std::array<int, TriggerCount>> triggerLefts_;
+    int triggerWidth_ = 0;
 };

@@ -81,6 +81,16 @@ template <WindowField T> RangeCheckSpec atLeast(T& field, std::function<bool()> 
     return { FieldRef(field), RangeMinMagnitude, std::move(when) };
 }
 
+// The same two checks with a limit computed when the check runs.
+inline RangeCheckSpec atMost(ComputedLimit limit, std::function<bool()> when = {})
+{
+    return { std::move(limit), RangeMaxMagnitude, std::move(when) };
+}
+inline RangeCheckSpec atLeast(ComputedLimit limit, std::function<bool()> when = {})
+{
+    return { std::move(limit), RangeMinMagnitude, std::move(when) };
+}
+
 // A value below the limit becomes the limit ("must be greater than or equal to").
 inline RangeCheckSpec atLeastOrEqual(double limit, std::function<bool()> when = {})
 {

@@ -377,6 +377,8 @@ bool TopicTemplate::takeInput(int index)
     const PromptSpec& prompt = subTopic->prompts[size_t(index)];
     if (!prompt.field.isSet())
         return true;
+    if (prompt.beforeStore)
+        vb::skip(prompt.beforeStore);
     double entered = 0;
     double converted = 0;
     const bool stored = vb::skip([&] {
@@ -390,6 +392,8 @@ bool TopicTemplate::takeInput(int index)
             converted = vb::roundHalfEven(std::fabs(entered));
         prompt.field.store(converted);
     });
+    if (stored && prompt.afterStore)
+        vb::skip(prompt.afterStore);
     // The label shows what the field holds: the kept value of a refused entry,
     // and the value held where the prompt's conversion or a whole-number field
     // changed the entry (a magnitude, a rounded number). Single precision is no change.
@@ -399,11 +403,18 @@ bool TopicTemplate::takeInput(int index)
         vb::skip([&] {
             if (check.when && !check.when())
                 return;
-            const double limit = std::holds_alternative<double>(check.limit) ? std::get<double>(check.limit)
-                                                                             : std::get<FieldRef>(check.limit).value();
+            double limit = 0;
+            if (const auto* constant = std::get_if<double>(&check.limit))
+                limit = *constant;
+            else if (const auto* field = std::get_if<FieldRef>(&check.limit))
+                limit = field->value();
+            else if (const auto& computed = std::get<ComputedLimit>(check.limit))
+                limit = computed();
             prompt.field.checkRange(limit, check.mode);
         });
     }
+    if (prompt.afterChecks)
+        vb::skip(prompt.afterChecks);
     return true;
 }
 

@@ -29,7 +29,8 @@
 // A deviation from the template becomes a virtual hook here (or a family base
 // between the template and the windows that share it), not a flag. Those that
 // exist: beforeDrawing() (a picture tool tip, a chart sized for the drawing),
-// resetValues()/loadStartValues(), takeInput(); a window that reads its
+// resetValues()/loadStartValues(), takeInput(); a prompt's steps around its
+// store and limits computed when a check runs are row data; a window that reads its
 // SubTopic entry as a counter of its own overrides currentSubTopic(); one
 // whose extra buttons act on CurrentForm overrides Trigger_Click to make itself
 // CurrentForm before calling the template's.
@@ -119,8 +120,12 @@ enum class LabelFormat {
 
 // The row structs give every member a default, so that a row names only what
 // it sets (designated initialisers).
+// A limit worked out when the check runs (from the window's values then).
+using ComputedLimit = std::function<double()>;
+
 struct RangeCheckSpec {
-    std::variant<double, FieldRef> limit {}; // a constant, or another field's value at the time
+    // A constant, another field's value at the time, or a limit computed then.
+    std::variant<double, FieldRef, ComputedLimit> limit {};
     int16_t mode = 0;
     std::function<bool()> when {}; // empty: always
 };
@@ -134,6 +139,12 @@ struct PromptSpec {
     std::function<QString()> formatter {}; // LabelFormat::Custom
     InputConversion conversion = InputConversion::AsRead;
     std::vector<RangeCheckSpec> checks {}; // run in order after the store
+    // Steps around the store, each skipped when it fails: before it; right
+    // after it (a quiet correction, shown by the label as the value held);
+    // after the checks.
+    std::function<void()> beforeStore {};
+    std::function<void()> afterStore {};
+    std::function<void()> afterChecks {};
 };
 
 struct ExtraButtonSpec {

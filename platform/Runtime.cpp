@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include "platform/ReseedObserver.h"
 #include "platform/ResetHooks.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ void Randomize()
     const auto clockPart = static_cast<unsigned>(secondsSinceMidnight() * 1000.0);
     ++g_reseeds;
     generator().seed(clockPart ^ (g_reseeds * 2654435761u));
+    reportReseed();
 }
 
 void setRandomSource(RandomSource source)
@@ -119,6 +121,7 @@ void seedRandom(unsigned seed)
 }
 const ResetRegistration kRandomReset("random source", [] {
     setRandomSource({});
+    setReseedObserver({});
     seedRandom(kStartSeed);
 });
 

@@ -99,7 +99,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleAngles"),
-        QStringLiteral("DataAnalysis"),
         QStringLiteral("DataStructures"),
         QStringLiteral("DataFiles"),
         QStringLiteral("ComputerSystems"),

@@ -3,7 +3,7 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--keys TEXT] [--ticks N] [--toolbar N ...]
-//                 [--out FOLDER]
+//                 [--seed N] [--out FOLDER]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
 //                 [--check BOX ...] [--action TEXT ...] [--sample K]
 //                 [--out FOLDER]
@@ -17,7 +17,8 @@
 // After them --keys TEXT types TEXT into the picture key by key (\r stands for
 // Enter, \b for Backspace, \e for Escape), and --ticks N fires every running
 // timer of the window N times. Timers never tick by themselves here, so the
-// picture does not depend on how long the tool took.
+// picture does not depend on how long the tool took. --seed N gives the same
+// random data every run (a fixed seed, the clock standing still).
 // Message boxes are printed and answered with OK.
 //
 // --window NAME opens a window that is no topic of the contents (an editor,
@@ -59,6 +60,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -280,6 +282,14 @@ int main(int argc, char** argv)
         windowName = args.at(windowAt + 1);
         args.remove(windowAt, 2);
     }
+    // The same random data every run: a fixed seed, and a clock standing
+    // still, so that reseeds from the clock repeat too.
+    const int seedAt = int(args.indexOf(QStringLiteral("--seed")));
+    std::optional<unsigned> seed;
+    if (seedAt >= 0 && seedAt + 1 < args.size()) {
+        seed = args.at(seedAt + 1).toUInt();
+        args.remove(seedAt, 2);
+    }
     int sample = -1;
     const int sampleAt = int(args.indexOf(QStringLiteral("--sample")));
     if (sampleAt >= 0 && sampleAt + 1 < args.size()) {
@@ -291,7 +301,7 @@ int main(int argc, char** argv)
     if (!ok) {
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--keys TEXT] [--ticks N] [--toolbar N "
-            "...] [--out FOLDER]\n"
+            "...] [--seed N] [--out FOLDER]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
             "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
         return 2;
@@ -309,6 +319,10 @@ int main(int argc, char** argv)
     vb::installFontSubstitutes();
     vb::Timer::setManualTicks(true);
     registerWindows();
+    if (seed) {
+        vb::seedRandom(*seed);
+        vb::setClock([at = double(*seed)] { return at; });
+    }
 
     MDIForm1& main = MDIForm1::instance();
     main.Load();

@@ -1,0 +1,30 @@
+#pragma once
+// The Data Analysis window under test: opened on a sub-topic through the
+// contents' road, its pictures read in drawing units.
+
+#include "tests/support/PictureReading.h"
+#include "tests/support/TopicTestSupport.h"
+
+#include "topics/statistics/DataAnalysis.h"
+
+class DataAnalysisTest : public TopicsTest {
+protected:
+    static DataAnalysis& w() { return DataAnalysis::instance(); }
+    static vb::CommandButton& trigger(int i) { return (*w().Trigger())(i); }
+    static bool shown(QWidget& control) { return !control.isHidden(); }
+    // Sub-topic 0 draws at offset 60; the calculations panel at 0, unscaled.
+    static PictureReading picture(float offsetX = 60) { return PictureReading(w().Picture1(), offsetX, 1.28f); }
+    static PictureReading calculations() { return PictureReading(w().Calcbox(), 0, 1.0f); }
+
+    // Runs `seen` just before the sub-topic's drawing, for the test's life (the
+    // test reset builds the window again).
+    static void watchDrawing(int subTopic, std::function<void()> seen)
+    {
+        auto& row = const_cast<SubTopicSpec&>(w().subTopics().at(size_t(subTopic)));
+        row.draw = [seen = std::move(seen), draw = row.draw] {
+            seen();
+            if (draw)
+                draw();
+        };
+    }
+};
