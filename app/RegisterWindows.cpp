@@ -28,6 +28,7 @@
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
 #include "topics/unlisted/ComplexNumbers.h"
+#include "topics/unlisted/CompoundMeasures.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void registerWindows()
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();
+    registerTopicWindow<CompoundMeasures>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
