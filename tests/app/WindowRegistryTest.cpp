@@ -52,6 +52,7 @@ TEST_F(WindowRegistryTest, WindowsNoChapterOpensHaveSlotsOfTheirOwn)
 {
     const QStringList unlisted = unlistedTopicWindows();
     EXPECT_TRUE(unlisted.contains(QStringLiteral("ComplexNumbers")));
+    EXPECT_TRUE(unlisted.contains(QStringLiteral("CompoundMeasures")));
     for (const QString& name : unlisted) {
         SCOPED_TRACE(name.toStdString());
         TopicWindow* window = topicWindowByName(name);
