@@ -15,6 +15,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/data/DataStructures.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/Graphing.h"
 #include "topics/graphs/SlopeTranslation.h"
@@ -66,6 +67,7 @@ void registerWindows()
     registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
+    registerTopicWindow<DataStructures>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -71,6 +71,12 @@ template <WindowField T> RangeCheckSpec atMost(T& field, std::function<bool()> w
     return { FieldRef(field), RangeMaxMagnitude, std::move(when) };
 }
 
+// The same with a limit computed when the check runs (one field less another).
+inline RangeCheckSpec atMostComputed(std::function<double()> limit, std::function<bool()> when = {})
+{
+    return { std::move(limit), RangeMaxMagnitude, std::move(when) };
+}
+
 // The magnitude at least the limit, keeping the sign ("must be greater than").
 inline RangeCheckSpec atLeast(double limit, std::function<bool()> when = {})
 {

@@ -120,9 +120,10 @@ enum class LabelFormat {
 // The row structs give every member a default, so that a row names only what
 // it sets (designated initialisers).
 struct RangeCheckSpec {
-    std::variant<double, FieldRef> limit {}; // a constant, or another field's value at the time
+    // a constant, another field's value at the time, or a value computed when the check runs
+    std::variant<double, FieldRef, std::function<double()>> limit {};
     int16_t mode = 0;
-    std::function<bool()> when {}; // empty: always
+    std::function<bool()> when {}; // empty: always; read before any check of the prompt runs
 };
 
 struct PromptSpec {
@@ -133,6 +134,8 @@ struct PromptSpec {
     LabelFormat format = LabelFormat::Rounded;
     std::function<QString()> formatter {}; // LabelFormat::Custom
     InputConversion conversion = InputConversion::AsRead;
+    // A stored value below it becomes it, without a message, before the checks.
+    std::optional<double> quietMinimum {};
     std::vector<RangeCheckSpec> checks {}; // run in order after the store
 };
 
@@ -148,6 +151,7 @@ struct SubTopicSpec {
     std::vector<PromptSpec> prompts {}; // LastInput = the last index (-1 for none)
     // Trigger(0..2); unset: hidden and disabled
     std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> extras {};
+    std::function<void()> afterButtons {}; // runs once the extra buttons are shown (one disabled, say)
     std::optional<bool> calcFlag {}; // where the sub-topic differs from the window default
     std::optional<bool> printFlag {}; // ToolbarFlagPrint where it differs (default on)
     std::optional<bool> copyFlag {}; // ToolbarFlagCopy where it differs (default on)

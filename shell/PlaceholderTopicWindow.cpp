@@ -101,7 +101,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleRatios"),
         QStringLiteral("TriangleAngles"),
         QStringLiteral("DataAnalysis"),
-        QStringLiteral("DataStructures"),
         QStringLiteral("DataFiles"),
         QStringLiteral("ComputerSystems"),
         QStringLiteral("DataHandling"),
