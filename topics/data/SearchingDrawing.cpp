@@ -38,7 +38,7 @@ void printSearchText(int16_t x, int16_t y, const QString& text, int32_t colour, 
 // A line of the calculations panel; the picture is current again afterwards.
 void printSearchStep(DataStructures& window, int16_t x, int16_t y, const QString& text)
 {
-    usePicture(window.Calcbox(), 1.0f, 0);
+    useDataCalcbox(window);
     printSearchText(x, y, text, 9);
     useDataPicture(window);
 }
@@ -79,6 +79,9 @@ void drawProbe(int step, int16_t y, int16_t previousY)
 void DrawDataSearching(DataStructures& window)
 {
     window.setCalcboxHeight(167);
+    // The panel is sized with its first line, so its lines stand 14 units apart
+    // whatever height the panel had before.
+    window.CalcboxSized = false;
     const int n = int(std::clamp(vb::roundHalfEven(double(window.SearchArraySize)), 0.0, double(LargestSearchIndex)));
     const float wanted = window.SearchValue;
     const std::span<const float> list(window.DataList.data(), size_t(n + 1));

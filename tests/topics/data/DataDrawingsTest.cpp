@@ -251,6 +251,17 @@ TEST_F(SearchingDrawingTest, FoundValueIsTracedStepByStep)
     EXPECT_EQ(data().Caption(), QStringLiteral("DATA STRUCTURES:   Data Searching."));
 }
 
+TEST_F(SearchingDrawingTest, TheStepLinesStandFourteenPixelsApartAfterATallerPanel)
+{
+    open(0); // the sorting panel is sized taller
+    search(25);
+    EXPECT_FLOAT_EQ(calcbox()->ScaleHeight(), float(calcbox()->height()));
+    const auto first = drawn::textAt(calcbox(), 10, 24, 1.0);
+    const auto second = drawn::textAt(calcbox(), 10, 38, 1.0);
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(second->px1.y() - first->px1.y(), 14, 0.6);
+}
+
 TEST_F(SearchingDrawingTest, MissingValueEndsAfterThreeProbes)
 {
     search(30);
