@@ -20,6 +20,7 @@
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsPosition.h"
 #include "shell/MDIForm1.h"
+#include "topics/data/DataStructures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -186,6 +187,20 @@ int main(int argc, char** argv)
         graphWidestDrawn.push_back(elapsedMs(t));
     }
 
+    // The longest list the sort draws: 25 values, up to 300 interchanges.
+    std::vector<double> longSort;
+    DataStructures& dataStructures = DataStructures::instance();
+    Shared.SubTopic(dataStructures.TopicSlot()) = 0;
+    dataStructures.Proc_1();
+    dataStructures.DataItemCount = 25;
+    for (int r = 0; r < 20 * rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        dataStructures.results();
+        rasterise(&dataStructures);
+        longSort.push_back(elapsedMs(t));
+    }
+
     struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     const Stats all = stats(setUp), allRedraw = stats(redraw);
@@ -212,6 +227,9 @@ int main(int argc, char** argv)
     const Stats drawnStats = stats(graphWidestDrawn);
     std::printf(
         "  the same with the chart drawn: median %.2f ms, worst %.2f ms\n", drawnStats.median, drawnStats.worst);
+    const Stats longSortStats = stats(longSort);
+    std::printf(
+        "sort of 25 values, redraw:      median %.3f ms, worst %.3f ms\n", longSortStats.median, longSortStats.worst);
     std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
     std::printf("message boxes answered: %d\n", messageBoxes);
 
