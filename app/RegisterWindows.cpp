@@ -15,6 +15,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/data/DataStructures.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/Graphing.h"
 #include "topics/graphs/SlopeTranslation.h"
@@ -72,6 +73,7 @@ void registerWindows()
     registerTopicWindow<ComputerHardware>();
     registerTopicWindow<TriangleRatios>();
     registerTopicWindow<DataAnalysis>();
+    registerTopicWindow<DataStructures>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

@@ -22,6 +22,7 @@
 #include "shell/ContentsPosition.h"
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
+#include "topics/data/DataStructures.h"
 #include "topics/hardware/ComputerHardware.h"
 
 #include <QApplication>
@@ -222,6 +223,20 @@ int main(int argc, char** argv)
         }
     }
 
+    // The longest list the sort draws: 25 values, up to 300 interchanges.
+    std::vector<double> longSort;
+    DataStructures& dataStructures = DataStructures::instance();
+    Shared.SubTopic(dataStructures.TopicSlot()) = 0;
+    dataStructures.Proc_1();
+    dataStructures.DataItemCount = 25;
+    for (int r = 0; r < 20 * rounds; ++r) {
+        QElapsedTimer t;
+        t.start();
+        dataStructures.results();
+        rasterise(&dataStructures);
+        longSort.push_back(elapsedMs(t));
+    }
+
     struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     const Stats all = stats(setUp), allRedraw = stats(redraw);
@@ -252,6 +267,9 @@ int main(int argc, char** argv)
     std::printf(
         "hardware raster tick: median %.3f ms, worst %.3f ms; disc read-out tick: median %.3f ms, worst %.3f ms\n",
         rasterStats.median, rasterStats.worst, discStats.median, discStats.worst);
+    const Stats longSortStats = stats(longSort);
+    std::printf(
+        "sort of 25 values, redraw:      median %.3f ms, worst %.3f ms\n", longSortStats.median, longSortStats.worst);
     std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
     std::printf("message boxes answered: %d\n", messageBoxes);
 

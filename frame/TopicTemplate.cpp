@@ -207,6 +207,8 @@ void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
     }
     const auto shown = [&](int i) { return subTopic.extras[size_t(i)] && subTopic.extras[size_t(i)]->shown; };
     vb::skip(SetTriggerButtons, shown(0), shown(1), shown(2));
+    if (subTopic.afterButtons)
+        vb::skip(subTopic.afterButtons);
     if (subTopic.calcFlag)
         Shared.ToolbarFlagCalc = *subTopic.calcFlag;
     if (subTopic.printFlag)
@@ -399,9 +401,23 @@ bool TopicTemplate::takeInput(int index)
     // changed the entry (a magnitude, a rounded number). Single precision is no change.
     if (!stored || converted != entered || float(prompt.field.value()) != float(converted))
         showKeptValue(index, prompt);
+    if (prompt.quietMinimum && prompt.field.value() < *prompt.quietMinimum) {
+        vb::skip(&FieldRef::store, prompt.field, *prompt.quietMinimum);
+        showKeptValue(index, prompt);
+    }
+    // The conditions are read before any check runs, so two checks under
+    // opposite conditions act as one choice of check.
+    std::vector<bool> applies;
     for (const RangeCheckSpec& check : prompt.checks) {
+        bool holds = !check.when;
+        if (check.when)
+            vb::skip([&] { holds = check.when(); });
+        applies.push_back(holds);
+    }
+    for (size_t c = 0; c < prompt.checks.size(); ++c) {
+        const RangeCheckSpec& check = prompt.checks[c];
         vb::skip([&] {
-            if (check.when && !check.when())
+            if (!applies[c])
                 return;
             double limit = 0;
             if (const auto* constant = std::get_if<double>(&check.limit))

@@ -127,7 +127,7 @@ struct RangeCheckSpec {
     // A constant, another field's value at the time, or a limit computed then.
     std::variant<double, FieldRef, ComputedLimit> limit {};
     int16_t mode = 0;
-    std::function<bool()> when {}; // empty: always
+    std::function<bool()> when {}; // empty: always; read before any check of the prompt runs
 };
 
 struct PromptSpec {
@@ -138,6 +138,8 @@ struct PromptSpec {
     LabelFormat format = LabelFormat::Rounded;
     std::function<QString()> formatter {}; // LabelFormat::Custom
     InputConversion conversion = InputConversion::AsRead;
+    // A stored value below it becomes it, without a message, before the checks.
+    std::optional<double> quietMinimum {};
     std::vector<RangeCheckSpec> checks {}; // run in order after the store
     // Steps around the store, each skipped when it fails: before it; right
     // after it (a quiet correction, shown by the label as the value held);
@@ -159,6 +161,7 @@ struct SubTopicSpec {
     std::vector<PromptSpec> prompts {}; // LastInput = the last index (-1 for none)
     // Trigger(0..2); unset: hidden and disabled
     std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> extras {};
+    std::function<void()> afterButtons {}; // runs once the extra buttons are shown (one disabled, say)
     std::optional<bool> calcFlag {}; // where the sub-topic differs from the window default
     std::optional<bool> printFlag {}; // ToolbarFlagPrint where it differs (default on)
     std::optional<bool> copyFlag {}; // ToolbarFlagCopy where it differs (default on)
