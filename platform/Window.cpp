@@ -1,20 +1,26 @@
 #include "platform/Window.h"
 
 #include "platform/ResetHooks.h"
+#include "platform/WorkspacePlacement.h"
 #include "platform/vbrt.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QtGlobal>
 #include <map>
+#include <utility>
 
 namespace vb {
 
 namespace {
 constexpr int FormNotSizable = 384;
+constexpr QKeyCombination CloseChildKey(Qt::CTRL, Qt::Key_F4);
 QPointer<QMdiArea> g_mdiArea;
 const ResetRegistration kMdiAreaReset("MDI area", [] { Window::setMdiArea(nullptr); });
 
@@ -35,22 +41,29 @@ void layOutForm(QMdiSubWindow* sub)
     if (sub && sub->layout())
         sub->layout()->activate();
 }
+// Frames and forms of unloaded windows that the event loop has yet to delete.
+QList<QPointer<QWidget>>& unloadedWidgets()
+{
+    static QList<QPointer<QWidget>> widgets;
+    return widgets;
+}
 } // namespace
 
 // Routes Qt events of a window's widgets to its handlers.
 class WindowEventFilter : public QObject {
 public:
-    explicit WindowEventFilter(Window* w, QObject* parent)
-        : QObject(parent)
+    explicit WindowEventFilter(Window* w, QWidget* form)
+        : QObject(form)
         , window_(w)
+        , form_(form)
     {
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // While the controls are being destroyed (form_ already cleared) the
-        // dying widgets still send events; reaching the window then would
-        // load it again.
-        if (!window_->form_)
+        // Once the window is unloaded its widgets, waiting to be deleted,
+        // still send events; reaching the window then would load it again
+        // (or reach the controls of its next load).
+        if (!window_ || !window_->form_ || window_->form_ != form_)
             return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::WindowActivate:
@@ -64,7 +77,12 @@ public:
         case QEvent::Resize:
             if (watched == window_->form_)
                 window_->resized();
+            // A window that grows past the workspace (its frame wrapping a
+            // larger form) goes where all of it can be reached.
+            if (watched == window_->sub_)
+                placeLargeWindow(window_->sub_);
             break;
+
         case QEvent::MouseButtonPress:
             if (watched == window_->form_)
                 window_->clicked();
@@ -76,8 +94,7 @@ public:
         case QEvent::Close:
             if (watched == window_->frame() && !window_->unloading_) {
                 event->ignore();
-                Window* w = window_;
-                vb::guardEvent([w] { w->Unload(); });
+                window_->unloadAfterEvent();
                 return true;
             }
             break;
@@ -87,8 +104,12 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
+    // The window's unloaded widgets no longer reach it (nor need it to exist).
+    void detach() { window_ = nullptr; }
+
 private:
     Window* window_;
+    QWidget* form_;
 };
 
 Window::Window(QString name)
@@ -100,7 +121,7 @@ Window::Window(QString name)
 
 Window::~Window()
 {
-    destroyControls();
+    destroyControls(Deletion::Now);
 }
 
 void Window::setMdiArea(QMdiArea* area)
@@ -108,6 +129,18 @@ void Window::setMdiArea(QMdiArea* area)
     g_mdiArea = area;
     if (!area)
         return;
+    // Ctrl+F4 closes the active child window, by the road of its close box.
+    if (area->findChild<QAction*>(QStringLiteral("CloseActiveChild"), Qt::FindDirectChildrenOnly))
+        return;
+    auto* closeChild = new QAction(area);
+    closeChild->setObjectName(QStringLiteral("CloseActiveChild"));
+    closeChild->setShortcut(QKeySequence(CloseChildKey));
+    closeChild->setShortcutContext(Qt::WindowShortcut);
+    area->addAction(closeChild);
+    QObject::connect(closeChild, &QAction::triggered, area, [area] {
+        if (QMdiSubWindow* active = area->activeSubWindow())
+            active->close();
+    });
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
         if (!sub)
             return;
@@ -140,6 +173,14 @@ void Window::Load()
     if (isMdiChild() && g_mdiArea) {
         sub_ = g_mdiArea->addSubWindow(form);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Every child window's own menu offers the same key for its close,
+        // which made the key ambiguous and closed nothing: the area's one
+        // action takes it.
+        for (QAction* action : sub_->actions()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeAll(QKeySequence(CloseChildKey)) > 0)
+                action->setShortcuts(keys);
+        }
         sub_->setObjectName(name_ + QStringLiteral("Frame"));
         sub_->installEventFilter(filter);
         sub_->setWindowTitle(caption_);
@@ -183,7 +224,7 @@ void Window::Unload()
         return;
     unloading_ = true;
     QMdiSubWindow* previous = lastUsedChildBefore(sub_);
-    destroyControls();
+    destroyControls(Deletion::AfterEvent);
     unloading_ = false;
     // The child window the student used before this one comes back in front
     // and active, not the one the area would pick (the first one opened).
@@ -191,6 +232,18 @@ void Window::Unload()
         previous->raise();
         g_mdiArea->setActiveSubWindow(previous);
     }
+}
+
+void Window::unloadAfterEvent()
+{
+    if (unloadQueued_)
+        return;
+    unloadQueued_ = true;
+    // Tied to the form: a window unloaded meanwhile has nothing left to unload.
+    QTimer::singleShot(0, form_.data(), [this] {
+        unloadQueued_ = false;
+        vb::guardEvent([this] { Unload(); });
+    });
 }
 
 QMdiSubWindow* Window::lastUsedChildBefore(QMdiSubWindow* closing)
@@ -204,21 +257,45 @@ QMdiSubWindow* Window::lastUsedChildBefore(QMdiSubWindow* closing)
     return nullptr;
 }
 
-void Window::destroyControls()
+void Window::destroyControls(Deletion deletion)
 {
     QWidget* form = form_;
     QMdiSubWindow* sub = sub_;
     form_ = nullptr;
     sub_ = nullptr;
-    if (sub) {
-        if (g_mdiArea)
-            g_mdiArea->removeSubWindow(sub);
-        delete sub; // owns the form
-    } else {
-        delete form;
+    unloadQueued_ = false;
+    QWidget* top = sub ? sub : form; // the sub-window owns the form
+    if (!top)
+        return;
+    if (deletion == Deletion::AfterEvent) {
+        // The event that unloads (the close box's mouse release, a button's
+        // click) may still be running in one of these widgets: they leave the
+        // screen now, silent, and are deleted once it has returned.
+        top->blockSignals(true);
+        for (QObject* child : top->findChildren<QObject*>()) {
+            child->blockSignals(true);
+            if (auto* filter = dynamic_cast<WindowEventFilter*>(child))
+                filter->detach();
+        }
+        top->hide();
     }
-    if (form || sub)
-        controlsDestroyed();
+    if (sub && g_mdiArea)
+        g_mdiArea->removeSubWindow(sub);
+    if (deletion == Deletion::AfterEvent) {
+        unloadedWidgets().removeAll(QPointer<QWidget>());
+        unloadedWidgets().append(top);
+        top->deleteLater();
+    } else {
+        delete top;
+    }
+    controlsDestroyed();
+}
+
+void Window::deleteUnloadedWidgets()
+{
+    const QList<QPointer<QWidget>> widgets = std::exchange(unloadedWidgets(), {});
+    for (const QPointer<QWidget>& w : widgets)
+        delete w.data();
 }
 
 QWidget* Window::form()
@@ -239,8 +316,13 @@ void Window::Show()
 {
     Load();
     if (sub_) {
+        const bool appearing = !sub_->isVisible();
         sub_->show();
         form_->show();
+        // After the area has placed it, as it does when the window appears.
+        if (appearing)
+            placeLargeWindow(sub_);
+        keepTitleBarInWorkspace(sub_);
         if (g_mdiArea)
             g_mdiArea->setActiveSubWindow(sub_);
     } else if (form_) {
@@ -400,6 +482,10 @@ int Window::ScaleHeight()
 void Window::activate()
 {
     vb::guardEvent([this] { Form_Activate(); });
+    // An activation handler may place the window (centred on the main window,
+    // which is larger than the workspace): its title bar stays in reach.
+    if (sub_)
+        keepTitleBarInWorkspace(sub_);
 }
 void Window::deactivate()
 {
@@ -450,6 +536,7 @@ void Windows::destroyAll()
     auto byType = std::move(r.byType);
     r.byType.clear();
     r.order.clear();
+    Window::deleteUnloadedWidgets();
     byType.clear(); // destructors drop the controls without running handlers
 }
 const ResetRegistration kWindowsReset(
