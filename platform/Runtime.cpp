@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include "platform/MessageBoxTitle.h"
 #include "platform/ResetHooks.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int MsgBox(const QString& text, int style, const QString& title)
     default:
         box.setStandardButtons(QMessageBox::Ok);
     }
+    fitMessageBoxToTitle(box);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return vbCancel;
