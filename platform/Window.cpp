@@ -4,10 +4,10 @@
 #include "platform/WorkspacePlacement.h"
 #include "platform/vbrt.h"
 
-#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +20,6 @@ namespace vb {
 
 namespace {
 constexpr int FormNotSizable = 384;
-constexpr QKeyCombination CloseChildKey(Qt::CTRL, Qt::Key_F4);
 QPointer<QMdiArea> g_mdiArea;
 const ResetRegistration kMdiAreaReset("MDI area", [] { Window::setMdiArea(nullptr); });
 
@@ -48,6 +47,39 @@ QList<QPointer<QWidget>>& unloadedWidgets()
     return widgets;
 }
 } // namespace
+
+// Ctrl+F4 anywhere in the main window closes its active child window. Every
+// child window's own menu offers the key as a shortcut too, which makes it
+// ambiguous and close nothing; this takes the key before the shortcuts do.
+class CloseChildKeyFilter : public QObject {
+public:
+    explicit CloseChildKeyFilter(QMdiArea* area)
+        : QObject(area)
+        , area_(area)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool override = event->type() == QEvent::ShortcutOverride;
+        if (!override && event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_F4 || key->modifiers() != Qt::ControlModifier || !widget
+            || widget->window() != area_->window())
+            return QObject::eventFilter(watched, event);
+        if (override) {
+            event->accept(); // a key press, not a shortcut
+            return true;
+        }
+        if (QMdiSubWindow* active = area_->activeSubWindow())
+            active->close();
+        return true;
+    }
+
+private:
+    QMdiArea* area_;
+};
 
 // Routes Qt events of a window's widgets to its handlers.
 class WindowEventFilter : public QObject {
@@ -130,17 +162,10 @@ void Window::setMdiArea(QMdiArea* area)
     if (!area)
         return;
     // Ctrl+F4 closes the active child window, by the road of its close box.
-    if (area->findChild<QAction*>(QStringLiteral("CloseActiveChild"), Qt::FindDirectChildrenOnly))
-        return;
-    auto* closeChild = new QAction(area);
-    closeChild->setObjectName(QStringLiteral("CloseActiveChild"));
-    closeChild->setShortcut(QKeySequence(CloseChildKey));
-    closeChild->setShortcutContext(Qt::WindowShortcut);
-    area->addAction(closeChild);
-    QObject::connect(closeChild, &QAction::triggered, area, [area] {
-        if (QMdiSubWindow* active = area->activeSubWindow())
-            active->close();
-    });
+    for (QObject* child : area->children())
+        if (dynamic_cast<CloseChildKeyFilter*>(child))
+            return;
+    qApp->installEventFilter(new CloseChildKeyFilter(area));
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
         if (!sub)
             return;
@@ -173,14 +198,6 @@ void Window::Load()
     if (isMdiChild() && g_mdiArea) {
         sub_ = g_mdiArea->addSubWindow(form);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-        // Every child window's own menu offers the same key for its close,
-        // which made the key ambiguous and closed nothing: the area's one
-        // action takes it.
-        for (QAction* action : sub_->actions()) {
-            QList<QKeySequence> keys = action->shortcuts();
-            if (keys.removeAll(QKeySequence(CloseChildKey)) > 0)
-                action->setShortcuts(keys);
-        }
         sub_->setObjectName(name_ + QStringLiteral("Frame"));
         sub_->installEventFilter(filter);
         sub_->setWindowTitle(caption_);
