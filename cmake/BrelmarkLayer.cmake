@@ -92,7 +92,10 @@ function(brelmark_tests name dir)
   else()
     target_compile_definitions(${name} PRIVATE TEST_FILE=test_file)
   endif()
-  set(environment "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  # Freed memory is overwritten (glibc's MALLOC_PERTURB_; the sanitizer run
+  # sets its own fill), so that a use after free in Qt, which no sanitizer
+  # watches, fails the test rather than reading what was left behind.
+  set(environment "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR};MALLOC_PERTURB_=165")
   if(ARG_DISCOVER)
     # Listed when ctest starts, not at build time: the sanitizer build's leak
     # check then runs with the suppressions ctest is given.

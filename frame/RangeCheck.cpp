@@ -107,10 +107,12 @@ template <class Store> void correctAndReport(double v, double limit, int16_t mod
     Shared.SuppressInput = true;
     const double stored = store(corrected(v, limit, mode));
     const QString text = formatForInputKind(currentInputKind(), stored);
-    if (mode != RangeAboveQuiet)
-        vb::MsgBox(messageFor(mode) + text, vb::vbOKOnly, QStringLiteral("Input range limited."));
+    // The label shows the corrected value before the message is up: what the
+    // entry wrote there may be no number ("Infinity") or one nobody typed.
     if (Shared.InputTarget)
         Shared.InputTarget->setCaption(text);
+    if (mode != RangeAboveQuiet)
+        vb::MsgBox(messageFor(mode) + text, vb::vbOKOnly, QStringLiteral("Input range limited."));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #pragma once
 // The one range check of entered values. A topic window's value-label change
 // handler passes the variable it will go on to use; an out-of-range value is
-// moved to the limit, reported under "Input range limited." (not in the quiet
-// mode) and written back into the value label (InputTarget) formatted for the
-// input kind, with SuppressInput set so the nested label change is ignored.
+// moved to the limit, written back into the value label (InputTarget) formatted
+// for the input kind, with SuppressInput set so the nested label change is
+// ignored, and then reported under "Input range limited." (not in the quiet mode).
 
 #include "platform/ByRef.h"
 

@@ -73,6 +73,15 @@ ListBox::ListBox(QWidget* parent)
     connect(this, &QListWidget::itemClicked, this, [this] { guardEvent(Click); });
 }
 
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        guardEvent(Click);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
 void ListBox::AddItem(const QString& text)
 {
     addItem(text);
@@ -193,6 +202,9 @@ void Timer::restart()
 
 void Timer::fire()
 {
+    // The timer of an unloaded window, waiting to be deleted, stays silent.
+    if (signalsBlocked())
+        return;
     guardEvent(Tick);
 }
 

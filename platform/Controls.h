@@ -81,6 +81,10 @@ public:
     void setItemData(int index, int data);
     int NewIndex() const { return count() - 1; }
     std::function<void()> Click;
+
+protected:
+    // Enter on the selected entry does what a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A raised 3-D panel that may carry a caption in its middle.

@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include "platform/MessageBoxTitle.h"
 #include "platform/ReseedObserver.h"
 #include "platform/ResetHooks.h"
 
@@ -49,6 +50,7 @@ int MsgBox(const QString& text, int style, const QString& title)
     default:
         box.setStandardButtons(QMessageBox::Ok);
     }
+    fitMessageBoxToTitle(box);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return vbCancel;

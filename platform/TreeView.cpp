@@ -3,6 +3,7 @@
 #include "platform/vbrt.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace vb {
 
@@ -18,11 +19,23 @@ TreeView::TreeView(QWidget* parent)
     setSortingEnabled(false);
     setRootIsDecorated(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        const int index = indexOf(item);
-        if (index > 0 && NodeClick)
-            NodeClick(index);
-    });
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { nodeChosen(item); });
+}
+
+void TreeView::nodeChosen(const QTreeWidgetItem* item)
+{
+    const int index = indexOf(item);
+    if (index > 0 && NodeClick)
+        NodeClick(index);
+}
+
+void TreeView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        nodeChosen(currentItem());
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
 }
 
 void TreeView::Clear()

@@ -35,7 +35,12 @@ public:
 
     std::function<void(int index)> NodeClick;
 
+protected:
+    // Enter on the selected node does what a click on it does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void nodeChosen(const QTreeWidgetItem* item);
     std::vector<QTreeWidgetItem*> nodes_;
     QHash<QString, int> keys_;
 };

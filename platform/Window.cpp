@@ -1,15 +1,20 @@
 #include "platform/Window.h"
 
 #include "platform/ResetHooks.h"
+#include "platform/WorkspacePlacement.h"
 #include "platform/vbrt.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QtGlobal>
 #include <map>
+#include <utility>
 
 namespace vb {
 
@@ -35,22 +40,62 @@ void layOutForm(QMdiSubWindow* sub)
     if (sub && sub->layout())
         sub->layout()->activate();
 }
+// Frames and forms of unloaded windows that the event loop has yet to delete.
+QList<QPointer<QWidget>>& unloadedWidgets()
+{
+    static QList<QPointer<QWidget>> widgets;
+    return widgets;
+}
 } // namespace
 
-// Routes Qt events of a window's widgets to its handlers.
-class WindowEventFilter : public QObject {
+// Ctrl+F4 anywhere in the main window closes its active child window. Every
+// child window's own menu offers the key as a shortcut too, which makes it
+// ambiguous and close nothing; this takes the key before the shortcuts do.
+class CloseChildKeyFilter : public QObject {
 public:
-    explicit WindowEventFilter(Window* w, QObject* parent)
-        : QObject(parent)
-        , window_(w)
+    explicit CloseChildKeyFilter(QMdiArea* area)
+        : QObject(area)
+        , area_(area)
     {
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // While the controls are being destroyed (form_ already cleared) the
-        // dying widgets still send events; reaching the window then would
-        // load it again.
-        if (!window_->form_)
+        const bool override = event->type() == QEvent::ShortcutOverride;
+        if (!override && event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (key->key() != Qt::Key_F4 || key->modifiers() != Qt::ControlModifier || !widget
+            || widget->window() != area_->window())
+            return QObject::eventFilter(watched, event);
+        if (override) {
+            event->accept(); // a key press, not a shortcut
+            return true;
+        }
+        if (QMdiSubWindow* active = area_->activeSubWindow())
+            active->close();
+        return true;
+    }
+
+private:
+    QMdiArea* area_;
+};
+
+// Routes Qt events of a window's widgets to its handlers.
+class WindowEventFilter : public QObject {
+public:
+    explicit WindowEventFilter(Window* w, QWidget* form)
+        : QObject(form)
+        , window_(w)
+        , form_(form)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Once the window is unloaded its widgets, waiting to be deleted,
+        // still send events; reaching the window then would load it again
+        // (or reach the controls of its next load).
+        if (!window_ || !window_->form_ || window_->form_ != form_)
             return QObject::eventFilter(watched, event);
         switch (event->type()) {
         case QEvent::WindowActivate:
@@ -64,7 +109,12 @@ public:
         case QEvent::Resize:
             if (watched == window_->form_)
                 window_->resized();
+            // A window that grows past the workspace (its frame wrapping a
+            // larger form) goes where all of it can be reached.
+            if (watched == window_->sub_)
+                placeLargeWindow(window_->sub_);
             break;
+
         case QEvent::MouseButtonPress:
             if (watched == window_->form_)
                 window_->clicked();
@@ -76,8 +126,7 @@ public:
         case QEvent::Close:
             if (watched == window_->frame() && !window_->unloading_) {
                 event->ignore();
-                Window* w = window_;
-                vb::guardEvent([w] { w->Unload(); });
+                window_->unloadAfterEvent();
                 return true;
             }
             break;
@@ -87,8 +136,12 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
+    // The window's unloaded widgets no longer reach it (nor need it to exist).
+    void detach() { window_ = nullptr; }
+
 private:
     Window* window_;
+    QWidget* form_;
 };
 
 Window::Window(QString name)
@@ -100,7 +153,7 @@ Window::Window(QString name)
 
 Window::~Window()
 {
-    destroyControls();
+    destroyControls(Deletion::Now);
 }
 
 void Window::setMdiArea(QMdiArea* area)
@@ -108,6 +161,11 @@ void Window::setMdiArea(QMdiArea* area)
     g_mdiArea = area;
     if (!area)
         return;
+    // Ctrl+F4 closes the active child window, by the road of its close box.
+    for (QObject* child : area->children())
+        if (dynamic_cast<CloseChildKeyFilter*>(child))
+            return;
+    qApp->installEventFilter(new CloseChildKeyFilter(area));
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
         if (!sub)
             return;
@@ -183,7 +241,7 @@ void Window::Unload()
         return;
     unloading_ = true;
     QMdiSubWindow* previous = lastUsedChildBefore(sub_);
-    destroyControls();
+    destroyControls(Deletion::AfterEvent);
     unloading_ = false;
     // The child window the student used before this one comes back in front
     // and active, not the one the area would pick (the first one opened).
@@ -191,6 +249,18 @@ void Window::Unload()
         previous->raise();
         g_mdiArea->setActiveSubWindow(previous);
     }
+}
+
+void Window::unloadAfterEvent()
+{
+    if (unloadQueued_)
+        return;
+    unloadQueued_ = true;
+    // Tied to the form: a window unloaded meanwhile has nothing left to unload.
+    QTimer::singleShot(0, form_.data(), [this] {
+        unloadQueued_ = false;
+        vb::guardEvent([this] { Unload(); });
+    });
 }
 
 QMdiSubWindow* Window::lastUsedChildBefore(QMdiSubWindow* closing)
@@ -204,21 +274,45 @@ QMdiSubWindow* Window::lastUsedChildBefore(QMdiSubWindow* closing)
     return nullptr;
 }
 
-void Window::destroyControls()
+void Window::destroyControls(Deletion deletion)
 {
     QWidget* form = form_;
     QMdiSubWindow* sub = sub_;
     form_ = nullptr;
     sub_ = nullptr;
-    if (sub) {
-        if (g_mdiArea)
-            g_mdiArea->removeSubWindow(sub);
-        delete sub; // owns the form
-    } else {
-        delete form;
+    unloadQueued_ = false;
+    QWidget* top = sub ? sub : form; // the sub-window owns the form
+    if (!top)
+        return;
+    if (deletion == Deletion::AfterEvent) {
+        // The event that unloads (the close box's mouse release, a button's
+        // click) may still be running in one of these widgets: they leave the
+        // screen now, silent, and are deleted once it has returned.
+        top->blockSignals(true);
+        for (QObject* child : top->findChildren<QObject*>()) {
+            child->blockSignals(true);
+            if (auto* filter = dynamic_cast<WindowEventFilter*>(child))
+                filter->detach();
+        }
+        top->hide();
     }
-    if (form || sub)
-        controlsDestroyed();
+    if (sub && g_mdiArea)
+        g_mdiArea->removeSubWindow(sub);
+    if (deletion == Deletion::AfterEvent) {
+        unloadedWidgets().removeAll(QPointer<QWidget>());
+        unloadedWidgets().append(top);
+        top->deleteLater();
+    } else {
+        delete top;
+    }
+    controlsDestroyed();
+}
+
+void Window::deleteUnloadedWidgets()
+{
+    const QList<QPointer<QWidget>> widgets = std::exchange(unloadedWidgets(), {});
+    for (const QPointer<QWidget>& w : widgets)
+        delete w.data();
 }
 
 QWidget* Window::form()
@@ -239,8 +333,13 @@ void Window::Show()
 {
     Load();
     if (sub_) {
+        const bool appearing = !sub_->isVisible();
         sub_->show();
         form_->show();
+        // After the area has placed it, as it does when the window appears.
+        if (appearing)
+            placeLargeWindow(sub_);
+        keepTitleBarInWorkspace(sub_);
         if (g_mdiArea)
             g_mdiArea->setActiveSubWindow(sub_);
     } else if (form_) {
@@ -400,6 +499,10 @@ int Window::ScaleHeight()
 void Window::activate()
 {
     vb::guardEvent([this] { Form_Activate(); });
+    // An activation handler may place the window (centred on the main window,
+    // which is larger than the workspace): its title bar stays in reach.
+    if (sub_)
+        keepTitleBarInWorkspace(sub_);
 }
 void Window::deactivate()
 {
@@ -450,6 +553,7 @@ void Windows::destroyAll()
     auto byType = std::move(r.byType);
     r.byType.clear();
     r.order.clear();
+    Window::deleteUnloadedWidgets();
     byType.clear(); // destructors drop the controls without running handlers
 }
 const ResetRegistration kWindowsReset(

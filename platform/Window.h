@@ -42,7 +42,9 @@ public:
     bool isLoaded() const { return form_ != nullptr; }
 
     void Load(); // loads when not loaded (runs Form_Load once per load)
-    void Unload(); // QueryUnload, Unload, then the controls go
+    // QueryUnload, Unload, then the controls go. Safe from any event of the
+    // window's own controls: the widgets are deleted once that event returns.
+    void Unload();
     void Show();
     void Hide();
     void ZOrder(); // bring to the front
@@ -95,6 +97,10 @@ public:
     static void setMdiArea(QMdiArea* area);
     static QMdiArea* mdiArea();
 
+    // Deletes at once the widgets of unloaded windows still waiting for the
+    // event loop (a fresh start; the end of the process).
+    static void deleteUnloadedWidgets();
+
 protected:
     // Whether the window lives inside the main window's MDI area.
     virtual bool isMdiChild() const { return false; }
@@ -114,7 +120,12 @@ protected:
 
 private:
     friend class WindowEventFilter;
-    void destroyControls();
+    enum class Deletion { Now, AfterEvent };
+    void destroyControls(Deletion deletion);
+    // A close asked by the title bar, the window manager or a shortcut: the
+    // unload runs from the event loop once the asking event has returned, so
+    // that its questions and the deletion happen outside Qt's own handler.
+    void unloadAfterEvent();
     void fitFrameToForm();
     QWidget* sizableFrame();
     // The visible child window last active before `closing`, when `closing`
@@ -138,6 +149,7 @@ private:
     QPointer<QMdiSubWindow> sub_;
     bool loading_ = false;
     bool unloading_ = false;
+    bool unloadQueued_ = false;
 };
 
 // The registry of window instances: one object per window class for the

@@ -7,6 +7,7 @@
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
+#include "platform/WorkspacePlacement.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsStepping.h"
 #include "shell/Copy_right.h"
@@ -170,6 +171,9 @@ void MDIForm1::createControls(QWidget* form)
     layout->addWidget(main_);
     area_ = new QMdiArea(main_);
     area_->setObjectName(QStringLiteral("MDIClient"));
+    // A child window larger than the workspace is reached with its scroll bars.
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     main_->setCentralWidget(area_);
     buildMenus();
     buildToolbar();
@@ -187,10 +191,10 @@ void MDIForm1::fitToScreen(QWidget* form, QMargins frame)
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The whole frame, title bar included, lies in the screen's available area.
+    // The whole frame, title bar included, takes the screen's available area:
+    // on a large screen the large editors and the zoom steps need the room.
     const QRect avail = screen->availableGeometry();
-    form->resize(qMin(1100, avail.width() - frame.left() - frame.right()),
-        qMin(800, avail.height() - frame.top() - frame.bottom()));
+    form->resize(avail.width() - frame.left() - frame.right(), avail.height() - frame.top() - frame.bottom());
     form->move(avail.topLeft());
 }
 
@@ -297,6 +301,9 @@ void MDIForm1::buildToolbar()
         QObject::connect(a, &QAction::triggered, toolbar_, [this, i] { Toolbar1_ButtonClick(i); });
         buttons_.append(a);
     }
+    // The bar keeps the height its buttons give it: with every button hidden
+    // it would shrink, and every child window would move up with the area.
+    toolbar_->setFixedHeight(toolbar_->sizeHint().height());
 }
 
 void MDIForm1::controlsDestroyed()
@@ -326,6 +333,13 @@ void MDIForm1::dockSponsorWindow()
     sponsor.setLeft(-60);
     sponsor.setWidth(Width() - 100);
     sponsor.setHeight(Height() - 1200);
+    // Those sizes follow the main window's, which is larger than the workspace
+    // inside it: the window is kept inside, its close box and text in reach.
+    if (!area_ || !area_->isVisible())
+        return;
+    QWidget* frame = sponsor.frame();
+    frame->resize(frame->size().boundedTo(area_->viewport()->size()));
+    vb::keepTitleBarInWorkspace(qobject_cast<QMdiSubWindow*>(frame));
 }
 
 void MDIForm1::Form_Load()

@@ -4,6 +4,7 @@
 #include "editors/ProgramPane.h"
 #include "editors/Programming.h"
 #include "shell/MDIForm1.h"
+#include "tests/support/CloseBox.h"
 #include "tests/support/TestSupport.h"
 
 namespace TEST_FILE {
@@ -55,6 +56,7 @@ TEST_F(ProgrammingQuitTest, QuittingWithAChangedProgramAsksOnce)
         Programming& window = openProgramming();
         window.Program().setTextValue(c.program);
         MDIForm1::instance().form()->close();
+        runQueuedEvents();
         EXPECT_EQ(questionsAsked(recorder), c.questions);
         EXPECT_EQ(MDIForm1::instance().endRequested(), c.quits);
         if (!c.quits) {

@@ -78,6 +78,14 @@ MDIForm1& DesktopTest::startUp(bool keepSplash)
     return main;
 }
 
+bool DesktopTest::clickOnScreen(QPoint global)
+{
+    if (!x().moveMouse(global + QPoint(40, 40)))
+        return false;
+    settle();
+    return x().click(global);
+}
+
 QMdiSubWindow* DesktopTest::frontChild()
 {
     QMdiArea* area = MDIForm1::instance().mdiArea();

@@ -43,6 +43,10 @@ protected:
     // The same for a topic drawn by the topic template.
     TopicForm& openTopicForm(int nodeIndex);
 
+    // A click through the X server at a point of the screen, the mouse coming
+    // from beside it (so that the widget there sees it arrive).
+    bool clickOnScreen(QPoint global);
+
     // The child window in front inside the main window (nullptr: none).
     static QMdiSubWindow* frontChild();
     static QMdiSubWindow* activeChild();

@@ -1,10 +1,13 @@
 // Pictures of the whole screen at the moments a new student meets, for
 // people to look at (test-output/desktop-<width>x<height>-*.png).
 #include "common/SharedState.h"
+#include "editors/GraphEditor.h"
+#include "editors/Programming.h"
 #include "frame/TopicForm.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/CloseBox.h"
 #include "windows/InputForm.h"
 
 #include <QFileInfo>
@@ -58,6 +61,29 @@ TEST_F(ScreenshotsTest, TheMomentsANewStudentMeets)
     shoot("5-contents");
     main.CasWindows_Click(4);
     shoot("6-about-box");
+}
+
+TEST_F(ScreenshotsTest, ALargeEditorAndTheWorkspaceAfterClosingWindows)
+{
+    MDIForm1& main = startUp();
+    main.editor_Click(2); // the graph editor, larger than the workspace at 1024x768
+    ASSERT_TRUE(waitFor([] { return activeChild() == GraphEditor::instance().frame(); }));
+    shoot("7-graph-editor");
+    main.editor_Click(10);
+    ASSERT_TRUE(waitFor([] { return activeChild() == Programming::instance().frame(); }));
+    shoot("8-programming");
+    // Closed by their close boxes, clicked through the X server.
+    for (vb::Window* window :
+        { static_cast<vb::Window*>(&Programming::instance()), static_cast<vb::Window*>(&GraphEditor::instance()) }) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->frame());
+        ASSERT_NE(sub, nullptr);
+        scrollCloseBoxIntoView(sub);
+        settle();
+        ASSERT_TRUE(clickOnScreen(sub->mapToGlobal(closeBoxRect(sub).center())));
+        ASSERT_TRUE(waitFor([&] { return !window->isLoaded(); })) << qPrintable(window->name());
+        settle();
+    }
+    shoot("9-after-closing");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/desktop/DesktopTest.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTest>
@@ -54,10 +55,13 @@ TEST_F(StatsEditorDesktopTest, TheStudentsClicksMakeItTheCurrentWindowCentredInT
     settle();
     EXPECT_EQ(Shared.CurrentForm, &editor);
     EXPECT_FALSE(anyToolbarButtonShown());
-    // Centred in the main window's outer size; a main window too small for
-    // it shows its top left corner.
-    EXPECT_EQ(editor.Left(), std::max(0, (main.Width() - editor.Width()) / 2));
-    EXPECT_EQ(editor.Top(), std::max(0, (main.Height() - editor.Height()) / 2));
+    // Centred in the main window's outer size; along a side where the
+    // workspace is too small for it, at the workspace's start.
+    const QSize room = main.mdiArea()->viewport()->size();
+    EXPECT_EQ(
+        editor.Left(), editor.frame()->width() > room.width() ? 0 : std::max(0, (main.Width() - editor.Width()) / 2));
+    EXPECT_EQ(editor.Top(),
+        editor.frame()->height() > room.height() ? 0 : std::max(0, (main.Height() - editor.Height()) / 2));
     EXPECT_GE(editor.frame()->x(), 0);
     EXPECT_GE(editor.frame()->y(), 0);
     shoot("statistics-editor");

@@ -111,7 +111,7 @@ TEST_F(WindowOrderTest, TheContentsCommandLeavesTheTopicsAboveTheDockedSponsor)
     TopicWindow& topic = openTopic(37);
     // The student had closed the contents; the command brings it back.
     BrelmarkTreeIndex::instance().frame()->close();
-    ASSERT_FALSE(BrelmarkTreeIndex::instance().isLoaded());
+    ASSERT_TRUE(waitFor([] { return !BrelmarkTreeIndex::instance().isLoaded(); }));
     main.ContentsMenu_Click();
     settle();
     const QList<QMdiSubWindow*> order = main.mdiArea()->subWindowList(QMdiArea::StackingOrder);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -174,4 +175,33 @@ unsigned long XSession::activeWindow() const
 {
     const QList<unsigned long> ids = windowIds(property(0, "_NET_ACTIVE_WINDOW"));
     return ids.isEmpty() ? 0 : ids.first();
+}
+
+namespace {
+bool runXdotool(const QString& display, const QString& arguments)
+{
+    const QString command = QStringLiteral("DISPLAY=%1 xdotool %2").arg(display, arguments);
+    return std::system(command.toLocal8Bit().constData()) == 0;
+}
+} // namespace
+
+bool XSession::moveMouse(QPoint global) const
+{
+    return runXdotool(display_, QStringLiteral("mousemove %1 %2").arg(global.x()).arg(global.y()));
+}
+
+bool XSession::click(QPoint global) const
+{
+    return runXdotool(display_, QStringLiteral("mousemove %1 %2 click 1").arg(global.x()).arg(global.y()));
+}
+
+QList<int> XSession::frameExtents(unsigned long window) const
+{
+    QList<int> extents;
+    static const QRegularExpression number(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    const QRegularExpressionMatch m = number.match(property(window, "_NET_FRAME_EXTENTS"));
+    if (m.hasMatch())
+        for (int i = 1; i <= 4; ++i)
+            extents.append(m.captured(i).toInt());
+    return extents;
 }

@@ -5,6 +5,7 @@
 // active window, frame extents) is read from the root window's properties.
 
 #include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <sys/types.h>
@@ -24,6 +25,12 @@ public:
     // Client windows bottom to top, as the window manager stacks them.
     QList<unsigned long> stacking() const;
     unsigned long activeWindow() const;
+    // The mouse moves to `global`, or moves there and clicks the left button,
+    // through the X server (xdotool's test-input requests), as a hand does.
+    bool moveMouse(QPoint global) const;
+    bool click(QPoint global) const;
+    // A window manager's frame sizes around a client window: left, right, top, bottom.
+    QList<int> frameExtents(unsigned long window) const;
 
 private:
     pid_t server_ = 0;

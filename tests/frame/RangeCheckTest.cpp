@@ -2,6 +2,7 @@
 
 #include "common/SharedState.h"
 #include "platform/Controls.h"
+#include "platform/Runtime.h"
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
@@ -205,6 +206,33 @@ TEST_F(RangeCheckTest, LabelIsRewrittenWhileInputIsSuppressed)
     float v = 150;
     CheckInputRange(v, 100.0, RangeMaxMagnitude);
     EXPECT_TRUE(suppressedDuringChange);
+}
+
+TEST_F(RangeCheckTest, TheLabelShowsTheCorrectedValueWhileTheMessageIsUp)
+{
+    // What the entry wrote into the label before the check: no number, or a
+    // number nobody typed (single precision of 99999999999).
+    const struct {
+        const char* shownByTheEntry;
+        double entered;
+        double limit;
+        const char* corrected;
+    } cases[] = {
+        { "Infinity", std::numeric_limits<double>::infinity(), 9999999, "9999999" },
+        { "99999997952", 99999999999.0, 9999999, "9999999" },
+    };
+    for (const auto& c : cases) {
+        label->setCaption(QString::fromLatin1(c.shownByTheEntry));
+        QStringList shownWhileUp;
+        vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
+            shownWhileUp.append(label->Caption());
+            return int(vb::vbOK);
+        });
+        double v = c.entered;
+        CheckInputRange(v, c.limit, RangeMaxMagnitude);
+        EXPECT_EQ(shownWhileUp, QStringList { QString::fromLatin1(c.corrected) }) << c.shownByTheEntry;
+        EXPECT_EQ(label->Caption(), QString::fromLatin1(c.corrected));
+    }
 }
 
 TEST_F(RangeCheckTest, IntegerVariablesTakeTheRoundedCorrection)

@@ -1,5 +1,6 @@
 #include "platform/Window.h"
 #include "platform/Controls.h"
+#include "tests/support/CloseBox.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -89,6 +90,10 @@ TEST_F(WindowTest, UnloadDropsTheControlsAndKeepsOwnVariables)
     QPointer<vb::Label> label = &w.Label1();
     w.Unload();
     EXPECT_FALSE(w.isLoaded());
+    // The widgets go once the event that unloaded has returned.
+    ASSERT_FALSE(label.isNull());
+    EXPECT_FALSE(label->isVisible());
+    runQueuedEvents();
     EXPECT_TRUE(label.isNull());
     EXPECT_EQ(w.ownValue, 42);
     EXPECT_EQ(vb::Windows::loadedCount(), 0);
@@ -177,6 +182,9 @@ TEST_F(WindowTest, ClosingTheFrameUnloadsTheWindow)
     CountingWindow& w = CountingWindow::instance();
     w.Show();
     w.frame()->close();
+    // The unload runs once the close event has returned.
+    EXPECT_TRUE(w.isLoaded());
+    runQueuedEvents();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(w.unloads, 1);
 }

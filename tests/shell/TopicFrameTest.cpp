@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QMdiArea>
 
 namespace TEST_FILE {
 
@@ -334,18 +335,22 @@ TEST_F(TopicFrameTest, OpenInputFormWithoutSuchAButtonIsAnError)
 
 TEST_F(TopicFrameTest, DockSponsorWindowFollowsTheMainWindow)
 {
-    MDIForm1::instance().setWidth(15100);
-    MDIForm1::instance().setHeight(12150);
+    MDIForm1& main = MDIForm1::instance();
+    main.Show();
+    main.setWidth(15100);
+    main.setHeight(12150);
     EXPECT_FALSE(SponsorWebSite::instance().isLoaded());
     DockSponsorWindow();
     SponsorWebSite& s = SponsorWebSite::instance();
     EXPECT_TRUE(s.isLoaded());
-    EXPECT_EQ(s.Left(), -60);
-    EXPECT_EQ(s.Top(), -60);
-    // Sizes go through whole pixels.
-    auto px = [](int twips) { return vb::pixelsToTwips(vb::twipsToPixels(twips)); };
-    EXPECT_EQ(s.Width(), px(MDIForm1::instance().Width() - 100));
-    EXPECT_EQ(s.Height(), px(MDIForm1::instance().Height() - 1200));
+    // At the workspace's top left, the main window's size less a margin, and
+    // wholly inside the workspace (which is smaller than the main window).
+    QWidget* frame = s.frame();
+    const QRect room = main.mdiArea()->viewport()->rect();
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
+    EXPECT_EQ(frame->width(), std::min(vb::twipsToPixels(main.Width() - 100), room.width()));
+    EXPECT_EQ(frame->height(), std::min(vb::twipsToPixels(main.Height() - 1200), room.height()));
+    EXPECT_TRUE(room.contains(frame->geometry()));
 }
 
 TEST_F(TopicFrameTest, ClosingTheCurrentTopicWindowHidesTheToolbar)

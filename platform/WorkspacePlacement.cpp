@@ -1,0 +1,62 @@
+#include "platform/WorkspacePlacement.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace vb {
+
+namespace {
+// The start of a side along which the window is `length` long in a room `room` long.
+int placeAlong(int at, int length, int room)
+{
+    if (length >= room)
+        return 0;
+    return std::clamp(at, 0, room - length);
+}
+
+// The workspace a child window may be placed in now: none while the workspace
+// is not on show (it has no size yet) or is scrolled (its windows are shifted
+// on purpose), nor for a maximised or minimised window.
+QMdiArea* placeableArea(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !area->isVisible() || sub->isMaximized() || sub->isMinimized())
+        return nullptr;
+    if (area->horizontalScrollBar()->value() != area->horizontalScrollBar()->minimum()
+        || area->verticalScrollBar()->value() != area->verticalScrollBar()->minimum())
+        return nullptr;
+    return area;
+}
+
+void moveInside(QMdiSubWindow* sub, const QRect& room)
+{
+    sub->move(placeAlong(sub->x(), sub->width(), room.width()), placeAlong(sub->y(), sub->height(), room.height()));
+}
+} // namespace
+
+void keepTitleBarInWorkspace(QMdiSubWindow* sub)
+{
+    QMdiArea* area = placeableArea(sub);
+    if (!area)
+        return;
+    const QRect room = area->viewport()->rect();
+    const int titleHeight = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    const QRect titleBar(sub->pos(), QSize(sub->width(), titleHeight));
+    if (!room.contains(titleBar))
+        moveInside(sub, room);
+}
+
+void placeLargeWindow(QMdiSubWindow* sub)
+{
+    QMdiArea* area = placeableArea(sub);
+    if (!area)
+        return;
+    const QRect room = area->viewport()->rect();
+    if (sub->width() > room.width() || sub->height() > room.height())
+        moveInside(sub, room);
+}
+
+} // namespace vb

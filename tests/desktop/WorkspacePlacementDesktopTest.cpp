@@ -1,0 +1,116 @@
+// Where the child windows open in the workspace on a real desktop: every
+// title bar inside it, the scroll bars reaching the rest of a large editor,
+// the sponsor window inside at start-up, and the main window on the screen's
+// available area.
+#include "editors/Programming.h"
+#include "shell/SponsorWebSite.h"
+#include "tests/desktop/DesktopTest.h"
+#include "tests/support/ClosedWindowKinds.h"
+
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWindow>
+
+namespace TEST_FILE {
+
+namespace {
+
+class WorkspacePlacementDesktopTest : public DesktopTest {
+protected:
+    static QMdiArea* workspace() { return MDIForm1::instance().mdiArea(); }
+    // The window's title bar in the workspace's viewport.
+    static QRect titleBar(vb::Window& window)
+    {
+        QWidget* sub = window.frame();
+        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+        return QRect(sub->pos(), QSize(sub->width(), height));
+    }
+    static void expectTitleBarInside(vb::Window& window)
+    {
+        QWidget* sub = window.frame();
+        EXPECT_TRUE(workspace()->viewport()->rect().contains(titleBar(window)))
+            << qPrintable(window.name()) << " at " << sub->x() << "," << sub->y() << " size " << sub->width() << "x"
+            << sub->height() << " in " << workspace()->viewport()->width() << "x" << workspace()->viewport()->height()
+            << " scrolled " << workspace()->horizontalScrollBar()->value() << ","
+            << workspace()->verticalScrollBar()->value();
+    }
+};
+
+TEST_F(WorkspacePlacementDesktopTest, TheContentsAndTheSponsorWindowStartInsideTheWorkspace)
+{
+    startUp();
+    expectTitleBarInside(BrelmarkTreeIndex::instance());
+    // The sponsor window lies wholly inside: its close box and its text in reach.
+    QWidget* sponsor = SponsorWebSite::instance().frame();
+    EXPECT_TRUE(workspace()->viewport()->rect().contains(sponsor->geometry()))
+        << sponsor->geometry().right() << " " << workspace()->viewport()->width();
+}
+
+// Each on a fresh start, as a new student opens one window.
+class ChildWindowPlacementDesktopTest : public WorkspacePlacementDesktopTest,
+                                        public ::testing::WithParamInterface<closed_windows::Kind> { };
+
+TEST_P(ChildWindowPlacementDesktopTest, OpensWithItsTitleBarInsideTheWorkspace)
+{
+    startUp();
+    vb::Window& window = GetParam().open();
+    ASSERT_TRUE(waitFor([&] { return activeChild() == window.frame(); }));
+    settle();
+    expectTitleBarInside(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ChildWindowPlacementDesktopTest, ::testing::ValuesIn(closed_windows::kinds),
+    [](const ::testing::TestParamInfo<closed_windows::Kind>& info) { return std::string(info.param.name); });
+
+TEST_F(WorkspacePlacementDesktopTest, TheProgrammingWindowOpensWithItsTitleBarInsideTheWorkspace)
+{
+    startUp();
+    vb::Window& programming = closed_windows::openEditor(closed_windows::ProgrammingEntry, Programming::instance());
+    ASSERT_TRUE(waitFor([&] { return activeChild() == programming.frame(); }));
+    settle();
+    expectTitleBarInside(programming);
+}
+
+TEST_F(WorkspacePlacementDesktopTest, TheScrollBarsReachALargeEditorsBottomRowAndRightEdge)
+{
+    startUp();
+    vb::Window& editor = closed_windows::openEditor(closed_windows::GraphEditorEntry, GraphEditor::instance());
+    ASSERT_TRUE(waitFor([&] { return activeChild() == editor.frame(); }));
+    settle();
+    QMdiArea* area = workspace();
+    QWidget* sub = editor.frame();
+    QScrollBar* vertical = area->verticalScrollBar();
+    QScrollBar* horizontal = area->horizontalScrollBar();
+    vertical->setValue(vertical->maximum());
+    horizontal->setValue(horizontal->maximum());
+    settle();
+    // Scrolled to the end, the editor's last row and right edge are on show.
+    const QRect room = area->viewport()->rect();
+    EXPECT_LE(sub->geometry().bottom(), room.bottom()) << sub->height() << " in " << room.height();
+    EXPECT_LE(sub->geometry().right(), room.right()) << sub->width() << " in " << room.width();
+    vertical->setValue(0);
+    horizontal->setValue(0);
+    settle();
+    expectTitleBarInside(editor);
+}
+
+TEST_F(WorkspacePlacementDesktopTest, TheMainWindowTakesTheScreensAvailableArea)
+{
+    MDIForm1& main = startUp();
+    ASSERT_TRUE(waitFor([&] { return !main.form()->windowHandle()->frameMargins().isNull(); }));
+    settle();
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = main.form()->frameGeometry();
+    EXPECT_TRUE(avail.contains(frame));
+    // Within a pixel or two of rounding at each edge.
+    EXPECT_GE(frame.width(), avail.width() - 4) << frame.width() << " of " << avail.width();
+    EXPECT_GE(frame.height(), avail.height() - 4) << frame.height() << " of " << avail.height();
+}
+
+} // namespace
+
+} // namespace TEST_FILE
