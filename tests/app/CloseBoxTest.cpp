@@ -62,17 +62,7 @@ TEST_F(ProgrammingCloseBoxTest, EveryAnswerToTheSaveQuestionIsSafeAndCancelAsksA
     QTemporaryDir folder;
     const QString savedFile = folder.filePath(QStringLiteral("closed.QLM"));
     vb::setFileDialogStandIn([&](const vb::FileDialogRequest&) { return std::optional<QString>(savedFile); });
-    const struct {
-        const char* answer;
-        int button;
-        bool closes;
-        QString program; // each its own: a saved program is no longer a change
-    } cases[] = {
-        { "Yes", vb::vbYes, true, QStringLiteral("START\r\nPRINT 1\r\nFINISH") },
-        { "No", vb::vbNo, true, QStringLiteral("START\r\nPRINT 2\r\nFINISH") },
-        { "Cancel", vb::vbCancel, false, QStringLiteral("START\r\nPRINT 3\r\nFINISH") },
-    };
-    for (const auto& c : cases) {
+    for (const closed_windows::SaveAnswer& c : closed_windows::saveAnswers) {
         SCOPED_TRACE(c.answer);
         messages.clear();
         messages.setAnswer(c.button);

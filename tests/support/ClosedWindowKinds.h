@@ -11,6 +11,7 @@
 #include "editors/Programming.h"
 #include "editors/StatsEditor.h"
 #include "frame/TopicForm.h"
+#include "platform/Runtime.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
 #include "windows/CalcForm.h"
@@ -41,6 +42,20 @@ inline vb::Window& openEditor(int entry, vb::Window& editor)
     MDIForm1::instance().editor_Click(entry);
     return editor;
 }
+
+// The three answers to the programming window's save question, each with a
+// program of its own (a saved program is no longer a change).
+struct SaveAnswer {
+    const char* answer;
+    int button;
+    bool closes;
+    QString program;
+};
+inline const SaveAnswer saveAnswers[] = {
+    { "Yes", vb::vbYes, true, QStringLiteral("START\r\nPRINT 1\r\nFINISH") },
+    { "No", vb::vbNo, true, QStringLiteral("START\r\nPRINT 2\r\nFINISH") },
+    { "Cancel", vb::vbCancel, false, QStringLiteral("START\r\nPRINT 3\r\nFINISH") },
+};
 
 struct Kind {
     const char* name;
