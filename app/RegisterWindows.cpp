@@ -31,6 +31,7 @@
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/ComplexNumbers.h"
+#include "topics/unlisted/Geometry.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void registerWindows()
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();
+    registerTopicWindow<Geometry>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
