@@ -238,6 +238,26 @@ TEST_F(GeometryTest, TheRopesAndRodsOfTheLongDistancesComePanelByPanel)
     EXPECT_TRUE(hasText(QStringLiteral("3. Subdividing.")));
 }
 
+TEST_F(GeometryTest, TheRhombusComesWholeAtStepOneAndItsDiagonalsAtStepTwo)
+{
+    const auto dashed = [] {
+        int n = 0;
+        for (const auto& op : pic()->ops(vb::PictureOp::Kind::Line))
+            n += op.style == 1 && op.colour == paletteColour(12);
+        return n;
+    };
+    openSubTopic(w(), 4);
+    click();
+    EXPECT_EQ(dashed(), 0);
+    for (const auto& [x, y] : { std::pair { 150, 250 }, { 295, 115 }, { 375, 250 }, { 520, 115 } })
+        EXPECT_TRUE(dotAt(x, y, 9)) << x << "," << y;
+    EXPECT_FALSE(hasText(QStringLiteral("2. Connect the diagonals.")));
+    click();
+    EXPECT_EQ(dashed(), 2);
+    EXPECT_TRUE(hasText(QStringLiteral("2. Connect the diagonals.")));
+    EXPECT_EQ(button(), QStringLiteral("Step 1."));
+}
+
 TEST_F(GeometryTest, TheCircleBoxAndTheTangentsFigure)
 {
     openSubTopic(w(), 5);
