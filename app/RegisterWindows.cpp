@@ -33,6 +33,7 @@
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/ComplexNumbers.h"
 #include "topics/unlisted/CompoundMeasures.h"
+#include "topics/unlisted/Geometry.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ void registerWindows()
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();
     registerTopicWindow<CompoundMeasures>();
+    registerTopicWindow<Geometry>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
