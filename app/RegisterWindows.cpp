@@ -30,6 +30,7 @@
 #include "topics/percent/Ratio.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
+#include "topics/unlisted/CircleAngles.h"
 #include "topics/unlisted/ComplexNumbers.h"
 
 namespace {
@@ -74,6 +75,7 @@ void registerWindows()
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();
+    registerTopicWindow<CircleAngles>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
