@@ -7,6 +7,8 @@
 
 #include "topics/unlisted/CircleAngles.h"
 
+#include <cmath>
+
 namespace TEST_FILE {
 
 namespace {
@@ -241,6 +243,36 @@ TEST_F(CircleAnglesTest, NextExampleDrawsAgain)
     random.clearEvents();
     w().Trigger_Click(0);
     EXPECT_EQ(random.events(), "Rd");
+}
+
+TEST_F(CircleAnglesTest, ALabelWrittenWhileInputIsSuppressedStoresNothing)
+{
+    openSubTopic(w(), 1);
+    const size_t drawn = pic()->log().size();
+    Shared.SuppressInput = true;
+    InputForm::instance().InputValue().setText(QStringLiteral("7"));
+    (*w().InputLabel())(0).setCaption(QStringLiteral("7"));
+    EXPECT_EQ(w().CircleRadius, 55);
+    EXPECT_EQ(pic()->log().size(), drawn);
+}
+
+TEST_F(CircleAnglesTest, EquationEditorDoesNotRedraw)
+{
+    ScriptedRandom random({ 0.5 });
+    openSubTopic(w(), 0);
+    random.clearEvents();
+    w().Trigger_Click(0);
+    EXPECT_EQ(random.events(), "");
+}
+
+TEST_F(CircleAnglesTest, TheMarkerOfTheTangentAngleAtZeroIsAQuarterArc)
+{
+    drawWith(w(), 9, [] { w().AngleA = 0; });
+    bool quarter = false;
+    for (const auto& op : pic()->ops(vb::PictureOp::Kind::Arc))
+        if (op.colour == paletteColour(3))
+            quarter = std::fabs(std::fabs(op.end) - std::fabs(op.start) - M_PI / 2) < 0.01 && op.start > 0;
+    EXPECT_TRUE(quarter);
 }
 
 } // namespace
