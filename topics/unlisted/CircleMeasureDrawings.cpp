@@ -94,10 +94,13 @@ void DrawCircleArea(CircleAngles& w)
     w.PositionA = float(vb::Int(360 * vb::Rnd()));
     arrowFromCentre(500, 125, w.PositionA, 12);
     arrowFromCentre(500, 125, w.PositionA + 180, 12);
-    vb::skip([&] { w.PositionD = toSingle(double(r) + r); });
+    // A diameter beyond a Single is not stored, and no diameter is shown.
+    const std::optional<float> diameter = singleOf([&] { return toSingle(double(r) + r); });
+    if (diameter)
+        w.PositionD = *diameter;
     const std::optional<float> area = singleOf([&] { return toSingle(double(toSingle(double(r) * r)) * CirclePi); });
-    const ValueTexts t = circleTexts({ { "r", lengthText(r) }, { "d", lengthText(w.PositionD) },
-        { "pi", plain(CirclePi) }, { "area", areaText(area) } });
+    const ValueTexts t = circleTexts({ { "r", lengthText(r) }, { "d", lengthText(diameter) }, { "pi", plain(CirclePi) },
+        { "area", areaText(area) } });
     printPlacedTexts(
         {
             { 50, 40, "Radius = {r}", 9, 8, true },

@@ -101,6 +101,13 @@ TEST_F(CircleAnglesTest, AreaFromTheRadius)
     EXPECT_EQ(w().CircleRadius, 0);
 }
 
+TEST_F(CircleAnglesTest, ADiameterBeyondASingleIsNeitherStoredNorShown)
+{
+    drawWith(w(), 1, [] { w().CircleRadius = 3e38f; });
+    EXPECT_EQ(w().PositionD, 264);
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Diameter =")).isEmpty());
+}
+
 TEST_F(CircleAnglesTest, AnAreaBeyondASingleIsLeftOut)
 {
     drawWith(w(), 1, [] { w().CircleRadius = 1e30f; });
