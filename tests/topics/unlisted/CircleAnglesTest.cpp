@@ -104,7 +104,7 @@ TEST_F(CircleAnglesTest, AreaFromTheRadius)
 TEST_F(CircleAnglesTest, ADiameterBeyondASingleIsNeitherStoredNorShown)
 {
     drawWith(w(), 1, [] { w().CircleRadius = 3e38f; });
-    EXPECT_EQ(w().PositionD, 264);
+    EXPECT_EQ(w().PositionD, 110); // what the set-up drawing stored
     EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Diameter =")).isEmpty());
 }
 
