@@ -31,6 +31,7 @@
 #include "topics/percent/Ratio.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
+#include "topics/unlisted/CircleAngles.h"
 #include "topics/unlisted/ComplexNumbers.h"
 #include "topics/unlisted/CompoundMeasures.h"
 #include "topics/unlisted/Geometry.h"
@@ -80,6 +81,7 @@ void registerWindows()
     registerTopicWindow<ComplexNumbers>();
     registerTopicWindow<CompoundMeasures>();
     registerTopicWindow<Geometry>();
+    registerTopicWindow<CircleAngles>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -48,13 +48,24 @@ bool formatsText(EntryFormat format)
 // Every text that stands for `held` in a label of a prompt of this kind.
 QStringList textsOf(double held, const QString& kindName)
 {
-    QStringList texts { formatForInputKind(kindName, held) };
+    // A value the kind's formatter cannot write (a capacitance beyond a Single
+    // in picofarads) has no text of that kind; the others still count.
+    QStringList texts;
+    vb::skip([&] { texts << formatForInputKind(kindName, held); });
     if (const InputKind* kind = findInputKind(kindName)) {
         // The entry takes capacitance in microfarads.
         const double entered = kind->format == EntryFormat::Capacitance ? held * 1e6 : held;
         QString out;
         if (formatEntry(kind->format, entered, vb::CStr(entered), out))
             texts << out;
+        // The Single held, read back at its own seven digits, then scaled: what
+        // the student typed for a value the Single only approximates (1E+42).
+        if (kind->format == EntryFormat::Capacitance) {
+            const double typed = vb::Val(vb::CStr(float(held))) * 1e6;
+            QString typedOut;
+            if (formatEntry(kind->format, typed, vb::CStr(typed), typedOut))
+                texts << typedOut;
+        }
     }
     return texts;
 }
