@@ -167,13 +167,12 @@ std::vector<SubTopicSpec> DataStructures::rows()
                 magnitudePrompt("No. Data Items", PositiveInteger, DataItemCount, { atMost(25) }) },
             .extras = { ExtraButtonSpec { QString(),
                             [this] {
-        ActionFlag = !ActionFlag;
-        DrawDataSorting(*this);
+                                ActionFlag = !ActionFlag;
+                                DrawDataSorting(*this);
                             } },
                 dataButton("New Values", redraw) },
             .offsetX = DrawOffset,
-            .draw = [this] {
-        NewSortData(*this); },
+            .draw = [this] { NewSortData(*this); },
             .theory = dataStructuresTheory(0),
         },
         {
@@ -182,44 +181,36 @@ std::vector<SubTopicSpec> DataStructures::rows()
                 magnitudePrompt("Size File #2.", PositiveInteger, FileSize2, { atMost(12) }) },
             .extras = { dataButton("New Values", redraw) },
             .offsetX = DrawOffset,
-            .draw = [this] {
-        NewMergeFiles(*this); },
+            .draw = [this] { NewMergeFiles(*this); },
             .theory = dataStructuresTheory(1),
         },
         {
             .heading = QStringLiteral("Data Searching."),
-            .setUp = [this] {
-        exchangeSort(std::span<float>(DataList.data(), FilledLength), SortOrder::Ascending); },
+            .setUp = [this] { exchangeSort(std::span<float>(DataList.data(), FilledLength), SortOrder::Ascending); },
             .prompts = { magnitudePrompt("Array Size", PositiveInteger, SearchArraySize, { atMost(24) }),
                 magnitudePrompt("Search for?", PositiveDecimal, SearchValue, {}),
                 magnitudePrompt("Main File Size", PositiveInteger, MainFileSize, {}) },
             .offsetX = DrawOffset,
-            .draw = [this] {
-        DrawDataSearching(*this); },
+            .draw = [this] { DrawDataSearching(*this); },
             .theory = dataStructuresTheory(SearchingTopic),
         },
         {
             .heading = QStringLiteral("Data Array."),
             .prompts = { magnitudePrompt("Array Size", PositiveInteger, ArraySize,
-                             atLeastOneAtMost(ArraySize, [] {
-        return 21.0; })),
+                             atLeastOneAtMost(ArraySize, [] { return 21.0; })),
                 magnitudePrompt("Start Index", PositiveInteger, StartIndex, { atMost(ArraySize) }),
                 magnitudePrompt("Counter", PositiveInteger, CounterValue,
-                    atLeastOneAtMost(CounterValue, [this] {
-        return double(ArraySize) - double(StartIndex); })),
+                    atLeastOneAtMost(CounterValue, [this] { return double(ArraySize) - double(StartIndex); })),
                 magnitudePrompt("Result Index", PositiveInteger, ResultIndex,
-                    { atMost(ComputedLimit([this] {
-        return double(ArraySize) - 1; }) }) },
+                    { atMost(ComputedLimit([this] { return double(ArraySize) - 1; })) }) },
             .offsetX = DrawOffset,
             .theory = dataStructuresTheory(3),
         },
         {
             .heading = QStringLiteral("Data Stack."),
-            .setUp = [this] {
-        ActionFlag = false; },
+            .setUp = [this] { ActionFlag = false; },
             .prompts = { magnitudePrompt("Stack Size", PositiveInteger, StackSize,
-                             atLeastOneAtMost(StackSize, [] {
-        return 21.0; })),
+                             atLeastOneAtMost(StackSize, [] { return 21.0; })),
                 magnitudePrompt("Data In Buffer", PositiveDecimal, BufferValue, { atMost(255) }) },
             .extras = { dataButton("PUSH to Stack"), dataButton("POP from Stack") },
             .calcFlag = false,
@@ -228,11 +219,9 @@ std::vector<SubTopicSpec> DataStructures::rows()
         },
         {
             .heading = QStringLiteral("Data Queues."),
-            .setUp = [this] {
-        ActionFlag = false; },
+            .setUp = [this] { ActionFlag = false; },
             .prompts = { magnitudePrompt("Queue Size", PositiveInteger, QueueSize,
-                             atLeastOneAtMost(QueueSize, [] {
-        return 21.0; })),
+                             atLeastOneAtMost(QueueSize, [] { return 21.0; })),
                 magnitudePrompt("Data to Add", PositiveDecimal, BufferValue, { atMost(255) }) },
             .extras = { dataButton("ADD to Queue"), dataButton("REMOVE Data") },
             .calcFlag = false,
@@ -244,8 +233,7 @@ std::vector<SubTopicSpec> DataStructures::rows()
             .prompts = { magnitudePrompt("Data Value", PositiveInteger, ListDataValue, { atMost(1000) }),
                 [this] {
                     PromptSpec location = magnitudePrompt("Insert Location", PositiveInteger, InsertLocation,
-                        { atMost(ComputedLimit([this] {
-            return double(FreePointer) - 1; }) });
+                        { atMost(ComputedLimit([this] { return double(FreePointer) - 1; })) });
                     location.quietMinimum = 1;
                     return location;
                 }() },
@@ -257,8 +245,7 @@ std::vector<SubTopicSpec> DataStructures::rows()
         {
             .heading = QStringLiteral("Binary Trees."),
             .extras = { dataButton("Traverse"), dataButton("Build Tree") },
-            .afterButtons = [this] {
-        (*Trigger())(0).setEnabled(false); },
+            .afterButtons = [this] { (*Trigger())(0).setEnabled(false); },
             .offsetX = 0,
             .theory = dataStructuresTheory(BinaryTreeTopic),
         },
