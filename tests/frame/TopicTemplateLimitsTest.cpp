@@ -17,24 +17,19 @@ public:
         : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("LIMITED") })
     {
         PromptSpec location = prompt("Location", InputKinds::PositiveInteger, Location, 5,
-            { atMost(ComputedLimit([this] {
-            return double(Size) - double(Start); }) });
+            { atMost(ComputedLimit([this] { return double(Size) - double(Start); })) });
         location.quietMinimum = 1;
         setSubTopics({
             {
                 .heading = QStringLiteral("Limits."),
                 .prompts = { prompt("Count", InputKinds::PositiveInteger, Count, 3,
-                                 { atLeastOrEqual(1, [this] {
-            return Count < 1; }),
-                                     atMost(ComputedLimit([this] {
-            return double(Size) - double(Start); },
-                                         [this] {
-            return Count >= 1; }) }),
+                                 { atLeastOrEqual(1, [this] { return Count < 1; }),
+                                     atMost(ComputedLimit([this] { return double(Size) - double(Start); }),
+                                         [this] { return Count >= 1; }) }),
                     location },
                 .extras = { ExtraButtonSpec { .caption = QStringLiteral("First") },
                     ExtraButtonSpec { .caption = QStringLiteral("Second") } },
-                .afterButtons = [this] {
-            (*Trigger())(0).setEnabled(false); },
+                .afterButtons = [this] { (*Trigger())(0).setEnabled(false); },
             },
         });
     }
