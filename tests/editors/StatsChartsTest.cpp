@@ -289,18 +289,24 @@ TEST_F(StatsChartsTest, EveryChartDrawsWhatEverTheCaptionsHold)
 }
 
 // A first class a hair wide makes densities beyond any Single: those labels
-// are left out, and no text shows "Infinity".
+// are left out, and no text shows "Infinity". A width below any Single reads
+// as 0, and the chart shows plain frequencies.
 TEST_F(StatsChartsTest, HistogramOfAHairWideClassShowsNoInfinity)
 {
-    for (const char* x2 : { "1E-40", "-8.7E-317" }) {
+    struct Case {
+        const char* x2;
+        const char* topLabel;
+    };
+    for (const Case& c : { Case { "1E-40", "<none>" }, Case { "-8.7E-317", "300" } }) {
         pic.Cls();
         QStringList ends = repeated("0");
-        ends[0] = QString::fromLatin1(x2);
+        ends[0] = QString::fromLatin1(c.x2);
         drawStatsChart(3, table(12, repeated("0"), ends, repeated("300")));
-        EXPECT_EQ(rightAt(40, 390), "0") << x2;
-        EXPECT_EQ(rightAt(40, 390 - 37 * 10), "<none>") << x2;
+        EXPECT_EQ(rightAt(40, 390), "0") << c.x2;
+        EXPECT_EQ(rightAt(40, 390 - 37 * 10), c.topLabel) << c.x2;
         for (const vb::PictureOp& op : pic.log())
-            EXPECT_FALSE(op.text.contains(QStringLiteral("Infinity")) || op.text.contains(QStringLiteral("NaN"))) << x2;
+            EXPECT_FALSE(op.text.contains(QStringLiteral("Infinity")) || op.text.contains(QStringLiteral("NaN")))
+                << c.x2;
     }
 }
 
