@@ -1,5 +1,6 @@
 // The hardware window's set-up per sub-topic, its timers, sliders and the
 // keys it takes after another window was drawn.
+#include "tests/support/CloseBox.h"
 #include "tests/topics/hardware/HardwareTestSupport.h"
 
 #include "topics/number/NumberSystems.h"
@@ -176,6 +177,8 @@ TEST_F(HardwareTest, ClosingTheWindowEndsItsTimersAndLateHandlersDoNotLoadIt)
     ASSERT_TRUE(timer->Enabled());
     window.Unload();
     EXPECT_FALSE(window.isLoaded());
+    // The unloaded controls go once the event that unloaded them has returned.
+    runQueuedEvents();
     EXPECT_TRUE(timer.isNull());
     window.Timer1_Timer();
     window.Timer2_Timer();
