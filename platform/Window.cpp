@@ -338,7 +338,7 @@ void Window::Show()
         form_->show();
         // After the area has placed it, as it does when the window appears.
         if (appearing)
-            placeLargeWindow(sub_);
+            placeAppearingWindow(sub_);
         keepTitleBarInWorkspace(sub_);
         if (g_mdiArea)
             g_mdiArea->setActiveSubWindow(sub_);

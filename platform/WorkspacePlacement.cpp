@@ -59,4 +59,24 @@ void placeLargeWindow(QMdiSubWindow* sub)
         moveInside(sub, room);
 }
 
+void placeAppearingWindow(QMdiSubWindow* sub)
+{
+    QMdiArea* area = placeableArea(sub);
+    if (!area)
+        return;
+    const QRect room = area->viewport()->rect();
+    if (!room.contains(sub->geometry()))
+        moveInside(sub, room);
+}
+
+void dockInWorkspace(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !area->isVisible() || sub->isMaximized() || sub->isMinimized())
+        return;
+    const QRect room(QPoint(), area->maximumViewportSize());
+    sub->resize(sub->size().boundedTo(room.size()));
+    moveInside(sub, room);
+}
+
 } // namespace vb

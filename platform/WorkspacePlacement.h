@@ -12,9 +12,17 @@ namespace vb {
 // workspace's scroll bars reach the rest). A maximised or minimised window,
 // and every window of a scrolled workspace, stays where it is.
 void keepTitleBarInWorkspace(QMdiSubWindow* sub);
-// When a child window larger than the workspace appears: the same place for
-// it, rather than the area's (which may leave only its title bar on show, at
-// the bottom edge).
+// When a child window grows larger than the workspace: the same place for it,
+// rather than where it stood (which may leave only its title bar on show).
 void placeLargeWindow(QMdiSubWindow* sub);
+// When a child window appears, after the area has placed it by its own rule
+// (which, with other windows open, may leave only the title bar on show at the
+// bottom edge): moved the least way to lie wholly inside the workspace, to the
+// workspace's start along a side where it does not fit.
+void placeAppearingWindow(QMdiSubWindow* sub);
+// A window docked to the workspace: no larger than the workspace without its
+// scroll bars and wholly inside it, whatever the bars show now (so that the
+// bars go once the other windows no longer reach past the workspace).
+void dockInWorkspace(QMdiSubWindow* sub);
 
 } // namespace vb

@@ -337,9 +337,7 @@ void MDIForm1::dockSponsorWindow()
     // inside it: the window is kept inside, its close box and text in reach.
     if (!area_ || !area_->isVisible())
         return;
-    QWidget* frame = sponsor.frame();
-    frame->resize(frame->size().boundedTo(area_->viewport()->size()));
-    vb::keepTitleBarInWorkspace(qobject_cast<QMdiSubWindow*>(frame));
+    vb::dockInWorkspace(qobject_cast<QMdiSubWindow*>(sponsor.frame()));
 }
 
 void MDIForm1::Form_Load()

@@ -5,6 +5,7 @@
 #include "editors/Programming.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/CloseBox.h"
 #include "tests/support/ClosedWindowKinds.h"
 
 #include <QGuiApplication>
@@ -37,6 +38,40 @@ protected:
             << sub->height() << " in " << workspace()->viewport()->width() << "x" << workspace()->viewport()->height()
             << " scrolled " << workspace()->horizontalScrollBar()->value() << ","
             << workspace()->verticalScrollBar()->value();
+    }
+    // Along each side: wholly inside where the window fits, at the start where it does not.
+    static void expectPlacedInside(vb::Window& window)
+    {
+        const QRect sub = window.frame()->geometry();
+        const QRect room = workspace()->viewport()->rect();
+        const auto along = [&](const char* side, int at, int length, int roomLength) {
+            if (length <= roomLength) {
+                EXPECT_GE(at, 0) << side;
+                EXPECT_LE(at + length, roomLength) << side;
+            } else {
+                EXPECT_EQ(at, 0) << side;
+            }
+        };
+        SCOPED_TRACE(qPrintable(window.name()));
+        along("across", sub.x(), sub.width(), room.width());
+        along("down", sub.y(), sub.height(), room.height());
+    }
+    static bool scrollBarsOnShow()
+    {
+        return workspace()->horizontalScrollBar()->isVisible() || workspace()->verticalScrollBar()->isVisible();
+    }
+    // Every kind of child window but the graph editor, opened one after the other.
+    void openTheOtherWindows()
+    {
+        for (const closed_windows::Kind& kind : closed_windows::kinds) {
+            if (std::string(kind.name) == "GraphEditor" || std::string(kind.name) == "TopicWithValueEntryOpen")
+                continue;
+            vb::Window& window = kind.open();
+            ASSERT_TRUE(waitFor([&] { return activeChild() == window.frame(); })) << kind.name;
+            settle();
+            // Each, placed among the others, lies inside where it fits.
+            expectPlacedInside(window);
+        }
     }
 };
 
@@ -96,6 +131,45 @@ TEST_F(WorkspacePlacementDesktopTest, TheScrollBarsReachALargeEditorsBottomRowAn
     horizontal->setValue(0);
     settle();
     expectTitleBarInside(editor);
+}
+
+TEST_F(WorkspacePlacementDesktopTest, ALargeEditorOpenedAfterOtherWindowsLiesInsideTheWorkspace)
+{
+    startUp();
+    openTheOtherWindows();
+    vb::Window& editor = closed_windows::openEditor(closed_windows::GraphEditorEntry, GraphEditor::instance());
+    ASSERT_TRUE(waitFor([&] { return activeChild() == editor.frame(); }));
+    settle();
+    expectTitleBarInside(editor);
+    expectPlacedInside(editor);
+}
+
+TEST_F(WorkspacePlacementDesktopTest, TheScrollBarsGoWhenTheLargeEditorCloses)
+{
+    startUp();
+    settle();
+    ASSERT_FALSE(scrollBarsOnShow());
+    vb::Window& editor = closed_windows::openEditor(closed_windows::GraphEditorEntry, GraphEditor::instance());
+    ASSERT_TRUE(waitFor([&] { return activeChild() == editor.frame(); }));
+    settle();
+    auto* sub = qobject_cast<QMdiSubWindow*>(editor.frame());
+    const QSize room = workspace()->maximumViewportSize();
+    // Where the editor does not fit the bars are on show while it is open.
+    if (sub->width() > room.width() || sub->height() > room.height()) {
+        EXPECT_TRUE(scrollBarsOnShow());
+    }
+    scrollCloseBoxIntoView(sub);
+    settle();
+    ASSERT_TRUE(clickOnScreen(sub->mapToGlobal(closeBoxRect(sub).center())));
+    ASSERT_TRUE(waitFor([&] { return !editor.isLoaded(); }));
+    settle();
+    EXPECT_FALSE(scrollBarsOnShow()) << "viewport " << workspace()->viewport()->width() << "x"
+                                     << workspace()->viewport()->height() << " children to "
+                                     << workspace()->viewport()->childrenRect().right() << ","
+                                     << workspace()->viewport()->childrenRect().bottom();
+    // The sponsor window, docked while the bars were up, lies inside.
+    QWidget* sponsor = SponsorWebSite::instance().frame();
+    EXPECT_TRUE(workspace()->viewport()->rect().contains(sponsor->geometry()));
 }
 
 TEST_F(WorkspacePlacementDesktopTest, TheMainWindowTakesTheScreensAvailableArea)

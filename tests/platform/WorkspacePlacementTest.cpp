@@ -3,6 +3,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyle>
 
 namespace TEST_FILE {
@@ -44,6 +45,68 @@ TEST(WorkspacePlacementTest, ATitleBarOutsideTheWorkspaceComesInsideAndALargeWin
         area.removeSubWindow(sub);
         delete sub;
     }
+}
+
+TEST(WorkspacePlacementTest, AnAppearingWindowLiesWhollyInsideWhereItFitsAndAtTheStartWhereItDoesNot)
+{
+    QMdiArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.resize(800, 600);
+    area.show();
+    const QSize room = area.viewport()->size();
+    const struct {
+        const char* what;
+        QRect before;
+        QPoint after;
+    } cases[] = {
+        { "inside stays", QRect(100, 50, 300, 200), QPoint(100, 50) },
+        { "touching the corner stays", QRect(room.width() - 300, room.height() - 200, 300, 200),
+            QPoint(room.width() - 300, room.height() - 200) },
+        // Only the title bar on show at the bottom: up until the bottom row shows.
+        { "title bar at the bottom", QRect(120, room.height() - 40, 300, 200), QPoint(120, room.height() - 200) },
+        { "bottom row cut", QRect(40, 300, 300, room.height() - 250), QPoint(40, 250) },
+        { "past the right edge", QRect(room.width() - 100, 50, 300, 200), QPoint(room.width() - 300, 50) },
+        { "past both", QRect(room.width() - 10, room.height() - 10, 300, 200),
+            QPoint(room.width() - 300, room.height() - 200) },
+        { "above and left", QRect(-30, -20, 300, 200), QPoint(0, 0) },
+        { "taller, bottom cut", QRect(150, 60, 300, room.height() + 135), QPoint(150, 0) },
+        { "larger both ways", QRect(200, 400, room.width() + 149, room.height() + 135), QPoint(0, 0) },
+    };
+    for (const auto& c : cases) {
+        auto* sub = area.addSubWindow(new QWidget);
+        sub->show();
+        sub->setGeometry(c.before);
+        vb::placeAppearingWindow(sub);
+        EXPECT_EQ(sub->pos(), c.after) << c.what;
+        EXPECT_EQ(sub->size(), c.before.size()) << c.what;
+        area.removeSubWindow(sub);
+        delete sub;
+    }
+}
+
+TEST(WorkspacePlacementTest, AWindowDockedWhileTheScrollBarsAreUpLetsThemGoWithTheLargeWindow)
+{
+    QMdiArea area;
+    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area.resize(800, 600);
+    area.show();
+    const QSize room = area.maximumViewportSize();
+    auto* large = area.addSubWindow(new QWidget);
+    large->show();
+    large->setGeometry(0, 0, room.width() + 149, room.height() + 135);
+    ASSERT_GT(area.verticalScrollBar()->maximum(), 0);
+    // Docked as the main window asks: a little above and left of the start, larger than the workspace.
+    auto* docked = area.addSubWindow(new QWidget);
+    docked->show();
+    docked->setGeometry(-4, -4, room.width() + 40, room.height() + 60);
+    vb::dockInWorkspace(docked);
+    EXPECT_EQ(docked->geometry(), QRect(QPoint(), room));
+    delete large;
+    // Nothing left to scroll to either way.
+    for (QScrollBar* bar : { area.horizontalScrollBar(), area.verticalScrollBar() })
+        EXPECT_EQ(bar->minimum(), bar->maximum());
 }
 
 } // namespace
