@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -111,18 +112,42 @@ TEST_F(ProgrammingCloseBoxDesktopTest, AfterCancelOnTheRealQuestionTheNextClickA
     std::deque<QMessageBox::StandardButton> answers { QMessageBox::Cancel, QMessageBox::No };
     QStringList asked;
     QPointer<QMessageBox> lastAnswered;
+    QMessageBox::StandardButton lastAnswer = QMessageBox::NoButton;
+    QElapsedTimer sinceFirstClick, sinceClick;
+    bool pressedWithoutTheMouse = false;
     QTimer answerer;
     answerer.setInterval(50);
+    // A click can miss while the window manager is still placing the box: the
+    // same answer is clicked again, and a box no click reached is answered by
+    // pressing its button, which fails the test instead of hanging it.
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == lastAnswered || answers.empty() || !box->isVisible())
+        if (!box || !box->isVisible())
+            return;
+        if (box == lastAnswered) {
+            QAbstractButton* button = box->button(lastAnswer);
+            if (!button || sinceClick.elapsed() < 1000)
+                return;
+            if (sinceFirstClick.elapsed() > 15000) {
+                pressedWithoutTheMouse = true;
+                button->click();
+            } else {
+                sinceClick.start();
+                clickOnScreen(button->mapToGlobal(button->rect().center()));
+            }
+            return;
+        }
+        if (answers.empty())
             return;
         QAbstractButton* button = box->button(answers.front());
         if (!button || !button->isVisible())
             return;
         lastAnswered = box;
+        lastAnswer = answers.front();
         answers.pop_front();
         asked.append(box->text());
+        sinceFirstClick.start();
+        sinceClick.start();
         clickOnScreen(button->mapToGlobal(button->rect().center()));
     });
     answerer.start();
@@ -135,6 +160,7 @@ TEST_F(ProgrammingCloseBoxDesktopTest, AfterCancelOnTheRealQuestionTheNextClickA
     EXPECT_TRUE(waitFor([&] { return asked.size() == 2; })) << asked.size();
     EXPECT_TRUE(waitFor([&] { return !window.isLoaded(); }));
     answerer.stop();
+    EXPECT_FALSE(pressedWithoutTheMouse) << "a click on the message box did not reach it";
     EXPECT_EQ(asked, QStringList(2, QStringLiteral("Do you want to save your existing program?")));
     settle();
     expectTheNextWindowOpens();
