@@ -13,6 +13,7 @@
 // Input kinds are named by the constants of the kinds table (InputKinds::),
 // signs by Symbol:: (common/Signs.h).
 
+#include "common/NumberTexts.h"
 #include "common/Signs.h"
 #include "frame/RangeCheck.h"
 #include "frame/TopicWindowOf.h"
@@ -50,6 +51,23 @@ inline PromptSpec labelledBy(PromptSpec spec, float& field, void (*format)(float
         format(field, out);
         return out;
     };
+    return spec;
+}
+
+// Entries taken as their magnitude and labelled in their kind's units: a
+// length in cm, m or km, an angle in degrees.
+inline PromptSpec magnitudeLength(TopicText caption, float& field, std::vector<RangeCheckSpec> checks = {})
+{
+    PromptSpec spec
+        = labelledBy(prompt(caption, InputKinds::Length, field, std::nullopt, std::move(checks)), field, FormatLength);
+    spec.conversion = InputConversion::Absolute;
+    return spec;
+}
+inline PromptSpec magnitudeAngle(TopicText caption, float& field, std::vector<RangeCheckSpec> checks = {})
+{
+    PromptSpec spec = labelledBy(
+        prompt(caption, InputKinds::PositiveAngle, field, std::nullopt, std::move(checks)), field, FormatAngle);
+    spec.conversion = InputConversion::Absolute;
     return spec;
 }
 

@@ -8,22 +8,9 @@
 
 namespace {
 
-// Every entry is taken as its magnitude; lengths show in cm, m or km, angles in degrees.
-PromptSpec lengthPrompt(const char* caption, float& field, std::vector<RangeCheckSpec> checks = {})
-{
-    PromptSpec spec
-        = labelledBy(prompt(caption, InputKinds::Length, field, std::nullopt, std::move(checks)), field, FormatLength);
-    spec.conversion = InputConversion::Absolute;
-    return spec;
-}
-
 PromptSpec anglePrompt(float& field, double limit)
 {
-    PromptSpec spec = labelledBy(prompt(triangles::angleName(), InputKinds::PositiveAngle, field, std::nullopt,
-                                     { RangeCheckSpec { limit, RangeMaxMagnitudeNegative } }),
-        field, FormatAngle);
-    spec.conversion = InputConversion::Absolute;
-    return spec;
+    return magnitudeAngle(triangles::angleName(), field, { RangeCheckSpec { limit, RangeMaxMagnitudeNegative } });
 }
 
 // The limits that are another side, read when the check runs.
@@ -79,27 +66,28 @@ std::vector<SubTopicSpec> TriangleRatios::rows()
     };
 
     return {
-        row("Pythagorean Theorem.", { lengthPrompt("opposite", Opposite), lengthPrompt("adjacent", Adjacent) },
+        row("Pythagorean Theorem.", { magnitudeLength("opposite", Opposite), magnitudeLength("adjacent", Adjacent) },
             DrawPythagoreanTheorem, TheoremCalcboxHeight, 0),
         row("Sine",
-            { lengthPrompt("opposite", Opposite, { notAbove(Hypotenuse) }),
-                lengthPrompt("hypotenuse", Hypotenuse, { notBelow(Opposite) }) },
+            { magnitudeLength("opposite", Opposite, { notAbove(Hypotenuse) }),
+                magnitudeLength("hypotenuse", Hypotenuse, { notBelow(Opposite) }) },
             DrawSineRatio, RatioCalcboxHeight, 1),
         row("Cosine",
-            { lengthPrompt("adjacent", Adjacent, { notAbove(Hypotenuse) }),
-                lengthPrompt("hypotenuse", Hypotenuse, { notBelow(Adjacent) }) },
+            { magnitudeLength("adjacent", Adjacent, { notAbove(Hypotenuse) }),
+                magnitudeLength("hypotenuse", Hypotenuse, { notBelow(Adjacent) }) },
             DrawCosineRatio, RatioCalcboxHeight, 2),
-        row("Tangent", { lengthPrompt("opposite", Opposite), lengthPrompt("adjacent", Adjacent) }, DrawTangentRatio,
-            RatioCalcboxHeight, 3),
+        row("Tangent", { magnitudeLength("opposite", Opposite), magnitudeLength("adjacent", Adjacent) },
+            DrawTangentRatio, RatioCalcboxHeight, 3),
         row("Find Length of Opposite Side using Sin.",
-            { lengthPrompt("hypotenuse", Hypotenuse), anglePrompt(Angle, 90) }, DrawOppositeBySine, RatioCalcboxHeight,
-            4),
+            { magnitudeLength("hypotenuse", Hypotenuse), anglePrompt(Angle, 90) }, DrawOppositeBySine,
+            RatioCalcboxHeight, 4),
         row("Find Length of Adjacent Side using Cos.",
-            { lengthPrompt("hypotenuse", Hypotenuse), anglePrompt(Angle, 90) }, DrawAdjacentByCosine,
+            { magnitudeLength("hypotenuse", Hypotenuse), anglePrompt(Angle, 90) }, DrawAdjacentByCosine,
             RatioCalcboxHeight, 5),
-        row("Find Length of Opposite side using Tan.", { lengthPrompt("adjacent", Adjacent), anglePrompt(Angle, 90) },
-            DrawOppositeByTangent, RatioCalcboxHeight, 6),
-        row("Tangent Properties.", { lengthPrompt("Radius", Radius), anglePrompt(Angle, 75) }, DrawTangentProperties,
+        row("Find Length of Opposite side using Tan.",
+            { magnitudeLength("adjacent", Adjacent), anglePrompt(Angle, 90) }, DrawOppositeByTangent,
+            RatioCalcboxHeight, 6),
+        row("Tangent Properties.", { magnitudeLength("Radius", Radius), anglePrompt(Angle, 75) }, DrawTangentProperties,
             RatioCalcboxHeight, 7),
     };
 }

@@ -5,53 +5,33 @@
 #include "topics/unlisted/CircleAnglesTheory.h"
 #include "topics/unlisted/CircleDrawings.h"
 
-namespace {
-
-// Every entry is stored as its magnitude; the label shows it in the kind's units.
-PromptSpec lengthPrompt(const char* caption, float& field, std::vector<RangeCheckSpec> checks = {})
-{
-    PromptSpec spec
-        = labelledBy(prompt(caption, InputKinds::Length, field, std::nullopt, std::move(checks)), field, FormatLength);
-    spec.conversion = InputConversion::Absolute;
-    return spec;
-}
-
-PromptSpec anglePrompt(const char* caption, float& field, std::vector<RangeCheckSpec> checks = {})
-{
-    PromptSpec spec = labelledBy(
-        prompt(caption, InputKinds::PositiveAngle, field, std::nullopt, std::move(checks)), field, FormatAngle);
-    spec.conversion = InputConversion::Absolute;
-    return spec;
-}
-
-} // namespace
-
 CircleAngles::CircleAngles()
     : TopicWindowOf(TopicTemplateSpec {
         .title = QStringLiteral("CIRCLE ANGLES"), .scale = 1.28f, .clearsCalcbox = true, .calcFlag = true })
 {
     const ExtraButtonSpec nextExample { QStringLiteral("Next Example"), [this] { results(); } };
     const auto startAndEnd = [this] {
-        return std::vector<PromptSpec> { anglePrompt("Start angle", StartAngle), anglePrompt("End angle", EndAngle) };
+        return std::vector<PromptSpec> { magnitudeAngle("Start angle", StartAngle),
+            magnitudeAngle("End angle", EndAngle) };
     };
     setSubTopics({
         {
             .heading = QStringLiteral("Radius of a Circle."),
-            .prompts = { lengthPrompt("Diameter", PositionD) },
+            .prompts = { magnitudeLength("Diameter", PositionD) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawCircleRadius(*this); },
             .theory = circleAnglesTheory(0),
         },
         {
             .heading = QStringLiteral("Circle Area."),
-            .prompts = { lengthPrompt("Radius", CircleRadius) },
+            .prompts = { magnitudeLength("Radius", CircleRadius) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawCircleArea(*this); },
             .theory = circleAnglesTheory(1),
         },
         {
             .heading = QStringLiteral("Chord of a Circle."),
-            .prompts = { lengthPrompt("Radius", ChordRadius), anglePrompt("Angle", ChordAngle, { atMost(180) }) },
+            .prompts = { magnitudeLength("Radius", ChordRadius), magnitudeAngle("Angle", ChordAngle, { atMost(180) }) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawChord(*this); },
             .theory = circleAnglesTheory(2),
@@ -97,7 +77,7 @@ CircleAngles::CircleAngles()
         },
         {
             .heading = QStringLiteral("Circle Theorem."),
-            .prompts = { anglePrompt("angle a", AngleA, { atMost(89) }) },
+            .prompts = { magnitudeAngle("angle a", AngleA, { atMost(89) }) },
             .draw = [this] { DrawCircleTheorem(*this); },
             .theory = circleAnglesTheory(9),
         },
@@ -115,8 +95,8 @@ CircleAngles::CircleAngles()
         },
         {
             .heading = QStringLiteral("Cyclic Quadrilaterals."),
-            .prompts = { anglePrompt("Position A", PositionA), anglePrompt("Position B", PositionB),
-                anglePrompt("Position C", PositionC), anglePrompt("Position D", PositionD) },
+            .prompts = { magnitudeAngle("Position A", PositionA), magnitudeAngle("Position B", PositionB),
+                magnitudeAngle("Position C", PositionC), magnitudeAngle("Position D", PositionD) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawCyclicQuadrilateral(*this); },
             .theory = circleAnglesTheory(12),
