@@ -10,36 +10,35 @@ namespace TEST_FILE {
 
 namespace {
 
-TEST(WorkspacePlacementTest, ATitleBarOutsideTheWorkspaceComesInsideAndALargeWindowGoesToTheStart)
-{
+// A workspace without scroll bars, 800 by 600, as the placement tables assume.
+class FixedWorkspace {
+public:
+    FixedWorkspace()
+    {
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area.resize(800, 600);
+        area.show();
+    }
+    QSize room() const { return area.viewport()->size(); }
     QMdiArea area;
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.resize(800, 600);
-    area.show();
-    const QSize room = area.viewport()->size();
-    const int title = area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &area);
-    const struct {
-        const char* what;
-        QRect before;
-        QPoint after;
-    } cases[] = {
-        { "inside stays", QRect(100, 50, 300, 200), QPoint(100, 50) },
-        { "title bar below the bottom", QRect(100, room.height() - title / 2, 300, 200),
-            QPoint(100, room.height() - 200) },
-        { "above the top", QRect(100, -5, 300, 200), QPoint(100, 0) },
-        { "past the right edge", QRect(room.width() - 100, 50, 300, 200), QPoint(room.width() - 300, 50) },
-        { "left of the start", QRect(-4, 50, 300, 200), QPoint(0, 50) },
-        { "taller than the workspace", QRect(100, room.height() - 5, 300, room.height() + 135), QPoint(100, 0) },
-        { "larger both ways", QRect(200, 400, room.width() + 149, room.height() + 135), QPoint(0, 0) },
-        // A large window whose title bar is already inside is left where the student put it.
-        { "large with title bar inside", QRect(0, 20, 300, room.height() + 135), QPoint(0, 20) },
-    };
-    for (const auto& c : cases) {
+};
+
+struct PlacementCase {
+    const char* what;
+    QRect before;
+    QPoint after;
+};
+
+// Each window of the table is put where `before` says, placed, and must end at
+// `after` with its size unchanged.
+void expectPlaced(QMdiArea& area, std::initializer_list<PlacementCase> cases, void (*place)(QMdiSubWindow*))
+{
+    for (const PlacementCase& c : cases) {
         auto* sub = area.addSubWindow(new QWidget);
         sub->show();
         sub->setGeometry(c.before);
-        vb::keepTitleBarInWorkspace(sub);
+        place(sub);
         EXPECT_EQ(sub->pos(), c.after) << c.what;
         EXPECT_EQ(sub->size(), c.before.size()) << c.what;
         area.removeSubWindow(sub);
@@ -47,42 +46,47 @@ TEST(WorkspacePlacementTest, ATitleBarOutsideTheWorkspaceComesInsideAndALargeWin
     }
 }
 
+TEST(WorkspacePlacementTest, ATitleBarOutsideTheWorkspaceComesInsideAndALargeWindowGoesToTheStart)
+{
+    FixedWorkspace workspace;
+    const QSize room = workspace.room();
+    const int title = workspace.area.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &workspace.area);
+    expectPlaced(workspace.area,
+        {
+            { "inside stays", QRect(100, 50, 300, 200), QPoint(100, 50) },
+            { "title bar below the bottom", QRect(100, room.height() - title / 2, 300, 200),
+                QPoint(100, room.height() - 200) },
+            { "above the top", QRect(100, -5, 300, 200), QPoint(100, 0) },
+            { "past the right edge", QRect(room.width() - 100, 50, 300, 200), QPoint(room.width() - 300, 50) },
+            { "left of the start", QRect(-4, 50, 300, 200), QPoint(0, 50) },
+            { "taller than the workspace", QRect(100, room.height() - 5, 300, room.height() + 135), QPoint(100, 0) },
+            { "larger both ways", QRect(200, 400, room.width() + 149, room.height() + 135), QPoint(0, 0) },
+            // A large window whose title bar is already inside is left where the student put it.
+            { "large with title bar inside", QRect(0, 20, 300, room.height() + 135), QPoint(0, 20) },
+        },
+        vb::keepTitleBarInWorkspace);
+}
+
 TEST(WorkspacePlacementTest, AnAppearingWindowLiesWhollyInsideWhereItFitsAndAtTheStartWhereItDoesNot)
 {
-    QMdiArea area;
-    area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area.resize(800, 600);
-    area.show();
-    const QSize room = area.viewport()->size();
-    const struct {
-        const char* what;
-        QRect before;
-        QPoint after;
-    } cases[] = {
-        { "inside stays", QRect(100, 50, 300, 200), QPoint(100, 50) },
-        { "touching the corner stays", QRect(room.width() - 300, room.height() - 200, 300, 200),
-            QPoint(room.width() - 300, room.height() - 200) },
-        // Only the title bar on show at the bottom: up until the bottom row shows.
-        { "title bar at the bottom", QRect(120, room.height() - 40, 300, 200), QPoint(120, room.height() - 200) },
-        { "bottom row cut", QRect(40, 300, 300, room.height() - 250), QPoint(40, 250) },
-        { "past the right edge", QRect(room.width() - 100, 50, 300, 200), QPoint(room.width() - 300, 50) },
-        { "past both", QRect(room.width() - 10, room.height() - 10, 300, 200),
-            QPoint(room.width() - 300, room.height() - 200) },
-        { "above and left", QRect(-30, -20, 300, 200), QPoint(0, 0) },
-        { "taller, bottom cut", QRect(150, 60, 300, room.height() + 135), QPoint(150, 0) },
-        { "larger both ways", QRect(200, 400, room.width() + 149, room.height() + 135), QPoint(0, 0) },
-    };
-    for (const auto& c : cases) {
-        auto* sub = area.addSubWindow(new QWidget);
-        sub->show();
-        sub->setGeometry(c.before);
-        vb::placeAppearingWindow(sub);
-        EXPECT_EQ(sub->pos(), c.after) << c.what;
-        EXPECT_EQ(sub->size(), c.before.size()) << c.what;
-        area.removeSubWindow(sub);
-        delete sub;
-    }
+    FixedWorkspace workspace;
+    const QSize room = workspace.room();
+    expectPlaced(workspace.area,
+        {
+            { "inside stays", QRect(100, 50, 300, 200), QPoint(100, 50) },
+            { "touching the corner stays", QRect(room.width() - 300, room.height() - 200, 300, 200),
+                QPoint(room.width() - 300, room.height() - 200) },
+            // Only the title bar on show at the bottom: up until the bottom row shows.
+            { "title bar at the bottom", QRect(120, room.height() - 40, 300, 200), QPoint(120, room.height() - 200) },
+            { "bottom row cut", QRect(40, 300, 300, room.height() - 250), QPoint(40, 250) },
+            { "past the right edge", QRect(room.width() - 100, 50, 300, 200), QPoint(room.width() - 300, 50) },
+            { "past both", QRect(room.width() - 10, room.height() - 10, 300, 200),
+                QPoint(room.width() - 300, room.height() - 200) },
+            { "above and left", QRect(-30, -20, 300, 200), QPoint(0, 0) },
+            { "taller, bottom cut", QRect(150, 60, 300, room.height() + 135), QPoint(150, 0) },
+            { "larger both ways", QRect(200, 400, room.width() + 149, room.height() + 135), QPoint(0, 0) },
+        },
+        vb::placeAppearingWindow);
 }
 
 TEST(WorkspacePlacementTest, AWindowDockedWhileTheScrollBarsAreUpLetsThemGoWithTheLargeWindow)
