@@ -8,7 +8,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTime>
-#include <random>
+#include <chrono>
+#include <cstdint>
 
 namespace vb {
 
@@ -19,9 +20,27 @@ Clock g_clock;
 DateTimeClock g_dateTimeClock;
 RandomSource g_randomSource;
 constexpr unsigned kStartSeed = 12345u;
-std::mt19937& generator()
+
+// SplitMix64: some drawings reseed before every random bit, so a reseed must
+// cost no more than a draw (a Mersenne Twister refills 2.5 KB of state).
+class QuickGenerator {
+public:
+    void seed(uint64_t s) { state_ = s; }
+    double next()
+    {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        z ^= z >> 31;
+        return double(z >> 11) * 0x1.0p-53; // 53 random bits: [0, 1)
+    }
+
+private:
+    uint64_t state_ = kStartSeed;
+};
+QuickGenerator& generator()
 {
-    static std::mt19937 gen(kStartSeed);
+    static QuickGenerator gen;
     return gen;
 }
 unsigned g_reseeds = 0;
@@ -101,14 +120,22 @@ double Rnd()
 {
     if (g_randomSource)
         return g_randomSource();
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator());
+    return generator().next();
+}
+
+// The seed's clock part: an injected clock keeps tests repeatable; otherwise the
+// steady clock, read in nanoseconds for a fraction of the cost of the time of day.
+uint64_t reseedClock()
+{
+    if (g_clock)
+        return uint64_t(g_clock() * 1000.0);
+    return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 void Randomize()
 {
-    const auto clockPart = static_cast<unsigned>(secondsSinceMidnight() * 1000.0);
     ++g_reseeds;
-    generator().seed(clockPart ^ (g_reseeds * 2654435761u));
+    generator().seed(reseedClock() ^ (uint64_t(g_reseeds) * 0x9E3779B97F4A7C15ull));
     reportReseed();
 }
 

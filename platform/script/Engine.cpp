@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <new>
 
 namespace vb::script {
@@ -35,6 +36,7 @@ public:
         if (e_.busy_)
             throw ScriptException(E::EngineBusy);
         e_.busy_ = true;
+        e_.release_.wait(); // the last run's values are back in the budget
         e_.error_.Clear();
         e_.stopRequested = false;
         e_.steps_ = 0;
@@ -706,6 +708,20 @@ ScriptValue Engine::callProcedure(const ProcedurePtr& proc, const ExprList& args
             --e.depth_;
         }
     } restore { *this, caller };
+    // The locals of a run's outermost procedure, or of any procedure left by
+    // an error, are dropped as the run ends: when they are large, the release
+    // thread frees them, so ending or stopping a run that filled its budget
+    // answers at once.
+    struct ReleaseLocals {
+        Engine& e;
+        Frame& frame;
+        ~ReleaseLocals()
+        {
+            const bool runEnds = e.depth_ == 1 || std::uncaught_exceptions() > 0;
+            if (runEnds && !frame.owned.empty() && e.budget->memoryHeld() >= largeRelease)
+                e.release_.later([owned = std::make_shared<decltype(frame.owned)>(std::move(frame.owned))] {});
+        }
+    } releaseLocals { *this, frame };
     execBlock(proc->body);
     current_ = callerStatement;
     return proc->isFunction ? frame.result.value : ScriptValue();

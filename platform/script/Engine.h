@@ -5,6 +5,7 @@
 #include "platform/script/Builtins.h"
 #include "platform/script/Lexer.h"
 #include "platform/script/ScriptControl.h"
+#include "platform/script/ValueRelease.h"
 
 #include <QHash>
 #include <atomic>
@@ -28,6 +29,8 @@ public:
     // with "Out of stack space" long before the real stack runs out.
     static constexpr int maxCallDepth = 1000;
     static constexpr std::uintptr_t maxStackBytes = 2u << 20;
+    // Held memory from which the values a run leaves behind go to the release thread.
+    static constexpr qint64 largeRelease = qint64(16) << 20;
     // The progress handler runs every checkInterval units of work, and also
     // once progressPeriod has passed, whatever the count: the clock is read
     // every pollInterval units.
@@ -54,6 +57,8 @@ public:
     std::function<double()> randomSource;
     std::function<QDateTime()> clock;
     bool busy() const { return busy_; }
+    // Waits until the values the last run left behind are freed and counted back.
+    void waitForRelease() { release_.wait(); }
 
     // BuiltinContext
     double nextRandom() override;
@@ -138,6 +143,7 @@ private:
     std::chrono::steady_clock::time_point lastProgress_;
     bool busy_ = false;
     ScriptError error_;
+    ValueRelease release_; // declared late: destroyed (joined) before the values' budget goes
 
     std::mt19937_64 generator_;
     double lastRandom_ = 0;

@@ -10,6 +10,7 @@
 // any operation are not counted.
 
 #include <QtGlobal>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -27,7 +28,9 @@ public:
     void give(qint64 bytes) { held_ -= bytes; }
 
     // Live elements of all arrays (a cap of its own besides the bytes).
-    qint64 liveArrayElements = 0;
+    // Atomic, as the two counts: the values a run leaves behind are freed on
+    // another thread (script::ValueRelease).
+    std::atomic<qint64> liveArrayElements = 0;
 
     // Reports work in units of about one plain statement; the engine's
     // meter may end the run from here (stop, budget), as from a statement.
@@ -54,7 +57,7 @@ public:
     };
 
 private:
-    qint64 held_ = 0;
+    std::atomic<qint64> held_ = 0;
 };
 
 // Reports work to the budget of the running operation, if any.

@@ -58,6 +58,7 @@ void ScriptControl::setMemoryLimit(qint64 bytes)
 
 qint64 ScriptControl::memoryHeld() const
 {
+    engine_->waitForRelease();
     return engine_->budget->memoryHeld();
 }
 

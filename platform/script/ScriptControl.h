@@ -62,7 +62,7 @@ public:
     // together (vb::ScriptBudget::defaultMemoryLimit unless set); past it a
     // program ends with Out of memory (7).
     void setMemoryLimit(qint64 bytes);
-    qint64 memoryHeld() const;
+    qint64 memoryHeld() const; // once the last run's values are freed
     void requestStop(); // thread-safe; the running program ends with StoppedByUser
     bool isRunning() const;
     // Called every few thousand statements (long texts and big arrays count

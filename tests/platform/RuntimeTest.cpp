@@ -56,6 +56,29 @@ TEST_F(RuntimeTest, SeededSequenceRepeatsAndSourceCanBeReplaced)
     EXPECT_EQ(vb::Rnd(), 0.5);
 }
 
+// Some drawings reseed before every random bit: the first draw after each
+// reseed, with the clock standing still, must still be an even coin.
+TEST_F(RuntimeTest, DrawsAfterReseedsAndInSequenceAreEvenlySpread)
+{
+    vb::setClock([] { return 100.0; });
+    int heads = 0;
+    for (int i = 0; i < 4000; ++i) {
+        vb::Randomize();
+        heads += vb::Rnd() < 0.5 ? 1 : 0;
+    }
+    EXPECT_GT(heads, 1800);
+    EXPECT_LT(heads, 2200);
+
+    vb::seedRandom(1);
+    int tenths[10] = {};
+    for (int i = 0; i < 10000; ++i)
+        ++tenths[int(vb::Rnd() * 10)];
+    for (const int count : tenths) {
+        EXPECT_GT(count, 850);
+        EXPECT_LT(count, 1150);
+    }
+}
+
 TEST_F(RuntimeTest, HourglassIsNotAStack)
 {
     vb::setHourglass(true);
