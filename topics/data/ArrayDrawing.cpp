@@ -9,6 +9,7 @@
 #include "topics/data/DataDrawings.h"
 #include "topics/data/DataStructures.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -27,9 +28,10 @@ constexpr PlacedText ArrayInstructions[] = {
     { .x = 221, .y = 36, .text = "Content.", .colour = 1 },
 };
 
+// A field as a whole number; any value a field may hold stays a valid int.
 int wholeValue(float value)
 {
-    return int(vb::roundHalfEven(double(value)));
+    return int(std::clamp(vb::roundHalfEven(double(value)), -32768.0, 32767.0));
 }
 
 float locationY(int index)

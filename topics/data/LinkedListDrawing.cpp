@@ -29,8 +29,8 @@ void applyPendingEdit(DataStructures& window)
 {
     if (window.ListEditMode == 1)
         vb::skip([&] {
-            insertRecord(listOf(window), int(vb::roundHalfEven(double(window.InsertLocation))),
-                vb::CInt(double(window.ListDataValue)));
+            insertRecord(
+                listOf(window), vb::CInt(double(window.InsertLocation)), vb::CInt(double(window.ListDataValue)));
         });
     else if (window.ListEditMode == 2)
         undoRecord(listOf(window), window.ListDataValue);
