@@ -1,6 +1,7 @@
 #include "topics/data/DataStructures.h"
 
 #include "common/DrawingTarget.h"
+#include "common/HandlerDrawing.h"
 #include "common/SharedState.h"
 #include "frame/TopicRows.h"
 #include "platform/Runtime.h"
@@ -121,6 +122,8 @@ void DataStructures::resetValues()
     InsertLocation = 5;
     FreePointer = 10;
     StartPointer = 3;
+    // An edit a button left pending belongs to the list it was asked for.
+    ListEditMode = 0;
     BuildStep = 0;
     TraverseStep = 0;
     for (size_t row = 1; row < ListData.size(); ++row) {
@@ -151,6 +154,8 @@ bool DataStructures::takeInput(int index)
 
 void DataStructures::Trigger_Click(int index)
 {
+    // The buttons act on this window, whichever window drew last.
+    Shared.CurrentForm = this;
     TopicTemplate::Trigger_Click(index);
     usePicture(Picture1(), spec().scale, DrawOffset);
 }
@@ -204,6 +209,7 @@ std::vector<SubTopicSpec> DataStructures::rows()
                 magnitudePrompt("Result Index", PositiveInteger, ResultIndex,
                     { atMost([this] { return double(ArraySize) - 1; }) }) },
             .offsetX = DrawOffset,
+            .draw = [this] { DrawDataArray(*this); },
             .theory = dataStructuresTheory(3),
         },
         {
@@ -212,9 +218,11 @@ std::vector<SubTopicSpec> DataStructures::rows()
             .prompts = { magnitudePrompt("Stack Size", PositiveInteger, StackSize,
                              atLeastOneAtMost(StackSize, [] { return 21.0; })),
                 magnitudePrompt("Data In Buffer", PositiveDecimal, BufferValue, { atMost(255) }) },
-            .extras = { dataButton("PUSH to Stack"), dataButton("POP from Stack") },
+            .extras = { dataButton("PUSH to Stack", [this] { PushToStack(*this); }),
+                dataButton("POP from Stack", [this] { PopFromStack(*this); }) },
             .calcFlag = false,
             .offsetX = DrawOffset,
+            .draw = [this] { DrawDataStack(*this); },
             .theory = dataStructuresTheory(4),
         },
         {
@@ -223,9 +231,11 @@ std::vector<SubTopicSpec> DataStructures::rows()
             .prompts = { magnitudePrompt("Queue Size", PositiveInteger, QueueSize,
                              atLeastOneAtMost(QueueSize, [] { return 21.0; })),
                 magnitudePrompt("Data to Add", PositiveDecimal, BufferValue, { atMost(255) }) },
-            .extras = { dataButton("ADD to Queue"), dataButton("REMOVE Data") },
+            .extras = { dataButton("ADD to Queue", [this] { AddToQueue(*this); }),
+                dataButton("REMOVE Data", [this] { RemoveFromQueue(*this); }) },
             .calcFlag = false,
             .offsetX = DrawOffset,
+            .draw = [this] { DrawDataQueue(*this); },
             .theory = dataStructuresTheory(5),
         },
         {
@@ -237,16 +247,22 @@ std::vector<SubTopicSpec> DataStructures::rows()
                     location.quietMinimum = 1;
                     return location;
                 }() },
-            .extras = { dataButton("Insert Data"), dataButton("Undo") },
+            .extras = { dataButton("Insert Data", [this] { InsertListRecord(*this); }),
+                dataButton("Undo", [this] { UndoListRecord(*this); }) },
             .calcFlag = false,
             .offsetX = DrawOffset,
+            .draw = [this] { DrawLinkedList(*this); },
             .theory = dataStructuresTheory(6),
         },
         {
             .heading = QStringLiteral("Binary Trees."),
-            .extras = { dataButton("Traverse"), dataButton("Build Tree") },
+            // The tree buttons draw over the picture, unscaled, at offset 0.
+            .extras
+            = { dataButton("Traverse", [this] { drawFromHandler(*this, 1.0f, [this] { TakeTraverseStep(*this); }); }),
+                dataButton("Build Tree", [this] { drawFromHandler(*this, 1.0f, [this] { TakeBuildStep(*this); }); }) },
             .afterButtons = [this] { (*Trigger())(0).setEnabled(false); },
             .offsetX = 0,
+            .draw = [this] { DrawBinaryTree(*this); },
             .theory = dataStructuresTheory(BinaryTreeTopic),
         },
     };

@@ -19,7 +19,9 @@ public:
     // The window's values; what every set-up resets is in resetValues, the tree
     // in loadStartValues.
     std::array<float, ListLength> DataList {};
-    bool ActionFlag = false; // the sort runs in descending order
+    // Sorting: the sort runs in descending order. Stack and queue: the last
+    // action added an item.
+    bool ActionFlag = false;
     float MinRange = 0;
     float MaxRange = 0;
     float DataItemCount = 0;
@@ -36,18 +38,28 @@ public:
     float StackSize = 0;
     float QueueSize = 0;
     float BufferValue = 0;
+    // The stack (top at element 0), the queue (front at element 0) and the
+    // value last taken out: no set-up resets them, so they keep their items
+    // while the student visits other sub-topics.
+    std::array<float, ListLength> StackData {};
+    int16_t StackCount = 0;
+    std::array<float, ListLength> QueueData {};
+    int16_t QueueCount = 0;
+    float OutValue = 0;
     float ListDataValue = 0;
     float InsertLocation = 0;
     int16_t FreePointer = 0;
     int16_t StartPointer = 0;
     std::array<int16_t, 16> ListData {};
     std::array<int16_t, 16> ListPointer {};
+    int16_t ListEditMode = 0; // the edit the next drawing applies: 0 none, 1 insert, 2 undo
     int16_t BuildStep = 0;
     int16_t TraverseStep = 0;
     std::array<int16_t, 13> TreeLeft {};
     std::array<int16_t, 13> TreeData {};
     std::array<int16_t, 13> TreeRight {};
     bool CalcboxSized = false;
+    bool TreeCalcboxSized = false; // sized by the first tree button, never again
 
     void Trigger_Click(int index) override;
 
