@@ -85,6 +85,16 @@ void receiverCheck(int y, const QString& text, int32_t colour, int across, int u
     vb::skip(DrawArrowheadUp, int(afterCurrentX(0)), 220, colour, 7);
 }
 
+// The calculations panel current and sized, though nothing is written there.
+// Sizing doubles the panel's height when zoomed, so it is given its height
+// first, as the drawings that write there do: redraw after redraw would
+// otherwise double it again.
+void leaveCalcboxSized(DataFiles& window)
+{
+    vb::skip([&] { window.setCalcboxHeight(148); });
+    useFilesCalcbox(window);
+}
+
 } // namespace
 
 void DrawCheckDigits(DataFiles& window)
@@ -145,7 +155,7 @@ void DrawCheckDigits(DataFiles& window)
                               : QStringLiteral("Data entry invalid (re-key)."),
         12, 8, true);
     printPlacedTexts(CheckDigitNotes);
-    useFilesCalcbox(window);
+    leaveCalcboxSized(window);
 }
 
 void DrawParityCheck(DataFiles& window)
@@ -282,5 +292,5 @@ void DrawCyclicRedundancyCheck(DataFiles& window)
             + QStringLiteral(") ") + checksumBits,
         12, 30 + 10 * int(Shared.DisplayZoom), 65);
     printPlacedTexts(std::span(PacketTexts).subspan(8, 1));
-    useFilesCalcbox(window);
+    leaveCalcboxSized(window);
 }

@@ -202,6 +202,20 @@ TEST_F(DataFilesTest, ParityButtonsStepTheModeAndClearTheError)
     EXPECT_EQ((*window.Trigger())(1).Caption(), QStringLiteral("Clear Error"));
 }
 
+TEST_F(DataFilesTest, ZoomedRedrawsKeepTheCalculationsPanelsHeight)
+{
+    for (int subTopic : { 0, 3, 4, 5, 7 }) {
+        DataFiles& window = open(subTopic);
+        Shared.DisplayZoom = 1;
+        window.results();
+        const int height = window.Calcbox()->height();
+        window.results();
+        window.results();
+        EXPECT_EQ(window.Calcbox()->height(), height) << subTopic;
+        Shared.DisplayZoom = 0;
+    }
+}
+
 // ---- the sequential search ----
 
 class SearchTest : public DataFilesTest {
