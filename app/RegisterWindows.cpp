@@ -15,6 +15,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/data/DataFiles.h"
 #include "topics/data/DataStructures.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/Graphing.h"
@@ -76,6 +77,7 @@ void registerWindows()
     registerTopicWindow<TriangleRatios>();
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();
+    registerTopicWindow<DataFiles>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

@@ -99,7 +99,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleAngles"),
-        QStringLiteral("DataFiles"),
         QStringLiteral("ComputerSystems"),
         QStringLiteral("DataHandling"),
         QStringLiteral("SystemDevelopment"),

@@ -1,0 +1,220 @@
+#include "common/CheckedTexts.h"
+#include "common/DrawCommands.h"
+#include "common/Drawing.h"
+#include "common/DrawingTarget.h"
+#include "common/FormulaText.h"
+#include "common/SharedState.h"
+#include "common/Signs.h"
+#include "common/TextPrimitives.h"
+#include "platform/PictureBox.h"
+#include "platform/Runtime.h"
+#include "platform/vbrt.h"
+#include "topics/data/DataFiles.h"
+#include "topics/data/DataFilesDrawings.h"
+#include "topics/data/FileOrganisation.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int HashRecords = 7;
+constexpr int HashRowsListed = 4;
+constexpr int OverflowShown = 4;
+
+constexpr PlacedText HashPackLabels[] = {
+    { 100, 25, "Sectors", 1, 8 },
+    { 40, 80, "Surfaces", 2, 8 },
+    { 270, 30, "Cylinders", 4, 8 },
+    { 150, 140, "Hard Disk Pack", 0, 8 },
+};
+
+constexpr PlacedText HashTitles[] = {
+    { 470, 20, "Vehicle Invoice Records.", 0, 8 },
+    { 335, 20, "Key (Invoice No.)", 1, 8 },
+};
+
+constexpr PlacedText HashHeadings[] = {
+    { 280, 170, "Record keys.", 1, 8, false, true },
+    { 400, 170, "Disk Addresses.", 6, 8, false, true },
+    { 540, 170, "Overflow Table.", 4, 8, false, true },
+};
+
+constexpr PlacedText HashMethods[] = {
+    { 20, 230, "Methods of creating addresses.", 8, 8, false, true },
+    { 20, 250, "Squaring:  Record key \u00B2", 6, 8 },
+    { 20, 275, "Prime number division:", 5, 8, false, false, "Record Key", "Any Prime Number" },
+};
+
+// Where a record key's pieces sit on the record strip.
+constexpr PlacedText HashRecordFields[] = {
+    { 440, 0, "Vehicle Type", 11, 7 },
+    { 530, 0, "Reg. No", 14, 7 },
+    { 600, 0, "Work done etc.", 9, 7 },
+};
+
+constexpr PlacedText LocatingExample[] = {
+    { 450, 60, "Example.", 0, 7 },
+    { 450, 75, "Search for Record No. 12764", 0, 7 },
+    { 450, 90, "From Bucket No. 1200 onward.", 0, 7 },
+    { 450, 105, "No Records in a Bucket = 10", 0, 7 },
+    { 450, 120, "1st key in Bucket = 1425", 0, 7 },
+};
+
+constexpr PlacedText LocatingTrackTexts[] = {
+    { 240, 163, "Exploded view of Disk Cylinder (track).", 1, 8 },
+    { 455, 185, "... Record n.", 1, 8 },
+    { 180, 230, "Block of records on sector track (Bucket).", 6, 8 },
+};
+
+const char* const NoRecordsInBucket = "A bucket must hold at least one record.";
+
+void newKeyPieces(DataFiles& window)
+{
+    for (size_t i = 1; i <= HashRecords; ++i) {
+        window.KeyPart1[i] = QString::number(int(std::floor(98 * vb::Rnd())) + 1);
+        window.KeyPart2[i] = QStringLiteral("0") + QString::number(int(std::floor(9 * vb::Rnd())) + 1);
+        window.KeyPart3[i] = QString::number(int(std::floor(98 * vb::Rnd())) + 1);
+    }
+}
+
+QString zeroOneText(double value)
+{
+    return vb::Format(value, QStringLiteral("0.0"));
+}
+
+// The picture's current x as the texts after a stroke take it: without the offset.
+double strokeEndX()
+{
+    return double(drawingPicture().CurrentX()) - Shared.DrawOffsetX;
+}
+
+} // namespace
+
+void DrawHashTable(DataFiles& window)
+{
+    vb::skip([&] { window.setCalcboxHeight(148); });
+    if (!window.DuplicateKey)
+        newKeyPieces(window);
+    DrawDiskPack(200, 50, HashPackLabels);
+    printPlacedTexts(HashTitles);
+    vb::Randomize();
+
+    QString keys[HashRecords + 1];
+    for (int i = 1; i <= HashRecords; ++i) {
+        const size_t at = size_t(i);
+        keys[i] = hashKeyText(window.KeyPart1[at], window.KeyPart2[at], window.KeyPart3[at]);
+        const int y = 15 * i + 19;
+        fileBox(350, float(y), 340, 12, 12, "BF");
+        printFileText(365, y, keys[i], 15, 7);
+        for (const PlacedText& field : HashRecordFields)
+            printFileText(field.x, y, QString::fromUtf8(field.text), field.colour, field.size);
+    }
+    printPlacedTexts(HashHeadings);
+    QString squares[HashRowsListed + 1];
+    QString addresses[HashRowsListed + 1];
+    for (int i = 1; i <= HashRowsListed; ++i) {
+        squares[i] = squareText(keys[i]);
+        addresses[i] = hashAddress(squares[i]);
+        printFileText(280, 12 * i + 180, keys[i], 1);
+        printFileText(420, 12 * i + 180, addresses[i], 6);
+    }
+
+    const QString& address = addresses[1];
+    vb::skip(PrintTextRight, 534, 260, QStringLiteral("Record address ") + address, 8, 10, vb::True);
+    printFileText(560, 275, QStringLiteral("Sector.  ") + address.right(2), 9);
+    printFileText(560, 289, QStringLiteral("Surface.  ") + address.mid(3, 1), 2);
+    printFileText(560, 303, QStringLiteral("Cylinder or track.  ") + address.left(3), 4);
+    vb::skip(DrawCommands, 475.0f, 280.0f,
+        QStringLiteral("c4 f3 r23 e3 bl14 bd3 d30 r68 bu14 c2 l48 u16 bu3 br7 c9 f3 r15 e4 bl10 bd4 d3 r25"));
+
+    if (window.DuplicateKey) {
+        for (size_t i = window.OverflowTable.size() - 1; i >= 1; --i)
+            window.OverflowTable[i] = window.OverflowTable[i - 1];
+        window.OverflowTable[1] = address;
+        window.DuplicateKey = false;
+    }
+    for (int i = 1; i <= OverflowShown; ++i)
+        printFileText(560, 12 * i + 180, window.OverflowTable[size_t(i)], 4);
+
+    printPlacedTexts(HashMethods);
+    vb::skip(PrintSquareRoot, 20, 300, 8, QStringLiteral("Square Root:"), 3, vb::False, QStringLiteral("Record key"),
+        vb::False);
+    printFileText(int(afterCurrentX(0)), 300, QStringLiteral(" + 1"), 3);
+
+    useFilesCalcbox(window);
+    const QString& key = keys[1];
+    const double k = std::floor(double(float(vb::Val(key))));
+    printFileText(10, 25,
+        QStringLiteral("Hash address = ") + key + Symbol::TimesBetween + key + QStringLiteral(" = ") + vb::Str(k * k)
+            + QStringLiteral(" = (") + squares[1].right(6) + QStringLiteral(")"),
+        9);
+    vb::skip(PrintStackedFraction, 10, 60, 8, QStringLiteral("Hash address "), 9, vb::True, key, QStringLiteral("569"),
+        vb::False);
+    printFileText(int(afterCurrentX(10)), 60, QStringLiteral(" = ") + vb::Str(std::floor(double(float(k) / 569))), 9);
+    vb::skip(PrintSquareRoot, 10, 95, 8, QStringLiteral("Hash address"), 9, vb::True, key, vb::False);
+    printFileText(int(afterCurrentX(5)), 95, QStringLiteral(" + 1 = ") + vb::Str(std::floor(std::sqrt(k)) + 1), 9);
+}
+
+void DrawLocatingRecords(DataFiles& window)
+{
+    vb::skip([&] { window.setCalcboxHeight(148); });
+    printPlacedTexts(LocatingExample);
+    DrawDiskPack(200, 50, HashPackLabels);
+
+    const float s = window.SearchRecordKey;
+    const float f = window.FirstBucketKey;
+    const float r = window.RecordsPerBucket;
+    const float b = window.BucketNumber;
+
+    printPlacedTexts({ LocatingTrackTexts[0] });
+    fileBox(20, 180, 520, 20, 11, "BF");
+    for (int i = 1; i <= 5; ++i) {
+        fileLine(float(85 * i + 20), 180, 0, 20, 1);
+        printFileText(85 * i - 53, 185, QStringLiteral("Key ") + vb::Str(f + float(i - 1)), 1);
+    }
+    printPlacedTexts({ LocatingTrackTexts[1] });
+    fileBox(20, 180, 520, 20, 1, "B");
+    vb::skip(DrawCommands, 20.0f, 205.0f, QStringLiteral("c6 f10 r240 f10 e10 r240,e10"));
+    printPlacedTexts({ LocatingTrackTexts[2] });
+
+    printFileText(20, 163, QStringLiteral("Bucket number ") + vb::Str(b), 5);
+    printFileText(20, 220, QStringLiteral("No records in bucket ") + vb::Str(r), 9);
+    printFileText(350, 30, QStringLiteral("Search for Record.") + vb::Str(s), 12);
+
+    const std::optional<RecordLocation> at = locateRecord(s, f, r, b);
+    vb::skip(PrintStackedFraction, 20, 255, 8, QStringLiteral("Record location"), 12, vb::True,
+        QStringLiteral("Record key - First key in Bucket"), QStringLiteral("No Records in Bucket"), vb::False);
+    if (at) {
+        printFileText(int(afterCurrentX(10)), 255, QStringLiteral("+ Bucket number = ") + zeroOneText(at->rounded), 12);
+        vb::skip(DrawCommands, float(afterCurrentX(-5)), 275.0f, QStringLiteral("c3 d10 r30"));
+        printFileText(int(vb::roundHalfEven(strokeEndX() + 5)), 275,
+            QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset), 3);
+        printFileText(20, 278,
+            QStringLiteral("Record position in bucket = (fraction ") + QString(Symbol::Times) + vb::Str(r)
+                + QStringLiteral(") + 1 = ") + vb::Str(at->position),
+            3);
+        printFileText(20, 301,
+            QStringLiteral("Record is No. ") + checked::unspacedText(at->position) + QStringLiteral(" in Bucket ")
+                + vb::Str(at->bucket),
+            5);
+    } else {
+        printFileText(20, 301, QString::fromLatin1(NoRecordsInBucket), 5);
+    }
+
+    useFilesCalcbox(window);
+    vb::skip(PrintStackedFraction, 10, 30, 8, QStringLiteral("Record location"), 9, vb::True,
+        vb::Str(s) + QStringLiteral(" - ") + vb::Str(f), vb::Str(r), vb::False);
+    if (!at) {
+        printFileText(10, 60, QString::fromLatin1(NoRecordsInBucket), 9);
+        return;
+    }
+    printFileText(int(afterCurrentX(10)), 30,
+        QStringLiteral("+ ") + vb::Str(b) + QStringLiteral(" = ") + zeroOneText(at->rounded), 9);
+    vb::skip(DrawCommands, float(afterCurrentX(-5)), 45.0f, QStringLiteral("c9 d10 r30"));
+    printFileText(int(afterCurrentX(5)), 47,
+        QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset), 9);
+    printFileText(10, 60,
+        QStringLiteral("Record position in Bucket = (") + vb::Str(float(at->offset) / r) + QStringLiteral(" ")
+            + QString(Symbol::Times) + vb::Str(r) + QStringLiteral(") + 1 = ") + vb::Str(at->position),
+        9);
+}
