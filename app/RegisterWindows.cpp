@@ -13,6 +13,7 @@
 #include "topics/algebra/LinearEquations.h"
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/algebra/Simplifying.h"
+#include "topics/business/Accounts.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/data/DataStructures.h"
@@ -76,6 +77,7 @@ void registerWindows()
     registerTopicWindow<TriangleRatios>();
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();
+    registerTopicWindow<Accounts>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();
