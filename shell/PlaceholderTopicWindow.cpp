@@ -94,7 +94,6 @@ const QStringList& windowsNotBuiltYet()
 {
     static const QStringList names = {
         QStringLiteral("RatioAnalysis"),
-        QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleAngles"),
