@@ -9,7 +9,7 @@ namespace {
 
 // The amount texts a working line names; a figure that failed leaves its name
 // unset, and the line naming it is left out.
-ValueTexts amountTexts(std::initializer_list<std::pair<const char*, Figure>> figures)
+ValueTexts statementAmountTexts(std::initializer_list<std::pair<const char*, Figure>> figures)
 {
     ValueTexts texts;
     for (const auto& [name, figure] : figures)
@@ -50,8 +50,8 @@ void ShowTradingAccount(Accounts& window)
                 .text = "Note: it is more usual to show the Trading Account combined with the Profit and Loss account.",
                 .colour = 6 },
         },
-        amountTexts({ { "open", window.OpeningStock }, { "bought", window.Purchases }, { "close", window.ClosingStock },
-            { "cost", f.costOfSales } }));
+        statementAmountTexts({ { "open", window.OpeningStock }, { "bought", window.Purchases },
+            { "close", window.ClosingStock }, { "cost", f.costOfSales } }));
     endStatement(window);
 }
 
@@ -91,7 +91,7 @@ void ShowProfitLossAccount(Accounts& window)
                 .text = "Note: Gross Profit comes from the previous Trading Account topic.",
                 .bold = true },
         },
-        amountTexts({ { "wages", window.Wages }, { "storage", window.StorageDistribution },
+        statementAmountTexts({ { "wages", window.Wages }, { "storage", window.StorageDistribution },
             { "rent", window.RentRates }, { "advertising", window.Advertising },
             { "depreciation", window.Depreciation }, { "total", f.totalExpenses } }));
     endStatement(window);

@@ -11,24 +11,25 @@
 
 namespace {
 
-using W = WorkforcePerformance;
+using WorkforceWindow = WorkforcePerformance;
 
 const std::array<WorkforceMeasure, 5> workforceMeasures = { {
-    { "Labour Productivity", "Labour Productivity", "Production Output(units)", &W::ProductionOutput,
-        "Number Employees", &W::NumberEmployees, 100, 150, 2, { 95, 265 }, "Production Output(units) = ", 280, 4,
-        "Number Employees = ", 310, 6, 10, " (units) per employee", false, 10, 15, false },
-    { "Absenteeism", "Absenteeism", "Working Days Lost", &W::WorkingDaysLost, "Maximum Working Days",
-        &W::MaxWorkingDays, 150, 145, 9, { 75, 275 }, "Working Days Lost = ", 300, 3, "Maximum Working Days = ", 340, 5,
-        10, "%", true, 10, 20, false },
-    { "Labour Turnover", "Labour Turnover", "Number Staff Leaving", &W::StaffLeaving, "Number Staff Employed (average)",
-        &W::StaffEmployed, 100, 145, 1, { 75, 275 }, "Number Staff Leaving = ", 300, 6,
-        "Number Staff Employed (average over period) = ", 340, 5, 5, "%", true, 10, 20, false },
-    { "Wastage of Materials", "Wastage of Materials ", "Amount of Wasted Product", &W::WasteMaterials, "Total Produced",
-        &W::TotalProduction, 100, 145, 4, { 75, 275 }, "Amount of Wasted Product = ", 300, 12, "Total Produced = ", 340,
-        1, 10, "%", true, 10, 20, false },
-    { "Capacity Utilisation", "Capacity Utilisation", "Actual Output", &W::ActualOutput, "Maximum Capacity",
-        &W::MaximumCapacity, 150, 145, 12, { 75, 275 }, "Actual Output = ", 300, 2, "Maximum Capacity = ", 340, 4, 10,
-        " % ", true, 10, 20, true },
+    { "Labour Productivity", "Labour Productivity", "Production Output(units)", &WorkforceWindow::ProductionOutput,
+        "Number Employees", &WorkforceWindow::NumberEmployees, 100, 150, 2, { 95, 265 }, "Production Output(units) = ",
+        280, 4, "Number Employees = ", 310, 6, 10, " (units) per employee", false, 10, 15, false },
+    { "Absenteeism", "Absenteeism", "Working Days Lost", &WorkforceWindow::WorkingDaysLost, "Maximum Working Days",
+        &WorkforceWindow::MaxWorkingDays, 150, 145, 9, { 75, 275 }, "Working Days Lost = ", 300, 3,
+        "Maximum Working Days = ", 340, 5, 10, "%", true, 10, 20, false },
+    { "Labour Turnover", "Labour Turnover", "Number Staff Leaving", &WorkforceWindow::StaffLeaving,
+        "Number Staff Employed (average)", &WorkforceWindow::StaffEmployed, 100, 145, 1, { 75, 275 },
+        "Number Staff Leaving = ", 300, 6, "Number Staff Employed (average over period) = ", 340, 5, 5, "%", true, 10,
+        20, false },
+    { "Wastage of Materials", "Wastage of Materials ", "Amount of Wasted Product", &WorkforceWindow::WasteMaterials,
+        "Total Produced", &WorkforceWindow::TotalProduction, 100, 145, 4, { 75, 275 },
+        "Amount of Wasted Product = ", 300, 12, "Total Produced = ", 340, 1, 10, "%", true, 10, 20, false },
+    { "Capacity Utilisation", "Capacity Utilisation", "Actual Output", &WorkforceWindow::ActualOutput,
+        "Maximum Capacity", &WorkforceWindow::MaximumCapacity, 150, 145, 12, { 75, 275 }, "Actual Output = ", 300, 2,
+        "Maximum Capacity = ", 340, 4, 10, " % ", true, 10, 20, true },
 } };
 
 constexpr int WorkforceCalcboxHeight = 1000 / 15;
