@@ -13,8 +13,10 @@
 #include "topics/algebra/LinearEquations.h"
 #include "topics/algebra/MathematicalRules.h"
 #include "topics/algebra/Simplifying.h"
+#include "topics/business/Accounts.h"
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
+#include "topics/business/WorkforcePerformance.h"
 #include "topics/data/DataFiles.h"
 #include "topics/data/DataStructures.h"
 #include "topics/graphs/CurvesAngleConversion.h"
@@ -78,6 +80,8 @@ void registerWindows()
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();
     registerTopicWindow<DataFiles>();
+    registerTopicWindow<Accounts>();
+    registerTopicWindow<WorkforcePerformance>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

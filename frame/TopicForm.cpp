@@ -12,7 +12,6 @@ namespace {
 constexpr int Margin = 120;
 constexpr int ControlWidth = 1455;
 constexpr int ControlHeight = 375;
-constexpr int PromptStep = 1440; // from one prompt's left edge to the next
 constexpr int PromptTop = 120;
 constexpr int LowerRowTop = 600; // the value labels and the extra buttons
 constexpr int TriggerLefts[TopicForm::TriggerCount] = { 9000, 7560, 6120 };
@@ -39,10 +38,12 @@ void TopicForm::createControls(QWidget* form)
     Picture1_->setBackColor(Qt::white);
     Picture1_->Click = [this] { vb::guardEvent([this] { Picture1_Click(); }); };
 
-    Calcbox_ = new vb::PictureBox(form);
-    Calcbox_->setObjectName(QStringLiteral("Calcbox"));
-    Calcbox_->setBackColor(QColor(255, 255, 192));
-    Calcbox_->hide();
+    if (hasCalcbox()) {
+        Calcbox_ = new vb::PictureBox(form);
+        Calcbox_->setObjectName(QStringLiteral("Calcbox"));
+        Calcbox_->setBackColor(QColor(255, 255, 192));
+        Calcbox_->hide();
+    }
 
     Panel3D1_ = new vb::Panel3D(form);
     Panel3D1_->setObjectName(QStringLiteral("Panel3D1"));
@@ -58,14 +59,8 @@ void TopicForm::createControls(QWidget* form)
         w->setGeometry(px(leftTwips), px(topTwips), px(ControlWidth), px(ControlHeight));
         w->hide();
     };
-    for (int i = 0; i < PromptCount; ++i) {
-        auto* button = new vb::CommandButton(Panel3D1_);
-        button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
-        place(button, Margin + PromptStep * i, PromptTop);
-        button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
-        SelectButton_.add(i, button);
-
-        auto* label = new vb::Label(Panel3D1_);
+    auto makeLabel = [&](QWidget* parent, int i) {
+        auto* label = new vb::Label(parent);
         label->setObjectName(QStringLiteral("InputLabel%1").arg(i));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
@@ -74,9 +69,22 @@ void TopicForm::createControls(QWidget* form)
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, QColor(128, 255, 255));
         label->setPalette(palette);
-        place(label, Margin + PromptStep * i, LowerRowTop);
+        place(label, Margin, LowerRowTop);
         label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
         InputLabel_.add(i, label);
+    };
+    if (hasPromptButtons()) {
+        for (int i = 0; i < PromptCount; ++i) {
+            auto* button = new vb::CommandButton(Panel3D1_);
+            button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
+            place(button, Margin, PromptTop);
+            button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
+            SelectButton_.add(i, button);
+            makeLabel(Panel3D1_, i);
+        }
+        layPrompts(places_);
+    } else {
+        makeLabel(SSPanel1_, 0);
     }
     for (int i = 0; i < TriggerCount; ++i) {
         auto* button = new vb::CommandButton(Panel3D1_);
@@ -103,7 +111,7 @@ vb::PictureBox* TopicForm::Picture1()
 
 vb::PictureBox* TopicForm::Calcbox()
 {
-    return loaded(Calcbox_);
+    return hasCalcbox() ? loaded(Calcbox_) : nullptr;
 }
 
 vb::Panel3D* TopicForm::Panel3D1()
@@ -118,7 +126,7 @@ vb::Panel3D* TopicForm::SSPanel1()
 
 vb::ControlArray<vb::CommandButton>* TopicForm::SelectButton()
 {
-    return &loaded(SelectButton_);
+    return hasPromptButtons() ? &loaded(SelectButton_) : nullptr;
 }
 
 vb::ControlArray<vb::Label>* TopicForm::InputLabel()
@@ -137,24 +145,40 @@ void TopicForm::placeTriggers(std::array<int, TriggerCount> leftsTwips, int widt
     triggerWidth_ = widthTwips;
 }
 
+void TopicForm::layPrompts(const PromptPlaces& places)
+{
+    places_ = places;
+    for (int i = 0; i < PromptCount; ++i) {
+        const int left = places.column ? places.left : places.left + places.step * i;
+        const int top = places.column ? PromptTop + places.step * i : PromptTop;
+        const int labelTop = places.column ? top + places.labelBelow : LowerRowTop;
+        if (vb::CommandButton* button = SelectButton_.get(i))
+            button->setGeometry(px(left), px(top), px(places.width), px(ControlHeight));
+        if (vb::Label* label = InputLabel_.get(i); label && label->parentWidget() == Panel3D1_)
+            label->setGeometry(px(left), px(labelTop), px(places.width), px(ControlHeight));
+    }
+}
+
 void TopicForm::fitInputPanel()
 {
-    if (!Panel3D1_)
+    if (!Panel3D1_ || places_.column)
         return;
+    const auto shown = [](QWidget* control) { return control && !control->isHidden(); };
     int columns = 0; // prompt columns in use
     for (int i = 0; i < PromptCount; ++i)
-        if (!SelectButton_(i).isHidden() || !InputLabel_(i).isHidden())
+        if (shown(SelectButton_.get(i))
+            || (shown(InputLabel_.get(i)) && InputLabel_.get(i)->parentWidget() == Panel3D1_))
             columns = i + 1;
     if (!triggerLefts_) {
         for (int i = TriggerCount - 1; i >= 0; --i) {
             vb::CommandButton& trigger = Trigger_(i);
             if (trigger.isHidden())
                 continue;
-            trigger.move(px(Margin + PromptStep * columns), trigger.y());
+            trigger.move(px(places_.left + places_.step * columns), trigger.y());
             ++columns;
         }
     }
-    const int width = columns == 0 ? 2 * Margin : Margin + PromptStep * (columns - 1) + ControlWidth + Margin;
+    const int width = columns == 0 ? 2 * Margin : places_.left + places_.step * (columns - 1) + places_.width + Margin;
     // Every other control shown in the panel (extra buttons the window placed
     // itself, spin buttons and their labels) is shown whole as well.
     int right = px(width);

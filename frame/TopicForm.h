@@ -4,9 +4,9 @@
 //
 //   Picture1   the drawing (white); the frame's layout sizes it to the window
 //   Calcbox    the calculations panel (pale yellow): drawn into, never shown here
-//   Panel3D1   the input panel under the picture: SelectButton(0..3) along its
-//              top row, InputLabel(0..3) under them, Trigger(0..2) from the
-//              right on the lower row
+//   Panel3D1   the input panel under the picture: SelectButton(0..7) along its
+//              top row, InputLabel(0..7) under them (or a column of the pairs,
+//              PromptPlaces), Trigger(0..2) from the right on the lower row
 //   SSPanel1   the title panel, right of the input panel
 //
 // Prompts, labels and extra buttons start hidden; a window's set-up shows the
@@ -21,9 +21,28 @@
 #include <array>
 #include <optional>
 
+// Where the prompt pairs (SelectButton(i) over InputLabel(i)) stand in the
+// input panel, in twips: a row (buttons at top 120, labels at top 600) or a
+// column (buttons at top 120 + step·i, each label `labelBelow` under its
+// button), from `left`, `step` apart, `width` wide, 375 high.
+struct PromptPlaces {
+    int left = 120;
+    int step = 1440;
+    int width = 1455;
+    bool column = false;
+    int labelBelow = 480;
+
+    static PromptPlaces row(int left, int step, int width) { return { left, step, width }; }
+    static PromptPlaces columnOf(int left, int step, int width, int labelBelow)
+    {
+        return { left, step, width, true, labelBelow };
+    }
+    bool operator==(const PromptPlaces&) const = default;
+};
+
 class TopicForm : public FrameWindow {
 public:
-    static constexpr int PromptCount = 6; // SelectButton and InputLabel
+    static constexpr int PromptCount = 8; // SelectButton and InputLabel
     static constexpr int TriggerCount = 3;
 
     explicit TopicForm(QString name);
@@ -41,7 +60,12 @@ public:
     // last one leftmost), extra buttons the window placed itself
     // (placeTriggers) stay where they are, and every control shown in the
     // panel stays inside it, so that the title panel beside it has the rest.
+    // A column of prompts leaves the panel as the window placed it.
     void fitInputPanel();
+
+    // Lays the prompt pairs at these places (now, and at every later load).
+    void layPrompts(const PromptPlaces& places);
+    const PromptPlaces& promptPlaces() const { return places_; }
 
     // Event handlers, public so that the frame and tests can fire them; the
     // form's own do nothing.
@@ -50,6 +74,14 @@ public:
     virtual void Picture1_Click();
 
 protected:
+    // False for a window with value labels and no prompt buttons: it has no
+    // SelectButton array (SelectButton() is nullptr) and one value label,
+    // InputLabel(0), inside the title panel.
+    virtual bool hasPromptButtons() const { return true; }
+    // False for a window with no calculations panel (Calcbox() is nullptr):
+    // nothing clears or sizes one, and the toolbar's commands pass it over.
+    virtual bool hasCalcbox() const { return true; }
+
     // Extra buttons at lefts of the window's own, in twips, Trigger(0) first,
     // all of one width; called by the window's constructor.
     void placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips);
@@ -67,5 +99,6 @@ private:
     vb::ControlArray<vb::CommandButton> SelectButton_, Trigger_;
     vb::ControlArray<vb::Label> InputLabel_;
     std::optional<std::array<int, TriggerCount>> triggerLefts_;
+    PromptPlaces places_;
     int triggerWidth_ = 0;
 };

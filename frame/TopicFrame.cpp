@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLayout>
+#include <algorithm>
 
 namespace {
 
@@ -52,15 +53,23 @@ void placeTitlePanel(TopicWindow& form)
         topicForm->fitInputPanel();
     const int innerWidth = form.ScaleWidth();
     vb::skip([&] { required(side).move(required(panel).x() + panel->width() + 10, side->y()); });
-    vb::skip([&] { required(side).resize(innerWidth - 23 - required(panel).width(), side->height()); });
+    // Eight wide pairs may leave the title panel no room at all.
+    vb::skip([&] { required(side).resize(std::max(0, innerWidth - 23 - required(panel).width()), side->height()); });
     vb::skip([&] { fitTitleCaption(required(side)); });
+}
+
+// A window of one size places its panels itself.
+bool laidOutByFrame(TopicWindow& form)
+{
+    auto* frameWindow = dynamic_cast<FrameWindow*>(&form);
+    return !frameWindow || !frameWindow->fixedSizeTwips();
 }
 
 // After prompts or extra buttons were shown or hidden.
 void placeTitlePanelOfCurrentForm()
 {
     TopicWindow* form = Shared.CurrentForm;
-    if (form && form->isLoaded() && visibleProperty(form->Panel3D1()))
+    if (form && form->isLoaded() && laidOutByFrame(*form) && visibleProperty(form->Panel3D1()))
         placeTitlePanel(*form);
 }
 
@@ -172,7 +181,7 @@ void LayoutTopicWindow()
         return;
     vb::skip(setToolbarButtonVisible, 6, true);
     vb::skip(setToolbarButtonVisible, 7, true);
-    if (!Shared.CurrentForm)
+    if (!Shared.CurrentForm || !laidOutByFrame(*Shared.CurrentForm))
         return;
     TopicWindow& form = *Shared.CurrentForm;
     vb::PictureBox* picture = form.Picture1();

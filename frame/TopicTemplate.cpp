@@ -85,6 +85,7 @@ TopicTemplate::TopicTemplate(QString name, TopicTemplateSpec spec)
     : TopicForm(std::move(name))
     , spec_(std::move(spec))
 {
+    layPrompts(spec_.promptPlaces);
 }
 
 // ---- sub-topics ----
@@ -180,21 +181,40 @@ void TopicTemplate::Proc_1()
     Shared.CurrentPicture = Picture1();
     if (spec_.resetsOffsetInProc1)
         Shared.DrawOffsetX = 0;
-    Shared.ToolbarFlagNotes = true;
-    Shared.ToolbarFlagPrint = true;
-    Shared.ToolbarFlagCopy = true;
-    Shared.ToolbarFlagCalc = spec_.calcFlag;
-    Shared.ToolbarFlagGraph = false;
-    if (const SubTopicSpec* subTopic = currentSubTopic())
+    if (offersToolbar()) {
+        Shared.ToolbarFlagNotes = true;
+        Shared.ToolbarFlagPrint = true;
+        Shared.ToolbarFlagCopy = true;
+        Shared.ToolbarFlagCalc = spec_.calcFlag;
+        Shared.ToolbarFlagGraph = false;
+    }
+    const SubTopicSpec* subTopic = currentSubTopic();
+    if (subTopic)
         setUpSubTopic(*subTopic);
-    offerToolbar();
-    int16_t promptCount = PromptCount;
-    vb::skip(ShowSelectButtons, promptCount);
+    if (offersToolbar())
+        offerToolbar();
+    if (showsPromptsPerSubTopic()) {
+        int16_t promptCount = PromptCount;
+        vb::skip(ShowSelectButtons, promptCount);
+    } else {
+        showPrompts(subTopic ? int(subTopic->prompts.size()) : 0);
+    }
     vb::skip(&TopicTemplate::results, this);
+}
+
+void TopicTemplate::showPrompts(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (SelectButton())
+            vb::skip([&] { (*SelectButton())(i).setVisible(true); });
+        vb::skip([&] { (*InputLabel())(i).setVisible(true); });
+    }
 }
 
 void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
 {
+    layPrompts(subTopic.promptPlaces.value_or(spec_.promptPlaces));
+    vb::skip([&] { Panel3D1()->setVisible(!subTopic.hidesInputPanel); });
     if (subTopic.setUp)
         vb::skip(subTopic.setUp);
     for (const PromptSpec& prompt : subTopic.prompts)
@@ -221,7 +241,8 @@ void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
     Shared.SuppressInput = true;
     for (int i = 0; i < int(subTopic.prompts.size()); ++i) {
         const PromptSpec& prompt = subTopic.prompts[size_t(i)];
-        vb::skip([&] { (*SelectButton())(i).setCaption(prompt.caption()); });
+        if (SelectButton())
+            vb::skip([&] { (*SelectButton())(i).setCaption(prompt.caption()); });
         vb::skip([&] { (*InputLabel())(i).setCaption(labelText(prompt)); });
     }
     Shared.SuppressInput = suppressed;
@@ -271,7 +292,7 @@ void TopicTemplate::draw()
 {
     drawnValueTexts_.fill(QString());
     const SubTopicSpec* subTopic = currentSubTopic();
-    if (spec_.clearsCalcbox) {
+    if (spec_.clearsCalcbox && Calcbox()) {
         Shared.CurrentPicture = Calcbox();
         Shared.CurrentPicture->Cls();
     }
@@ -305,7 +326,8 @@ void TopicTemplate::draw()
     Shared.CurrentForm = this;
     Shared.CurrentPicture = Picture1();
     vb::setHourglass(false);
-    updateTitlePanel();
+    if (drawingUpdatesTitlePanel())
+        updateTitlePanel();
     Shared.SuppressInput = true;
 }
 
@@ -343,10 +365,12 @@ void TopicTemplate::SelectButton_Click(int index)
     Shared.SuppressInput = true;
     Shared.InputTarget = InputLabel()->get(index);
     // Hiding a shared window that is not open leaves it closed.
-    if (CalcForm::instance().isLoaded())
-        CalcForm::instance().Hide();
-    if (Theory::instance().isLoaded() && Theory::instance().Visible())
-        Theory::instance().ZOrder();
+    if (promptClickTouchesSharedWindows()) {
+        if (CalcForm::instance().isLoaded())
+            CalcForm::instance().Hide();
+        if (Theory::instance().isLoaded() && Theory::instance().Visible())
+            Theory::instance().ZOrder();
+    }
     QString kind = Shared.InputType;
     const SubTopicSpec* subTopic = currentSubTopic();
     if (subTopic && index >= 0 && index < int(subTopic->prompts.size())) {
@@ -392,6 +416,8 @@ bool TopicTemplate::takeInput(int index)
             converted = vb::roundHalfEven(entered);
         else if (prompt.conversion == InputConversion::AbsoluteRoundHalfEven)
             converted = vb::roundHalfEven(std::fabs(entered));
+        else if (prompt.conversion == InputConversion::WholePartOfMagnitude)
+            converted = vb::Int(std::fabs(entered));
         prompt.field.store(converted);
     });
     if (stored && prompt.afterStore)

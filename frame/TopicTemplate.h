@@ -34,6 +34,33 @@
 // SubTopic entry as a counter of its own overrides currentSubTopic(); one
 // whose extra buttons act on CurrentForm overrides Trigger_Click to make itself
 // CurrentForm before calling the template's.
+//
+// Options and the windows that use them (all others take the default):
+//   option (where)                              window
+//   promptPlaces row (spec, per sub-topic)      Accounts 100/1920/1920, sub-topics 1
+//                                               and 3 at 1640 and 1290; RatioAnalysis,
+//                                               WorkforcePerformance 120/2040/2050;
+//                                               PersonalFinance 50/1310/1310
+//   promptPlaces column (spec)                  BreakEven, SupplyDemand (120, 960, 480 below)
+//   hasPromptButtons() false (TopicForm)        ComputerProgramming
+//   hasCalcbox() false (TopicForm)              BreakEven, SupplyDemand
+//   WholePartOfMagnitude (prompt conversion)    BinaryNumbers sub-topic 0
+//   labelledBy(.., FormatCurrency) (rows)       PersonalFinance money prompts, SupplyDemand prices
+//   drawingUpdatesTitlePanel() false            BreakEven, SupplyDemand
+//   hidesInputPanel (sub-topic)                 ComputerProgramming sub-topic 1
+//   showsPromptsPerSubTopic() false             BreakEven
+//   offersToolbar() false                       BreakEven, SupplyDemand (which clears the
+//                                               five flags in its resetValues)
+//   activation() (FrameWindow)                  BreakEven EditorLike, SupplyDemand CurrentFormOnly
+//   fixedSizeTwips() (FrameWindow)              BreakEven, SupplyDemand: 14235 by 11025
+//   promptClickTouchesSharedWindows() false     BreakEven, SupplyDemand
+//   Picture1_Click overridden to do nothing     SupplyDemand
+//   the chart's Click wired to Picture1_Click   BreakEven
+//   hasTheoryButton() false (TopicWindow)       BreakEven, SupplyDemand
+//   Form_Deactivate of its own (vb::Window)     ComputerProgramming (stops its timer)
+//   loadStartValues() (load only)               Accounts, RatioAnalysis, WorkforcePerformance
+//   spec.scale 1.28 with sub-topic scale 1.0    RatioAnalysis, WorkforcePerformance
+//   spec.scale 1.0                              Accounts, PersonalFinance, the charts
 
 #include "frame/TopicForm.h"
 
@@ -109,7 +136,8 @@ enum class InputConversion {
     AsRead, // the leading numeric value as it is
     Absolute, // its magnitude
     RoundHalfEven, // the nearest whole number, halves to even
-    AbsoluteRoundHalfEven // the nearest whole number to its magnitude
+    AbsoluteRoundHalfEven, // the nearest whole number to its magnitude
+    WholePartOfMagnitude // the whole part of its magnitude (7.9 and -7.9 give 7)
 };
 
 enum class LabelFormat {
@@ -167,6 +195,12 @@ struct SubTopicSpec {
     std::optional<bool> copyFlag {}; // ToolbarFlagCopy where it differs (default on)
     int16_t offsetX = 0; // DrawOffsetX for the drawing
     std::optional<float> scale {}; // DrawScale for the drawing, where it differs
+    // The prompt pairs laid again for this sub-topic (unset: the window's places).
+    std::optional<PromptPlaces> promptPlaces {};
+    // The set-up hides the input panel (every set-up shows it first); the
+    // frame's layout then gives the picture its taller shape, and the title
+    // panel is hidden with it.
+    bool hidesInputPanel = false;
     std::function<void()> draw {}; // empty: an empty picture
     std::array<QString, 4> theory {};
 };
@@ -178,6 +212,9 @@ struct TopicTemplateSpec {
     bool calcFlag = false; // default ToolbarFlagCalc
     bool resetsOffsetInProc1 = false; // Proc_1 also sets DrawOffsetX = 0
     bool triggerRedraws = false; // Trigger_Click ends with results
+    // Where the prompt pairs stand, laid at every set-up unless the sub-topic
+    // lays its own: a row (left, step, width) or a column.
+    PromptPlaces promptPlaces {};
 };
 
 class TopicTemplate : public TopicForm {
@@ -240,6 +277,19 @@ protected:
     // SelectButton_Click: false hands the prompt's input kind to the value
     // entry without storing it in InputType.
     virtual bool storesInputType() const { return true; }
+    // Proc_1: false for a window that offers nothing on the main toolbar: its
+    // set-up leaves the five flags alone (a window that clears them does so
+    // in resetValues), saves no mask and does not call ShowTopicWindow.
+    virtual bool offersToolbar() const { return true; }
+    // Proc_1: false for a window that never calls ShowSelectButtons: the
+    // pairs of the sub-topic's prompts are shown by every set-up and none is
+    // hidden.
+    virtual bool showsPromptsPerSubTopic() const { return true; }
+    // SelectButton_Click: false leaves the calculations and theory windows
+    // alone (no hiding, no bringing to the front).
+    virtual bool promptClickTouchesSharedWindows() const { return true; }
+    // results: false leaves the title panel as it is after the drawing.
+    virtual bool drawingUpdatesTitlePanel() const { return true; }
     // results: true ends the reveal with the drawing (RevealAnswers cleared),
     // as the windows that reveal in the picture after their set-up do; a window
     // whose set-up clears it after the drawing instead says false.
@@ -249,6 +299,8 @@ protected:
 
 private:
     void setUpSubTopic(const SubTopicSpec& subTopic);
+    // The first `count` prompt pairs shown, none hidden (no ShowSelectButtons).
+    void showPrompts(int count);
     void draw();
     void showKeptValue(int index, const PromptSpec& prompt);
     QString labelText(const PromptSpec& prompt) const;

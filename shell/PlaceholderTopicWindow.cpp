@@ -93,9 +93,7 @@ PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
 const QStringList& windowsNotBuiltYet()
 {
     static const QStringList names = {
-        QStringLiteral("Accounts"),
         QStringLiteral("RatioAnalysis"),
-        QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleAngles"),

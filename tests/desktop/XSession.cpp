@@ -195,6 +195,17 @@ bool XSession::click(QPoint global) const
     return runXdotool(display_, QStringLiteral("mousemove %1 %2 click 1").arg(global.x()).arg(global.y()));
 }
 
+bool XSession::drag(QPoint from, QPoint to) const
+{
+    QString steps;
+    for (int i = 1; i <= 4; ++i) {
+        const QPoint at = from + (to - from) * i / 4;
+        steps += QStringLiteral(" mousemove %1 %2 sleep 0.05").arg(at.x()).arg(at.y());
+    }
+    return runXdotool(
+        display_, QStringLiteral("mousemove %1 %2 mousedown 1%3 mouseup 1").arg(from.x()).arg(from.y()).arg(steps));
+}
+
 QList<int> XSession::frameExtents(unsigned long window) const
 {
     QList<int> extents;

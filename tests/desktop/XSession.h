@@ -29,6 +29,8 @@ public:
     // through the X server (xdotool's test-input requests), as a hand does.
     bool moveMouse(QPoint global) const;
     bool click(QPoint global) const;
+    // The left button pressed at `from`, the mouse moved to `to` in steps, released there.
+    bool drag(QPoint from, QPoint to) const;
     // A window manager's frame sizes around a client window: left, right, top, bottom.
     QList<int> frameExtents(unsigned long window) const;
 

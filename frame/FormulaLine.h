@@ -1,0 +1,42 @@
+#pragma once
+// A measure or ratio worked as a formula line, so that each is one row of a
+// table: its given values right-aligned as input lines, then
+//   Name = numerator over denominator  × 100  = result unit
+// with the texts after the fraction chained at the picture's current x plus a
+// gap, in the fraction's colour and size. The same line is printed again with
+// the numbers on the calculations panel after useValueVersion
+// (frame/CalculationLine.h). Texts may name value texts in braces, filled from
+// the drawing's ValueTexts (common/PlacedTexts.h): a value that could not be
+// worked out is left unset, and the text naming it is left out.
+
+#include "common/PlacedTexts.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Where the input lines end.
+constexpr int16_t InputLineRight = 680;
+
+// "Label = value" right-aligned to end at x 680, size 8, bold.
+void printInputLine(int16_t y, const QString& text, int32_t colour);
+
+struct FormulaLine {
+    int16_t x = 0;
+    int16_t y = 0;
+    int32_t colour = 0;
+    bool bold = true;
+    int16_t size = 8;
+    const char* label = ""; // the fraction's label; " = " follows it
+    const char* numerator = "";
+    const char* denominator = "";
+    // Texts after the fraction, each at the current x plus its gap.
+    struct Chained {
+        int16_t gap = 10;
+        const char* text = "";
+    };
+    std::vector<Chained> after {};
+};
+
+// The fraction, then each chained text; a text that fails is left out.
+void printFormulaLine(const FormulaLine& line, const ValueTexts& values = {});

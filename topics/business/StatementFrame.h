@@ -1,0 +1,34 @@
+#pragma once
+// What the four financial statements share: the heading with today's date,
+// the "£" marks over the amount columns, rows of a label with an inner and an
+// outer amount (or a rule), and the switch to the calculations panel at the
+// end, where nothing is drawn.
+
+#include "topics/business/AccountsArithmetic.h"
+
+#include <cstdint>
+#include <span>
+
+class TopicTemplate;
+
+// One line of a statement, or a rule at y when it has no label.
+struct StatementRow {
+    int16_t y = 0;
+    const char* label = nullptr; // UTF-8; nullptr: a rule from (95, y), 500 long, in colour 1
+    int32_t colour = 0;
+    Figure inner {}; // ends at x 405; none: no amount
+    Figure outer {}; // ends at x 555
+};
+
+// The Calcbox height, then the heading centred on x 350 at y 10 (size 10,
+// bold, in Colour): HeadingStart, today's date "mmm d yyyy" and ".". Then the
+// "£" marks at (375, 50), unless the statement has only the outer column, and
+// at (525, 50).
+void beginStatement(TopicTemplate& window, const char* headingStart, int32_t colour, bool innerColumn);
+// Each row in order: the label at x 115 and the amounts right-aligned, size 8,
+// bold, in the row's colour; each amount as FormatNumber rounds it.
+void printStatementRows(std::span<const StatementRow> rows);
+// The amount text of a figure; the overflow error for none.
+QString statementAmount(const Figure& figure);
+// The calculations panel current, sized; nothing is drawn there.
+void endStatement(TopicTemplate& window);
