@@ -53,15 +53,17 @@ void TopicForm::createControls(QWidget* form)
     SSPanel1_->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
 
     const QFont arial(QStringLiteral("Arial"), 9);
-    auto place = [&](QWidget* w, int leftTwips, int topTwips) {
+    auto place = [&](QWidget* w, QPoint twips, const std::vector<QPoint>& own, int i) {
+        if (i < int(own.size()))
+            twips = own[size_t(i)];
         w->setFont(arial);
-        w->setGeometry(px(leftTwips), px(topTwips), px(ControlWidth), px(ControlHeight));
+        w->setGeometry(px(twips.x()), px(twips.y()), px(ControlWidth), px(ControlHeight));
         w->hide();
     };
     for (int i = 0; i < PromptCount; ++i) {
         auto* button = new vb::CommandButton(Panel3D1_);
         button->setObjectName(QStringLiteral("SelectButton%1").arg(i));
-        place(button, Margin + PromptStep * i, PromptTop);
+        place(button, QPoint(Margin + PromptStep * i, PromptTop), places_.prompts, i);
         button->Click = [this, i] { vb::guardEvent([this, i] { SelectButton_Click(i); }); };
         SelectButton_.add(i, button);
 
@@ -74,16 +76,16 @@ void TopicForm::createControls(QWidget* form)
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, QColor(128, 255, 255));
         label->setPalette(palette);
-        place(label, Margin + PromptStep * i, LowerRowTop);
+        place(label, QPoint(Margin + PromptStep * i, LowerRowTop), places_.labels, i);
         label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
         InputLabel_.add(i, label);
     }
     for (int i = 0; i < TriggerCount; ++i) {
         auto* button = new vb::CommandButton(Panel3D1_);
         button->setObjectName(QStringLiteral("Trigger%1").arg(i));
-        place(button, triggerLefts_ ? (*triggerLefts_)[size_t(i)] : TriggerLefts[i], LowerRowTop);
-        if (triggerLefts_)
-            button->resize(px(triggerWidth_), button->height());
+        place(button, QPoint(TriggerLefts[i], LowerRowTop), places_.triggers, i);
+        if (places_.triggerWidth)
+            button->resize(px(*places_.triggerWidth), button->height());
         button->Click = [this, i] { vb::guardEvent([this, i] { Trigger_Click(i); }); };
         Trigger_.add(i, button);
     }
@@ -131,12 +133,6 @@ vb::ControlArray<vb::CommandButton>* TopicForm::Trigger()
     return &loaded(Trigger_);
 }
 
-void TopicForm::placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips)
-{
-    triggerLefts_ = leftsTwips;
-    triggerWidth_ = widthTwips;
-}
-
 void TopicForm::fitInputPanel()
 {
     if (!Panel3D1_)
@@ -145,14 +141,12 @@ void TopicForm::fitInputPanel()
     for (int i = 0; i < PromptCount; ++i)
         if (!SelectButton_(i).isHidden() || !InputLabel_(i).isHidden())
             columns = i + 1;
-    if (!triggerLefts_) {
-        for (int i = TriggerCount - 1; i >= 0; --i) {
-            vb::CommandButton& trigger = Trigger_(i);
-            if (trigger.isHidden())
-                continue;
-            trigger.move(px(Margin + PromptStep * columns), trigger.y());
-            ++columns;
-        }
+    for (int i = TriggerCount - 1; i >= 0; --i) {
+        vb::CommandButton& trigger = Trigger_(i);
+        if (trigger.isHidden() || i < int(places_.triggers.size()))
+            continue;
+        trigger.move(px(Margin + PromptStep * columns), trigger.y());
+        ++columns;
     }
     const int width = columns == 0 ? 2 * Margin : Margin + PromptStep * (columns - 1) + ControlWidth + Margin;
     // Every other control shown in the panel (extra buttons the window placed

@@ -6,7 +6,8 @@
 //   Calcbox    the calculations panel (pale yellow): drawn into, never shown here
 //   Panel3D1   the input panel under the picture: SelectButton(0..3) along its
 //              top row, InputLabel(0..3) under them, Trigger(0..2) from the
-//              right on the lower row
+//              right on the lower row; a window may place any of them
+//              itself (ControlPlaces)
 //   SSPanel1   the title panel, right of the input panel
 //
 // Prompts, labels and extra buttons start hidden; a window's set-up shows the
@@ -17,9 +18,23 @@
 #include "frame/FrameWindow.h"
 #include "platform/PictureBox.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <array>
 #include <optional>
+#include <vector>
+
+// Where a window puts the form's controls in its input panel, in twips (left
+// and top), where it differs from the frame's rows: SelectButton(i) and
+// InputLabel(i) from the lists' first entries on, the extra buttons Trigger(0)
+// first, all of one width. Controls a list does not reach keep the frame's
+// places; extra buttons a window places stay there when the panel is fitted.
+struct ControlPlaces {
+    std::vector<QPoint> prompts {};
+    std::vector<QPoint> labels {};
+    std::vector<QPoint> triggers {};
+    std::optional<int> triggerWidth {};
+};
 
 class TopicForm : public FrameWindow {
 public:
@@ -50,9 +65,8 @@ public:
     virtual void Picture1_Click();
 
 protected:
-    // Extra buttons at lefts of the window's own, in twips, Trigger(0) first,
-    // all of one width; called by the window's constructor.
-    void placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips);
+    // The window's own places for its controls; called by its constructor.
+    void placeControls(ControlPlaces places) { places_ = std::move(places); }
 
     // The window's toolbar offer: stores the five toolbar flags as its choice
     // (at TopicSlot) and shows the window with the buttons of that choice.
@@ -66,6 +80,5 @@ private:
     QPointer<vb::Panel3D> Panel3D1_, SSPanel1_;
     vb::ControlArray<vb::CommandButton> SelectButton_, Trigger_;
     vb::ControlArray<vb::Label> InputLabel_;
-    std::optional<std::array<int, TriggerCount>> triggerLefts_;
-    int triggerWidth_ = 0;
+    ControlPlaces places_;
 };
