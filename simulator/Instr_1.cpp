@@ -1,5 +1,6 @@
 #include "simulator/Instr_1.h"
 
+#include "common/BaseTexts.h"
 #include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
@@ -261,8 +262,13 @@ void Instr_1::InputLabel_Change(int index)
     Machine& machine = simMachine();
     machine.ModeNumber = Shared.ModeNumber;
     // A pasted text can hold what the entry's keys refuse: only its digits count.
-    const Redraws redraws = enterTypedValue(machine, *instruction, index, hexDigitsOnly(enteredText()));
+    const QString digits = hexDigitsOnly(enteredText());
+    const Redraws redraws = enterTypedValue(machine, *instruction, index, digits);
     vb::skip([&] { paintChanges(redraws); });
+    // The label shows the digits the entry kept, as the value entry writes them.
+    QString shown;
+    vb::skip([&] { FormatHexPadded(digits, shown); });
+    showDrawnValue(index, shown);
 }
 
 void Instr_1::Trigger_Click(int index)

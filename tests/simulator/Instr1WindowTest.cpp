@@ -384,6 +384,16 @@ TEST_F(Instr1WindowTest, AClickEmptiesTheLabelAndACancelledEntryGivesItsTextBack
     EXPECT_EQ(label(3), QStringLiteral("0504h"));
     EXPECT_EQ(machine().SimEffectiveAddress, 0x0504);
 
+    // A text the entry's keys would refuse, written straight into the label:
+    // its digits count, and the label shows the ones kept.
+    open(2);
+    w().SelectButton_Click(1);
+    InputForm::instance().InputValue().setText(QStringLiteral("-1e309"));
+    Shared.InputTarget->setCaption(QStringLiteral("-Infinity"));
+    InputForm::instance().Unload();
+    EXPECT_EQ(machine().SimAccumulator, QStringLiteral("09"));
+    EXPECT_EQ(label(1), QStringLiteral("09h"));
+
     // The same value typed again enters again: the operand moves the counter each time.
     open(2);
     enter(0, QStringLiteral("10"));
