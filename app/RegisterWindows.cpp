@@ -6,6 +6,7 @@
 #include "editors/Programming.h"
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
+#include "simulator/Instr_1.h"
 #include "topics/algebra/Algebra1.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/algebra/AlgebraRules.h"
@@ -88,6 +89,7 @@ void registerWindows()
     registerTopicWindow<CompoundMeasures>();
     registerTopicWindow<Geometry>();
     registerTopicWindow<CircleAngles>();
+    registerTopicWindow<Instr_1>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -89,9 +89,11 @@ void TopicForm::createControls(QWidget* form)
     for (int i = 0; i < TriggerCount; ++i) {
         auto* button = new vb::CommandButton(Panel3D1_);
         button->setObjectName(QStringLiteral("Trigger%1").arg(i));
-        place(button, triggerLefts_ ? (*triggerLefts_)[size_t(i)] : TriggerLefts[i], LowerRowTop);
-        if (triggerLefts_)
-            button->resize(px(triggerWidth_), button->height());
+        const bool own = i < int(controlPlaces_.triggers.size());
+        const QPoint at = own ? controlPlaces_.triggers[size_t(i)] : QPoint(TriggerLefts[i], LowerRowTop);
+        place(button, at.x(), at.y());
+        if (controlPlaces_.triggerWidth)
+            button->resize(px(*controlPlaces_.triggerWidth), button->height());
         button->Click = [this, i] { vb::guardEvent([this, i] { Trigger_Click(i); }); };
         Trigger_.add(i, button);
     }
@@ -139,23 +141,25 @@ vb::ControlArray<vb::CommandButton>* TopicForm::Trigger()
     return &loaded(Trigger_);
 }
 
-void TopicForm::placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips)
-{
-    triggerLefts_ = leftsTwips;
-    triggerWidth_ = widthTwips;
-}
-
 void TopicForm::layPrompts(const PromptPlaces& places)
 {
     places_ = places;
+    // A control the window placed itself keeps its place, at the pairs' width.
+    const auto own = [](const std::vector<QPoint>& list, int i, QPoint laid) {
+        return i < int(list.size()) ? list[size_t(i)] : laid;
+    };
     for (int i = 0; i < PromptCount; ++i) {
         const int left = places.column ? places.left : places.left + places.step * i;
         const int top = places.column ? PromptTop + places.step * i : PromptTop;
         const int labelTop = places.column ? top + places.labelBelow : LowerRowTop;
-        if (vb::CommandButton* button = SelectButton_.get(i))
-            button->setGeometry(px(left), px(top), px(places.width), px(ControlHeight));
-        if (vb::Label* label = InputLabel_.get(i); label && label->parentWidget() == Panel3D1_)
-            label->setGeometry(px(left), px(labelTop), px(places.width), px(ControlHeight));
+        if (vb::CommandButton* button = SelectButton_.get(i)) {
+            const QPoint at = own(controlPlaces_.prompts, i, QPoint(left, top));
+            button->setGeometry(px(at.x()), px(at.y()), px(places.width), px(ControlHeight));
+        }
+        if (vb::Label* label = InputLabel_.get(i); label && label->parentWidget() == Panel3D1_) {
+            const QPoint at = own(controlPlaces_.labels, i, QPoint(left, labelTop));
+            label->setGeometry(px(at.x()), px(at.y()), px(places.width), px(ControlHeight));
+        }
     }
 }
 
@@ -169,14 +173,12 @@ void TopicForm::fitInputPanel()
         if (shown(SelectButton_.get(i))
             || (shown(InputLabel_.get(i)) && InputLabel_.get(i)->parentWidget() == Panel3D1_))
             columns = i + 1;
-    if (!triggerLefts_) {
-        for (int i = TriggerCount - 1; i >= 0; --i) {
-            vb::CommandButton& trigger = Trigger_(i);
-            if (trigger.isHidden())
-                continue;
-            trigger.move(px(places_.left + places_.step * columns), trigger.y());
-            ++columns;
-        }
+    for (int i = TriggerCount - 1; i >= 0; --i) {
+        vb::CommandButton& trigger = Trigger_(i);
+        if (trigger.isHidden() || i < int(controlPlaces_.triggers.size()))
+            continue;
+        trigger.move(px(places_.left + places_.step * columns), trigger.y());
+        ++columns;
     }
     const int width = columns == 0 ? 2 * Margin : places_.left + places_.step * (columns - 1) + places_.width + Margin;
     // Every other control shown in the panel (extra buttons the window placed

@@ -6,7 +6,8 @@
 //   Calcbox    the calculations panel (pale yellow): drawn into, never shown here
 //   Panel3D1   the input panel under the picture: SelectButton(0..7) along its
 //              top row, InputLabel(0..7) under them (or a column of the pairs,
-//              PromptPlaces), Trigger(0..2) from the right on the lower row
+//              PromptPlaces), Trigger(0..2) from the right on the lower row; a
+//              window may place any of them itself (ControlPlaces)
 //   SSPanel1   the title panel, right of the input panel
 //
 // Prompts, labels and extra buttons start hidden; a window's set-up shows the
@@ -17,9 +18,23 @@
 #include "frame/FrameWindow.h"
 #include "platform/PictureBox.h"
 
+#include <QPoint>
 #include <QPointer>
 #include <array>
 #include <optional>
+#include <vector>
+
+// Where a window puts the form's controls in its input panel, in twips (left
+// and top), where it differs from the frame's rows: SelectButton(i) and
+// InputLabel(i) from the lists' first entries on, the extra buttons Trigger(0)
+// first, all of one width. Controls a list does not reach keep the frame's
+// places; extra buttons a window places stay there when the panel is fitted.
+struct ControlPlaces {
+    std::vector<QPoint> prompts {};
+    std::vector<QPoint> labels {};
+    std::vector<QPoint> triggers {};
+    std::optional<int> triggerWidth {};
+};
 
 // Where the prompt pairs (SelectButton(i) over InputLabel(i)) stand in the
 // input panel, in twips: a row (buttons at top 120, labels at top 600) or a
@@ -58,7 +73,7 @@ public:
     // The input panel takes the width of the controls it shows: the shown
     // extra buttons close up after the shown prompts (in their order, the
     // last one leftmost), extra buttons the window placed itself
-    // (placeTriggers) stay where they are, and every control shown in the
+    // (ControlPlaces) stay where they are, and every control shown in the
     // panel stays inside it, so that the title panel beside it has the rest.
     // A column of prompts leaves the panel as the window placed it.
     void fitInputPanel();
@@ -82,9 +97,8 @@ protected:
     // nothing clears or sizes one, and the toolbar's commands pass it over.
     virtual bool hasCalcbox() const { return true; }
 
-    // Extra buttons at lefts of the window's own, in twips, Trigger(0) first,
-    // all of one width; called by the window's constructor.
-    void placeTriggers(std::array<int, TriggerCount> leftsTwips, int widthTwips);
+    // The window's own places for its controls; called by its constructor.
+    void placeControls(ControlPlaces places) { controlPlaces_ = std::move(places); }
 
     // The window's toolbar offer: stores the five toolbar flags as its choice
     // (at TopicSlot) and shows the window with the buttons of that choice.
@@ -98,7 +112,6 @@ private:
     QPointer<vb::Panel3D> Panel3D1_, SSPanel1_;
     vb::ControlArray<vb::CommandButton> SelectButton_, Trigger_;
     vb::ControlArray<vb::Label> InputLabel_;
-    std::optional<std::array<int, TriggerCount>> triggerLefts_;
     PromptPlaces places_;
-    int triggerWidth_ = 0;
+    ControlPlaces controlPlaces_;
 };

@@ -468,11 +468,13 @@ void PictureBox::Print(const QString& text, bool newLine)
 
 void PictureBox::paintOp(QPainter& p, const PictureOp& op, bool ownImage) const
 {
-    const bool merged = op.drawMode == DrawMode::MergePen;
-    if (merged)
+    const bool combined = op.drawMode != DrawMode::CopyPen;
+    if (op.drawMode == DrawMode::MergePen)
         p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    else if (op.drawMode == DrawMode::NotXorPen)
+        p.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     paintOpCopying(p, op, ownImage);
-    if (merged)
+    if (combined)
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -595,9 +597,9 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
 
 void PictureBox::render(QPainter& painter, const QRectF& target) const
 {
-    const bool merged
-        = std::any_of(log_.begin(), log_.end(), [](const PictureOp& op) { return op.drawMode == DrawMode::MergePen; });
-    if (!merged) {
+    const bool combined
+        = std::any_of(log_.begin(), log_.end(), [](const PictureOp& op) { return op.drawMode != DrawMode::CopyPen; });
+    if (!combined) {
         replay(painter, target);
         return;
     }

@@ -44,8 +44,10 @@ struct FontSpec {
 enum class LineKind { Line, Box, FilledBox };
 
 // How a drawing combines with what the picture holds: copy pen paints over
-// it; merge pen ORs each colour, bit by bit, with the picture's colour.
-enum class DrawMode { CopyPen = 13, MergePen = 15 };
+// it; merge pen ORs each colour, bit by bit, with the picture's colour;
+// not-xor pen inverts the exclusive-or of the two (a band drawn so over
+// coloured text keeps the text readable).
+enum class DrawMode { NotXorPen = 10, CopyPen = 13, MergePen = 15 };
 
 // One recorded operation.
 struct PictureOp {
@@ -202,9 +204,9 @@ public:
     // Saves image() as a file (PNG by the name's suffix).
     bool saveImage(const QString& fileName) const;
     // Replays the drawing onto any painter, the picture's area mapped onto
-    // target. A drawing with merged colours needs the target's own pixels,
-    // which a printer or PDF cannot give: it is replayed into an image at the
-    // target's resolution, and the image is drawn.
+    // target. A drawing that combines colours (any mode but copy pen) needs
+    // the target's own pixels, which a printer or PDF cannot give: it is
+    // replayed into an image at the target's resolution, and the image is drawn.
     void render(QPainter& painter, const QRectF& target) const;
     // Makes the picture this size in pixels (also when hidden).
     void setPictureSize(const QSize& size) { resize(size); }

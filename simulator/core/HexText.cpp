@@ -49,3 +49,12 @@ QString binaryDigits(int64_t number, int width)
     } while (magnitude > 0);
     return lastDigits(digits, width);
 }
+
+QString hexDigitsOnly(const QString& text)
+{
+    QString digits;
+    for (QChar c : text.toUpper())
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
+            digits += c;
+    return digits;
+}

@@ -22,3 +22,7 @@ QString lastDigits(const QString& text, int count);
 // Binary digits of the magnitude, exactly `width` of them: zeros put in front
 // or the high digits dropped (65536 -> sixteen zeros).
 QString binaryDigits(int64_t number, int width);
+
+// The hexadecimal digits of a text in capitals, in their order, every other
+// character dropped: what the value entry's keys let through ("-1e3" -> "1E3").
+QString hexDigitsOnly(const QString& text);

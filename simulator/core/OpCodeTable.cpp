@@ -21,7 +21,15 @@ constexpr const char* OpCodes[][ModeCount] = {
     { "8C", "84", "", "", "", "", "", "94" }, // STY
 };
 
+constexpr const char* Mnemonics[]
+    = { "LDA", "STA", "ADC", "AND", "ORA", "EOR", "CMP", "SBC", "LDX", "LDY", "STX", "STY" };
+
 } // namespace
+
+QString mnemonic(Instruction instruction)
+{
+    return QString::fromLatin1(Mnemonics[int(instruction)]);
+}
 
 QString opCode(Instruction instruction, int32_t mode)
 {

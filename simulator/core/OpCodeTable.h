@@ -12,6 +12,9 @@
 // and for a mode outside 1 to 8.
 QString opCode(Instruction instruction, int32_t mode);
 
+// The instruction's three letters: "LDA", "STX".
+QString mnemonic(Instruction instruction);
+
 struct DecodedOpCode {
     Instruction instruction;
     int32_t mode;

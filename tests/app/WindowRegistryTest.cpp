@@ -53,6 +53,7 @@ TEST_F(WindowRegistryTest, WindowsNoChapterOpensHaveSlotsOfTheirOwn)
     const QStringList unlisted = unlistedTopicWindows();
     EXPECT_TRUE(unlisted.contains(QStringLiteral("ComplexNumbers")));
     EXPECT_TRUE(unlisted.contains(QStringLiteral("CompoundMeasures")));
+    EXPECT_TRUE(unlisted.contains(QStringLiteral("Instr_1")));
     for (const QString& name : unlisted) {
         SCOPED_TRACE(name.toStdString());
         TopicWindow* window = topicWindowByName(name);

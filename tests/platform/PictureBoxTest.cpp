@@ -443,3 +443,47 @@ TEST_F(PictureBoxTest, MergePenOrsColoursWithThePictureAndRedrawsTheSame)
 }
 
 } // namespace TEST_FILE
+
+namespace TEST_FILE {
+
+TEST_F(PictureBoxTest, NotXorPenInvertsTheExclusiveOrOnScreenAndOnAPage)
+{
+    struct Case {
+        QRgb under; // a box in copy pen
+        QRgb over; // a box over it in not-xor pen
+        QRgb mixed; // not (over xor under)
+    };
+    const Case cases[] = {
+        { qRgb(128, 0, 128), qRgb(255, 0, 255), qRgb(128, 255, 128) },
+        { qRgb(255, 255, 255), qRgb(255, 0, 255), qRgb(255, 0, 255) },
+        { qRgb(0, 0, 0), qRgb(0x12, 0x34, 0x56), qRgb(0xED, 0xCB, 0xA9) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.under << " under " << c.over);
+        pic.Cls();
+        pic.Line(10, 10, 60, 60, QColor(c.under), LineKind::FilledBox);
+        pic.setDrawMode(DrawMode::NotXorPen);
+        pic.Line(20, 20, 40, 40, QColor(c.over), LineKind::FilledBox);
+        pic.setDrawMode(DrawMode::CopyPen);
+        EXPECT_EQ(at(30, 30), c.mixed);
+        EXPECT_EQ(at(50, 50), c.under);
+        EXPECT_EQ(pic.log().back().drawMode, DrawMode::NotXorPen);
+
+        // A printed page shows the band as the screen does.
+        QImage page(400, 200, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            pic.render(painter, QRectF(0, 0, 400, 200));
+        }
+        EXPECT_EQ(page.pixel(60, 60), c.mixed);
+        EXPECT_EQ(page.pixel(100, 100), c.under);
+    }
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath(QStringLiteral("inverted.pdf")));
+    QPainter pdfPainter(&pdf);
+    pic.render(pdfPainter, QRectF(0, 0, 400, 200));
+    EXPECT_TRUE(pdfPainter.end());
+}
+
+} // namespace TEST_FILE

@@ -27,7 +27,7 @@ DataAnalysis::DataAnalysis()
         .title = QStringLiteral("DATA ANALYSIS"), .scale = 1.28f, .clearsCalcbox = true, .calcFlag = true })
 {
     // Wider extra buttons than the frame's, from the right.
-    placeTriggers({ 8640, 6840, 5040 }, 1815);
+    placeControls({ .triggers = { { 8640, 600 }, { 6840, 600 }, { 5040, 600 } }, .triggerWidth = 1815 });
     setSubTopics(rows());
 }
 

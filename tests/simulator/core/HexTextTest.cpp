@@ -55,3 +55,18 @@ TEST(HexText, BinaryDigitsOfMagnitude)
 }
 
 } // namespace TEST_FILE
+
+namespace TEST_FILE {
+
+TEST(HexText, DigitsOnly)
+{
+    const struct {
+        const char* text;
+        const char* digits;
+    } cases[] = { { "", "" }, { "0504", "0504" }, { "-1e30", "1E30" }, { " ab.CD ", "ABCD" }, { "xyz", "" },
+        { "4.9e-324", "49E324" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(hexDigitsOnly(QString::fromLatin1(c.text)), QString::fromLatin1(c.digits)) << c.text;
+}
+
+} // namespace TEST_FILE
