@@ -31,10 +31,12 @@
 #include "topics/percent/Ratio.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
+#include "topics/unlisted/Algebra1Maths.h"
 #include "topics/unlisted/CircleAngles.h"
 #include "topics/unlisted/ComplexNumbers.h"
 #include "topics/unlisted/CompoundMeasures.h"
 #include "topics/unlisted/Geometry.h"
+#include "topics/unlisted/RatioMaths.h"
 
 namespace {
 
@@ -82,6 +84,8 @@ void registerWindows()
     registerTopicWindow<CompoundMeasures>();
     registerTopicWindow<Geometry>();
     registerTopicWindow<CircleAngles>();
+    registerTopicWindow<Algebra1Maths>();
+    registerTopicWindow<RatioMaths>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
