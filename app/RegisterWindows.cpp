@@ -35,10 +35,12 @@
 #include "topics/percent/Ratio.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
+#include "topics/unlisted/Algebra1Maths.h"
 #include "topics/unlisted/CircleAngles.h"
 #include "topics/unlisted/ComplexNumbers.h"
 #include "topics/unlisted/CompoundMeasures.h"
 #include "topics/unlisted/Geometry.h"
+#include "topics/unlisted/RatioMaths.h"
 
 namespace {
 
@@ -90,6 +92,8 @@ void registerWindows()
     registerTopicWindow<Geometry>();
     registerTopicWindow<CircleAngles>();
     registerTopicWindow<Instr_1>();
+    registerTopicWindow<Algebra1Maths>();
+    registerTopicWindow<RatioMaths>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

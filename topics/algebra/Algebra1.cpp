@@ -1,9 +1,9 @@
 #include "topics/algebra/Algebra1.h"
 
+#include "common/AlgebraExampleTheory.h"
 #include "common/NumberTexts.h"
 #include "frame/TopicRows.h"
 #include "topics/algebra/Algebra1Drawings.h"
-#include "topics/algebra/Algebra1Theory.h"
 
 namespace {
 
@@ -36,35 +36,35 @@ Algebra1::Algebra1()
             .prompts = { side("Side a", Algebra1A), side("Side b", Algebra1B) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawFormulaTransformation(*this); },
-            .theory = algebra1Theory(0),
+            .theory = areaFormulaTheory(),
         },
         {
             .heading = QStringLiteral("Algebra Addition."),
             .prompts = { variable("Variable a", Algebra1A), variable("Variable b", Algebra1B) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawAlgebraAddition(*this); },
-            .theory = algebra1Theory(1),
+            .theory = likeTermsTheory(),
         },
         {
             .heading = QStringLiteral("Algebra Subtraction."),
             .prompts = { variable("Variable b", Algebra1B) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawAlgebraSubtraction(*this); },
-            .theory = algebra1Theory(2),
+            .theory = likeTermsTheory(),
         },
         {
             .heading = QStringLiteral("Algebra Addition and Subtraction."),
             .prompts = { variable("Variable a", Algebra1A) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawAlgebraAdditionSubtraction(*this); },
-            .theory = algebra1Theory(3),
+            .theory = likeTermsTheory(),
         },
         {
             .heading = QStringLiteral("Algebra Subtraction and Addition."),
             .prompts = { variable("Variable a", Algebra1A), variable("Variable b", Algebra1B) },
             .extras = { equationEditorButton() },
             .draw = [this] { DrawAlgebraSubtractionAddition(*this); },
-            .theory = algebra1Theory(4),
+            .theory = likeTermsTheory(),
         },
     });
 }

@@ -1,6 +1,7 @@
 #include "topics/algebra/SimplifyingDrawings.h"
 
 #include "common/Arithmetic.h"
+#include "common/BracketRules.h"
 #include "common/CheckedTexts.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTextReading.h"
@@ -43,17 +44,6 @@ constexpr ExampleBlock example(const char* values, const char* expression)
     return { { heading(490, 235, "Example."), note(490, 255, values, 8), heading(490, 275, "Equation Editor."),
         note(490, 295, expression, 8) } };
 }
-
-const PlacedText BracketRules[] = {
-    { .x = 280, .y = 160, .text = "Rules for removing brackets.", .bold = true, .underline = true },
-    note(280, 175, "A minus sign in front of an open"),
-    note(280, 190, "bracket reverses the signs between"),
-    note(280, 205, "the brackets when they are removed."),
-    note(540, 160, "a + (b + c) = a + b + c"),
-    note(540, 175, "a + (b - c) = a + b - c"),
-    note(540, 190, "a - (b + c) = a - b - c"),
-    note(540, 205, "a - (b - c) = a - b + c"),
-};
 
 const PlacedText RemovingBrackets1Rows[] = {
     step(150, 15, "a = {A}", 5, 10),
@@ -184,7 +174,7 @@ void drawSheet(const Simplifying& window, const SimplifyingSheet& sheet)
     const ValueTexts values = valueTexts(window, sheet.expression);
     printPlacedTexts(sheet.rows, values);
     if (sheet.bracketRules)
-        printPlacedTexts(BracketRules);
+        DrawBracketRules(280, 540, 160);
     printPlacedTexts(sheet.example);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The values the Algebra 1 worked examples compute from a and b, in single
+// The values the worked examples of the two algebra 1 windows (the area
+// formula and the four like-term sums) compute from a and b, in single
 // precision. No widgets.
 
 #include <optional>
 
-enum class Algebra1Value {
+enum class AlgebraExampleValue {
     Area, // a × b, the rectangle's area c
     EightAPlusFiveB, // 8a + b + 4b
     SevenBLessNineB, // 7b - 9b
@@ -15,4 +16,4 @@ enum class Algebra1Value {
 
 // The value as a Single; none where it is beyond the Single range (the
 // statement computing it fails).
-std::optional<float> algebra1Value(Algebra1Value value, float a, float b);
+std::optional<float> algebraExampleValue(AlgebraExampleValue value, float a, float b);

@@ -1,8 +1,8 @@
-#include "topics/algebra/Algebra1Theory.h"
+#include "common/AlgebraExampleTheory.h"
 
 namespace {
 
-constexpr const char* Transformation[4] = {
+constexpr const char* AreaFormulaParagraphs[4] = {
     "The subject of the equation is the variable we are attempting to find. In the first example, it's area 'c', and "
     "side 'b' in the second. Note: that the expression is in algebraic form. Formulae transformations should be made "
     "before inserting the final values and not as in the case of the calculations window where the process is shown "
@@ -14,8 +14,7 @@ constexpr const char* Transformation[4] = {
     "",
 };
 
-// One text serves the four like-term sub-topics.
-constexpr const char* LikeTerms[4] = {
+constexpr const char* LikeTermsParagraphs[4] = {
     "This is one of a series of topics as example of numbers written in algebraic form. There's one or more fixed "
     "values referred to as a numeric coefficient or constant. Placing this coefficient next to the variable (in this "
     "case, a or b) means to multiply by.",
@@ -29,11 +28,24 @@ constexpr const char* LikeTerms[4] = {
 
 } // namespace
 
-std::array<QString, 4> algebra1Theory(int subTopic)
+namespace {
+
+std::array<QString, 4> algebraExampleParagraphs(const char* const (&paragraphs)[4])
 {
-    const char* const(&paragraphs)[4] = subTopic == 0 ? Transformation : LikeTerms;
     std::array<QString, 4> out;
-    for (int i = 0; i < 4; ++i)
-        out[size_t(i)] = QString::fromUtf8(paragraphs[i]);
+    for (size_t i = 0; i < 4; ++i)
+        out[i] = QString::fromUtf8(paragraphs[i]);
     return out;
+}
+
+} // namespace
+
+std::array<QString, 4> areaFormulaTheory()
+{
+    return algebraExampleParagraphs(AreaFormulaParagraphs);
+}
+
+std::array<QString, 4> likeTermsTheory()
+{
+    return algebraExampleParagraphs(LikeTermsParagraphs);
 }

@@ -1,7 +1,0 @@
-#pragma once
-// The topic notes of the Algebra 1 window, four paragraphs per sub-topic.
-
-#include <QString>
-#include <array>
-
-std::array<QString, 4> algebra1Theory(int subTopic);

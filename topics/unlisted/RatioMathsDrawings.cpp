@@ -1,0 +1,232 @@
+// The ratio as a bar of parts, and a quantity shared in proportion: text
+// tables printed by one loop, with the bars and measures between them.
+#include "topics/unlisted/RatioMathsDrawings.h"
+
+#include "common/CheckedTexts.h"
+#include "common/Drawing.h"
+#include "common/MarksAndMeasures.h"
+#include "common/PlacedTexts.h"
+#include "frame/CalculationLine.h"
+#include "platform/vbrt.h"
+#include "topics/unlisted/RatioMaths.h"
+#include "topics/unlisted/RatioMathsArithmetic.h"
+
+#include <optional>
+
+namespace {
+
+constexpr PlacedText ratioBold(int16_t x, int16_t y, const char* text, int32_t colour, int16_t size = 10)
+{
+    return { .x = x, .y = y, .text = text, .colour = colour, .size = size, .bold = true };
+}
+constexpr PlacedText ratioNote(int16_t x, int16_t y, const char* text, int32_t colour = 8)
+{
+    return { .x = x, .y = y, .text = text, .colour = colour };
+}
+constexpr PlacedText ratioHeading(int16_t x, int16_t y, const char* text)
+{
+    return { .x = x, .y = y, .text = text, .colour = 8, .underline = true };
+}
+// A fraction after the current x (no label, no " = ").
+constexpr PlacedText ratioFraction(
+    int16_t gap, int16_t y, const char* numerator, const char* denominator, int32_t colour, int16_t size, bool bold)
+{
+    return { .x = gap,
+        .y = y,
+        .colour = colour,
+        .size = size,
+        .bold = bold,
+        .numerator = numerator,
+        .denominator = denominator,
+        .afterPrevious = true };
+}
+constexpr PlacedText ratioAfter(int16_t gap, int16_t y, const char* text, int32_t colour, int16_t size, bool bold)
+{
+    return { .x = gap, .y = y, .text = text, .colour = colour, .size = size, .bold = bold, .afterPrevious = true };
+}
+
+// The colours of the parts a, b and c in the bar.
+constexpr int32_t PartColours[3] = { 12, 13, 2 };
+
+const PlacedText RatioPartsTexts[] = {
+    ratioBold(40, 180, "Part a. = {A}", 12),
+    ratioBold(40, 200, "Part b. = {B}", 13),
+    ratioBold(40, 220, "Part c. = {C}", 2),
+    ratioBold(250, 15, "a + b + c = {total} parts", 8),
+};
+
+const PlacedText RatioPartsFractions[] = {
+    ratioBold(200, 180, "Ratio  {A} : {B} : {C}", 1),
+    ratioBold(20, 260, "To find ratio between individual parts. a : b : c", 6),
+    { .x = 20, .y = 285, .colour = 6, .size = 10, .bold = true, .numerator = "a", .denominator = "a + b + c" },
+    ratioAfter(15, 285, "+", 6, 10, true),
+    ratioFraction(10, 285, "b", "a + b + c", 6, 10, true),
+    ratioAfter(15, 285, "+", 6, 10, true),
+    ratioFraction(10, 285, "c", "a + b + c", 6, 10, true),
+    ratioHeading(520, 190, "Example."),
+    ratioHeading(520, 230, "Equation Editor."),
+    ratioNote(520, 210, "a = 55 : b = 63 : c = 25"),
+    ratioNote(520, 250, "d = a + b + c"),
+    ratioNote(520, 270, "whole = a/d + b/d + c/d"),
+};
+
+// Printed only where there is a total to divide by.
+const PlacedText RatioPartsPanel[] = {
+    { .x = 10, .y = 20, .colour = 9, .numerator = "{A}", .denominator = "{total}" },
+    ratioAfter(5, 20, "+", 9, 8, false),
+    ratioFraction(1, 20, "{B}", "{total}", 9, 8, false),
+    ratioAfter(5, 20, "+", 9, 8, false),
+    ratioFraction(1, 20, "{C}", "{total}", 9, 8, false),
+    ratioAfter(5, 20, " = 1", 9, 8, false),
+};
+
+const PlacedText QuantityTexts[] = {
+    ratioBold(30, 25, "Quantity. = {D}", 9),
+    ratioBold(30, 45, "a. = {A} parts", 12),
+    ratioBold(30, 65, "b. = {B} parts", 2),
+    ratioBold(30, 85, "c. = {C} parts", 5),
+};
+
+const PlacedText QuantityFormula[] = {
+    { .x = 250, .y = 175, .text = "{A} parts", .colour = 11 },
+    { .x = 305, .y = 175, .text = "{B} parts", .colour = 11 },
+    { .x = 360, .y = 175, .text = "{C} parts", .colour = 11 },
+    ratioBold(20, 240, "To divide a quantity into given ratios.", 4, 8),
+    ratioBold(20, 260, "Total number of parts = a + b + c", 4, 8),
+    { .x = 20,
+        .y = 290,
+        .text = "a",
+        .colour = 4,
+        .bold = true,
+        .numerator = "Quantity",
+        .denominator = "Total parts",
+        .addEquals = true },
+    ratioAfter(10, 290, "× a", 4, 8, true),
+    { .x = 20,
+        .y = 290,
+        .text = "b",
+        .colour = 4,
+        .bold = true,
+        .numerator = "Quantity",
+        .denominator = "Total parts",
+        .addEquals = true,
+        .afterPrevious = true },
+    ratioAfter(8, 290, "× b", 4, 8, true),
+    { .x = 20,
+        .y = 290,
+        .text = "c",
+        .colour = 4,
+        .bold = true,
+        .numerator = "Quantity",
+        .denominator = "Total parts",
+        .addEquals = true,
+        .afterPrevious = true },
+    ratioAfter(10, 290, "× c", 4, 10, true),
+    ratioHeading(500, 110, "Example."),
+    ratioHeading(500, 150, "Equation Editor."),
+    ratioNote(500, 130, "x = 125 : a = 6 : b = 12 : c = 8"),
+    ratioNote(500, 170, "d = a + b + c"),
+    ratioNote(500, 190, "y = x/d"),
+    ratioNote(500, 210, "total = y × a + y × b + y × c"),
+};
+
+// Printed only where the shares could be worked out.
+const PlacedText QuantityPanel[] = {
+    { .x = 10, .y = 20, .text = "a.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
+    ratioAfter(10, 20, "× {A} = {SA}", 9, 8, false),
+    { .x = 10, .y = 50, .text = "b.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
+    ratioAfter(10, 50, "× {B} = {SB}", 9, 8, false),
+    { .x = 10, .y = 80, .text = "c.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
+    ratioAfter(10, 80, "× {C} = {SC}", 9, 8, false),
+    ratioNote(10, 110, "Total Quantity = {SA} + {SB} + {SC} = {D}", 9),
+};
+
+ValueTexts ratioValueTexts(const RatioMaths& window)
+{
+    ValueTexts values;
+    values.set("A", checked::textOf(window.ValueA, checked::numberText));
+    values.set("B", checked::textOf(window.ValueB, checked::numberText));
+    values.set("C", checked::textOf(window.ValueC, checked::numberText));
+    values.set("D", checked::textOf(window.ValueD, checked::numberText));
+    return values;
+}
+
+// A shadowed box filled in Colour, from (x, y) by (width, height).
+void drawRatioBox(float x, float y, float width, float height, int32_t colour)
+{
+    vb::skip(DrawBox, 0, x, y, BoxRelative, width, height, colour, QStringLiteral("BFS"));
+}
+
+void drawRatioBar(const RatioBar& bar, float total, const ValueTexts& values)
+{
+    const float widths[3] = { bar.widthA, bar.widthB, bar.widthC };
+    float left = bar.left;
+    for (int i = 0; i < 3; ++i) {
+        drawRatioBox(left, 100, widths[i], 30, PartColours[i]);
+        left += widths[i];
+    }
+    vb::skip([&] {
+        DrawHorizontalMeasure(
+            bar.left, 147, 310, 0, checked::signedText(total) + QStringLiteral(" parts"), vb::True, vb::True);
+    });
+    const char* const labels[3] = { "{A} parts", "{B} parts", "{C} parts" };
+    left = bar.left;
+    for (int i = 0; i < 3; ++i) {
+        vb::skip([&] {
+            DrawHorizontalMeasure(left, 80, vb::CInt(double(widths[i]) / 2 - 1), PartColours[i], values.fill(labels[i]),
+                vb::True, vb::True);
+        });
+        left += widths[i];
+    }
+}
+
+} // namespace
+
+void DrawRatioParts(RatioMaths& window)
+{
+    vb::skip([&] { window.setCalcboxHeight(134); });
+    ValueTexts values = ratioValueTexts(window);
+    const std::optional<float> total = ratioTotal(window.ValueA, window.ValueB, window.ValueC);
+    values.set("total", checked::textOf(total, checked::resultText));
+    const std::optional<RatioBar> bar = ratioBar(window.ValueA, window.ValueB, window.ValueC);
+
+    printPlacedTexts(RatioPartsTexts, values);
+    if (bar && total)
+        drawRatioBar(*bar, *total, values);
+    printPlacedTexts(RatioPartsFractions, values);
+
+    useValueVersion(window);
+    if (bar)
+        printPlacedTexts(RatioPartsPanel, values);
+}
+
+void DrawQuantityDivision(RatioMaths& window)
+{
+    vb::skip([&] { window.setCalcboxHeight(167); });
+    ValueTexts values = ratioValueTexts(window);
+    const std::optional<float> total = ratioTotal(window.ValueA, window.ValueB, window.ValueC);
+    const std::optional<RatioShares> shares = ratioShares(window.ValueD, window.ValueA, window.ValueB, window.ValueC);
+    values.set("totalParts", checked::textOf(total, checked::numberText));
+    values.set("quantity", checked::textOf(window.ValueD, checked::resultText));
+    if (shares) {
+        values.set("SA", checked::textOf(shares->shareA, checked::numberText));
+        values.set("SB", checked::textOf(shares->shareB, checked::numberText));
+        values.set("SC", checked::textOf(shares->shareC, checked::numberText));
+    }
+
+    printPlacedTexts(QuantityTexts, values);
+    if (shares) {
+        if (const std::optional<float> scale = shareBarScale(*shares)) {
+            const float heights[3] = { shares->shareA, shares->shareB, shares->shareC };
+            const float xs[3] = { 245, 300, 355 };
+            const int32_t colours[3] = { 12, 2, 5 };
+            for (int i = 0; i < 3; ++i)
+                vb::skip([&] { drawRatioBox(xs[i], 190, 50, -checked::finite(heights[i] * *scale), colours[i]); });
+        }
+    }
+    printPlacedTexts(QuantityFormula, values);
+
+    useValueVersion(window);
+    if (shares)
+        printPlacedTexts(QuantityPanel, values);
+}
