@@ -51,16 +51,16 @@ TEST_F(DataAnalysisButtonsRobustnessTest, ProbabilityGamesUnderASourceStuckAtNot
     EXPECT_EQ(w.RedBallCount, 0);
     vb::CommandButton& pointer = (*w.Trigger())(0);
     vb::CommandButton& newBalls = (*w.Trigger())(1);
-    for (int round = 0; round < 2; ++round) {
-        for (int click = 0; click < 10; ++click)
-            QTest::mouseClick(&pointer, Qt::LeftButton);
-        EXPECT_EQ(w.PointerSpins, 8);
-        EXPECT_EQ(w.PointerHits, 0);
-        ASSERT_FALSE(newBalls.isHidden());
-        QTest::mouseClick(&newBalls, Qt::LeftButton);
-        EXPECT_TRUE(newBalls.isHidden());
-        EXPECT_TRUE(stillAnswers(w));
-    }
+    for (int click = 0; click < 10; ++click)
+        QTest::mouseClick(&pointer, Qt::LeftButton);
+    EXPECT_EQ(w.PointerSpins, 8);
+    EXPECT_EQ(w.PointerHits, 0);
+    ASSERT_FALSE(newBalls.isHidden());
+    QTest::mouseClick(&newBalls, Qt::LeftButton);
+    EXPECT_TRUE(newBalls.isHidden());
+    QTest::mouseClick(&pointer, Qt::LeftButton);
+    EXPECT_EQ(w.PointerSpins, 1);
+    EXPECT_TRUE(stillAnswers(w));
     openSubTopic(w, 5);
     for (int click = 0; click < 5; ++click) {
         QTest::mouseClick(&(*w.Trigger())(0), Qt::LeftButton);
