@@ -6,11 +6,15 @@
 #include "frame/TopicRows.h"
 #include "platform/Runtime.h"
 #include "topics/statistics/AdditionLaw.h"
+#include "topics/statistics/CumulativeFrequency.h"
 #include "topics/statistics/DataAnalysisTheory.h"
+#include "topics/statistics/EvenDistribution.h"
 #include "topics/statistics/FrequencyDistribution.h"
 #include "topics/statistics/MultiplicationLaw.h"
 #include "topics/statistics/PieChart.h"
 #include "topics/statistics/ProbabilityTree.h"
+#include "topics/statistics/Quartiles.h"
+#include "topics/statistics/StandardDeviation.h"
 #include "windows/CalcForm.h"
 #include "windows/Plotform.h"
 
@@ -211,7 +215,7 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
             .extras = { shown, shown },
             .draw = [this] { ShowFrequencyDistribution(*this); },
         },
-        { .extras = { shown } },
+        { .extras = { shown }, .draw = [this] { ShowStandardDeviation(*this); } },
         { .extras = { shown }, .draw = [this] { ShowPieChart(*this); } },
         {
             .setUp = [this] { CycleStep = 3; },
@@ -262,6 +266,7 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
                 }(),
             },
             .extras = { shown },
+            .draw = [this] { ShowQuartiles(*this); },
         },
         {
             .prompts = { [&] {
@@ -270,12 +275,14 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
                 return range;
             }() },
             .extras = { shown },
+            .draw = [this] { ShowCumulativeFrequency(*this); },
         },
         {
             .setUp = [this] { makeRandomFractions(); },
             .prompts = { prompt("Lower Value", InputKinds::Decimal, LowerValue, {}, { atMost(50) }),
                 prompt("Upper Value", InputKinds::Decimal, UpperValue, {}, { atMost(50) }) },
             .extras = { shown, shown },
+            .draw = [this] { ShowEvenDistribution(*this); },
         },
         {
             .prompts

@@ -211,9 +211,16 @@ TEST_F(DataAnalysisTest, AQuartileEntryAsksForNewValues)
     openSubTopic(w(), 6);
     w().NewQuartileValues = vb::False;
     w().QuartileArranged = vb::True;
+    int16_t newValuesSeen = vb::False;
+    int16_t arrangedSeen = vb::True;
+    watchDrawing(6, [&] {
+        newValuesSeen = w().NewQuartileValues;
+        arrangedSeen = w().QuartileArranged;
+    });
     typeValue(w(), 1, QStringLiteral("300"));
-    EXPECT_EQ(w().NewQuartileValues, vb::True);
-    EXPECT_EQ(w().QuartileArranged, vb::False);
+    EXPECT_EQ(newValuesSeen, vb::True);
+    EXPECT_EQ(arrangedSeen, vb::False);
+    EXPECT_EQ(w().QuartileArranged, vb::True) << "the value view turns the window to the quartiles";
 }
 
 TEST_F(DataAnalysisTest, TheFirstLoadDrawsPairsDiceAndFrequencyDataInOrder)
