@@ -34,11 +34,15 @@ TEST_F(DataAnalysisButtonsRobustnessTest, EveryShownButtonClickedADozenTimes)
             EXPECT_GE(w.CycleStep, 0);
             EXPECT_LE(w.CycleStep, 3);
         }
+        // The frequency data stay whole through their own buttons (the
+        // cumulative frequency fills the same table with its classes later).
+        if (subTopic == 0) {
+            int total = 0;
+            for (int c = 0; c <= 9; ++c)
+                total += w.Frequency(c);
+            EXPECT_EQ(total, 100);
+        }
     }
-    int total = 0;
-    for (int c = 0; c <= 9; ++c)
-        total += w.Frequency(c);
-    EXPECT_EQ(total, 100);
 }
 
 // A source stuck at 0 never gives a red ball: every redraw of the ring ends
