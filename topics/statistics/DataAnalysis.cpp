@@ -1,11 +1,20 @@
 #include "topics/statistics/DataAnalysis.h"
 
 #include "common/DrawingTarget.h"
+#include "common/HandlerDrawing.h"
 #include "frame/TopicFrame.h"
 #include "frame/TopicRows.h"
 #include "platform/Runtime.h"
+#include "topics/statistics/AdditionLaw.h"
+#include "topics/statistics/CumulativeFrequency.h"
 #include "topics/statistics/DataAnalysisTheory.h"
+#include "topics/statistics/EvenDistribution.h"
 #include "topics/statistics/FrequencyDistribution.h"
+#include "topics/statistics/MultiplicationLaw.h"
+#include "topics/statistics/PieChart.h"
+#include "topics/statistics/ProbabilityTree.h"
+#include "topics/statistics/Quartiles.h"
+#include "topics/statistics/StandardDeviation.h"
 #include "windows/CalcForm.h"
 #include "windows/Plotform.h"
 
@@ -48,7 +57,7 @@ void DataAnalysis::resetValues()
     vb::skip([this] { Picture1()->setToolTip(QString()); });
     if (Plotform::instance().isLoaded())
         vb::skip([] { Plotform::instance().Unload(); });
-    vb::skip([this] { (*Trigger())(0).setCaption(QStringLiteral("Random Values")); });
+    setTriggerCaption(0, QStringLiteral("Random Values"));
     vb::skip([this] { Picture1()->setBackColor(Qt::white); });
     NewQuartileValues = vb::True;
 }
@@ -106,7 +115,10 @@ void DataAnalysis::makePairs()
     }
 }
 
-void DataAnalysis::spinPointer() { }
+void DataAnalysis::spinPointer()
+{
+    drawFromHandler(*this, spec().scale, [this] { spinAdditionPointer(*this); });
+}
 
 void DataAnalysis::newBalls()
 {
@@ -115,6 +127,11 @@ void DataAnalysis::newBalls()
     PointerSector = 0;
     PointerHits = 0;
     vb::skip(SetTriggerButtons, true, false, false);
+}
+
+void DataAnalysis::setTriggerCaption(int index, const QString& caption)
+{
+    vb::skip([&] { (*Trigger())(index).setCaption(caption); });
 }
 
 // ---- buttons ----
@@ -198,10 +215,14 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
             .extras = { shown, shown },
             .draw = [this] { ShowFrequencyDistribution(*this); },
         },
-        { .extras = { shown } },
-        { .extras = { shown } },
-        { .setUp = [this] { CycleStep = 3; }, .extras = { shown, shown } },
-        { .extras = { shown, shown } },
+        { .extras = { shown }, .draw = [this] { ShowStandardDeviation(*this); } },
+        { .extras = { shown }, .draw = [this] { ShowPieChart(*this); } },
+        {
+            .setUp = [this] { CycleStep = 3; },
+            .extras = { shown, shown },
+            .draw = [this] { ShowProbabilityTree(*this); },
+        },
+        { .extras = { shown, shown }, .draw = [this] { ShowAdditionLaw(*this); } },
         {
             .setUp = zeroScores,
             .prompts = {
@@ -225,6 +246,7 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
                 }(),
             },
             .extras = { shown, shown },
+            .draw = [this] { ShowMultiplicationLaw(*this); },
         },
         {
             .setUp = [this] { QuartileArranged = vb::False; },
@@ -244,6 +266,7 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
                 }(),
             },
             .extras = { shown },
+            .draw = [this] { ShowQuartiles(*this); },
         },
         {
             .prompts = { [&] {
@@ -252,12 +275,14 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
                 return range;
             }() },
             .extras = { shown },
+            .draw = [this] { ShowCumulativeFrequency(*this); },
         },
         {
             .setUp = [this] { makeRandomFractions(); },
             .prompts = { prompt("Lower Value", InputKinds::Decimal, LowerValue, {}, { atMost(50) }),
                 prompt("Upper Value", InputKinds::Decimal, UpperValue, {}, { atMost(50) }) },
             .extras = { shown, shown },
+            .draw = [this] { ShowEvenDistribution(*this); },
         },
         {
             .prompts

@@ -50,6 +50,8 @@ public:
     int16_t PointerSpins = 0; // for the window's life
     int16_t ScoreReset = vb::False;
     int16_t RoundedShown = vb::False;
+    // Red balls in the ring the addition law drew last.
+    int16_t RedBallCount = 0;
 
     // The button handler: hides the calculations window, then the action of
     // the sub-topic and button, and the redraw where it asks for one.
@@ -64,6 +66,9 @@ public:
     // The pointer game of the addition law, drawn with its own sub-topic.
     void spinPointer();
     void newBalls();
+
+    // For the drawings: the caption of extra button `index`.
+    void setTriggerCaption(int index, const QString& caption);
 
 protected:
     void resetValues() override;

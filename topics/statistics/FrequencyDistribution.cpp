@@ -73,11 +73,11 @@ void drawFrequencyFrame(DataAnalysis& w)
     w.setCalcboxHeight(250);
     vb::skip(
         [] { drawingPicture().setToolTip(QStringLiteral("Click 'Calculations Toolbar' button for each method.")); });
-    vb::skip([&] { (*w.Trigger())(0).setCaption(QStringLiteral("Random Values")); });
-    vb::skip([&] { (*w.Trigger())(1).setCaption(QStringLiteral("Mean")); });
+    w.setTriggerCaption(0, QStringLiteral("Random Values"));
+    w.setTriggerCaption(1, QStringLiteral("Mean"));
     const int step = w.CycleStep;
     if (step >= 1 && step <= 3)
-        vb::skip([&] { (*w.Trigger())(1).setCaption(QString::fromLatin1(FrequencyNextCalculation[step - 1])); });
+        w.setTriggerCaption(1, QString::fromLatin1(FrequencyNextCalculation[step - 1]));
     for (int k = 1; k <= 3; ++k) {
         const int32_t colour = step < 1 || step > 3 ? 0 : (k == step ? 4 : 15);
         vb::skip(DrawSmallDot, -30, FrequencyLegendY[k - 1], colour);

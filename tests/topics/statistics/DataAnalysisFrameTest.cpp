@@ -117,7 +117,8 @@ TEST_F(DataAnalysisTest, TheDiceValueIsDrawnAtEverySetUpWithoutAReseed)
     for (const double r : { 0.0, 0.5, 0.9 }) {
         const ScriptedRandom next({ r });
         openSubTopic(w(), 5);
-        EXPECT_EQ(next.events(), "d");
+        // The set-up's draw, then the drawing's throw of two dice.
+        EXPECT_EQ(next.events(), "d" + ScriptedRandom::reseedThenDraws(2));
         EXPECT_EQ(w().DiceValue, int16_t(r == 0.5 ? 4 : (r == 0 ? 1 : 6))) << r; // 3.5 goes to 4
     }
 }
@@ -210,9 +211,16 @@ TEST_F(DataAnalysisTest, AQuartileEntryAsksForNewValues)
     openSubTopic(w(), 6);
     w().NewQuartileValues = vb::False;
     w().QuartileArranged = vb::True;
+    int16_t newValuesSeen = vb::False;
+    int16_t arrangedSeen = vb::True;
+    watchDrawing(6, [&] {
+        newValuesSeen = w().NewQuartileValues;
+        arrangedSeen = w().QuartileArranged;
+    });
     typeValue(w(), 1, QStringLiteral("300"));
-    EXPECT_EQ(w().NewQuartileValues, vb::True);
-    EXPECT_EQ(w().QuartileArranged, vb::False);
+    EXPECT_EQ(newValuesSeen, vb::True);
+    EXPECT_EQ(arrangedSeen, vb::False);
+    EXPECT_EQ(w().QuartileArranged, vb::True) << "the value view turns the window to the quartiles";
 }
 
 TEST_F(DataAnalysisTest, TheFirstLoadDrawsPairsDiceAndFrequencyDataInOrder)
@@ -337,9 +345,13 @@ TEST_F(DataAnalysisTest, TheDiceResetButtonRestartsTheScore)
 {
     openSubTopic(w(), 5);
     w().Successes = 4;
+    int16_t resetSeen = vb::False;
+    watchDrawing(5, [&] { resetSeen = w().ScoreReset; });
     trigger(1).click();
-    EXPECT_EQ(w().ScoreReset, vb::True);
+    EXPECT_EQ(resetSeen, vb::True);
+    EXPECT_EQ(w().ScoreReset, vb::False) << "the drawing takes the reset";
     EXPECT_EQ(w().Successes, 0);
+    EXPECT_EQ(w().Throws, 0);
 }
 
 TEST_F(DataAnalysisTest, ButtonsHideTheCalculationsWindow)

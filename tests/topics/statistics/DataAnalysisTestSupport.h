@@ -16,6 +16,27 @@ protected:
     static PictureReading picture(float offsetX = 60) { return PictureReading(w().Picture1(), offsetX, 1.28f); }
     static PictureReading calculations() { return PictureReading(w().Calcbox(), 0, 1.0f); }
 
+    // Texts 6 pixels a character and 12 high on both pictures, so that a
+    // text's width is known; set after the window is built.
+    static void measureSixPerCharacter()
+    {
+        for (vb::PictureBox* box : { w().Picture1(), w().Calcbox() })
+            box->setTextMeasure([](const vb::FontSpec&, const QString& t) { return QSizeF(6 * t.size(), 12); });
+    }
+    // Two points in drawing units, the same within a rounding of the scale.
+    static ::testing::AssertionResult samePoint(QPointF a, QPointF b)
+    {
+        if (std::fabs(a.x() - b.x()) <= 0.01 && std::fabs(a.y() - b.y()) <= 0.01)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "(" << a.x() << ", " << a.y() << ") is not (" << b.x() << ", " << b.y() << ")";
+    }
+    // A text's width in the picture's horizontal units under that measure.
+    static double sixPerCharacterWidth(vb::PictureBox* box, const QString& text)
+    {
+        return 6 * text.size() / box->pixelsPerUnitX();
+    }
+
     // Runs `seen` just before the sub-topic's drawing, for the test's life (the
     // test reset builds the window again).
     static void watchDrawing(int subTopic, std::function<void()> seen)
