@@ -98,7 +98,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
-        QStringLiteral("TriangleAngles"),
         QStringLiteral("DataFiles"),
         QStringLiteral("ComputerSystems"),
         QStringLiteral("DataHandling"),
