@@ -67,11 +67,16 @@ triangles::QuadrilateralAttempt makeRandomQuadrilateral()
     return f;
 }
 
-void drawAngleArc(float x, float y, float from, float to, int32_t colour)
+void drawArc(float x, float y, float radius, float from, float to, int32_t colour)
 {
     float aspect = 1;
-    vb::skip(DrawCircle, 0.0f, x, y, AngleArcRadius, colour, from * DegreesToRadians, to * DegreesToRadians,
+    vb::skip(DrawCircle, 0.0f, x, y, radius, colour, from * DegreesToRadians, to * DegreesToRadians,
         vb::ByRef<float>(aspect));
+}
+
+void drawAngleArc(float x, float y, float from, float to, int32_t colour)
+{
+    drawArc(x, y, AngleArcRadius, from, to, colour);
 }
 
 void printAt(float x, float y, const QString& text, int32_t colour, int16_t size, bool bold)

@@ -31,8 +31,9 @@ RandomTriangle makeRandomTriangle(const triangles::TriangleRule& rule);
 // a; a reseed, b) until one stands. The last attempt stands or is rejected.
 triangles::QuadrilateralAttempt makeRandomQuadrilateral();
 
-// An arc of radius 30 at (x, y) from `from` to `to` degrees (counter-clockwise
-// on the screen), solid, width 1.
+// An arc at (x, y) from `from` to `to` degrees (counter-clockwise on the
+// screen), solid, width 1; the arcs that mark angles have radius 30.
+void drawArc(float x, float y, float radius, float from, float to, int32_t colour);
 void drawAngleArc(float x, float y, float from, float to, int32_t colour);
 
 // A text at a position worked out in Singles, rounded half to even.

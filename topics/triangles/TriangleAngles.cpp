@@ -93,12 +93,14 @@ std::vector<SubTopicSpec> TriangleAngles::rows()
             .setUp = objectShown(false),
             .extras = { ExtraButtonSpec { .caption = QStringLiteral("Maximise"), .action = octagonBy(OctagonStep) },
                 ExtraButtonSpec { .caption = QStringLiteral("Minimise"), .action = octagonBy(-OctagonStep) } },
+            .draw = drawing(DrawOctagonalAngles),
             .theory = triangleAnglesTheory(4),
         },
         {
             .heading = QStringLiteral("Locus or Loci."),
             .setUp = objectShown(true),
             .calcFlag = false,
+            .draw = drawing(DrawLocus),
             .theory = triangleAnglesTheory(5),
         },
         {
@@ -106,6 +108,7 @@ std::vector<SubTopicSpec> TriangleAngles::rows()
             .setUp = objectShown(false),
             .extras = { scaleUp, scaleDown },
             .calcFlag = false,
+            .draw = drawing(DrawEnlargement),
             .theory = triangleAnglesTheory(6),
         },
         {
@@ -113,6 +116,7 @@ std::vector<SubTopicSpec> TriangleAngles::rows()
             .setUp = objectShown(false),
             .extras = { scaleUp, scaleDown },
             .offsetX = NegativeScaleOffset,
+            .draw = drawing(DrawNegativeScaleFactor),
             .theory = triangleAnglesTheory(7),
         },
     };

@@ -14,6 +14,14 @@ void DrawTriangleInteriorAngles(TriangleAngles& window);
 void DrawCongruentTriangles(TriangleAngles& window);
 void DrawQuadrilateralAngles(TriangleAngles& window);
 void DrawExteriorAngles(TriangleAngles& window);
+void DrawOctagonalAngles(TriangleAngles& window);
+void DrawLocus(TriangleAngles& window);
+void DrawEnlargement(TriangleAngles& window);
+void DrawNegativeScaleFactor(TriangleAngles& window);
+
+// The distance from the object's centre to the centre of enlargement at a
+// scale factor: 250 / (factor + 1), rounded half to even.
+int16_t objectDistance(int16_t scaleFactor);
 
 // A line of Length from (X, Y) at Angle degrees counter-clockwise from the
 // direction of increasing x (exactly vertical at 90 and 270), in Colour, with
