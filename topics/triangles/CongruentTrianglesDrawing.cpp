@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "frame/CalculationLine.h"
 #include "platform/vbrt.h"
@@ -28,6 +29,13 @@ const triangles::TriangleRule& congruentTriangleRule()
     };
     return rule;
 }
+
+// The triangles' names and the statement under them.
+constexpr PlacedText CongruentNames[] = {
+    { .x = 175, .y = 210, .text = "A", .colour = 1, .size = 10, .bold = true },
+    { .x = 375, .y = 210, .text = "B", .colour = 1, .size = 10, .bold = true },
+    { .x = 50, .y = 320, .text = "Triangles with the same size and shape.", .colour = 4, .bold = true },
+};
 
 // Three short level lines, 3 units apart, from (x, y): the congruence sign.
 void drawCongruenceSign(float x, float y, int32_t colour)
@@ -94,10 +102,8 @@ void DrawCongruentTriangles(TriangleAngles& window)
     printAt(x0b - t.dx / 2, y0 - t.dy / 2, QStringLiteral("2"), 4, 8, false);
     printAt(farB - 8 + (t.s1 - t.dx) / 2, y0 - t.dy / 2, QStringLiteral("3"), 5, 8, false);
 
-    printAt(175, 210, QStringLiteral("A"), 1, 10, true);
-    printAt(375, 210, QStringLiteral("B"), 1, 10, true);
+    printPlacedTexts(CongruentNames);
     drawCongruenceSign(270, 214, 1);
-    printAt(50, 320, QStringLiteral("Triangles with the same size and shape."), 4, 8, true);
 
     // The statement with the sign in its brackets, each piece after the last.
     printAt(48, 360, QStringLiteral("A is congruent ("), 4, 8, true);
