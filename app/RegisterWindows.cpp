@@ -34,6 +34,7 @@
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/triangles/TriangleAngles.h"
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/Algebra1Maths.h"
 #include "topics/unlisted/CircleAngles.h"
@@ -80,6 +81,7 @@ void registerWindows()
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
     registerTopicWindow<TriangleRatios>();
+    registerTopicWindow<TriangleAngles>();
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();
     registerTopicWindow<DataFiles>();

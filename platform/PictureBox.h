@@ -228,6 +228,9 @@ public:
     std::function<void(int button, int shift, float x, float y)> MouseMove;
     std::function<void()> Click;
     std::function<void()> DblClick;
+    // A control dragged automatically (platform/AutomaticDrag.h) released over
+    // the picture: the control and the release point in scale units.
+    std::function<void(QWidget* source, float x, float y)> DragDrop;
 
     // Typed keys: the picture takes the keyboard focus when clicked or by
     // SetFocus, and raises KeyPress with the character code of a key that

@@ -96,7 +96,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("RatioAnalysis"),
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
-        QStringLiteral("TriangleAngles"),
         QStringLiteral("ComputerSystems"),
         QStringLiteral("DataHandling"),
         QStringLiteral("SystemDevelopment"),

@@ -2,8 +2,8 @@
 // optionally enters values for its prompts as a student would, and saves the
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
-//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--keys TEXT] [--ticks N] [--toolbar N ...]
-//                 [--seed N] [--out FOLDER]
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--keys TEXT] [--ticks N]
+//                 [--toolbar N ...] [--seed N] [--out FOLDER]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
 //                 [--check BOX ...] [--action TEXT ...] [--sample K]
 //                 [--out FOLDER]
@@ -12,7 +12,8 @@
 //
 // INDEX is the contents' topic index (38 is "Addition" of Number Systems).
 // VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
-// clicks the extra button N (screens, modes), in order; each --toolbar N then
+// clicks the extra button N (screens, modes), in order; --drop X then drops
+// the window's draggable object Picture2 on its picture at x X; each --toolbar N then
 // presses main-toolbar button N (4 shows the calculations, 7 zooms in).
 // After them --keys TEXT types TEXT into the picture key by key (\r stands for
 // Enter, \b for Backspace, \e for Escape), and --ticks N fires every running
@@ -38,6 +39,7 @@
 #include "common/TopicWindow.h"
 #include "editors/ProgramInputBox.h"
 #include "editors/Programming.h"
+#include "platform/AutomaticDrag.h"
 #include "platform/ChartControl.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -235,6 +237,12 @@ int main(int argc, char** argv)
         clicks << args.at(at + 1).toInt();
         args.remove(at, 2);
     }
+    std::optional<float> dropX;
+    const int dropAt = int(args.indexOf(QStringLiteral("--drop")));
+    if (dropAt >= 0 && dropAt + 1 < args.size()) {
+        dropX = args.at(dropAt + 1).toFloat();
+        args.remove(dropAt, 2);
+    }
     QString keys;
     const int keysAt = int(args.indexOf(QStringLiteral("--keys")));
     if (keysAt >= 0 && keysAt + 1 < args.size()) {
@@ -300,8 +308,8 @@ int main(int argc, char** argv)
     const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
         std::fprintf(stderr,
-            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--keys TEXT] [--ticks N] [--toolbar N "
-            "...] [--seed N] [--out FOLDER]\n"
+            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--keys TEXT] [--ticks N] "
+            "[--toolbar N ...] [--seed N] [--out FOLDER]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
             "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
         return 2;
@@ -398,6 +406,16 @@ int main(int argc, char** argv)
         }
         buttons->get(n)->click();
         settle();
+    }
+    if (dropX) {
+        vb::PictureBox* picture = window->Picture1();
+        auto* object = picture ? picture->findChild<vb::PictureBox*>(QStringLiteral("Picture2")) : nullptr;
+        if (object) {
+            vb::dropOnto(*picture, object, *dropX, 0);
+            settle();
+        } else {
+            std::fprintf(stderr, "the window has no object to drop; --drop ignored\n");
+        }
     }
     for (int n : toolbar) {
         main.Toolbar1_ButtonClick(n);

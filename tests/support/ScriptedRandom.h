@@ -1,10 +1,13 @@
 #pragma once
 // A random source for tests that gives the numbers it is handed, in order
-// (then the last one again), and records every draw and reseed, so a test can
-// check the order in which a window reseeds and draws.
+// (then the last one again, or, when strict, a test failure), and records
+// every draw and reseed, so a test can check the order in which a window
+// reseeds and draws.
 
 #include "platform/ReseedObserver.h"
 #include "platform/Runtime.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -14,10 +17,15 @@
 
 class ScriptedRandom {
 public:
-    explicit ScriptedRandom(std::vector<double> numbers = { 0.5 })
+    // Strict: a draw past the last number fails the test.
+    enum class PastTheEnd { RepeatLast, Fail };
+
+    explicit ScriptedRandom(std::vector<double> numbers = { 0.5 }, PastTheEnd pastTheEnd = PastTheEnd::RepeatLast)
         : numbers_(std::move(numbers))
     {
-        vb::setRandomSource([this] {
+        vb::setRandomSource([this, pastTheEnd] {
+            if (pastTheEnd == PastTheEnd::Fail && next_ >= numbers_.size())
+                ADD_FAILURE() << "draw " << next_ + 1 << " asked for; the script holds " << numbers_.size();
             const double r = numbers_.empty() ? 0.0 : numbers_[std::min(next_, numbers_.size() - 1)];
             ++next_;
             events_ += 'd';

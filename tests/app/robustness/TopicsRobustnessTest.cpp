@@ -12,10 +12,12 @@
 #include "tests/app/robustness/HostileValues.h"
 #include "tests/app/robustness/StudentRoads.h"
 #include "tests/app/robustness/WindowChecks.h"
+#include "tests/support/ScriptedRandom.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/TopicWindow.h"
 #include "frame/RangeCheck.h"
+#include "platform/AutomaticDrag.h"
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "platform/Slider.h"
@@ -98,6 +100,14 @@ class CoverageReport : public ::testing::Environment {
     void TearDown() override { std::printf("Robustness: %s\n", g_total.text().c_str()); }
 };
 [[maybe_unused]] ::testing::Environment* const g_report = ::testing::AddGlobalTestEnvironment(new CoverageReport);
+
+// How often each extra button is clicked in a row: past the limits its values step to.
+constexpr int ClicksInARow = 12;
+// Where the draggable objects are dropped: far left, the edge, the right end and far right.
+constexpr float DropXs[] = { -1000, 0, 700, 5000 };
+// Windows whose figures are made by random attempts until one stands: they
+// are also run under a source that never lets an attempt stand.
+const char* const WindowsWithRandomAttempts[] = { "TriangleAngles" };
 
 // The toolbar's commands a topic can offer: print, copy, notes, calculations,
 // chart, scale down, scale up.
@@ -195,11 +205,21 @@ protected:
         }
     }
 
-    // The other inputs of the windows that have them: keys typed into the
-    // picture, sliders at their ends, running timers fired by hand, presses
-    // on the picture, spin-button arrows clicked past any bound.
+    // The other inputs of the windows that have them: extra buttons clicked
+    // many times in a row, keys typed into the picture, sliders at their ends,
+    // running timers fired by hand, presses on the picture, spin-button arrows
+    // clicked past any bound, draggable objects dropped on the picture.
     void useOtherInputs(TopicWindow& window)
     {
+        for (int i = 0; i < TopicForm::TriggerCount; ++i) {
+            int clicks = 0;
+            for (; clicks < ClicksInARow && offered(window.Trigger(), i); ++clicks)
+                QTest::mouseClick(window.Trigger()->get(i), Qt::LeftButton);
+            if (clicks == 0)
+                continue;
+            coverage_.extraClicks += clicks;
+            check(window, QStringLiteral("extra button %1 clicked %2 times").arg(i).arg(clicks));
+        }
         vb::PictureBox* picture = window.Picture1();
         if (picture && picture->KeyPress) {
             for (int code : { 0, 8, 13, 27, 65, 255 }) {
@@ -239,6 +259,17 @@ protected:
             for (int n = 0; n < 80; ++n)
                 spins[i]->clickDown();
             check(window, QStringLiteral("spin button %1 down past its bound").arg(i));
+        }
+        if (picture) {
+            for (QWidget* object : picture->findChildren<QWidget*>()) {
+                if (!vb::hasAutomaticDrag(object))
+                    continue;
+                for (float x : DropXs) {
+                    vb::dropOnto(*picture, object, x, 100);
+                    check(window, QStringLiteral("%1 dropped at x %2").arg(object->objectName()).arg(x));
+                    EXPECT_TRUE(stillAnswers(window));
+                }
+            }
         }
     }
 
@@ -347,6 +378,37 @@ TEST_P(TopicsRobustnessTest, EveryRoadLeavesEverySubTopicSound)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter, TopicsRobustnessTest, ::testing::ValuesIn(chapterNumbers(true)), chapterName);
+
+// A window whose figures take random attempts until one stands, under a
+// source that never lets one stand: every set-up, click and redraw ends.
+class StuckRandomSourceTest : public ChapterTest { };
+
+TEST_P(StuckRandomSourceTest, EveryRedrawEnds)
+{
+    const ScriptedRandom stuck({ 0.5 });
+    for (size_t position : topicPositions()) {
+        SCOPED_TRACE("topic index " + std::to_string(topicIndexOfPosition(int(position))));
+        TopicWindow* window = openTopic(position);
+        ASSERT_NE(window, nullptr);
+        check(*window, QStringLiteral("opened"));
+        useOtherInputs(*window);
+        window->results();
+        EXPECT_TRUE(stillAnswers(*window));
+    }
+}
+
+std::vector<int> chaptersWithRandomAttempts()
+{
+    std::vector<int> numbers;
+    for (int number : chapterNumbers(true))
+        for (const char* name : WindowsWithRandomAttempts)
+            if (QLatin1String(contentsChapters()[size_t(number - 1)].window) == QLatin1String(name))
+                numbers.push_back(number);
+    return numbers;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapter, StuckRandomSourceTest, ::testing::ValuesIn(chaptersWithRandomAttempts()), chapterName);
 
 // A chapter still shown by a stand-in: each of its topics opens and redraws.
 class StandInChapterTest : public ChapterTest { };

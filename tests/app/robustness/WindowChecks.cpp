@@ -96,7 +96,10 @@ struct ControlAllowedOutside {
 
 const std::vector<ControlAllowedOutside>& controlsAllowedOutside()
 {
-    static const std::vector<ControlAllowedOutside> list {};
+    static const std::vector<ControlAllowedOutside> list {
+        { "TriangleAngles", "Picture2",
+            "the dragged object stands where the student dropped it, also across the picture's edge" },
+    };
     return list;
 }
 
