@@ -21,6 +21,7 @@
 #include "topics/graphs/SlopeTranslation.h"
 #include "topics/graphs/Vectors.h"
 #include "topics/hardware/ComputerHardware.h"
+#include "topics/hardware/ComputerSystems.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/NumberTypes.h"
@@ -76,6 +77,7 @@ void registerWindows()
     registerTopicWindow<TriangleRatios>();
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();
+    registerTopicWindow<ComputerSystems>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

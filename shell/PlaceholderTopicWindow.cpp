@@ -100,7 +100,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AnglesParallel"),
         QStringLiteral("TriangleAngles"),
         QStringLiteral("DataFiles"),
-        QStringLiteral("ComputerSystems"),
         QStringLiteral("DataHandling"),
         QStringLiteral("SystemDevelopment"),
         QStringLiteral("ComputerProgramming"),
