@@ -16,6 +16,7 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/data/DataStructures.h"
+#include "topics/data/SystemDevelopment.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/Graphing.h"
 #include "topics/graphs/SlopeTranslation.h"
@@ -78,6 +79,7 @@ void registerWindows()
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();
     registerTopicWindow<ComputerSystems>();
+    registerTopicWindow<SystemDevelopment>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

@@ -7,11 +7,12 @@
 
 #include <QString>
 
-void drawLabelBoxes(std::span<const LabelBoxRow> rows)
+void drawLabelBoxes(std::span<const LabelBoxRow> rows, LabelBoxPlacement placement)
 {
+    const int16_t centred = placement == LabelBoxPlacement::Centred ? vb::True : vb::False;
     for (const LabelBoxRow& row : rows) {
         int16_t x = row.x;
-        vb::skip(DrawShadowedLabelBox, x, row.y, row.fill, row.textColour, vb::False, QString::fromUtf8(row.line1),
+        vb::skip(DrawShadowedLabelBox, x, row.y, row.fill, row.textColour, centred, QString::fromUtf8(row.line1),
             QString::fromUtf8(row.line2), QString::fromUtf8(row.line3));
     }
 }

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <span>
 
-// DrawShadowedLabelBox at (x, y), not centred; missing lines are empty.
+// DrawShadowedLabelBox at (x, y); missing lines are empty.
 struct LabelBoxRow {
     int16_t x, y;
     int16_t fill, textColour;
@@ -43,7 +43,9 @@ struct TextColumn {
     int16_t size;
 };
 
-void drawLabelBoxes(std::span<const LabelBoxRow> rows);
+// Label boxes with their left edge at x, or centred on it.
+enum class LabelBoxPlacement { AtLeft, Centred };
+void drawLabelBoxes(std::span<const LabelBoxRow> rows, LabelBoxPlacement placement = LabelBoxPlacement::AtLeft);
 void drawLines(std::span<const LineRow> rows);
 void drawArrowheads(std::span<const ArrowheadRow> rows);
 void printTextColumn(const TextColumn& column, std::span<const char* const> lines);

@@ -101,7 +101,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("TriangleAngles"),
         QStringLiteral("DataFiles"),
         QStringLiteral("DataHandling"),
-        QStringLiteral("SystemDevelopment"),
         QStringLiteral("ComputerProgramming"),
         QStringLiteral("BinaryNumbers"),
         QStringLiteral("BinaryArithmetic"),

@@ -7,8 +7,9 @@
 
 #include <span>
 
-// The scale the click-over pictures are drawn with.
+// The scale the click-over pictures are drawn with, and their tool tip.
 constexpr float ClickOverScale = 1.28f;
+inline constexpr const char* ClickOverTip = "Click over for details.";
 
 // Places the rectangles as the drawing placed its parts: the click-over scale
 // and offset 0, whatever another window left. So it suits only pictures drawn

@@ -3,6 +3,7 @@
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 #include "topics/hardware/SystemDiagrams.h"
+#include "windows/ClickOver.h"
 
 namespace {
 

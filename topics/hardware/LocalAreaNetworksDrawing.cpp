@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "topics/hardware/ComputerSystems.h"
 #include "topics/hardware/SystemDiagrams.h"
+#include "windows/ClickOver.h"
 
 #include <optional>
 #include <span>

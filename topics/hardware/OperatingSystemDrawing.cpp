@@ -6,6 +6,7 @@
 #include "platform/PictureBox.h"
 #include "topics/hardware/DeviceColours.h"
 #include "topics/hardware/SystemDiagrams.h"
+#include "windows/ClickOver.h"
 
 #include <QColor>
 

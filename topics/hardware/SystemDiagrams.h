@@ -21,6 +21,3 @@ void DrawTelephoneSystem();
 void DrawExchangeRing(int16_t X, int16_t Y, const QString& Caption);
 // A house with the top left corner of its walls at (X, Y).
 void DrawCustomerLink(int32_t X, int32_t Y);
-
-// The tool tip of every click-over picture.
-inline constexpr const char* ClickOverTip = "Click over for details.";

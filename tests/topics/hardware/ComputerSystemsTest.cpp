@@ -2,11 +2,12 @@
 // and presses on its pictures against every row of every click-over table.
 #include "tests/topics/hardware/SystemsTestSupport.h"
 
+#include "tests/support/ClickOverChecks.h"
+
 #include "topics/hardware/ComputerSystemsHotspots.h"
 #include "windows/Theory.h"
 
 #include <QTest>
-#include <cmath>
 #include <vector>
 
 namespace TEST_FILE {
@@ -169,34 +170,6 @@ constexpr TableCase Tables[] = {
     { 4, 0, 21 },
 };
 
-// A reference placement of a row: scaled top and bottom, halves to even.
-struct Placed {
-    double left, top, right, bottom;
-};
-Placed placed(const HotspotRow& row)
-{
-    const double top = std::nearbyint(double(float(row.top) * 1.28f));
-    const double height = std::nearbyint(double(float(row.height) * 1.28f));
-    return { double(row.left), top, double(row.left + row.width), top + height };
-}
-
-// The title of the last row that strictly holds the point; empty for none.
-QString expectedTitle(std::span<const HotspotRow> table, double x, double y)
-{
-    QString title;
-    for (const HotspotRow& row : table) {
-        const Placed p = placed(row);
-        if (p.left < x && x < p.right && p.top < y && y < p.bottom)
-            title = QString::fromUtf8(row.title).toUpper();
-    }
-    return title;
-}
-
-QString shownTitle(const QString& shown)
-{
-    return shown.isEmpty() ? QString() : shown.left(int(shown.indexOf(QStringLiteral("  "))));
-}
-
 class SystemsTableTest : public SystemsTest, public ::testing::WithParamInterface<TableCase> { };
 
 TEST_P(SystemsTableTest, EachPartAnswersAtItsCentreAndNotOnItsEdges)
@@ -208,23 +181,22 @@ TEST_P(SystemsTableTest, EachPartAnswersAtItsCentreAndNotOnItsEdges)
     const auto table = computerSystemsHotspots(c.subTopic, c.networkType);
     ASSERT_EQ(table.size(), c.rows);
     for (const HotspotRow& row : table) {
-        const Placed p = placed(row);
+        const clickover::Placed p = clickover::placed(row);
         const double cx = (p.left + p.right) / 2, cy = (p.top + p.bottom) / 2;
         const QString own = QString::fromUtf8(row.title).toUpper();
-        const QString expected = expectedTitle(table, cx, cy);
+        const QString expected = clickover::expectedTitle(table, cx, cy);
         const QString atCentre = press(float(cx), float(cy));
         if (expected == own) {
-            EXPECT_EQ(atCentre,
-                own + QStringLiteral("  ") + QString::fromUtf8(row.paragraph1) + QStringLiteral("\n\n")
-                    + QString::fromUtf8(row.paragraph2));
+            EXPECT_EQ(atCentre, clickover::explanation(row));
         } else {
-            EXPECT_EQ(shownTitle(atCentre), expected) << row.title;
+            EXPECT_EQ(clickover::shownTitle(atCentre), expected) << row.title;
         }
         const struct {
             double x, y;
         } edges[] = { { p.left, cy }, { p.right, cy }, { cx, p.top }, { cx, p.bottom } };
         for (const auto& edge : edges)
-            EXPECT_EQ(shownTitle(press(float(edge.x), float(edge.y))), expectedTitle(table, edge.x, edge.y))
+            EXPECT_EQ(clickover::shownTitle(press(float(edge.x), float(edge.y))),
+                clickover::expectedTitle(table, edge.x, edge.y))
                 << row.title << " edge " << edge.x << ", " << edge.y;
     }
 }
