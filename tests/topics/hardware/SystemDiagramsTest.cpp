@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, SystemsTextTest,
         PlacedCase { 1, 480, 119, "System Maintenance Recording.", 0, 8, false, false },
         PlacedCase { 3, 360, 15, "Wide Area Network.", 5, 11, true, true },
         PlacedCase { 3, 345, 125, "Telephone", 9, 9, true, false },
-        PlacedCase { 4, 310, 40, "National Central Network", 2, 8, true, false },
+        PlacedCase { 4, 310, 40, "BT Central Network", 2, 8, true, false },
         PlacedCase { 4, 470, 80, "Other Telecom Operators", 5, 8, true, false },
-        PlacedCase { 4, 460, 92, "e.g. cable and fibre network companies.", 5, 8, false, false },
+        PlacedCase { 4, 460, 92, "e.g. Cable & Wireless or Energis.", 5, 8, false, false },
         PlacedCase { 4, 460, 128, "enabling the huge growth in Broadband.", 5, 8, false, false },
         PlacedCase { 4, 234, 81, "J Tesdale", 12, 7, false, false },
         PlacedCase { 4, 654, 241, "-Quillmere-", 12, 7, false, false }));
@@ -212,8 +212,6 @@ TEST_F(SystemsTest, EachBusinessHasTwentyEightWindowsUnderItsSign)
     }
     EXPECT_EQ(left, 28);
     EXPECT_EQ(right, 28);
-    EXPECT_TRUE(drawn::textsContaining(picture(), QStringLiteral("BT")).isEmpty());
-    EXPECT_TRUE(drawn::textsContaining(picture(), QStringLiteral("Wireless")).isEmpty());
 }
 
 } // namespace
