@@ -20,11 +20,13 @@
 #include "topics/business/WorkforcePerformance.h"
 #include "topics/data/DataFiles.h"
 #include "topics/data/DataStructures.h"
+#include "topics/data/SystemDevelopment.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/Graphing.h"
 #include "topics/graphs/SlopeTranslation.h"
 #include "topics/graphs/Vectors.h"
 #include "topics/hardware/ComputerHardware.h"
+#include "topics/hardware/ComputerSystems.h"
 #include "topics/number/NumberConversion.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/NumberTypes.h"
@@ -87,6 +89,8 @@ void registerWindows()
     registerTopicWindow<DataFiles>();
     registerTopicWindow<Accounts>();
     registerTopicWindow<WorkforcePerformance>();
+    registerTopicWindow<ComputerSystems>();
+    registerTopicWindow<SystemDevelopment>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

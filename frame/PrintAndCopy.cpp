@@ -16,9 +16,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <algorithm>
 
 namespace {
 constexpr int kParagraphX = 600;
+constexpr int kGapUnderPicture = 200; // twips between the picture and the notes
 
 template <class T> T* existingControl(T* control)
 {
@@ -109,8 +111,12 @@ void PrintTopic()
             printer.PaintPicture(chart, kParagraphX, top, chart.width() * 15, chart.height() * 15);
             top = 6500;
         } else {
-            printer.PaintPicture(*existingControl(form->Picture1()), kParagraphX, top);
-            top = 8000;
+            vb::PictureBox* picture = existingControl(form->Picture1());
+            printer.PaintPicture(*picture, kParagraphX, top);
+            // The notes start under the picture: one taller than the usual
+            // place allows (its window without the input panel) would
+            // otherwise print its lowest lines over them.
+            top = vb::toInteger(std::max(8000, top + picture->height() * 15 + kGapUnderPicture));
         }
         // Copies: the shared theory texts stay whole for the theory window.
         for (QString paragraph : { Shared.TheoryText1, Shared.TheoryText2, Shared.TheoryText3, Shared.TheoryText4 })

@@ -623,8 +623,13 @@ void PictureBox::replay(QPainter& painter, const QRectF& target) const
     painter.fillRect(QRect(QPoint(0, 0), size), backColor_);
     if (!picture_.isNull())
         painter.drawImage(0, 0, picture_);
-    for (const PictureOp& op : log_)
+    for (const PictureOp& op : log_) {
+        // A text whose top left lies past the picture's edge cannot show; a
+        // PDF would still carry it, clipped, and a reader would find it there.
+        if (op.kind == PictureOp::Kind::Text && (op.px1.x() >= size.width() || op.px1.y() >= size.height()))
+            continue;
         paintOp(painter, op, false);
+    }
     painter.restore();
 }
 

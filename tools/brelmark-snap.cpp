@@ -3,7 +3,7 @@
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--keys TEXT] [--ticks N]
-//                 [--toolbar N ...] [--seed N] [--out FOLDER]
+//                 [--toolbar N ...] [--press X,Y ...] [--seed N] [--out FOLDER]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
 //                 [--check BOX ...] [--action TEXT ...] [--sample K]
 //                 [--out FOLDER]
@@ -18,7 +18,9 @@
 // After them --keys TEXT types TEXT into the picture key by key (\r stands for
 // Enter, \b for Backspace, \e for Escape), and --ticks N fires every running
 // timer of the window N times. Timers never tick by themselves here, so the
-// picture does not depend on how long the tool took. --seed N gives the same
+// picture does not depend on how long the tool took. Each --press X,Y then
+// presses the mouse on the picture at (X, Y) in its scale units; where that
+// opens the hot-spot text window, it is saved too. --seed N gives the same
 // random data every run (a fixed seed, the clock standing still).
 // Message boxes are printed and answered with OK.
 //
@@ -51,6 +53,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
+#include "windows/SubText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +62,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMouseEvent>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -192,6 +196,18 @@ void typeIntoPicture(QWidget* picture, const QString& text)
     }
 }
 
+// A left-button press and release on the picture at (X, Y) in its scale units.
+void pressOnPicture(vb::PictureBox* picture, QPointF at)
+{
+    const QPointF pixel = picture->toPixels(at);
+    const QPointF global = picture->mapToGlobal(pixel);
+    QMouseEvent press(QEvent::MouseButtonPress, pixel, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pixel, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &release);
+    settle();
+}
+
 // Every timer of the window that runs, fired `ticks` times while it still runs.
 void fireTimers(vb::Window& window, int ticks)
 {
@@ -261,6 +277,14 @@ int main(int argc, char** argv)
         toolbar << args.at(at + 1).toInt();
         args.remove(at, 2);
     }
+    QList<QPointF> presses;
+    for (int at = int(args.indexOf(QStringLiteral("--press"))); at >= 0 && at + 1 < args.size();
+         at = int(args.indexOf(QStringLiteral("--press")))) {
+        const QStringList xy = args.at(at + 1).split(QLatin1Char(','));
+        if (xy.size() == 2)
+            presses << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
+        args.remove(at, 2);
+    }
     std::vector<WindowStep> windowSteps;
     for (int at = 0; at + 1 < args.size();) {
         const QString option = args.at(at), step = args.at(at + 1);
@@ -309,7 +333,7 @@ int main(int argc, char** argv)
     if (!ok) {
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--keys TEXT] [--ticks N] "
-            "[--toolbar N ...] [--seed N] [--out FOLDER]\n"
+            "[--toolbar N ...] [--press X,Y ...] [--seed N] [--out FOLDER]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
             "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
         return 2;
@@ -425,6 +449,9 @@ int main(int argc, char** argv)
         typeIntoPicture(window->Picture1(), keys);
     if (ticks > 0)
         fireTimers(*window, ticks);
+    for (QPointF at : presses)
+        if (window->Picture1())
+            pressOnPicture(window->Picture1(), at);
 
     std::printf("%s\n", qPrintable(window->Caption()));
     const QString stem = outDir + QStringLiteral("/topic-%1").arg(index);
@@ -433,6 +460,10 @@ int main(int argc, char** argv)
         saved = save(window->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
     if (window->Calcbox() && !window->Calcbox()->ops(vb::PictureOp::Kind::Text).empty())
         saved = save(window->Calcbox()->image(), stem + QStringLiteral("-calculations.png")) && saved;
+    if (!presses.isEmpty() && SubText::instance().isLoaded() && SubText::instance().Visible()) {
+        std::printf("%s\n", qPrintable(SubText::instance().SubTextLabel()->Caption()));
+        saved = save(SubText::instance().frame()->grab().toImage(), stem + QStringLiteral("-hotspot.png")) && saved;
+    }
 
     std::fflush(stdout);
     vb::Windows::destroyAll();

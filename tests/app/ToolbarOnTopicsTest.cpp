@@ -64,7 +64,9 @@ TEST_F(ToolbarOnTopics, EveryCommandWorksOnEveryTopicWindow)
         QProcess text;
         text.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
         ASSERT_TRUE(text.waitForFinished(30000));
-        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        // Ligatures the PDF's fonts set ("fi", "ff") read back as letters.
+        const QString content
+            = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
         EXPECT_TRUE(content.simplified().contains(window->Caption().simplified())) << content.toStdString();
         if (!Shared.TheoryText1.isEmpty()) {
             EXPECT_TRUE(content.simplified().contains(Shared.TheoryText1.simplified().left(30)));

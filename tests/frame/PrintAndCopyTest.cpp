@@ -197,6 +197,21 @@ TEST_F(PrintTest, PageCarriesCaptionAttributionPictureAndParagraphs)
     EXPECT_EQ(pictures()[0], QRect(600, 1150, 701 * 15, 405 * 15));
 }
 
+TEST_F(PrintTest, ThePicturesOfAWindowWithoutItsPanelPushTheNotesDown)
+{
+    // The tallest picture of a topic window: no input panel under it.
+    topic->Picture1()->resize(701, 489);
+    setTheory(QStringLiteral("Interest is paid on money lent."));
+    PrintTopic();
+    ASSERT_EQ(pictures().size(), 1u);
+    const QRect picture = pictures()[0];
+    EXPECT_EQ(picture, QRect(600, 1150, 701 * 15, 489 * 15));
+    const auto t = texts();
+    ASSERT_GE(t.size(), 3u);
+    EXPECT_EQ(t[2].text.trimmed(), QStringLiteral("Interest is paid on money lent."));
+    EXPECT_EQ(t[2].rect.y(), picture.bottom() + 1 + 200);
+}
+
 TEST_F(PrintTest, PdfHasOnePageWithCaptionAndParagraphs)
 {
     setTheory(QStringLiteral("Interest is paid on money lent."), QStringLiteral("Simple interest grows evenly."));

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPdfWriter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
@@ -390,6 +391,34 @@ TEST_F(PictureBoxTest, LongAnimationKeepsTheLogBounded)
         pic.render(p, QRectF(0, 0, 200, 100));
     }
     EXPECT_EQ(replay, pic.image().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(PictureBoxTest, ARenderedPageCarriesNoTextFromPastThePicturesEdge)
+{
+    const QString shown = QStringLiteral("Shown"), below = QStringLiteral("Below"), right = QStringLiteral("Right");
+    pic.setCurrentX(10);
+    pic.setCurrentY(80); // starts inside, runs over the bottom edge
+    pic.Print(shown);
+    pic.setCurrentX(10);
+    pic.setCurrentY(100); // starts on the bottom edge
+    pic.Print(below);
+    pic.setCurrentX(200);
+    pic.setCurrentY(10);
+    pic.Print(right);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("edge.pdf"));
+    {
+        QPdfWriter pdf(file);
+        QPainter painter(&pdf);
+        pic.render(painter, QRectF(0, 0, 2000, 1000));
+    }
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { file, QStringLiteral("-") });
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(content.contains(shown)) << content.toStdString();
+    EXPECT_FALSE(content.contains(below)) << content.toStdString();
+    EXPECT_FALSE(content.contains(right)) << content.toStdString();
 }
 
 TEST_F(PictureBoxTest, CoordinatesBeyondThePixelRangeAreTheOverflowError)
