@@ -20,11 +20,6 @@ struct SystemLayer {
     float aspect;
 };
 
-const SystemLayer SystemLayers[] = {
-    { QColor(150, 250, 200), 360, 0.9f }, { QColor(50, 250, 250), 260, 0.9f },
-    { paletteColour(ColourNumber::ButtonFace), 180, 0.5f }, // the palette's light grey, not the button face
-};
-
 constexpr LabelBoxRow LayerBoxes[] = {
     { 250, 40, 2, 15, "Application Programs", "Word Processor, Spreadsheet." },
     { 260, 100, 12, 15, "Utilities", "Disk formatting, Anti Virus" },
