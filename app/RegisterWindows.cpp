@@ -15,6 +15,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/Accounts.h"
 #include "topics/business/BreakEven.h"
+#include "topics/business/RatioAnalysis.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/business/WorkforcePerformance.h"
 #include "topics/data/DataStructures.h"
@@ -80,6 +81,7 @@ void registerWindows()
     registerTopicWindow<DataStructures>();
     registerTopicWindow<Accounts>();
     registerTopicWindow<WorkforcePerformance>();
+    registerTopicWindow<RatioAnalysis>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();
