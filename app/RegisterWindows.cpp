@@ -16,6 +16,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/Accounts.h"
 #include "topics/business/BreakEven.h"
+#include "topics/business/RatioAnalysis.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/business/WorkforcePerformance.h"
 #include "topics/data/DataFiles.h"
@@ -91,6 +92,7 @@ void registerWindows()
     registerTopicWindow<WorkforcePerformance>();
     registerTopicWindow<ComputerSystems>();
     registerTopicWindow<SystemDevelopment>();
+    registerTopicWindow<RatioAnalysis>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

@@ -93,7 +93,6 @@ PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
 const QStringList& windowsNotBuiltYet()
 {
     static const QStringList names = {
-        QStringLiteral("RatioAnalysis"),
         QStringLiteral("PersonalFinance"),
         QStringLiteral("AnglesParallel"),
         QStringLiteral("DataHandling"),
