@@ -22,6 +22,7 @@
 #include "shell/ContentsPosition.h"
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
+#include "topics/business/BreakEven.h"
 #include "topics/data/DataStructures.h"
 #include "topics/hardware/ComputerHardware.h"
 
@@ -157,6 +158,14 @@ int main(int argc, char** argv)
             timeTopic(window, QStringLiteral("#%1").arg(sub), true, [window, sub] { openOnSubTopic(*window, sub); });
         }
     }
+
+    // The break-even chart at its most units: a chart table of 1001 rows.
+    BreakEven& breakEven = BreakEven::instance();
+    timeTopic(&breakEven, QStringLiteral("BE"), true, [&breakEven] {
+        openOnSubTopic(breakEven, 0);
+        breakEven.UnitsEntered = 1000;
+        breakEven.UnitsOfOutput = 1000;
+    });
 
     // The editors' recalculation: the equation editor's evaluation of one
     // expression, the algebra editor's four passes over its sample lines.
