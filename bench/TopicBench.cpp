@@ -159,13 +159,17 @@ int main(int argc, char** argv)
         }
     }
 
-    // The break-even chart at its most units: a chart table of 1001 rows.
+    // The break-even chart, which the Charts menu opens: at its defaults, and at
+    // its most units (a chart table of 1001 rows).
     BreakEven& breakEven = BreakEven::instance();
-    timeTopic(&breakEven, QStringLiteral("BE"), true, [&breakEven] {
-        openOnSubTopic(breakEven, 0);
-        breakEven.UnitsEntered = 1000;
-        breakEven.UnitsOfOutput = 1000;
-    });
+    for (int16_t units : { int16_t(300), int16_t(1000) }) {
+        ++topics;
+        timeTopic(&breakEven, QStringLiteral("BE"), true, [&breakEven, units] {
+            openOnSubTopic(breakEven, 0);
+            breakEven.UnitsEntered = units;
+            breakEven.UnitsOfOutput = units;
+        });
+    }
 
     // The editors' recalculation: the equation editor's evaluation of one
     // expression, the algebra editor's four passes over its sample lines.

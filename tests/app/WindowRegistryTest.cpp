@@ -53,6 +53,8 @@ TEST_F(WindowRegistryTest, WindowsNoChapterOpensHaveSlotsOfTheirOwn)
     const QStringList unlisted = unlistedTopicWindows();
     EXPECT_TRUE(unlisted.contains(QStringLiteral("ComplexNumbers")));
     EXPECT_TRUE(unlisted.contains(QStringLiteral("CompoundMeasures")));
+    // The Charts menu opens the business charts.
+    EXPECT_FALSE(unlisted.contains(QStringLiteral("BreakEven")));
     for (const QString& name : unlisted) {
         SCOPED_TRACE(name.toStdString());
         TopicWindow* window = topicWindowByName(name);
