@@ -110,5 +110,5 @@ void registerWindows()
     window<AlgebraEditor>("AlgebraEditor");
     window<Programming>("Programming");
     window<SupplyDemand>("SupplyDemand");
-    window<BreakEven>("BreakEven");
+    registerTopicWindow<BreakEven>();
 }

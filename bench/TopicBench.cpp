@@ -22,6 +22,7 @@
 #include "shell/ContentsPosition.h"
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
+#include "topics/business/BreakEven.h"
 #include "topics/data/DataStructures.h"
 #include "topics/hardware/ComputerHardware.h"
 
@@ -156,6 +157,18 @@ int main(int argc, char** argv)
             ++topics;
             timeTopic(window, QStringLiteral("#%1").arg(sub), true, [window, sub] { openOnSubTopic(*window, sub); });
         }
+    }
+
+    // The break-even chart, which the Charts menu opens: at its defaults, and at
+    // its most units (a chart table of 1001 rows).
+    BreakEven& breakEven = BreakEven::instance();
+    for (int16_t units : { int16_t(300), int16_t(1000) }) {
+        ++topics;
+        timeTopic(&breakEven, QStringLiteral("BE"), true, [&breakEven, units] {
+            openOnSubTopic(breakEven, 0);
+            breakEven.UnitsEntered = units;
+            breakEven.UnitsOfOutput = units;
+        });
     }
 
     // The editors' recalculation: the equation editor's evaluation of one

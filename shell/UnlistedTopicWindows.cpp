@@ -12,6 +12,9 @@ QStringList unlistedTopicWindows()
     QStringList names = registeredTopicWindows();
     for (const ContentsChapter& chapter : contentsChapters())
         names.removeAll(QString::fromUtf8(chapter.window));
+    // The business charts are opened by the Charts menu.
+    for (const char* menuWindow : { "BreakEven", "SupplyDemand" })
+        names.removeAll(QString::fromLatin1(menuWindow));
     return names;
 }
 

@@ -8,7 +8,8 @@
 
 class TopicWindow;
 
-// The registered topic windows whose names no contents chapter gives, sorted.
+// The registered topic windows whose names no contents chapter gives and no
+// menu opens, sorted.
 QStringList unlistedTopicWindows();
 
 // How many sub-topics a window has: the rows of a template window, else one.

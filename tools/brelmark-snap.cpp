@@ -32,7 +32,8 @@
 // captioned ITEM in the list named LIST as a student's choice does, and --enter clicks the label named LABEL and enters
 // VALUE in the value entry it opens (the statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
 // --check clicks the check box named BOX, --action triggers the window's own
-// toolbar button of that text ("Notes"). A window with a chart saves it as well.
+// toolbar button of that text ("Notes"). A window with a chart saves it as well,
+// and one with a second view drawn (Picture2) that view.
 // With --sample K the programming window loads sample program K of its list
 // and runs it, every input box answered "12".
 
@@ -399,6 +400,10 @@ int main(int argc, char** argv)
                 saved = save(calculations->image(), stem + QStringLiteral("-calculations.png")) && saved;
             if (vb::ChartControl* chart = topicWindow ? topicWindow->MSChart1() : nullptr)
                 saved = save(chart->picture(), stem + QStringLiteral("-chart.png")) && saved;
+            // A second view drawn beside the picture (a chart window's calculations).
+            if (auto* second = window->form()->findChild<vb::PictureBox*>(QStringLiteral("Picture2"));
+                second && !second->ops(vb::PictureOp::Kind::Text).empty())
+                saved = save(second->image(), stem + QStringLiteral("-picture2.png")) && saved;
         }
         std::fflush(stdout);
         vb::Windows::destroyAll();

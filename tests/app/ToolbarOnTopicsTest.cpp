@@ -3,6 +3,7 @@
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "frame/FrameWindow.h"
 #include "frame/ToolbarActions.h"
 #include "platform/Printer.h"
 #include "shell/MDIForm1.h"
@@ -57,8 +58,11 @@ TEST_F(ToolbarOnTopics, EveryCommandWorksOnEveryTopicWindow)
         }
         EXPECT_TRUE(messages.messages().empty()) << messages.messages().front().text.toStdString();
         EXPECT_EQ(Shared.DisplayZoom, 0.0f);
-        EXPECT_EQ(window->Width(), 10875);
-        EXPECT_EQ(window->Height(), 8055);
+        // The standard size, or the one size of a window that keeps it.
+        const auto* frameWindow = dynamic_cast<FrameWindow*>(window);
+        const QSize size = (frameWindow ? frameWindow->fixedSizeTwips() : std::nullopt).value_or(QSize(10875, 8055));
+        EXPECT_EQ(window->Width(), size.width());
+        EXPECT_EQ(window->Height(), size.height());
 
         ASSERT_TRUE(QFile::exists(pdf));
         QProcess text;

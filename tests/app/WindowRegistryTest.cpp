@@ -54,6 +54,8 @@ TEST_F(WindowRegistryTest, WindowsNoChapterOpensHaveSlotsOfTheirOwn)
     EXPECT_TRUE(unlisted.contains(QStringLiteral("ComplexNumbers")));
     EXPECT_TRUE(unlisted.contains(QStringLiteral("CompoundMeasures")));
     EXPECT_TRUE(unlisted.contains(QStringLiteral("Instr_1")));
+    // The Charts menu opens the business charts.
+    EXPECT_FALSE(unlisted.contains(QStringLiteral("BreakEven")));
     for (const QString& name : unlisted) {
         SCOPED_TRACE(name.toStdString());
         TopicWindow* window = topicWindowByName(name);

@@ -1,10 +1,183 @@
 #include "topics/business/BreakEven.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "common/SharedState.h"
+#include "frame/TopicRows.h"
+#include "platform/ChartControl.h"
+#include "topics/business/BreakEvenChart.h"
+#include "topics/business/BreakEvenNotes.h"
+#include "topics/business/ChartWindowViews.h"
+
+namespace {
+
+// Where the views and panels stand, in twips.
+const QRect BreakEvenViewPlace(120, 480, 11775, 9930);
+const QRect BreakEvenChartPlace(360, 120, 11280, 8775);
+const QRect BreakEvenInputPanelPlace(11970, 480, 2055, 6855);
+const QRect BreakEvenTitlePanelPlace(11970, 7455, 2055, 600);
+
+QRect breakEvenPixels(const QRect& twips)
+{
+    return { vb::twipsToPixels(twips.x()), vb::twipsToPixels(twips.y()), vb::twipsToPixels(twips.width()),
+        vb::twipsToPixels(twips.height()) };
+}
+
+} // namespace
+
+BreakEven::BreakEven()
+    : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("BREAK-EVEN"),
+        .scale = 1.0f,
+        .promptPlaces = PromptPlaces::columnOf(120, 960, 1875, 480) })
+{
+    setSubTopics(rows());
+}
+
+std::vector<SubTopicSpec> BreakEven::rows()
+{
+    // The units are entered as a whole number and limited in a Single, then
+    // kept in their 16-bit field: an entry of any size is limited to 1000.
+    PromptSpec units = prompt("Units of Output", InputKinds::PositiveInteger, UnitsEntered, 300, { atMost(1000) });
+    units.conversion = InputConversion::RoundHalfEven;
+    units.afterChecks = [this] { UnitsOfOutput = int16_t(UnitsEntered); };
+    const auto change = [](const char* what, float& field) {
+        return prompt(
+            QString(Symbol::PlusMinus) + QString::fromUtf8(what), InputKinds::Decimal, field, 0, { atMost(100) });
+    };
+    return { SubTopicSpec {
+        .prompts = { units, prompt("Sales Revenue £", InputKinds::Decimal, SalesRevenue, 250),
+            change("% Sales Revenue", SalesRevenueChange), prompt("Fixed Costs £", InputKinds::Decimal, FixedCosts, 50),
+            change("% Fixed Costs", FixedCostsChange),
+            prompt("Variable Costs £", InputKinds::Decimal, VariableCosts, 150),
+            change("% Variable Costs", VariableCostsChange) },
+        .draw = [this] { ShowBreakEvenChart(*this); },
+    } };
+}
+
+void BreakEven::resetValues()
+{
+    // The defaults are set whatever the shared entry holds; the pairs are
+    // always shown, captioned or not.
+    const SubTopicSpec& row = subTopics().front();
+    for (const PromptSpec& p : row.prompts)
+        vb::skip(&FieldRef::store, p.field, *p.defaultValue);
+    UnitsOfOutput = int16_t(UnitsEntered);
+    for (int i = 0; i < int(row.prompts.size()); ++i) {
+        vb::skip([&] { (*SelectButton())(i).setVisible(true); });
+        vb::skip([&] { (*InputLabel())(i).setVisible(true); });
+    }
+}
+
+const SubTopicSpec* BreakEven::currentSubTopic() const
+{
+    if (promptsWhateverTheEntry_)
+        return &subTopics().front();
+    return TopicTemplate::currentSubTopic();
+}
+
+void BreakEven::SelectButton_Click(int index)
+{
+    promptsWhateverTheEntry_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset { promptsWhateverTheEntry_ };
+    TopicTemplate::SelectButton_Click(index);
+}
+
+bool BreakEven::takeInput(int index)
+{
+    promptsWhateverTheEntry_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset { promptsWhateverTheEntry_ };
+    return TopicTemplate::takeInput(index);
+}
+
+void BreakEven::Form_Load()
+{
+    const int16_t zoom = vb::CInt(double(Shared.DisplayZoom));
+    Shared.DisplayZoom = 0;
+    Show();
+    Shared.CurrentForm = this;
+    vb::skip([&] { Picture2()->hide(); });
+    vb::skip([&] { Label12()->hide(); });
+    vb::skip([&] { Label12()->setText(breakEvenNotes()); });
+    TopicTemplate::Form_Load();
+    Shared.DisplayZoom = zoom;
+}
+
+void BreakEven::results()
+{
+    vb::skip([&] { Picture2()->Cls(); });
+    TopicTemplate::results();
+}
+
+void BreakEven::Toolbar1_ButtonClick(int Button)
+{
+    const auto showViews = [&](bool chart, bool calculations, bool notes) {
+        vb::skip([&] { Picture1()->setVisible(chart); });
+        vb::skip([&] { Picture2()->setVisible(calculations); });
+        vb::skip([&] { Label12()->setVisible(notes); });
+    };
+    if (Button == 1)
+        showViews(false, true, true);
+    else if (Button == 2)
+        showViews(true, false, false);
+    else if (Button == 3)
+        showViews(false, true, false);
+}
 
 void BreakEven::createControls(QWidget* form)
 {
-    auto* layout = new QVBoxLayout(form);
-    layout->addWidget(new QLabel(name(), form));
+    TopicTemplate::createControls(form);
+    toolbar_ = createChartToolbar(form, 11895,
+        { { "Notes", ChartToolbarImage::Notes }, { "Edit Chart", ChartToolbarImage::EditChart },
+            { "Calculations", ChartToolbarImage::Calculations } },
+        [this](int button) { Toolbar1_ButtonClick(button); });
+
+    vb::PictureBox* picture = Picture1();
+    picture->setGeometry(breakEvenPixels(BreakEvenViewPlace));
+    chart_ = new vb::ChartControl(picture);
+    chart_->setObjectName(QStringLiteral("MSChart1"));
+    chart_->setChartType(vb::ChartType::Line);
+    chart_->setGeometry(breakEvenPixels(BreakEvenChartPlace));
+    // The chart covers most of the picture: a click on it is a click on the picture.
+    chart_->Click = [this] { Picture1_Click(); };
+
+    const ChartNotesView view = createChartNotesView(form, BreakEvenViewPlace, 10);
+    picture2_ = view.picture;
+    notes_ = view.notes;
+
+    Panel3D1()->setGeometry(breakEvenPixels(BreakEvenInputPanelPlace));
+    SSPanel1()->setGeometry(breakEvenPixels(BreakEvenTitlePanelPlace));
+    SSPanel1()->setCaption(QStringLiteral("Break-even Chart"));
+}
+
+void BreakEven::controlsDestroyed()
+{
+    TopicTemplate::controlsDestroyed();
+    chart_ = nullptr;
+    picture2_ = nullptr;
+    notes_ = nullptr;
+    toolbar_ = nullptr;
+}
+
+vb::ChartControl* BreakEven::MSChart1()
+{
+    return loaded(chart_).data();
+}
+
+vb::PictureBox* BreakEven::Picture2()
+{
+    return loaded(picture2_).data();
+}
+
+vb::Label* BreakEven::Label12()
+{
+    return loaded(notes_).data();
+}
+
+QToolBar* BreakEven::Toolbar1()
+{
+    return loaded(toolbar_).data();
 }

@@ -1,17 +1,72 @@
 #pragma once
-// The break-even chart.
-// (A minimal window for now: it opens with its caption.)
+// The break-even chart, opened from the Charts menu (no contents chapter): the
+// fixed-cost, sales-revenue and total-cost lines and their twins after a
+// percentage change of each money value, the two break-even points and the
+// margin of safety, the two calculations worked step by step, and notes. Its
+// own toolbar switches between the three views; it hides the main toolbar.
+//
+// It shares SubTopic entry 0 with the supply-and-demand window, whose list
+// writes it: while the entry is not 0 the window sets up no prompts and draws
+// nothing.
 
-#include "platform/Window.h"
+#include "frame/TopicWindowOf.h"
+#include "platform/Controls.h"
 
-class BreakEven : public vb::SingleWindow<BreakEven> {
+#include <QPointer>
+#include <QToolBar>
+
+class BreakEven : public TopicWindowOf<BreakEven, "BreakEven", 0> {
 public:
-    BreakEven()
-        : SingleWindow(QStringLiteral("BreakEven"))
-    {
-    }
+    BreakEven();
+
+    int16_t UnitsOfOutput = 300;
+    float SalesRevenue = 250;
+    float SalesRevenueChange = 0; // percent
+    float FixedCosts = 50;
+    float FixedCostsChange = 0;
+    float VariableCosts = 150;
+    float VariableCostsChange = 0;
+    // The units as entered (a whole number, limited before it is stored as
+    // UnitsOfOutput, so that no entry overflows the 16-bit field).
+    float UnitsEntered = 300;
+
+    vb::ChartControl* MSChart1() override;
+    vb::PictureBox* Picture2();
+    vb::Label* Label12();
+    QToolBar* Toolbar1();
+
+    // Button 1 the notes, 2 the chart, 3 the calculations; none redraws.
+    void Toolbar1_ButtonClick(int Button);
+
+    // Every redraw clears the calculations view too, drawn or not.
+    void results() override;
+    // A prompt and its value act whatever the shared entry holds; only the
+    // set-up of the prompts and the drawing wait for it to be 0.
+    void SelectButton_Click(int index) override;
+    const SubTopicSpec* currentSubTopic() const override;
+
+    Activation activation() const override { return Activation::EditorLike; }
+    std::optional<QSize> fixedSizeTwips() const override { return QSize(14235, 11025); }
+    bool hasTheoryButton() const override { return false; }
 
 protected:
-    bool isMdiChild() const override { return true; }
+    bool hasCalcbox() const override { return false; }
+    bool offersToolbar() const override { return false; }
+    bool showsPromptsPerSubTopic() const override { return false; }
+    bool promptClickTouchesSharedWindows() const override { return false; }
+    bool drawingUpdatesTitlePanel() const override { return false; }
+    void resetValues() override;
+    bool takeInput(int index) override;
+    void Form_Load() override;
     void createControls(QWidget* form) override;
+    void controlsDestroyed() override;
+
+private:
+    std::vector<SubTopicSpec> rows();
+
+    bool promptsWhateverTheEntry_ = false;
+    QPointer<vb::ChartControl> chart_;
+    QPointer<vb::PictureBox> picture2_;
+    QPointer<vb::Label> notes_;
+    QPointer<QToolBar> toolbar_;
 };

@@ -1,0 +1,160 @@
+#include "topics/business/BreakEvenChart.h"
+
+#include "common/ChartSetup.h"
+#include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
+#include "common/SharedState.h"
+#include "common/TextPrimitives.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "topics/business/BreakEven.h"
+#include "topics/business/BreakEvenFigures.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace breakEvenChart {
+
+// One character under the other from (X, Y), 17 units apart, at size 8; Y is
+// left below the last character.
+void PrintVertical(int16_t& X, int16_t& Y, const QString& Text, int32_t Colour, int16_t Bold)
+{
+    for (const QChar c : Text) {
+        int16_t bold = Bold;
+        vb::skip(PrintText, X, Y, QString(c), Colour, 8, bold, TextStylePlain);
+        Y = vb::toInteger(int(Y) + 17);
+    }
+}
+
+std::optional<QString> money(std::optional<float> amount)
+{
+    if (!amount)
+        return std::nullopt;
+    QString out;
+    FormatCurrency(*amount, out);
+    return out;
+}
+
+std::optional<QString> count(std::optional<float> units, const char* after = "")
+{
+    if (!units)
+        return std::nullopt;
+    return FormatResult(*units) + QString::fromUtf8(after);
+}
+
+struct SummaryText {
+    int16_t y;
+    int16_t x;
+    const char* label;
+    std::optional<QString> value; // left out when it could not be worked
+    int32_t colour;
+};
+
+// The three summary rows under the chart, on the current picture.
+void printSummary(const std::array<SummaryText, 9>& rows)
+{
+    for (const SummaryText& row : rows) {
+        int16_t bold = vb::True;
+        vb::skip(PrintText, row.x, row.y, QString::fromUtf8(row.label) + row.value.value_or(QString()), row.colour, 7,
+            bold, TextStylePlain);
+    }
+}
+
+// The heading, the two worded fractions and the numeric one with its result,
+// for one break-even point from `y` down, 50 units apart.
+std::vector<PlacedText> calculationRows(int16_t y, int32_t colour, bool adjusted)
+{
+    const auto at = [&](int16_t x, int16_t step, const char* text) {
+        return PlacedText {
+            .x = x, .y = int16_t(y + 50 * step), .text = text, .colour = colour, .size = 9, .bold = true
+        };
+    };
+    PlacedText heading = at(100, 0, adjusted ? "Adjusted Break-Even point" : "Original Break-Even point");
+    heading.underline = true;
+    PlacedText worded = at(100, 1, "Break-even");
+    worded.numerator = adjusted ? "New Fixed Costs" : "Fixed Costs";
+    worded.denominator = adjusted ? "New Contribution per Unit Output" : "Contribution per Unit Output";
+    worded.addEquals = true;
+    PlacedText perUnit = at(165, 2, "or");
+    perUnit.numerator = worded.numerator;
+    perUnit.denominator = adjusted ? "New Sales Price per Unit - New Variable Costs per Unit"
+                                   : "Sales Price per Unit - Variable Costs per Unit";
+    perUnit.addEquals = true;
+    PlacedText numbers = at(187, 3, "");
+    numbers.numerator = adjusted ? "{afc}" : "{fc}";
+    numbers.denominator = adjusted ? "{appu} - {avpu}" : "{ppu} - {vpu}";
+    numbers.addEquals = true;
+    PlacedText result = at(10, 3, adjusted ? " = {abe} Units of Output" : " = {obe} Units of Output");
+    result.afterPrevious = true;
+    return { heading, worded, perUnit, numbers, result };
+}
+
+} // namespace breakEvenChart
+
+void ShowBreakEvenChart(BreakEven& w)
+{
+    using namespace breakEvenChart;
+    w.setHeading(QStringLiteral("Break-Even Chart with Change Comparison."));
+    // Every text of this drawing prints at zoom step 1; the student's step
+    // comes back afterwards, also when the drawing ends early.
+    struct ZoomKept {
+        int16_t zoom = vb::CInt(double(Shared.DisplayZoom));
+        ~ZoomKept() { Shared.DisplayZoom = zoom; }
+    } kept;
+    Shared.DisplayZoom = 1;
+
+    int16_t titleX = 10;
+    int16_t titleY = 75;
+    PrintVertical(titleX, titleY, QStringLiteral("Costs and Sales Revenue"), 0, vb::True);
+
+    const BreakEvenValues values { w.UnitsOfOutput, w.SalesRevenue, w.SalesRevenueChange, w.FixedCosts,
+        w.FixedCostsChange, w.VariableCosts, w.VariableCostsChange };
+    const BreakEvenFigures f = breakEvenFigures(values);
+    const std::array<SummaryText, 9> summary { {
+        { 595, 20, "Sales Revenue = ", money(values.sales), 9 },
+        { 595, 265, "Fixed Costs = ", money(values.fixedCosts), 12 },
+        { 595, 520, "Variable Costs = ", money(values.variableCosts), 2 },
+        { 615, 20, "Adjusted Sales = ", money(f.adjustedSales), 9 },
+        { 615, 265, "Adjusted Fixed Costs = ", money(f.adjustedFixedCosts), 12 },
+        { 615, 520, "Adjusted Variable Costs = ", money(f.adjustedVariableCosts), 2 },
+        { 635, 20, "Original Break-Even point = ", count(f.originalPoint), 0 },
+        { 635, 265, "Adjusted Break-Even point = ", count(f.adjustedPoint), 0 },
+        { 635, 520, "Margin of Safety = ", count(f.marginOfSafety, " Units"), 0 },
+    } };
+    printSummary(summary);
+
+    const std::vector<int16_t> colours { 0, 12, 9, 2, 12, 2, 9, 0 };
+    const int16_t rows = std::max<int16_t>(0, values.units);
+    vb::skip(SetupChart, breakEvenChartTable(values), colours, rows, 7, QStringLiteral("Units of Output."), QString());
+
+    vb::PictureBox* calculations = w.Picture2();
+    if (!calculations)
+        return;
+    Shared.CurrentPicture = calculations;
+    calculations->Cls();
+    ValueTexts texts;
+    texts.set("fc", count(values.fixedCosts))
+        .set("ppu", count(f.pricePerUnit))
+        .set("vpu", count(f.variableCostPerUnit))
+        .set("obe", count(f.originalPoint))
+        .set("afc", count(f.adjustedFixedCosts))
+        .set("appu", count(f.adjustedPricePerUnit))
+        .set("avpu", count(f.adjustedVariableCostPerUnit))
+        .set("abe", count(f.adjustedPoint))
+        .set("margin", count(f.marginOfSafety));
+    printPlacedTexts(calculationRows(50, 6, false), texts);
+    printPlacedTexts(calculationRows(250, 1, true), texts);
+    printPlacedTexts(
+        {
+            { .x = 100,
+                .y = 450,
+                .text = "Margin of Safety = Adjusted Break-even point - Original Break-even point",
+                .colour = 3,
+                .size = 9,
+                .bold = true },
+            { .x = 235, .y = 500, .text = " = {abe} - {obe} = {margin} Units", .colour = 3, .size = 9, .bold = true },
+        },
+        texts);
+    printSummary(summary);
+}
