@@ -31,6 +31,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/programming/BinaryNumbers.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/CircleAngles.h"
@@ -58,6 +59,7 @@ void registerWindows()
     registerTopicWindow<NumberSystems>();
     registerTopicWindow<NumberTypes>();
     registerTopicWindow<NumberConversion>();
+    registerTopicWindow<BinaryNumbers>();
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();

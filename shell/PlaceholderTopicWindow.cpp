@@ -102,7 +102,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("DataHandling"),
         QStringLiteral("SystemDevelopment"),
         QStringLiteral("ComputerProgramming"),
-        QStringLiteral("BinaryNumbers"),
         QStringLiteral("BinaryArithmetic"),
     };
     return names;
