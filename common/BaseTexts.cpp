@@ -104,7 +104,10 @@ void RightDigits14(const QString& Digits, QString& Out)
 
 QString PlainDigitsText(double Value)
 {
-    if (!std::isfinite(Value) || Value == 0)
+    // Not a pattern at all: the number's own text ("NaN", "Infinity").
+    if (!std::isfinite(Value))
+        return vb::CStr(Value);
+    if (Value == 0)
         return QStringLiteral("0");
     const int magnitude = int(std::floor(std::log10(std::fabs(Value))));
     const int decimals = std::clamp(14 - magnitude, 0, 40);
