@@ -36,6 +36,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/programming/BinaryNumbers.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleAngles.h"
 #include "topics/triangles/TriangleRatios.h"
@@ -66,6 +67,7 @@ void registerWindows()
     registerTopicWindow<NumberSystems>();
     registerTopicWindow<NumberTypes>();
     registerTopicWindow<NumberConversion>();
+    registerTopicWindow<BinaryNumbers>();
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();

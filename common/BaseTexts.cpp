@@ -4,6 +4,7 @@
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,6 +100,25 @@ void PadBinary8(int32_t Value, QString& Out)
 void RightDigits14(const QString& Digits, QString& Out)
 {
     Out = vb::Right(Digits, 14);
+}
+
+QString PlainDigitsText(double Value)
+{
+    // Not a pattern at all: the number's own text ("NaN", "Infinity").
+    if (!std::isfinite(Value))
+        return vb::CStr(Value);
+    if (Value == 0)
+        return QStringLiteral("0");
+    const int magnitude = int(std::floor(std::log10(std::fabs(Value))));
+    const int decimals = std::clamp(14 - magnitude, 0, 40);
+    QString text = QString::number(Value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
 }
 
 void FormatOctal(float Value, QString& Out)

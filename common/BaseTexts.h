@@ -36,6 +36,10 @@ void PadBinary8(int32_t Value, QString& Out);
 void RightDigits14(const QString& Digits, QString& Out);
 // " 17o", "-7o".
 void FormatOctal(float Value, QString& Out);
+// A digit pattern held as a number, written positionally and never in
+// exponent form: 15 significant digits, trailing fraction zeros dropped, a 0
+// before the point below 1 (1000000000, 0.00001, 1101.101).
+QString PlainDigitsText(double Value);
 // "1Fh".
 void FormatHex(const QString& Hex, QString& Out);
 // The last Shared.HexDigitCount characters of the digits padded with zeros, in

@@ -208,6 +208,18 @@ void PrintStackedFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const 
     Bold = right;
 }
 
+int16_t stackedFractionWidth(int16_t Size, const QString& Label, int16_t AddEquals, const QString& Numerator,
+    const QString& Denominator, bool bold)
+{
+    vb::PictureBox& pic = figurePicture();
+    setNormalFont(pic, Size, bold);
+    const int16_t wN = roundedWidth(pic, Numerator);
+    const int16_t wD = roundedWidth(pic, Denominator);
+    const int16_t h = vb::CInt(Size - zoomPoints() / 2.0);
+    const int16_t wL = markupTextWidth(labelText(Label, AddEquals), Size, bold);
+    return coord(coord(wL, h), fractionLayout(wN, wD).bar);
+}
+
 void PrintSquareRoot(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
     vb::Integer AddEquals, const QString& Radicand, vb::Integer Bold)
 {

@@ -25,6 +25,11 @@ int16_t markupTextWidth(const QString& Text, int16_t Size, bool bold);
 void PrintStackedFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
     vb::Integer AddEquals, const QString& Numerator, const QString& Denominator, vb::ByRef<int16_t> Bold);
 
+// The width PrintStackedFraction would take from X to the fraction's right
+// end, without printing it.
+int16_t stackedFractionWidth(int16_t Size, const QString& Label, int16_t AddEquals, const QString& Numerator,
+    const QString& Denominator, bool bold);
+
 // Label, then the radicand under a root sign. Bold is a flag only and is left
 // as it was.
 void PrintSquareRoot(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,

@@ -23,7 +23,7 @@ const int16_t Set = vb::True;
 const int16_t Clear = vb::False;
 
 // The texts a corrected value is written in, by the kind it was entered under.
-const std::array<KindFormat, 26> kindFormats = { {
+const std::array<KindFormat, 25> kindFormats = { {
     { "Resistance.", [](float v, QString& out) { FormatResistance(v, out); } },
     { "Bytes.", [](float v, QString& out) { FormatBytes(v, out); } },
     { "Voltage.", [](float v, QString& out) { FormatVoltage(v, out); } },
@@ -49,7 +49,6 @@ const std::array<KindFormat, 26> kindFormats = { {
     { "Joules.", [](float v, QString& out) { FormatEnergy(v, out); } },
     { "Binary No.",
         [](float v, QString& out) { PadBinary8(vb::CLng(std::clamp(double(v), -2147483648.0, 2147483647.0)), out); } },
-    { "Mixed Binary No.", [](float v, QString& out) { RightDigits14(vb::CStr(v), out); } },
     { "Octal.", [](float v, QString& out) { FormatOctal(v, out); } },
 } };
 
@@ -61,8 +60,14 @@ QString formatForInputKind(const QString& kind, double value)
     // number, as the value-entry window shows it.
     if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
         return vb::CStr(value);
-    const float v = float(value);
     QString out;
+    // A mixed binary pattern keeps every digit typed: its text comes from the
+    // double, never through single precision or exponent form.
+    if (kind == QLatin1String("Mixed Binary No.")) {
+        RightDigits14(PlainDigitsText(value), out);
+        return out;
+    }
+    const float v = float(value);
     if (kind == QLatin1String("Hexadecimal.")) {
         FormatHex(vb::CStr(v), out);
         return out;

@@ -97,7 +97,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("AnglesParallel"),
         QStringLiteral("DataHandling"),
         QStringLiteral("ComputerProgramming"),
-        QStringLiteral("BinaryNumbers"),
         QStringLiteral("BinaryArithmetic"),
     };
     return names;

@@ -140,7 +140,7 @@ bool formatEntry(EntryFormat format, double value, const QString& text, QString&
         FormatHexPadded(text, out);
         return true;
     case F::MixedBinary:
-        RightDigits14(vb::CStr(value), out);
+        RightDigits14(PlainDigitsText(value), out);
         return true;
     case F::Binary: {
         // Every pattern above ten ones pads to eight ones, so the clamp only
