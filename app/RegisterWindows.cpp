@@ -33,6 +33,7 @@
 #include "topics/percent/Ratio.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
+#include "topics/unlisted/Algebra0.h"
 #include "topics/unlisted/CircleAngles.h"
 #include "topics/unlisted/ComplexNumbers.h"
 #include "topics/unlisted/CompoundMeasures.h"
@@ -52,6 +53,10 @@ void registerWindows()
     TopicTemplate::setEquationEditorOpener([] {
         EquationEditor::instance().Show();
         EquationEditor::instance().ZOrder();
+    });
+    TopicTemplate::setAlgebraEditorOpener([] {
+        AlgebraEditor::instance().Show();
+        AlgebraEditor::instance().ZOrder();
     });
 
     // Topic windows: one line each, name and slot read from the class.
@@ -86,6 +91,7 @@ void registerWindows()
     registerTopicWindow<CompoundMeasures>();
     registerTopicWindow<Geometry>();
     registerTopicWindow<CircleAngles>();
+    registerTopicWindow<Algebra0>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");
