@@ -40,6 +40,7 @@
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleAngles.h"
 #include "topics/triangles/TriangleRatios.h"
+#include "topics/unlisted/Algebra0.h"
 #include "topics/unlisted/Algebra1Maths.h"
 #include "topics/unlisted/CircleAngles.h"
 #include "topics/unlisted/ComplexNumbers.h"
@@ -61,6 +62,10 @@ void registerWindows()
     TopicTemplate::setEquationEditorOpener([] {
         EquationEditor::instance().Show();
         EquationEditor::instance().ZOrder();
+    });
+    TopicTemplate::setAlgebraEditorOpener([] {
+        AlgebraEditor::instance().Show();
+        AlgebraEditor::instance().ZOrder();
     });
 
     // Topic windows: one line each, name and slot read from the class.
@@ -104,6 +109,7 @@ void registerWindows()
     registerTopicWindow<Instr_1>();
     registerTopicWindow<Algebra1Maths>();
     registerTopicWindow<RatioMaths>();
+    registerTopicWindow<Algebra0>();
 
     // Editors and charts, opened by name from the menus.
     window<EquationEditor>("EquationEditor");

@@ -127,3 +127,9 @@ inline ExtraButtonSpec equationEditorButton()
 {
     return { QStringLiteral("Equation Editor"), [] { TopicTemplate::showEquationEditor(); } };
 }
+
+// The same button for the algebra editor.
+inline ExtraButtonSpec algebraEditorButton()
+{
+    return { QStringLiteral("Algebra Editor"), [] { TopicTemplate::showAlgebraEditor(); } };
+}

@@ -138,6 +138,12 @@ std::function<void()>& equationEditorOpener()
     return opener;
 }
 const vb::ResetRegistration kOpenerReset("equation-editor opener", [] { equationEditorOpener() = {}; });
+std::function<void()>& algebraEditorOpener()
+{
+    static std::function<void()> opener;
+    return opener;
+}
+const vb::ResetRegistration kAlgebraOpenerReset("algebra-editor opener", [] { algebraEditorOpener() = {}; });
 } // namespace
 
 void TopicTemplate::setEquationEditorOpener(std::function<void()> opener)
@@ -149,6 +155,17 @@ void TopicTemplate::showEquationEditor()
 {
     if (equationEditorOpener())
         equationEditorOpener()();
+}
+
+void TopicTemplate::setAlgebraEditorOpener(std::function<void()> opener)
+{
+    algebraEditorOpener() = std::move(opener);
+}
+
+void TopicTemplate::showAlgebraEditor()
+{
+    if (algebraEditorOpener())
+        algebraEditorOpener()();
 }
 
 QString TopicTemplate::labelText(const PromptSpec& prompt) const

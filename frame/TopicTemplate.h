@@ -255,6 +255,9 @@ public:
     // button). The editors sit above this library, so they install the opener.
     static void showEquationEditor();
     static void setEquationEditorOpener(std::function<void()> opener);
+    // The same for the algebra editor.
+    static void showAlgebraEditor();
+    static void setAlgebraEditorOpener(std::function<void()> opener);
 
 protected:
     void setSubTopics(std::vector<SubTopicSpec> subTopics) { subTopics_ = std::move(subTopics); }

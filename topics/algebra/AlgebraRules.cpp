@@ -1,8 +1,8 @@
 #include "topics/algebra/AlgebraRules.h"
 
+#include "common/AlgebraRulesDrawing.h"
 #include "common/SharedState.h"
 #include "frame/TopicRows.h"
-#include "topics/algebra/AlgebraRulesDrawings.h"
 #include "topics/algebra/AlgebraRulesTheory.h"
 
 AlgebraRules::AlgebraRules()
@@ -20,7 +20,7 @@ AlgebraRules::AlgebraRules()
             .prompts = { magnitude("Variable a", AlgebraRulesA), magnitude("Variable b", AlgebraRulesB) },
             .extras
             = { ExtraButtonSpec { QStringLiteral("Next Example"), [this] { nextExample(); } }, equationEditorButton() },
-            .draw = [this] { DrawAlgebraRules(*this); },
+            .draw = [this] { drawRules(); },
             .theory = algebraRulesTheory(),
         },
     });
@@ -67,4 +67,11 @@ void AlgebraRules::nextExample()
     lastShown = lastShown >= RuleCount - 1 ? 0 : lastShown + 1;
     Shared.ToolbarFlagCalc = false;
     results();
+}
+
+void AlgebraRules::drawRules()
+{
+    int lastShown = -1;
+    vb::skip([&] { lastShown = Shared.SubTopic(TopicSlot()); });
+    DrawAlgebraRules(AlgebraRulesA, AlgebraRulesB, lastShown, Shared.RevealAnswers);
 }

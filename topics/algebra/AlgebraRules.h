@@ -4,6 +4,7 @@
 // show-calculations command. Its SubTopic entry is no choice of drawing but
 // the index of the last rule shown (0 to 11).
 
+#include "common/AlgebraRulesDrawing.h"
 #include "frame/TopicWindowOf.h"
 
 class AlgebraRules : public TopicWindowOf<AlgebraRules, "AlgebraRules", 66> {
@@ -15,7 +16,7 @@ public:
     float AlgebraRulesB = 0;
 
     // Rules shown at most.
-    static constexpr int RuleCount = 12;
+    static constexpr int RuleCount = AlgebraRuleCount;
 
     AnswerDisplay answerDisplay() const override { return AnswerDisplay::PictureAfterSetUp; }
     // One sub-topic, whatever the rule counter says.
@@ -32,4 +33,5 @@ protected:
 
 private:
     void nextExample();
+    void drawRules();
 };

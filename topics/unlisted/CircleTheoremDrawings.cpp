@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/DrawingTarget.h"
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"

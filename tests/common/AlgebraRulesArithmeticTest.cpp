@@ -1,5 +1,5 @@
 // The values the Algebra Rules answers end with, and none beyond a Single.
-#include "topics/algebra/AlgebraRulesArithmetic.h"
+#include "common/AlgebraRulesArithmetic.h"
 
 #include <gtest/gtest.h>
 

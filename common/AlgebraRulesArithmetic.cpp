@@ -1,4 +1,4 @@
-#include "topics/algebra/AlgebraRulesArithmetic.h"
+#include "common/AlgebraRulesArithmetic.h"
 
 #include "common/Arithmetic.h"
 #include "platform/vbrt.h"

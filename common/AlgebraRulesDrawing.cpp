@@ -1,13 +1,11 @@
-#include "topics/algebra/AlgebraRulesDrawings.h"
+#include "common/AlgebraRulesDrawing.h"
 
+#include "common/AlgebraRulesArithmetic.h"
 #include "common/CheckedTexts.h"
 #include "common/FormulaText.h"
 #include "common/NextPosition.h"
 #include "common/PlacedTexts.h"
-#include "common/SharedState.h"
 #include "platform/vbrt.h"
-#include "topics/algebra/AlgebraRules.h"
-#include "topics/algebra/AlgebraRulesArithmetic.h"
 
 #include <optional>
 #include <span>
@@ -60,7 +58,7 @@ struct AlgebraRule {
     bool answerAtFixedPoint = false; // rule 12: at (270, 275)
 };
 
-const AlgebraRule Rules[AlgebraRules::RuleCount] = {
+const AlgebraRule Rules[AlgebraRuleCount] = {
     { "1.)", 20, "a = 1 × a = 1a", " = 1 × {a}", " = {a}" },
     { "2.)", 40, "-a = -1 × a = -1a", " = -1 × {a}", " = -{a}" },
     { "3.)", 65, "= a ÷ 2 = .5 × a", " = .5 × {a} = {r}", nullptr, HalfPieces },
@@ -94,7 +92,7 @@ void printRootOfA(int16_t y)
     PrintSquareRoot(nextX(-10), y, 10, QString(), ExpressionColour, vb::False, QStringLiteral("a"), vb::True);
 }
 
-void drawRule(int number, const AlgebraRule& rule, const AlgebraRules& window, ValueTexts& values)
+void drawRule(int number, const AlgebraRule& rule, float a, float b, bool reveal, ValueTexts& values)
 {
     const int16_t labelX = number < 10 ? 20 : 10;
     printPlacedTexts(
@@ -104,10 +102,10 @@ void drawRule(int number, const AlgebraRule& rule, const AlgebraRules& window, V
         vb::skip(printRootOfA, rule.y);
     if (*rule.expression)
         printPlacedTexts({ piece(10, rule.y, rule.expression, 10, true) });
-    if (!Shared.RevealAnswers)
+    if (!reveal)
         return;
     values.set("r", checked::textOf([&] {
-        const std::optional<float> value = algebraRuleValue(number, window.AlgebraRulesA, window.AlgebraRulesB);
+        const std::optional<float> value = algebraRuleValue(number, a, b);
         if (!value)
             throw vb::VbError(vb::Overflow);
         return checked::resultText(*value);
@@ -128,15 +126,13 @@ void drawRule(int number, const AlgebraRule& rule, const AlgebraRules& window, V
 
 } // namespace
 
-void DrawAlgebraRules(const AlgebraRules& window)
+void DrawAlgebraRules(float a, float b, int lastShown, bool reveal)
 {
     printPlacedTexts(Notes);
     ValueTexts values;
-    values.set("a", checked::textOf([&] { return checked::numberText(window.AlgebraRulesA); }));
-    values.set("b", checked::textOf([&] { return checked::numberText(window.AlgebraRulesB); }));
+    values.set("a", checked::textOf([&] { return checked::numberText(a); }));
+    values.set("b", checked::textOf([&] { return checked::numberText(b); }));
     printPlacedTexts(Values, values);
-    int lastShown = -1;
-    vb::skip([&] { lastShown = Shared.SubTopic(window.TopicSlot()); });
-    for (int number = 1; number <= AlgebraRules::RuleCount && number - 1 <= lastShown; ++number)
-        drawRule(number, Rules[number - 1], window, values);
+    for (int number = 1; number <= AlgebraRuleCount && number - 1 <= lastShown; ++number)
+        drawRule(number, Rules[number - 1], a, b, reveal, values);
 }

@@ -1,0 +1,218 @@
+#include "common/AlgebraRulesDrawing.h"
+#include "common/CheckedTexts.h"
+#include "common/Drawing.h"
+#include "common/MarksAndMeasures.h"
+#include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
+#include "common/SharedState.h"
+#include "common/TextPrimitives.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+#include "topics/unlisted/Algebra0.h"
+#include "topics/unlisted/Algebra0Arithmetic.h"
+#include "topics/unlisted/Algebra0Drawings.h"
+#include "topics/unlisted/Algebra0Lines.h"
+#include <limits>
+
+namespace {
+
+std::optional<QString> algebra0LengthText(std::optional<float> value)
+{
+    return checked::textOf([&] {
+        QString out;
+        FormatLength(checked::finite(value.value_or(std::numeric_limits<float>::infinity())), out);
+        return out;
+    });
+}
+
+std::optional<QString> algebra0AreaText(std::optional<float> value)
+{
+    return checked::textOf([&] {
+        QString out;
+        FormatArea(checked::finite(value.value_or(std::numeric_limits<float>::infinity())), out);
+        return out;
+    });
+}
+
+const PlacedText RectangleTexts[] = {
+    { .x = 20, .y = 180, .text = "Perimeter (c)", .colour = 2, .size = 10, .bold = true, .underline = true },
+    { .x = 20, .y = 205, .text = "c = a + b + a + b", .colour = 2, .size = 10, .bold = true },
+    { .x = 20, .y = 207, .text = "{a} + {b} + {a} + {b}", .colour = 9, .afterPrevious = true },
+    { .x = 20, .y = 225, .text = "c = 2w + 2h", .colour = 2, .size = 10, .bold = true },
+    { .x = 20, .y = 227, .text = "2 × {a} + 2 × {b}", .colour = 9, .afterPrevious = true },
+    { .x = 20, .y = 245, .text = "c = 2(a + b)", .colour = 2, .size = 10, .bold = true },
+    { .x = 20, .y = 247, .text = "2 × ({a} + {b})", .colour = 9, .afterPrevious = true },
+    { .x = 20, .y = 265, .text = "c = {c}", .colour = 2, .size = 10, .bold = true },
+    { .x = 380, .y = 180, .text = "Area (d)", .colour = 12, .size = 10, .bold = true, .underline = true },
+    { .x = 380, .y = 205, .text = "d = a × b", .colour = 12, .size = 10, .bold = true },
+    { .x = 20, .y = 207, .text = "{a} × {b}", .colour = 9, .afterPrevious = true },
+    { .x = 380, .y = 225, .text = "d = ab ", .colour = 12, .size = 10, .bold = true },
+    { .x = 380, .y = 245, .text = "d = {d}", .colour = 12, .size = 10, .bold = true },
+    { .x = 20,
+        .y = 295,
+        .text = "Note. 2a is the same as 2 × a   :   2(a + b) = 2 × (a + b)   :   ab = a × b",
+        .colour = 0 },
+};
+
+const PlacedText BalanceTexts[] = {
+    { .x = 80, .y = 295, .colour = 9, .numerator = "N1 × (N2 + N3)", .denominator = "N4" },
+    { .x = 430, .y = 295, .colour = 12, .numerator = "N5 × (N6 + N7)", .denominator = "N8" },
+    { .x = 50,
+        .y = 200,
+        .text = "Expression 1.",
+        .colour = 9,
+        .size = 10,
+        .bold = true,
+        .numerator = "{N1} × ({N2} + {N3})",
+        .denominator = "{N4}" },
+    { .x = 320, .y = 200, .text = "=", .colour = 0, .size = 20, .bold = true },
+    { .x = 400,
+        .y = 200,
+        .text = "Expression 2.",
+        .colour = 12,
+        .size = 10,
+        .bold = true,
+        .numerator = "{N5} × ({N6} + {N7})",
+        .denominator = "{N8}" },
+    { .x = 585, .y = 65, .text = "Algebra Editor.", .colour = 8, .underline = true },
+    { .x = 585, .y = 85, .text = "(a * (b + c)) / d ", .colour = 8 },
+    { .x = 585, .y = 105, .text = "(p * (q + s)) / t ", .colour = 8 },
+};
+
+// One side's result: the sum left when its outer numbers cancel, or its value.
+struct BalanceSide {
+    const char* first; // "N1"
+    const char* divisor; // "N4"
+    int16_t x; // of the expression
+    int16_t sumX;
+    int16_t resultY; // when nothing cancels
+    int32_t colour;
+    const char* second;
+    const char* third;
+    const char* value;
+};
+
+void drawBalanceSide(const BalanceSide& side, bool cancels, const ValueTexts& values)
+{
+    const QString n = QString::fromUtf8(side.first);
+    const QString d = QString::fromUtf8(side.divisor);
+    if (cancels) {
+        const QString sum = QStringLiteral("{%1} + {%2} = {%3}").arg(side.second, side.third, side.value);
+        const QByteArray sumPattern = sum.toUtf8();
+        const QByteArray note = QStringLiteral("%1 nad %2 cancel above and below the line.").arg(n, d).toUtf8();
+        printPlacedTexts({ { .x = side.sumX,
+                               .y = 250,
+                               .text = sumPattern.constData(),
+                               .colour = side.colour,
+                               .size = 10,
+                               .bold = true },
+                             { .x = side.x, .y = 230, .text = note.constData(), .colour = 2 },
+                             { .x = side.x, .y = 268, .text = "Brackets no longer necessary.", .colour = 2 } },
+            values);
+        return;
+    }
+    const QByteArray result = QStringLiteral("Result = {%1}").arg(side.value).toUtf8();
+    printPlacedTexts({ { .x = side.x,
+                         .y = side.resultY,
+                         .text = result.constData(),
+                         .colour = side.colour,
+                         .size = 10,
+                         .bold = true } },
+        values);
+}
+
+// A weight hanging from its chain near (x, y), its text on its body.
+void DrawBalanceWeight(int16_t x, int16_t y, const std::optional<QString>& text)
+{
+    y = int16_t(y + 5);
+    for (int i = 1; i <= 5; ++i) {
+        const float linkY = float(y - 50 + 10 * i);
+        vb::skip([&] {
+            float aspect = 1.5f;
+            DrawCircle(0, x, linkY, 5, 0, 0, 0, aspect);
+        });
+        vb::skip(DrawBox, 0, float(x), linkY, BoxRelative, 0.0f, 7.0f, 0, QString());
+    }
+    vb::skip(DrawBox, 0, float(x - 15), float(y + 5), BoxRelative, 30.0f, 40.0f, 8, QStringLiteral("BF"));
+    for (int i = 1; i <= 15; ++i) {
+        vb::skip(DrawBox, 12, float(x - 15), float(y + 5), BoxRelative, float(-i), 41.0f, 8, QString());
+        vb::skip(DrawBox, 12, float(x + 15), float(y + 5), BoxRelative, float(i), 41.0f, 8, QString());
+    }
+    if (text)
+        vb::skip(PrintTextCentred, x, int(y + 25), *text, 15, 7, vb::False, TextStylePlain);
+}
+
+// Half the beam from the pivot at the angle, then its weight hung from the
+// end read back off the picture. That end's y is already scaled and is scaled
+// again on the way down, so the chain starts below the beam end.
+void drawBeamHalf(float angle, const std::optional<QString>& weightText)
+{
+    vb::skip(DrawPolarLine, 16, 350, 47, 150, angle, 3, vb::False);
+    vb::skip([&] {
+        const vb::PictureBox* picture = Shared.CurrentPicture;
+        const int16_t endX = vb::CInt(double(picture->CurrentX()));
+        const int16_t endY = vb::CInt(double(picture->CurrentY()));
+        DrawBalanceWeight(endX, vb::CInt(double(endY) + 40), weightText);
+    });
+}
+
+} // namespace
+
+void DrawSimplestAlgebra(Algebra0& window)
+{
+    window.setCalcboxHeight(148);
+    const float a = window.SideA;
+    const float b = window.SideB;
+    if (const std::optional<DrawnRectangle> shape = drawnRectangle(a, b)) {
+        vb::skip(DrawBox, 0, 250.0f, 25.0f, BoxRelative, shape->width, shape->height, 12, QStringLiteral("BF"));
+        vb::skip(DrawBox, 12, 250.0f, 25.0f, BoxRelative, shape->width, shape->height, 2, QStringLiteral("B"));
+        if (const std::optional<QString> label = algebra0LengthText(a))
+            vb::skip([&] {
+                DrawHorizontalMeasure(250, 25, vb::CInt(double(shape->width) / 2), 2, QStringLiteral("a = ") + *label,
+                    vb::True, vb::True);
+            });
+        if (const std::optional<QString> label = algebra0LengthText(b))
+            vb::skip([&] {
+                DrawVerticalMeasure(250 + shape->width + 10, 25 + shape->height, shape->height / 2 - 8, 2, vb::False,
+                    QStringLiteral("b = ") + *label, vb::True, vb::True);
+            });
+    }
+    ValueTexts values;
+    values.set("a", algebra0Result(a));
+    values.set("b", algebra0Result(b));
+    values.set("c", algebra0LengthText(singleValue(double(a) + a + b + b)));
+    values.set("d", algebra0AreaText(singleValue(double(a) * b)));
+    printPlacedTexts(RectangleTexts, values);
+}
+
+void DrawBalancingEquation(Algebra0& window)
+{
+    window.setCalcboxHeight(167);
+    const std::optional<float> left = balanceExpression(window.N1, window.N2, window.N3, window.N4);
+    const std::optional<float> right = balanceExpression(window.N5, window.N6, window.N7, window.N8);
+    const int16_t tilt = balanceTilt(left, right);
+    const std::optional<QString> leftWeight = algebra0Result(left);
+    const std::optional<QString> rightWeight = algebra0Result(right);
+    drawBeamHalf(tilt, rightWeight);
+    drawBeamHalf(float(tilt + 180), leftWeight);
+    vb::skip([] {
+        float aspect = 0;
+        DrawCircle(CircleDisc, 350, 47, 5, 12, 0, 0, aspect);
+    });
+
+    ValueTexts values;
+    const float n[] = { window.N1, window.N2, window.N3, window.N4, window.N5, window.N6, window.N7, window.N8 };
+    const char* const names[] = { "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8" };
+    for (int i = 0; i < 8; ++i)
+        values.set(names[i], algebra0Result(n[i]));
+    values.set("E1", checked::textOf(left, checked::plainText));
+    values.set("E2", checked::textOf(right, checked::plainText));
+    printPlacedTexts(BalanceTexts, values);
+    drawBalanceSide({ "N1", "N4", 50, 135, 250, 9, "N2", "N3", "E1" }, window.N1 == window.N4, values);
+    drawBalanceSide({ "N5", "N8", 400, 485, 240, 12, "N6", "N7", "E2" }, window.N5 == window.N8, values);
+}
+
+void DrawAlgebraRulesStepped(Algebra0& window)
+{
+    DrawAlgebraRules(window.ValueA, window.ValueB, window.RuleStep, Shared.RevealAnswers);
+}

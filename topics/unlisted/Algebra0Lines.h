@@ -1,0 +1,36 @@
+#pragma once
+// Lines of the ALGEBRA 0 equations written around an equals column: the
+// left-hand side right-aligned to end at the column, the right-hand side from
+// a fixed x, and a note 20 after where the right-hand side ended.
+
+#include "common/PlacedTexts.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+struct EquationLine {
+    int16_t y;
+    const char* left;
+    const char* right;
+    const char* note = nullptr; // none: no note
+    int16_t noteY = 0;
+};
+
+struct EquationColumn {
+    int16_t leftEnd;
+    int16_t rightStart;
+    int32_t colour;
+    int32_t noteColour;
+};
+
+// Each piece of a line that names a value with no text is skipped.
+void printEquationLines(std::span<const EquationLine> lines, const EquationColumn& column, const ValueTexts& values);
+
+// FormatResult of a computed value; none where there is none.
+std::optional<QString> algebra0Result(std::optional<float> value);
+
+// A stacked fraction (size 10, bold, no label, no " = ") drawn beyond the
+// picture's right edge at height y to measure it: its width.
+int16_t measuredFractionWidth(int16_t y, const QString& numerator, const QString& denominator, int32_t colour);
