@@ -30,6 +30,7 @@
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/triangles/AnglesParallel.h"
 #include "topics/triangles/TriangleAngles.h"
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/CircleAngles.h"
@@ -75,6 +76,7 @@ void registerWindows()
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
     registerTopicWindow<TriangleRatios>();
+    registerTopicWindow<AnglesParallel>();
     registerTopicWindow<TriangleAngles>();
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();

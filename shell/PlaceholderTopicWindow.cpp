@@ -97,7 +97,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("RatioAnalysis"),
         QStringLiteral("WorkforcePerformance"),
         QStringLiteral("PersonalFinance"),
-        QStringLiteral("AnglesParallel"),
         QStringLiteral("DataFiles"),
         QStringLiteral("ComputerSystems"),
         QStringLiteral("DataHandling"),
