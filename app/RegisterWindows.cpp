@@ -38,6 +38,7 @@
 #include "topics/percent/Ratio.h"
 #include "topics/programming/BinaryNumbers.h"
 #include "topics/statistics/DataAnalysis.h"
+#include "topics/triangles/AnglesParallel.h"
 #include "topics/triangles/TriangleAngles.h"
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/Algebra0.h"
@@ -91,6 +92,7 @@ void registerWindows()
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
     registerTopicWindow<TriangleRatios>();
+    registerTopicWindow<AnglesParallel>();
     registerTopicWindow<TriangleAngles>();
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();

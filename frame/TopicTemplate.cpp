@@ -248,6 +248,8 @@ void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
         vb::skip(subTopic.afterButtons);
     if (subTopic.calcFlag)
         Shared.ToolbarFlagCalc = *subTopic.calcFlag;
+    if (subTopic.notesFlag)
+        Shared.ToolbarFlagNotes = *subTopic.notesFlag;
     if (subTopic.printFlag)
         Shared.ToolbarFlagPrint = *subTopic.printFlag;
     if (subTopic.copyFlag)

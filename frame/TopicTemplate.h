@@ -191,6 +191,7 @@ struct SubTopicSpec {
     std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> extras {};
     std::function<void()> afterButtons {}; // runs once the extra buttons are shown (one disabled, say)
     std::optional<bool> calcFlag {}; // where the sub-topic differs from the window default
+    std::optional<bool> notesFlag {}; // ToolbarFlagNotes where it differs (default on: a window with notes)
     std::optional<bool> printFlag {}; // ToolbarFlagPrint where it differs (default on)
     std::optional<bool> copyFlag {}; // ToolbarFlagCopy where it differs (default on)
     int16_t offsetX = 0; // DrawOffsetX for the drawing

@@ -94,7 +94,6 @@ const QStringList& windowsNotBuiltYet()
 {
     static const QStringList names = {
         QStringLiteral("PersonalFinance"),
-        QStringLiteral("AnglesParallel"),
         QStringLiteral("DataHandling"),
         QStringLiteral("ComputerProgramming"),
         QStringLiteral("BinaryArithmetic"),

@@ -2,7 +2,7 @@
 // optionally enters values for its prompts as a student would, and saves the
 // main window and the topic's picture (and its calculations panel) as PNG.
 //
-//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--keys TEXT] [--ticks N]
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--slider V] [--keys TEXT] [--ticks N]
 //                 [--toolbar N ...] [--press X,Y ...] [--seed N] [--out FOLDER]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
 //                 [--check BOX ...] [--action TEXT ...] [--sample K]
@@ -13,7 +13,8 @@
 // INDEX is the contents' topic index (38 is "Addition" of Number Systems).
 // VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
 // clicks the extra button N (screens, modes), in order; --drop X then drops
-// the window's draggable object Picture2 on its picture at x X; each --toolbar N then
+// the window's draggable object Picture2 on its picture at x X; --slider V
+// then sets the window's slider Slider1 to V; each --toolbar N then
 // presses main-toolbar button N (4 shows the calculations, 7 zooms in).
 // After them --keys TEXT types TEXT into the picture key by key (\r stands for
 // Enter, \b for Backspace, \e for Escape), and --ticks N fires every running
@@ -50,6 +51,7 @@
 #include "platform/Runtime.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
+#include "platform/Slider.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
@@ -261,6 +263,12 @@ int main(int argc, char** argv)
         args.remove(dropAt, 2);
     }
     QString keys;
+    std::optional<int> sliderValue;
+    const int sliderAt = int(args.indexOf(QStringLiteral("--slider")));
+    if (sliderAt >= 0 && sliderAt + 1 < args.size()) {
+        sliderValue = args.at(sliderAt + 1).toInt();
+        args.remove(sliderAt, 2);
+    }
     const int keysAt = int(args.indexOf(QStringLiteral("--keys")));
     if (keysAt >= 0 && keysAt + 1 < args.size()) {
         keys = args.at(keysAt + 1);
@@ -333,8 +341,8 @@ int main(int argc, char** argv)
     const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
     if (!ok) {
         std::fprintf(stderr,
-            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--keys TEXT] [--ticks N] "
-            "[--toolbar N ...] [--press X,Y ...] [--seed N] [--out FOLDER]\n"
+            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--slider V] [--keys TEXT] "
+            "[--ticks N] [--toolbar N ...] [--press X,Y ...] [--seed N] [--out FOLDER]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
             "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
         return 2;
@@ -444,6 +452,16 @@ int main(int argc, char** argv)
             settle();
         } else {
             std::fprintf(stderr, "the window has no object to drop; --drop ignored\n");
+        }
+    }
+    if (sliderValue) {
+        QWidget* form = window->Picture1() ? window->Picture1()->parentWidget() : nullptr;
+        auto* slider = form ? form->findChild<vb::Slider*>(QStringLiteral("Slider1")) : nullptr;
+        if (slider) {
+            slider->setValue(*sliderValue);
+            settle();
+        } else {
+            std::fprintf(stderr, "the window has no slider; --slider ignored\n");
         }
     }
     for (int n : toolbar) {

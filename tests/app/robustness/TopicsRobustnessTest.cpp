@@ -206,7 +206,8 @@ protected:
     }
 
     // The other inputs of the windows that have them: extra buttons clicked
-    // many times in a row, keys typed into the picture, sliders at their ends,
+    // many times in a row, keys typed into the picture, sliders at their
+    // minimum, maximum and a middle value,
     // running timers fired by hand, presses on the picture, spin-button arrows
     // clicked past any bound, draggable objects dropped on the picture.
     void useOtherInputs(TopicWindow& window)
@@ -232,7 +233,9 @@ protected:
         for (int i = 0; i < int(sliders.size()); ++i) {
             if (!sliders[i]->isVisibleTo(window.form()))
                 continue;
-            for (int value : { 0, 255 }) {
+            const int lowest = sliders[i]->Min();
+            const int highest = sliders[i]->Max();
+            for (int value : { lowest, highest, lowest + (highest - lowest) / 2 }) {
                 sliders[i]->setValue(value);
                 check(window, QStringLiteral("slider %1 at %2").arg(i).arg(value));
             }
