@@ -138,8 +138,9 @@ TEST_F(QuartilesTest, NumbersLieFromTheMinimumToBelowTheMaximum)
         for (int i = 0; i < 48; ++i) {
             EXPECT_GE(w().Values(i), 25) << seed;
             EXPECT_LE(w().Values(i), 479) << seed;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GE(w().Values(i - 1), w().Values(i)) << "sorted largest first";
+            }
         }
     }
 }
