@@ -29,7 +29,8 @@
 // captioned ITEM in the list named LIST as a student's choice does, and --enter clicks the label named LABEL and enters
 // VALUE in the value entry it opens (the statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
 // --check clicks the check box named BOX, --action triggers the window's own
-// toolbar button of that text ("Notes"). A window with a chart saves it as well.
+// toolbar button of that text ("Notes"). A window with a chart saves it as well;
+// so does a topic that filled the chart window.
 // With --sample K the programming window loads sample program K of its list
 // and runs it, every input box answered "12".
 
@@ -49,6 +50,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
+#include "windows/Plotform.h"
 
 #include <QAction>
 #include <QApplication>
@@ -415,6 +417,12 @@ int main(int argc, char** argv)
         saved = save(window->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
     if (window->Calcbox() && !window->Calcbox()->ops(vb::PictureOp::Kind::Text).empty())
         saved = save(window->Calcbox()->image(), stem + QStringLiteral("-calculations.png")) && saved;
+    // A topic that handed its data to the chart window (loaded, not shown):
+    // the chart and the legend strip under it.
+    if (Plotform& plot = Plotform::instance(); plot.isLoaded() && plot.MSChart1() && plot.MSChart1()->RowCount() > 0) {
+        saved = save(plot.MSChart1()->picture(), stem + QStringLiteral("-chart.png")) && saved;
+        saved = save(plot.Picture1()->image(), stem + QStringLiteral("-chart-legend.png")) && saved;
+    }
 
     std::fflush(stdout);
     vb::Windows::destroyAll();
