@@ -26,6 +26,13 @@ double power(double base, double exponent)
     return result;
 }
 
+double squareRoot(double value)
+{
+    if (!(value >= 0))
+        throw vb::VbError(vb::InvalidCall);
+    return std::sqrt(value);
+}
+
 float toSingle(double value)
 {
     if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))

@@ -11,6 +11,9 @@ double divide(double a, double b);
 // error; a result beyond the Double range, the overflow error.
 double power(double base, double exponent);
 
+// The square root; below 0 (or no number), the invalid-call error.
+double squareRoot(double value);
+
 // A computed value stored as a Single: beyond the Single range, or no number
 // at all, is the overflow error. (A 16-bit result goes through vb::CInt.)
 float toSingle(double value);

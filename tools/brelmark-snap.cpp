@@ -34,7 +34,8 @@
 // VALUE in the value entry it opens (the statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
 // --check clicks the check box named BOX, --action triggers the window's own
 // toolbar button of that text ("Notes"). A window with a chart saves it as well,
-// and one with a second view drawn (Picture2) that view.
+// and one with a second view drawn (Picture2) that view; so does a topic that
+// filled the chart window.
 // With --sample K the programming window loads sample program K of its list
 // and runs it, every input box answered "12".
 
@@ -56,6 +57,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
+#include "windows/Plotform.h"
 #include "windows/SubText.h"
 
 #include <QAction>
@@ -486,6 +488,12 @@ int main(int argc, char** argv)
     if (!presses.isEmpty() && SubText::instance().isLoaded() && SubText::instance().Visible()) {
         std::printf("%s\n", qPrintable(SubText::instance().SubTextLabel()->Caption()));
         saved = save(SubText::instance().frame()->grab().toImage(), stem + QStringLiteral("-hotspot.png")) && saved;
+    }
+    // A topic that handed its data to the chart window (loaded, not shown):
+    // the chart and the legend strip under it.
+    if (Plotform& plot = Plotform::instance(); plot.isLoaded() && plot.MSChart1() && plot.MSChart1()->RowCount() > 0) {
+        saved = save(plot.MSChart1()->picture(), stem + QStringLiteral("-chart.png")) && saved;
+        saved = save(plot.Picture1()->image(), stem + QStringLiteral("-chart-legend.png")) && saved;
     }
 
     std::fflush(stdout);

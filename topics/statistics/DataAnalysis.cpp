@@ -6,14 +6,18 @@
 #include "frame/TopicRows.h"
 #include "platform/Runtime.h"
 #include "topics/statistics/AdditionLaw.h"
+#include "topics/statistics/Correlation.h"
 #include "topics/statistics/CumulativeFrequency.h"
 #include "topics/statistics/DataAnalysisTheory.h"
 #include "topics/statistics/EvenDistribution.h"
 #include "topics/statistics/FrequencyDistribution.h"
+#include "topics/statistics/MovingAverage.h"
 #include "topics/statistics/MultiplicationLaw.h"
 #include "topics/statistics/PieChart.h"
 #include "topics/statistics/ProbabilityTree.h"
 #include "topics/statistics/Quartiles.h"
+#include "topics/statistics/SamplingTheory.h"
+#include "topics/statistics/Seasonality.h"
 #include "topics/statistics/StandardDeviation.h"
 #include "windows/CalcForm.h"
 #include "windows/Plotform.h"
@@ -289,11 +293,13 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
             = { prompt("No. Values", InputKinds::PositiveInteger, NumberOfValues, 24, { atMost(24), atLeast(5) }),
                 prompt("Tolerance", InputKinds::PositiveDecimal, Tolerance, {}, { atMost(1), atLeast(0.3) }) },
             .extras = { shown },
+            .draw = [this] { ShowSamplingTheory(*this); },
         },
         {
             .prompts
             = { prompt("No. Values", InputKinds::PositiveInteger, NumberOfValues, 5, { atMost(24), atLeast(5) }) },
             .extras = { shown, shown },
+            .draw = [this] { ShowCorrelation(*this); },
         },
         {
             .setUp = [] { Shared.ToolbarFlagGraph = true; },
@@ -302,13 +308,13 @@ std::vector<SubTopicSpec> DataAnalysis::rows()
                                   return std::min(10.0 + AveragePoints, DataAnalysisMostWeeks);
                               })) }),
                 prompt("No points", InputKinds::PositiveInteger, AveragePoints, {}, { atMost(Weeks), atLeast(5) }) },
-            .extras = { shown },
+            .extras = { shown },            .draw = [this] { ShowMovingAverage(*this); },
         },
         {
             .setUp = [] { Shared.ToolbarFlagGraph = true; },
             .prompts
             = { prompt("No. Quarters", InputKinds::PositiveInteger, Quarters, {}, { atMost(16), atLeast(4) }) },
-            .extras = { shown },
+            .extras = { shown },            .draw = [this] { ShowSeasonality(*this); },
         },
     };
     for (size_t i = 0; i < rows.size(); ++i) {

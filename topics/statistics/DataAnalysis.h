@@ -42,6 +42,14 @@ public:
     CheckedTable<int16_t, 11> ClassTop;
     CheckedTable<int16_t, 11> ClassBottom;
     CheckedTable<int16_t, 11> CumulativeFrequency;
+    // The weeks 0 to 50 of the moving average and its example week.
+    CheckedTable<float, 51> WeeklyData;
+    int16_t ExampleWeek = 0;
+    // The quarters 0 to 25 of the seasonality, the quarter of the year (or the
+    // example quarter) and the table's column spacing.
+    CheckedTable<float, 26> QuarterlyData;
+    float QuarterNumber = 0;
+    float ColumnSpacing = 1.3f;
 
     // The game states and display flags no set-up resets.
     int16_t PointerAngle = 0;

@@ -205,15 +205,20 @@ void drawDeviationWorking(std::array<float, DeviationValueCount> values)
 
 } // namespace
 
-std::array<float, 50> normalCurveHeights()
+float normalCurveHeight(int k)
 {
     constexpr double Pi = double(3.1415927f);
     constexpr double Mean = 50;
     constexpr double Sigma = 14;
+    return float(
+        3500 * (1 / std::sqrt(2 * Pi * Sigma * Sigma)) * std::exp(-(k - Mean) * (k - Mean) / (2 * Sigma * Sigma)));
+}
+
+std::array<float, 50> normalCurveHeights()
+{
     std::array<float, 50> heights {};
     for (int i = 1; i <= 50; ++i)
-        heights[size_t(i - 1)] = float(
-            3500 * (1 / std::sqrt(2 * Pi * Sigma * Sigma)) * std::exp(-(i - Mean) * (i - Mean) / (2 * Sigma * Sigma)));
+        heights[size_t(i - 1)] = normalCurveHeight(i);
     return heights;
 }
 

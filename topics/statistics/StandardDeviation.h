@@ -13,3 +13,5 @@ void ShowStandardDeviation(DataAnalysis& window);
 // 3500 over the root of 2 pi sigma squared, times e to the minus half squared
 // distance from the mean over sigma squared, mean 50, sigma 14 steps.
 std::array<float, 50> normalCurveHeights();
+// The height at step K (0 to 50) of that curve; 50 is the peak.
+float normalCurveHeight(int k);

@@ -44,10 +44,12 @@ TEST_F(DataAnalysisTest, EverySubTopicSetsUpItsFrame)
         Plotform::instance().Load();
         int16_t offsetSeen = -1;
         float scaleSeen = 0;
+        bool chartLoadedSeen = true;
         // Where the drawing runs, as the library sees it.
         watchDrawing(c.subTopic, [&] {
             offsetSeen = Shared.DrawOffsetX;
             scaleSeen = Shared.DrawScale;
+            chartLoadedSeen = Plotform::instance().isLoaded();
         });
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(w().Caption(), QStringLiteral("DATA ANALYSIS:   ") + QString::fromLatin1(c.heading));
@@ -58,7 +60,10 @@ TEST_F(DataAnalysisTest, EverySubTopicSetsUpItsFrame)
         EXPECT_TRUE(shown(trigger(0)));
         EXPECT_EQ(shown(trigger(1)), c.secondButton);
         EXPECT_FALSE(shown(trigger(2)));
-        EXPECT_FALSE(Plotform::instance().isLoaded()) << "the chart window is closed by every set-up";
+        EXPECT_FALSE(chartLoadedSeen) << "the chart window is closed by every set-up";
+        // The time series fill it again, loaded but not shown.
+        EXPECT_EQ(Plotform::instance().isLoaded(), c.subTopic == 11 || c.subTopic == 12);
+        EXPECT_FALSE(Plotform::instance().Visible());
     }
 }
 

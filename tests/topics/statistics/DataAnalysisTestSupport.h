@@ -37,6 +37,24 @@ protected:
         return 6 * text.size() / box->pixelsPerUnitX();
     }
 
+    // Whether any drawing of Text on Box (under the six-per-character
+    // measure) starts at x, or ends there when RightAligned, on line y, in
+    // drawing units of that offset and scale.
+    static ::testing::AssertionResult drawnAt(
+        vb::PictureBox* box, float offsetX, float scale, const QString& text, double x, double y, bool rightAligned)
+    {
+        for (const auto& op : box->ops(vb::PictureOp::Kind::Text)) {
+            if (op.text.trimmed() != text.trimmed() || std::fabs(op.p1.y() - std::round(y * scale)) >= 0.6)
+                continue;
+            const double left = op.p1.x() - offsetX;
+            const double at = rightAligned ? left + sixPerCharacterWidth(box, op.text) : left;
+            if (std::fabs(at - x) <= 1.0) // the left end lies on a whole pixel
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+            << '"' << text.toStdString() << "\" is not drawn at (" << x << ", " << y << ")";
+    }
+
     // Runs `seen` just before the sub-topic's drawing, for the test's life (the
     // test reset builds the window again).
     static void watchDrawing(int subTopic, std::function<void()> seen)
