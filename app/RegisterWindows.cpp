@@ -31,6 +31,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/programming/ComputerProgramming.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/TriangleRatios.h"
 #include "topics/unlisted/CircleAngles.h"
@@ -75,6 +76,7 @@ void registerWindows()
     registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
+    registerTopicWindow<ComputerProgramming>();
     registerTopicWindow<TriangleRatios>();
     registerTopicWindow<DataAnalysis>();
     registerTopicWindow<DataStructures>();

@@ -101,7 +101,6 @@ const QStringList& windowsNotBuiltYet()
         QStringLiteral("ComputerSystems"),
         QStringLiteral("DataHandling"),
         QStringLiteral("SystemDevelopment"),
-        QStringLiteral("ComputerProgramming"),
         QStringLiteral("BinaryNumbers"),
         QStringLiteral("BinaryArithmetic"),
     };
