@@ -78,8 +78,8 @@ void ComputerProgramming::beforeDrawing()
 {
     const bool procedures = currentSubTopicNumber() == ProceduresTopic;
     vb::skip([&] {
-        Picture1()->setToolTip(procedures ? QStringLiteral("Click over code for details.")
-                                          : QStringLiteral("Click over for details."));
+        Picture1()->setToolTip(
+            procedures ? QStringLiteral("Click over code for details.") : QStringLiteral("Click over for details."));
     });
 }
 

@@ -10,15 +10,15 @@ namespace {
 
 using View = HotspotRow::View;
 
-constexpr HotspotRow at(int16_t left, int16_t top, int16_t width, int16_t height, const char* title,
-    const char* para1, const char* para2 = "", View view = View::Both)
+constexpr HotspotRow at(int16_t left, int16_t top, int16_t width, int16_t height, const char* title, const char* para1,
+    const char* para2 = "", View view = View::Both)
 {
     return { left, top, width, height, title, para1, para2, view };
 }
 
 // Symbols by the point the drawing places them at.
-constexpr HotspotRow terminal(int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "",
-    View view = View::Both)
+constexpr HotspotRow terminal(
+    int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "", View view = View::Both)
 {
     return at(int16_t(x - 22), int16_t(y - 10), 43, 20, title, para1, para2, view);
 }
@@ -76,8 +76,7 @@ const HotspotRow structureRows[] = {
     terminal(180, 25, "Start", "Every flowchart begins at a start symbol.", "There can be only one."),
     inputOutput(180, 55, "Input First No.", InputFirstPara1, InputFirstPara2),
     at(144, 106, 65, 30, "Input Second No.", InputFirstPara1, InputFirstPara2),
-    process(180, 155, "Add Numbers Store Result",
-        "A process symbol: the calculation is done and its result stored.",
+    process(180, 155, "Add Numbers Store Result", "A process symbol: the calculation is done and its result stored.",
         "One process box may stand for several lines of code."),
     inputOutput(180, 215, "Print Result", "The output symbol: the result is printed on the screen.",
         "Input and output share the same parallelogram symbol."),
@@ -96,8 +95,8 @@ const HotspotRow constantRows[] = {
     inputOutput(180, 215, "Print D", "The answer D is printed on the screen.", ""),
     terminal(180, 275, "End", "The program stops after one calculation.", ""),
     at(300, 40, 190, 9, "REM To program a simple formula.", "A remark: it is skipped when the program runs.", ""),
-    at(300, 60, 180, 9, "Dim C as number, D as number",
-        "Declares the two variables C and D on one line.", "Both are numbers."),
+    at(300, 60, 180, 9, "Dim C as number, D as number", "Declares the two variables C and D on one line.",
+        "Both are numbers."),
     at(300, 80, 140, 9, "Const A As Number = 2",
         "Constants are declared with their values, which never change while the program runs.",
         "A and B are used in the formula exactly as variables are."),
@@ -109,8 +108,7 @@ const HotspotRow constantRows[] = {
     at(300, 140, 280, 9, "D = (B \u00d7 C) / A : REM using this formula.",
         "Worked out by the rules of precedence: the bracket first, B times C, then divided by A.",
         "The result is stored in D."),
-    at(300, 160, 190, 9, "PRINT \"The calculation = \"; D",
-        "The semicolon prints D next to the previous output.",
+    at(300, 160, 190, 9, "PRINT \"The calculation = \"; D", "The semicolon prints D next to the previous output.",
         "A comma would print it at the next tab position."),
     at(300, 180, 40, 9, "END", "The end of the program.", ""),
     at(300, 200, 40, 9, "RUN", "Starts the program.", ""),
@@ -123,10 +121,8 @@ const HotspotRow dataTypeRows[] = {
     at(10, 35, 417, 15, "Byte Data Type",
         "If the variable contains binary data (eight bits), declare it as the Byte data type.",
         "A Byte is unsigned: its range is 0 to 255 and it cannot hold a negative number."),
-    at(10, 55, 417, 15, "Boolean Data Type ", "A Boolean holds True or False only.",
-        "It is stored in two bytes."),
-    at(10, 75, 417, 15, "Integer Data Type ",
-        "An Integer takes two bytes (16 bits) and is signed: -32,768 to 32,767.",
+    at(10, 55, 417, 15, "Boolean Data Type ", "A Boolean holds True or False only.", "It is stored in two bytes."),
+    at(10, 75, 417, 15, "Integer Data Type ", "An Integer takes two bytes (16 bits) and is signed: -32,768 to 32,767.",
         "Fractions are ignored: only whole numbers are stored."),
     at(10, 95, 417, 15, "Long Data Type (long integer)", "A Long takes four bytes and holds larger whole numbers.",
         "It is signed, like the Integer."),
@@ -150,8 +146,7 @@ const HotspotRow dataTypeRows[] = {
         "A variable-length string holds up to about 2 billion (2^31) characters, a fixed-length string 1 to about "
         "64K (2^16)."),
     at(10, 235, 517, 15, "Variant Data Type (with numbers)",
-        "A Variant holds any kind of data except fixed-length strings.",
-        "The freedom costs memory and speed."),
+        "A Variant holds any kind of data except fixed-length strings.", "The freedom costs memory and speed."),
     at(10, 255, 517, 15, "Variant Data Type (with characters)",
         "A Variant holding characters takes 22 bytes plus the length of the string.",
         "The freedom costs memory and speed."),
@@ -174,15 +169,12 @@ const HotspotRow stringRows[] = {
         View::Normal),
     at(10, 200, 420, 20, "DataString = \"This is a string of characters ...\"",
         "The string in quotation marks is stored in the variable DataString.", "", View::Normal),
-    at(10, 220, 170, 20, "PRINT; DataString", "The semicolon prints next to the previous output.", "",
-        View::Normal),
-    at(10, 260, 680, 20,
-        "DataString = \"This is a string of characters ...\" + \"Some more characters...123456789\"",
+    at(10, 220, 170, 20, "PRINT; DataString", "The semicolon prints next to the previous output.", "", View::Normal),
+    at(10, 260, 680, 20, "DataString = \"This is a string of characters ...\" + \"Some more characters...123456789\"",
         "The '+' character joins the two strings into one.", "", View::Normal),
-    at(10, 280, 170, 20, "PRINT, DataString",
-        "The comma prints at the next TAB position.", "Two commas move one tab position further.", View::Normal),
-    at(10, 300, 240, 20, "PRINT; Tab(3); DataString", "Tab(3) prints at the third TAB position.", "",
-        View::Normal),
+    at(10, 280, 170, 20, "PRINT, DataString", "The comma prints at the next TAB position.",
+        "Two commas move one tab position further.", View::Normal),
+    at(10, 300, 240, 20, "PRINT; Tab(3); DataString", "Tab(3) prints at the third TAB position.", "", View::Normal),
 };
 
 const HotspotRow characterRows[] = {
@@ -205,8 +197,7 @@ const HotspotRow characterRows[] = {
         "The parts are joined again with a comma and a blank between them.", ""),
     at(50, 280, 160, 20, "PRINT; NamesList", "Prints the names separated by commas.", ""),
     at(350, 210, 120, 20, "JamesPatBen", "The first result: the three names run together.", "", View::Alternate),
-    at(350, 280, 150, 20, "James, Pat, Ben", "The second result: the names separated by commas.", "",
-        View::Alternate),
+    at(350, 280, 150, 20, "James, Pat, Ben", "The second result: the names separated by commas.", "", View::Alternate),
 };
 
 const HotspotRow branchingRows[] = {
@@ -242,11 +233,11 @@ const HotspotRow selectCaseRows[] = {
     at(355, 120, 81, 20, "Case 10 To 19", "We have deliberately introduced a problem here.",
         "Values between 9001 and 9999 fall into a hole between the ranges. This must be prevented, perhaps by "
         "refusing such inputs."),
-    at(375, 140, 170, 20, "Interest = Principal \u00d7 0.10",
-        "The higher rate on amounts between 10,000 and 19000.", ""),
+    at(375, 140, 170, 20, "Interest = Principal \u00d7 0.10", "The higher rate on amounts between 10,000 and 19000.",
+        ""),
     at(355, 160, 67, 20, "Case >= 20", "Statement Block No. 3 runs for any input value above 20,000.", ""),
-    at(375, 180, 170, 20, "Interest = Principal \u00d7 0.15",
-        "Each block is a self-contained function.", "A function returns a value where a subprogram does not."),
+    at(375, 180, 170, 20, "Interest = Principal \u00d7 0.15", "Each block is a self-contained function.",
+        "A function returns a value where a subprogram does not."),
     at(300, 200, 70, 20, "End Select", "The end of the statement block.",
         "A 'Case Else' may come just before it to catch every value left."),
     at(290, 220, 390, 20, "PRINT \"Interest to be Added to \" str(Principal) & \" = \" + str(Interest).",
@@ -263,21 +254,18 @@ const HotspotRow selectCaseRows[] = {
 
 const HotspotRow forNextRows[] = {
     at(300, 40, 200, 20, "REM To increment an LED display.", "A remark: skipped when run.", ""),
-    at(300, 60, 245, 20, "For Count = 0 To 9  Step Value",
-        "The variable 'Count' counts the passes of the loop.",
+    at(300, 60, 245, 20, "For Count = 0 To 9  Step Value", "The variable 'Count' counts the passes of the loop.",
         "With 'Step 2' the loop is left before 'Count' gets to 9."),
     at(355, 80, 230, 20, "[Program code to drive LED switching.]",
         "Seven binary digits drive the seven segments: logic 1 lights a segment and logic 0 switches it off.", ""),
     at(300, 100, 70, 20, "Next Count", "Adds the step to Count and loops back to the FOR line.", ""),
     at(355, 120, 80, 20, "[Continue.]", "The program carries on once the loop is finished.", ""),
-    process(80, 15, "Set counter limits. Increment value",
-        "The lower and upper limits of the counter, and the step.",
+    process(80, 15, "Set counter limits. Increment value", "The lower and upper limits of the counter, and the step.",
         "The Step value may increment or decrement the counter."),
     process(80, 65, "FOR...Next Statement", "The start of the loop.", ""),
     process(80, 115, "Program LED Segments.", "The segments of the digit are switched on and off.", ""),
     process(80, 165, "Increment Counter", "The counter moves on by the step.", ""),
-    decision(80, 215, "Upper Limit?", "Has the counter passed its upper limit?",
-        "NO loops back, YES leaves the loop."),
+    decision(80, 215, "Upper Limit?", "Has the counter passed its upper limit?", "NO loops back, YES leaves the loop."),
     process(80, 265, "Continue Program", "The program carries on after the loop.", ""),
 };
 
@@ -288,8 +276,8 @@ const HotspotRow doUntilRows[] = {
         "A subroutine switches the LEDs and moves the position counter on.",
         "An advertising billboard is an example of an endless Do...Loop."),
     // Below the bracketed block, which covers both its lines.
-    at(300, 125, 170, 15, "Loop Until Stop = TRUE",
-        "Loops back while Stop is FALSE.", "A loop without an exit test runs for ever."),
+    at(300, 125, 170, 15, "Loop Until Stop = TRUE", "Loops back while Stop is FALSE.",
+        "A loop without an exit test runs for ever."),
     at(300, 140, 30, 20, "End", "The end of the program.", ""),
     terminal(80, 25, "Start", "The start of the program.", ""),
     process(80, 55, "Do Statement", "The start of the loop.", ""),
@@ -318,9 +306,8 @@ const HotspotRow procedureRows[] = {
 
 std::span<const HotspotRow> ProgrammingHotspots(int subTopic)
 {
-    static const std::array<std::span<const HotspotRow>, 10> bySubTopic = { structureRows, constantRows,
-        dataTypeRows, stringRows, characterRows, branchingRows, selectCaseRows, forNextRows, doUntilRows,
-        procedureRows };
+    static const std::array<std::span<const HotspotRow>, 10> bySubTopic = { structureRows, constantRows, dataTypeRows,
+        stringRows, characterRows, branchingRows, selectCaseRows, forNextRows, doUntilRows, procedureRows };
     if (subTopic < 0 || subTopic >= int(bySubTopic.size()))
         return {};
     return bySubTopic[size_t(subTopic)];

@@ -18,10 +18,7 @@ struct HotspotRow {
     const char* para2 = "";
     View view = View::Both;
 
-    bool testedIn(bool alternateView) const
-    {
-        return view == View::Both || (view == View::Alternate) == alternateView;
-    }
+    bool testedIn(bool alternateView) const { return view == View::Both || (view == View::Alternate) == alternateView; }
 };
 
 // The rows of a sub-topic 0 to 9 (none for any other).

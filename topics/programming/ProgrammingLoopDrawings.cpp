@@ -65,10 +65,10 @@ void DrawSelectCase(ComputerProgramming& window)
         { 290, 220, "PRINT \"Interest Added to \" + str(Principal) & \" = \" + str(Interest).", 1, 7 },
         { 340, 300, "Two numeric variables named 'Principal' and 'Interest'.", 12, 8 } });
     DrawFlowchartPanel(180, 80, 27);
-    vb::skip(DrawCommands, 115, 97,
-        QStringLiteral("c0 r10 br105 r20 nd175 d60 l20 bl105 l10 bd60 r10 br105 r20 d58 l120"));
-    ComputerProgramming::DrawFlowchartSymbol(80, 15, QStringLiteral("ComputerProcess"), QStringLiteral("Test"),
-        QStringLiteral("Expression"), 0);
+    vb::skip(
+        DrawCommands, 115, 97, QStringLiteral("c0 r10 br105 r20 nd175 d60 l20 bl105 l10 bd60 r10 br105 r20 d58 l120"));
+    ComputerProgramming::DrawFlowchartSymbol(
+        80, 15, QStringLiteral("ComputerProcess"), QStringLiteral("Test"), QStringLiteral("Expression"), 0);
     static const char* const caseLabels[] = { "0 - 9", "10 - 19", ">= 20" };
     for (int n = 1; n <= 3; ++n) {
         const int16_t y = int16_t(75 + 60 * (n - 1));
@@ -78,14 +78,14 @@ void DrawSelectCase(ComputerProgramming& window)
         ComputerProgramming::DrawFlowchartSymbol(180, int16_t(y + 3), QStringLiteral("ComputerProcess"),
             QStringLiteral("Statement"), QStringLiteral("Block %1.").arg(n), caseColour(n));
     }
-    ComputerProgramming::DrawFlowchartSymbol(80, 255, QStringLiteral("ComputerProcess"), QStringLiteral("End Select"),
-        QString(), 0);
+    ComputerProgramming::DrawFlowchartSymbol(
+        80, 255, QStringLiteral("ComputerProcess"), QStringLiteral("End Select"), QString(), 0);
     for (int y : { 75, 135, 195 })
         vb::skip(DrawArrowheadDown, 80, y, 0, 6);
     vb::skip(DrawArrowheadLeft, 130, 275, 0, 5);
     vb::skip(PrintText, 340, 265, QStringLiteral("Print Output."), 5, 7, vb::False, TextStyleUnderline);
-    vb::skip(PrintText, 340, 285, SelectCaseOutputLine(window.Principal, chosen.interest), 5, 7, vb::False,
-        TextStylePlain);
+    vb::skip(
+        PrintText, 340, 285, SelectCaseOutputLine(window.Principal, chosen.interest), 5, 7, vb::False, TextStylePlain);
     printLoopRows({ { 460, 265, "Example inputs \u00a334000, \u00a35000, \u00a315000", 8, 7 } });
 }
 
@@ -212,8 +212,13 @@ void DrawSevenSegmentDigit(int digit)
         int16_t x, y, width, height;
     };
     static constexpr Segment segments[7] = {
-        { 580, 210, 50, 8 }, { 580, 250, 50, 8 }, { 580, 290, 50, 8 }, { 568, 218, 8, 32 },
-        { 634, 218, 8, 32 }, { 568, 258, 8, 32 }, { 634, 258, 8, 32 },
+        { 580, 210, 50, 8 },
+        { 580, 250, 50, 8 },
+        { 580, 290, 50, 8 },
+        { 568, 218, 8, 32 },
+        { 634, 218, 8, 32 },
+        { 568, 258, 8, 32 },
+        { 634, 258, 8, 32 },
     };
     vb::skip(PrintText, 300, 250, QStringLiteral("Seven Segment LED Display."), 6, 10, vb::True, TextStylePlain);
     vb::skip(DrawBox, 0, 560, 203, BoxRelative, 90, 100, 3, QStringLiteral("BF"));
@@ -243,10 +248,9 @@ void DrawProcedures(ComputerProgramming& window)
         { 40, 210, "End Sub", 1, 8 } });
     vb::skip(DrawBox, 0, 370, 130, BoxRelative, 320, 120, 8, QStringLiteral("BF"));
     vb::skip(DrawBox, 0, 365, 125, BoxRelative, 320, 120, 242 + 222 * 256 + 153 * 65536, QStringLiteral("BF"));
-    printLoopRows({ { 530, 132, "Function Procedure.", 0, 8, true, true },
-        { 385, 150, "Function MultNo (A, B)", 1, 8 }, { 405, 170, "MultNo = A \u00d7 B", 1, 8 },
-        { 385, 190, "End Function", 1, 8 }, { 420, 25, "Summary.", 2, 8, true, true },
-        { 420, 40, "Sub: Program block of statements.", 2, 7 },
+    printLoopRows({ { 530, 132, "Function Procedure.", 0, 8, true, true }, { 385, 150, "Function MultNo (A, B)", 1, 8 },
+        { 405, 170, "MultNo = A \u00d7 B", 1, 8 }, { 385, 190, "End Function", 1, 8 },
+        { 420, 25, "Summary.", 2, 8, true, true }, { 420, 40, "Sub: Program block of statements.", 2, 7 },
         { 420, 55, "Function: Program block of statements, which", 2, 7 },
         { 420, 70, "also returns a value to calling program.", 2, 7 },
         { 420, 255, "Dimensioned Variables  A, B, C and D.", 9, 7, true, true },

@@ -33,8 +33,8 @@ void DrawFlowchartPanel(int16_t headingX, int16_t flowX, int16_t flowY)
 void DrawFlowchartSymbols(std::span<const FlowchartSymbolRow> symbols)
 {
     for (const FlowchartSymbolRow& s : symbols)
-        ComputerProgramming::DrawFlowchartSymbol(s.x, s.y, QString::fromLatin1(s.kind), QString::fromUtf8(s.text1),
-            QString::fromUtf8(s.text2), s.colour);
+        ComputerProgramming::DrawFlowchartSymbol(
+            s.x, s.y, QString::fromLatin1(s.kind), QString::fromUtf8(s.text1), QString::fromUtf8(s.text2), s.colour);
 }
 
 void CaptionTrigger(ComputerProgramming& window, int index, const QString& caption)

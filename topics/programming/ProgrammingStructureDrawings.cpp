@@ -21,17 +21,16 @@ void printRows(std::initializer_list<PlacedText> rows)
 
 void DrawProgrammingStructure(ComputerProgramming& window)
 {
-    printRows({ { 320, 200, "Dimensioned Variables.", 9, 8, true, true },
-        { 320, 220, "FIRST_NUMBER as number", 9, 8 }, { 320, 235, "SECOND_NUMBER as number", 9, 8 },
-        { 320, 250, "RESULT as number", 9, 8 } });
+    printRows({ { 320, 200, "Dimensioned Variables.", 9, 8, true, true }, { 320, 220, "FIRST_NUMBER as number", 9, 8 },
+        { 320, 235, "SECOND_NUMBER as number", 9, 8 }, { 320, 250, "RESULT as number", 9, 8 } });
     vb::skip(DrawCurlyBrace, 530, 215, 15, 9, QStringLiteral("Computer"), QStringLiteral("Memory"),
         QStringLiteral("Locations (RAM)"), vb::False);
     printRows({ { 320, 275, "Operators used.", 12, 8, true, true }, { 320, 295, "Addition +", 12, 8 } });
     DrawListingPanel(180);
-    printRows({ { 300, 40, "REM To input two values, add and output result.", 1, 8 },
-        { 300, 60, "INPUT FIRST_NUMBER", 1, 8 }, { 300, 80, "INPUT SECOND_NUMBER", 1, 8 },
-        { 300, 100, "LET RESULT = FIRST_NUMBER + SECOND_NUMBER", 1, 8 }, { 300, 120, "PRINT RESULT", 1, 8 },
-        { 300, 160, "RUN", 12, 8 } });
+    printRows(
+        { { 300, 40, "REM To input two values, add and output result.", 1, 8 }, { 300, 60, "INPUT FIRST_NUMBER", 1, 8 },
+            { 300, 80, "INPUT SECOND_NUMBER", 1, 8 }, { 300, 100, "LET RESULT = FIRST_NUMBER + SECOND_NUMBER", 1, 8 },
+            { 300, 120, "PRINT RESULT", 1, 8 }, { 300, 160, "RUN", 12, 8 } });
     CaptionTrigger(window, 0, window.AlternateView ? QStringLiteral("Single Pass") : QStringLiteral("Loop"));
     printRows({ { 300, 140, window.AlternateView ? "GOTO START" : "END", 1, 8 } });
     DrawFlowchartPanel(30, 180, 37);
@@ -47,8 +46,8 @@ void DrawProgrammingStructure(ComputerProgramming& window)
         vb::skip(DrawCommands, 180, 277, QStringLiteral("c0 l95 u230 r95"));
         vb::skip(DrawArrowheadRight, 180, 47, 0, 7);
     } else {
-        ComputerProgramming::DrawFlowchartSymbol(180, 275, QStringLiteral("StartEnd"), QStringLiteral("End"),
-            QString(), 0);
+        ComputerProgramming::DrawFlowchartSymbol(
+            180, 275, QStringLiteral("StartEnd"), QStringLiteral("End"), QString(), 0);
     }
 }
 
@@ -62,8 +61,7 @@ void DrawConstantValues(ComputerProgramming& window)
         { 300, 60, "Dim C as number, D as number", 1, 8 }, { 300, 80, "Const A As Number = 2", 1, 8 },
         { 300, 100, "Const B As Number = 5", 1, 8 }, { 300, 120, "INPUT \"value for \", C", 1, 8 },
         { 300, 140, "D = (B \u00d7 C) / A : REM using this formula.", 1, 8 },
-        { 300, 160, "PRINT \"The calculation = \"; D", 1, 8 }, { 300, 180, "END", 1, 8 },
-        { 300, 200, "RUN", 12, 8 } });
+        { 300, 160, "PRINT \"The calculation = \"; D", 1, 8 }, { 300, 180, "END", 1, 8 }, { 300, 200, "RUN", 12, 8 } });
     DrawFlowchartPanel(30, 180, 37);
     static const FlowchartSymbolRow symbols[] = {
         { 180, 25, "StartEnd", "Start" },
@@ -91,8 +89,7 @@ const DataTypeRow dataTypeRows[] = {
     { "Integer", "2 bytes", "-32,768 to 32,767" },
     { "Long (long integer)", "4 bytes", "-2,147,483,648 to 2,147,483,647" },
     { "Single (single-precision floating-point)", "4 bytes", "-3.40E38 to -1.40E-45 and +1.40E-45 to +3.40E38" },
-    { "Double (double-precision floating-point)", "8 bytes",
-        "-1.79E308 to -4.94E-324 and +4.94E-324 to +1.79E308" },
+    { "Double (double-precision floating-point)", "8 bytes", "-1.79E308 to -4.94E-324 and +4.94E-324 to +1.79E308" },
     { "Currency (scaled integer)", "8 bytes", "-922,337,203,685,477.5808 to 922,337,203,685,477.5807" },
     { "Date", "8 bytes", "to December 31, 9999" },
     { "String (variable-length)", "10 bytes", "0 to approximately 2 billion" },
@@ -132,8 +129,8 @@ void DrawDataTypes(ComputerProgramming& window)
     CaptionTrigger(window, 1, QStringLiteral("New Values"));
     printRows({ { 10, 15, "Data type", 9, 8, true, true } });
     for (size_t i = 0; i < std::size(dataTypeRows); ++i)
-        vb::skip(PrintText, 10, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].name), 9, 7, vb::False,
-            TextStylePlain);
+        vb::skip(
+            PrintText, 10, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].name), 9, 7, vb::False, TextStylePlain);
     if (window.AlternateView) {
         CaptionTrigger(window, 0, QStringLiteral("Range"));
         vb::skip([&] { (*window.Trigger())(1).setEnabled(true); });
@@ -147,8 +144,8 @@ void DrawDataTypes(ComputerProgramming& window)
         vb::skip([&] { (*window.Trigger())(1).setEnabled(false); });
         printRows({ { 240, 15, "Storage size", 12, 8, true, true }, { 380, 15, "Range", 2, 8, true, true } });
         for (size_t i = 0; i < std::size(dataTypeRows); ++i) {
-            vb::skip(PrintText, 240, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].storage), 12, 7,
-                vb::False, TextStylePlain);
+            vb::skip(PrintText, 240, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].storage), 12, 7, vb::False,
+                TextStylePlain);
             vb::skip(PrintText, 380, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].range), 2, 7, vb::False,
                 TextStylePlain);
         }
@@ -189,12 +186,13 @@ void DrawDataStrings(ComputerProgramming& window)
         const QString assign1 = QStringLiteral("DataString = ") + Quote + stringExample1 + Quote;
         const QString assign2 = assign1 + QStringLiteral(" + ") + Quote + stringExample2 + Quote;
         vb::skip(PrintText, 350, 170, stringExample1, 12, 10, vb::True, TextStylePlain);
-        vb::skip(PrintText, 10, 185, QStringLiteral("Written as two lines of program code"), 0, 8, vb::True,
-            TextStylePlain);
+        vb::skip(
+            PrintText, 10, 185, QStringLiteral("Written as two lines of program code"), 0, 8, vb::True, TextStylePlain);
         vb::skip(PrintText, 10, 200, assign1, 1, 10, vb::True, TextStylePlain);
         vb::skip(PrintText, 10, 220, QStringLiteral("PRINT; DataString"), 2, 10, vb::True, TextStylePlain);
-        vb::skip(PrintText, 10, 240, QStringLiteral("String can be joined together with '+' character in program code."),
-            0, 8, vb::True, TextStylePlain);
+        vb::skip(PrintText, 10, 240,
+            QStringLiteral("String can be joined together with '+' character in program code."), 0, 8, vb::True,
+            TextStylePlain);
         vb::skip(PrintText, 10, 260, assign2, 1, 10, vb::True, TextStylePlain);
         vb::skip(PrintText, 10, 280, QStringLiteral("PRINT, DataString"), 4, 10, vb::True, TextStylePlain);
         vb::skip(PrintText, 10, 300, QStringLiteral("PRINT; Tab(3); DataString"), 6, 10, vb::True, TextStylePlain);
@@ -220,11 +218,12 @@ QString JoinedNamesWithCommas()
 
 void DrawCharacterStrings(ComputerProgramming& window)
 {
-    printRows({ { 10, 10, "Dim NamesList AS String, LeftString AS String, MiddleString AS String, RightString AS String",
-                    0, 8, true },
-        { 50, 30, "Data string containing a list of names.", 12, 8, true } });
-    vb::skip(PrintText, 50, 45, QStringLiteral("NamesList = ") + Quote + namesList + Quote, 9, 10, vb::True,
-        TextStylePlain);
+    printRows(
+        { { 10, 10, "Dim NamesList AS String, LeftString AS String, MiddleString AS String, RightString AS String", 0,
+              8, true },
+            { 50, 30, "Data string containing a list of names.", 12, 8, true } });
+    vb::skip(
+        PrintText, 50, 45, QStringLiteral("NamesList = ") + Quote + namesList + Quote, 9, 10, vb::True, TextStylePlain);
     printRows({ { 200, 70, "Recreate the string with just the first, 5th", 0, 8, true },
         { 200, 85, "and last names using string functions.", 0, 8, true },
         { 50, 110, "LeftString = Left(NamesList, 5)", 5, 10, true },

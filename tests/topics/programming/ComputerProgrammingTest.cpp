@@ -125,8 +125,8 @@ TEST_F(ProgrammingTest, ANumberTooLargeForThePrincipalKeepsTheOneHeld)
 // bottom, upper left, upper right, lower left, lower right).
 QString segmentsDrawn()
 {
-    static const std::pair<int, int> corners[7] = { { 580, 210 }, { 580, 250 }, { 580, 290 }, { 568, 218 },
-        { 634, 218 }, { 568, 258 }, { 634, 258 } };
+    static const std::pair<int, int> corners[7]
+        = { { 580, 210 }, { 580, 250 }, { 580, 290 }, { 568, 218 }, { 634, 218 }, { 568, 258 }, { 634, 258 } };
     QString lit;
     for (auto [x, y] : corners) {
         const auto colour = ProgrammingTest::boxColourAt(x, y);

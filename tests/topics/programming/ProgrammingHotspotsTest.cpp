@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ProgrammingHotspotTest,
         HotspotCase { 1, false, 180, 30, "START  There can only be one start symbol.\n\n" },
         HotspotCase { 2, false, 200, 52, "BYTE DATA TYPE  If the variable contains binary data" },
         HotspotCase { 2, false, 200, 285, "STRING DATA TYPE (FIXED-LENGTH)  " },
-        HotspotCase { 3, false, 300, 100, "CHARACTER SET  " },
-        HotspotCase { 4, false, 400, 280, nullptr }, HotspotCase { 4, true, 400, 280, "JAMESPATBEN  " },
-        HotspotCase { 4, true, 400, 365, "JAMES, PAT, BEN  " }, HotspotCase { 4, false, 400, 365, nullptr },
+        HotspotCase { 3, false, 300, 100, "CHARACTER SET  " }, HotspotCase { 4, false, 400, 280, nullptr },
+        HotspotCase { 4, true, 400, 280, "JAMESPATBEN  " }, HotspotCase { 4, true, 400, 365, "JAMES, PAT, BEN  " },
+        HotspotCase { 4, false, 400, 365, nullptr },
         HotspotCase { 6, false, 75, 120, "CASE 0 - 9  The first of three decision statements." },
         HotspotCase { 6, false, 380, 165, "CASE 10 TO 19  We have deliberately introduced a problem here.\n\n" },
         HotspotCase { 8, false, 400, 130, "[PROGRAM CODE TO DRIVE LED SWITCHING AND INCREMENT COUNTER VARIABLE.]  " },
@@ -82,8 +82,7 @@ Placed placed(const HotspotRow& row)
 // Overlapping by more than the one unit the rounding of scaled edges gives.
 bool overlap(const Placed& a, const Placed& b)
 {
-    return a.left + 1 < b.right - 1 && b.left + 1 < a.right - 1 && a.top + 1 < b.bottom - 1
-        && b.top + 1 < a.bottom - 1;
+    return a.left + 1 < b.right - 1 && b.left + 1 < a.right - 1 && a.top + 1 < b.bottom - 1 && b.top + 1 < a.bottom - 1;
 }
 
 TEST(ProgrammingHotspotRows, NoTwoRowsTestedTogetherOverlap)
