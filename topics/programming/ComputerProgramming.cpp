@@ -126,6 +126,13 @@ void ComputerProgramming::InputLabel_Change(int index)
     results();
 }
 
+void ComputerProgramming::Trigger_Click(int index)
+{
+    Shared.CurrentForm = this;
+    Shared.CurrentPicture = Picture1();
+    TopicTemplate::Trigger_Click(index);
+}
+
 void ComputerProgramming::Timer1_Timer()
 {
     drawFromTimerTick(*this, spec().scale, [this] {

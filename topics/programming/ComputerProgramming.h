@@ -53,6 +53,8 @@ public:
     void Timer1_Timer();
     void Picture1_MouseDown(int button, int shift, float x, float y);
     void InputLabel_Change(int index) override;
+    // The buttons show and hide this window's buttons, whichever window was current.
+    void Trigger_Click(int index) override;
 
     // One flowchart symbol of the window's own kinds ("StartEnd",
     // "InputOutput", "ComputerProcess", "Decision"); (X, Y) is its top centre

@@ -73,7 +73,7 @@ TEST_F(ProgrammingTest, AnInputSymbolHidesTheFlowLineThenOutlinesAndCentresItsTe
     EXPECT_EQ(fill[0].colour, QColor(254, 243, 171));
     const auto edge = opsAt(Kind::Line, 185, 55);
     ASSERT_FALSE(edge.empty());
-    EXPECT_NEAR(edge[0].p2.x(), 225, 0.01);
+    EXPECT_NEAR(edge[0].p2.x(), 145, 0.01); // the top edge, drawn leftwards first
     EXPECT_EQ(edge[0].colour, penColour(0));
     QStringList centred;
     for (const auto& op : picture()->ops(Kind::Text))
@@ -155,8 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Principals, SelectCaseTest,
 
 TEST_F(ProgrammingTest, ProceduresDrawNewValuesAtEveryRedraw)
 {
-    randoms({ 0.25, 0.5 });
-    open(9);
+    drawWith(window(), 9, [] { randoms({ 0.25, 0.5 }); });
     EXPECT_EQ(textAtText(420, 300), QStringLiteral("A = 3 : B = 5"));
     EXPECT_EQ(textAtText(70, 285), QStringLiteral("Results.   C = 8"));
     EXPECT_EQ(textAtText(70, 300), QStringLiteral("Results.   D = 15"));

@@ -92,9 +92,10 @@ TEST(ProgrammingHotspotRows, NoTwoRowsTestedTogetherOverlap)
         for (bool alternate : { false, true })
             for (size_t i = 0; i < rows.size(); ++i)
                 for (size_t j = i + 1; j < rows.size(); ++j)
-                    if (rows[i].testedIn(alternate) && rows[j].testedIn(alternate))
+                    if (rows[i].testedIn(alternate) && rows[j].testedIn(alternate)) {
                         EXPECT_FALSE(overlap(placed(rows[i]), placed(rows[j])))
                             << subTopic << ": " << rows[i].title << " / " << rows[j].title;
+                    }
     }
 }
 
