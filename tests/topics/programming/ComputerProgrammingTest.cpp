@@ -121,6 +121,31 @@ TEST_F(ProgrammingTest, ANumberTooLargeForThePrincipalKeepsTheOneHeld)
     EXPECT_FLOAT_EQ(window().Principal, 10000);
 }
 
+struct PrincipalCase {
+    const char* typed;
+    float held;
+};
+
+class PrincipalEntryTest : public ProgrammingTest, public ::testing::WithParamInterface<PrincipalCase> { };
+
+TEST_P(PrincipalEntryTest, TakesTheMagnitudeOfTheLeadingNumberAndPrintsItPlainly)
+{
+    open(6);
+    click(0);
+    InputForm::instance().InputValue().setText(QString::fromLatin1(GetParam().typed));
+    Shared.InputTarget->setCaption(QString::fromLatin1(GetParam().typed));
+    EXPECT_FLOAT_EQ(window().Principal, GetParam().held);
+    const QString line = textAtText(340, 285);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Interest Added to \u00a3"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, PrincipalEntryTest,
+    ::testing::Values(PrincipalCase { "-", 0 }, PrincipalCase { "abc", 0 }, PrincipalCase { "-7.5", 7.5f },
+        PrincipalCase { "12abc", 12 }, PrincipalCase { "999999999999999", 1e15f }, PrincipalCase { "1E39", 10000 },
+        PrincipalCase { "-1E400", 10000 }));
+
 // The lit segments of each digit drawn, as a string of seven 0/1 (top, middle,
 // bottom, upper left, upper right, lower left, lower right).
 QString segmentsDrawn()
