@@ -306,8 +306,9 @@ const HotspotRow procedureHotspots[] = {
 
 std::span<const HotspotRow> ProgrammingHotspots(int subTopic)
 {
-    static const std::array<std::span<const HotspotRow>, 10> bySubTopic = { structureHotspots, constantHotspots, dataTypeHotspots,
-        stringHotspots, characterHotspots, branchingHotspots, selectCaseHotspots, forNextHotspots, doUntilHotspots, procedureHotspots };
+    static const std::array<std::span<const HotspotRow>, 10> bySubTopic
+        = { structureHotspots, constantHotspots, dataTypeHotspots, stringHotspots, characterHotspots, branchingHotspots,
+              selectCaseHotspots, forNextHotspots, doUntilHotspots, procedureHotspots };
     if (subTopic < 0 || subTopic >= int(bySubTopic.size()))
         return {};
     return bySubTopic[size_t(subTopic)];
