@@ -37,6 +37,7 @@
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
 #include "topics/programming/BinaryNumbers.h"
+#include "topics/programming/ComputerProgramming.h"
 #include "topics/statistics/DataAnalysis.h"
 #include "topics/triangles/AnglesParallel.h"
 #include "topics/triangles/TriangleAngles.h"
@@ -91,6 +92,7 @@ void registerWindows()
     registerTopicWindow<SlopeTranslation>();
     registerTopicWindow<Vectors>();
     registerTopicWindow<ComputerHardware>();
+    registerTopicWindow<ComputerProgramming>();
     registerTopicWindow<TriangleRatios>();
     registerTopicWindow<AnglesParallel>();
     registerTopicWindow<TriangleAngles>();

@@ -191,6 +191,11 @@ protected:
             QTest::mouseClick(window.Trigger()->get(i), Qt::LeftButton);
             ++coverage_.extraClicks;
             check(window, QStringLiteral("extra button %1 %2").arg(i).arg(when));
+            // A button that asks for a value itself: the student cancels it.
+            if (InputForm::instance().isLoaded() && InputForm::instance().Visible()) {
+                InputForm::instance().Cancel_Click();
+                check(window, QStringLiteral("value asked by extra button %1 cancelled").arg(i));
+            }
         }
         // Spin buttons a sub-topic shows are clicked both ways as well.
         const auto spins = window.form()->findChildren<vb::SpinButton*>();
