@@ -9,11 +9,9 @@ namespace {
 
 // A quotient as a Single: the division-by-zero error for a zero divisor, the
 // overflow error beyond the Single range.
-float singleQuotient(float dividend, float divisor)
+float ratioQuotient(float dividend, float divisor)
 {
-    if (divisor == 0)
-        throw vb::VbError(vb::DivisionByZero);
-    return toSingle(double(dividend) / double(divisor));
+    return toSingle(divide(dividend, divisor));
 }
 
 template <class Compute> auto ratioValueOf(Compute compute) -> std::optional<decltype(compute())>
@@ -36,7 +34,7 @@ std::optional<RatioBar> ratioBar(float a, float b, float c)
 {
     return ratioValueOf([&] {
         const float total = toSingle(toSingle(double(a) + b) + double(c));
-        const float unitsPerPart = singleQuotient(620, std::fabs(total));
+        const float unitsPerPart = ratioQuotient(620, std::fabs(total));
         RatioBar bar;
         bar.widthA = toSingle(double(unitsPerPart) * a);
         bar.widthB = toSingle(double(unitsPerPart) * b);
@@ -52,9 +50,9 @@ std::optional<RatioShares> ratioShares(float d, float a, float b, float c)
     return ratioValueOf([&] {
         const float total = toSingle(toSingle(double(a) + b) + double(c));
         RatioShares shares;
-        shares.shareA = toSingle(double(singleQuotient(d, total)) * a);
-        shares.shareB = toSingle(double(singleQuotient(d, total)) * b);
-        shares.shareC = toSingle(double(singleQuotient(d, total)) * c);
+        shares.shareA = toSingle(double(ratioQuotient(d, total)) * a);
+        shares.shareB = toSingle(double(ratioQuotient(d, total)) * b);
+        shares.shareC = toSingle(double(ratioQuotient(d, total)) * c);
         return shares;
     });
 }
@@ -64,6 +62,6 @@ std::optional<float> shareBarScale(const RatioShares& shares)
     return ratioValueOf([&] {
         const float sum = toSingle(
             toSingle(double(std::fabs(shares.shareA)) + std::fabs(shares.shareB)) + double(std::fabs(shares.shareC)));
-        return singleQuotient(200, sum);
+        return ratioQuotient(200, sum);
     });
 }
