@@ -35,7 +35,6 @@ void SystemDevelopment::resetValues()
     vb::skip([] { Theory::instance().Unload(); });
     vb::skip([this] { Picture1()->setToolTip(QString()); });
     PageNumber = 0;
-    vb::skip([this] { Panel3D1()->hide(); });
 }
 
 void SystemDevelopment::Trigger_Click(int index)
@@ -55,41 +54,40 @@ void SystemDevelopment::Picture1_MouseDown(int button, int shift, float x, float
 
 std::vector<SubTopicSpec> SystemDevelopment::rows()
 {
-    const auto showPanel = [this] { Panel3D1()->show(); };
     return {
         {
             .heading = QStringLiteral("Stages of System Development."),
+            .hidesInputPanel = true,
             .draw = [] { DrawSystemStages(); },
             .theory = systemDevelopmentTheory(0),
         },
         {
             .heading = QStringLiteral("System Flowcharting."),
-            .setUp = showPanel,
             .extras = { ExtraButtonSpec {} },
             .draw = [this] { DrawSystemFlowchart(*this); },
             .theory = systemDevelopmentTheory(1),
         },
         {
             .heading = QStringLiteral("Processing Strategy."),
-            .setUp = showPanel,
             .extras = { ExtraButtonSpec {} },
             .draw = [this] { DrawProcessingStrategy(*this); },
             .theory = systemDevelopmentTheory(2),
         },
         {
             .heading = QStringLiteral("File Management System."),
+            .hidesInputPanel = true,
             .draw = [] { DrawFileManagement(); },
             .theory = systemDevelopmentTheory(3),
         },
         {
             .heading = QStringLiteral("Computer Hardware."),
-            .setUp = showPanel,
             .extras = { ExtraButtonSpec {} },
             .draw = [this] { DrawComputerHardware(*this); },
             .theory = systemDevelopmentTheory(4),
         },
         {
             .heading = QStringLiteral("Computer Software."),
+            .hidesInputPanel = true,
             .draw = [] { DrawComputerSoftware(); },
             .theory = systemDevelopmentTheory(5),
         },

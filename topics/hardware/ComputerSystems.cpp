@@ -32,7 +32,6 @@ void ComputerSystems::createControls(QWidget* form)
 void ComputerSystems::resetValues()
 {
     vb::skip([] { Theory::instance().Unload(); });
-    vb::skip([this] { Panel3D1()->hide(); });
     NetworkType = 0;
     vb::skip([this] { Picture1()->setToolTip(QString()); });
 }
@@ -66,28 +65,31 @@ std::vector<SubTopicSpec> ComputerSystems::rows()
     return {
         {
             .heading = QStringLiteral("Computer Hardware Configuration."),
+            .hidesInputPanel = true,
             .draw = [] { DrawHardwareConfiguration(); },
             .theory = computerSystemsTheory(0),
         },
         {
             .heading = QStringLiteral("Computer Operating System."),
+            .hidesInputPanel = true,
             .draw = [] { DrawOperatingSystem(); },
             .theory = computerSystemsTheory(1),
         },
         {
             // The drawing captions the window and the button by the network.
-            .setUp = [this] { Panel3D1()->show(); },
             .extras = { ExtraButtonSpec {} },
             .draw = [this] { DrawLocalAreaNetworks(*this); },
             .theory = computerSystemsTheory(2),
         },
         {
             .heading = QStringLiteral("Wide Area Network."),
+            .hidesInputPanel = true,
             .draw = [] { DrawWideAreaNetwork(); },
             .theory = computerSystemsTheory(3),
         },
         {
             .heading = QStringLiteral("UK Telephone System."),
+            .hidesInputPanel = true,
             .draw = [] { DrawTelephoneSystem(); },
             .theory = computerSystemsTheory(4),
         },
