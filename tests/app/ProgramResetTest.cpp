@@ -129,6 +129,13 @@ protected:
                     TopicTemplate::showEquationEditor();
                     return !openerCalled;
                 } },
+            { "algebra-editor opener",
+                [this] { TopicTemplate::setAlgebraEditorOpener([this] { openerCalled = true; }); },
+                [this] {
+                    openerCalled = false;
+                    TopicTemplate::showAlgebraEditor();
+                    return !openerCalled;
+                } },
             { "program input responder",
                 [] { setProgramInputResponder([](const QString&) { return ProgramInputAnswer {}; }); },
                 [] { return !programInputResponderSet(); } },
