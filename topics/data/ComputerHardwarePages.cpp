@@ -43,7 +43,7 @@ constexpr const char* MiniFeatures[] = {
     "one microprocessor.",
     "Much faster clock speeds.",
     "Costing up to \u00a3100,000, depending",
-    "on the specification.",
+    "on the configuration.",
 };
 
 constexpr const char* MainframeFeatures[] = {

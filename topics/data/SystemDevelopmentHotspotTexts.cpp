@@ -146,8 +146,9 @@ const char PackagesFirst[] = "The most familiar group, and so configurable that 
                              "bespoke software.";
 const char PackagesSuites[] = "Office suites for word processing, spreadsheets and databases are widely used, and "
                               "customised with their own macro language.";
-const char BespokeMeaning[] = "Software specially commissioned to the customer's specification; the term is borrowed "
-                              "from tailoring.";
+const char BespokeMeaning[]
+    = "Software specially commissioned to the customer's own requirements; the term is borrowed "
+      "from tailoring.";
 const char BespokeLastResort[]
     = "Every other option is explored first: it is costly and slow to write, with a long debugging period. Sometimes "
       "there is no choice, as for a space programme.";
