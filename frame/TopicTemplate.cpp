@@ -8,6 +8,7 @@
 #include "platform/ResetHooks.h"
 #include "platform/Runtime.h"
 #include "windows/CalcForm.h"
+#include "windows/EntryFormat.h"
 #include "windows/InputForm.h"
 #include "windows/Theory.h"
 
@@ -486,7 +487,13 @@ void TopicTemplate::showKeptValue(int index, const PromptSpec& prompt)
 {
     const bool suppressed = Shared.SuppressInput;
     Shared.SuppressInput = true;
-    vb::skip([&] { (*InputLabel())(index).setCaption(labelText(prompt)); });
+    QString text;
+    // A held value the label's own formatter cannot write (a capacitance
+    // beyond a Single in microfarads) is written as the entry writes it, so the
+    // label never keeps a text the field does not hold.
+    if (!vb::skip([&] { text = labelText(prompt); }))
+        text = heldValueEntryText(prompt.kind.isEmpty() ? Shared.InputType : prompt.kind(), prompt.field.value());
+    vb::skip([&] { (*InputLabel())(index).setCaption(text); });
     Shared.SuppressInput = suppressed;
 }
 

@@ -164,3 +164,15 @@ bool formatEntry(EntryFormat format, double value, const QString& text, QString&
     formatSingle(format, float(value), out);
     return true;
 }
+
+QString heldValueEntryText(const QString& kindName, double held)
+{
+    const InputKind* kind = findInputKind(kindName);
+    if (!kind)
+        return vb::CStr(held);
+    // The entry takes capacitance in microfarads.
+    const double entered = kind->format == EntryFormat::Capacitance ? held * 1e6 : held;
+    QString out = vb::CStr(entered);
+    vb::skip([&] { formatEntry(kind->format, entered, vb::CStr(entered), out); });
+    return out;
+}

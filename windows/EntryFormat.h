@@ -11,3 +11,8 @@
 // "Alpha Numeric." format the text). Angles are expected clamped already.
 // Returns false for a kind that formats nothing (the formatted value stays).
 bool formatEntry(EntryFormat format, double value, const QString& text, QString& out);
+
+// The text the value-entry window would have written for a value a topic
+// window holds (farads for capacitance): the fallback where the window's own
+// label formatter cannot write it.
+QString heldValueEntryText(const QString& kindName, double held);

@@ -6,6 +6,7 @@
 #include "tests/support/QStringPrinting.h"
 
 #include "common/SharedState.h"
+#include "common/UnitTexts.h"
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
 
@@ -37,7 +38,7 @@ public:
                              .kind = InputKinds::PositiveInteger,
                              .field = Count,
                              .conversion = InputConversion::RoundHalfEven },
-                prompt("x", InputKinds::Decimal, Value, std::nullopt, {}, LabelFormat::Unrounded) },
+                prompt("x", InputKinds::Decimal, Value, std::nullopt, {}, LabelFormat::Unrounded), capacitor() },
             .draw =
                 [this] {
                     Drawings::drawn << QString::fromLatin1(N.chars);
@@ -55,10 +56,21 @@ public:
     {
         Count = 2;
         Value = 1.5f;
+        Farads = 1e-6f;
+    }
+    // A capacitance taken as its magnitude, labelled by its unit formatter.
+    PromptSpec capacitor()
+    {
+        PromptSpec spec
+            = labelledBy(prompt("C", InputKinds::Capacitance, Farads, std::nullopt, {}, LabelFormat::Rounded), Farads,
+                FormatCapacitance);
+        spec.conversion = InputConversion::Absolute;
+        return spec;
     }
 
     int16_t Count = 0;
     float Value = 0;
+    float Farads = 0;
     bool asks = false;
     bool onOwnPicture = false;
 };
@@ -130,6 +142,18 @@ TEST_F(TopicTemplateGuardsTest, TheLabelShowsTheValueTheFieldHolds)
         EXPECT_TRUE(Shared.SuppressInput);
     }
     EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(TopicTemplateGuardsTest, AMagnitudeItsFormatterCannotWriteIsLabelledAsTheEntryWritesIt)
+{
+    // -1e39 microfarads: the box holds farads, the label the entry's text. The
+    // field holds the magnitude, which in microfarads is beyond a Single.
+    open(first());
+    first().SelectButton_Click(2);
+    InputForm::instance().InputValue().setText(QStringLiteral("-1E+33"));
+    (*first().InputLabel())(2).setCaption(QStringLiteral("-1E+39"));
+    EXPECT_FLOAT_EQ(first().Farads, 1e33f);
+    EXPECT_EQ(label(first(), 2), QStringLiteral("9.99999994495727E+38"));
 }
 
 TEST_F(TopicTemplateGuardsTest, RedrawsAskedForDuringADrawingRunOnceAfterIt)
