@@ -49,6 +49,8 @@ Algebra0::Algebra0()
                 algebra0Decimal("N4", N4, 6), algebra0Decimal("N5", N5, 5), algebra0Decimal("N6", N6, 10),
                 algebra0Decimal("N7", N7, 4), algebra0Decimal("N8", N8, 6) },
             .extras = { algebraEditorButton() },
+            // Eight pairs and the editor button across the window's width.
+            .promptPlaces = PromptPlaces::row(120, 1080, 1080),
             .draw = [this] { DrawBalancingEquation(*this); },
             .theory = algebra0Theory(1),
         },

@@ -509,6 +509,7 @@ TEST_P(UnlistedWindowRobustnessTest, EveryRoadLeavesEverySubTopicSound)
         ASSERT_EQ(Shared.CurrentForm, window);
         ++coverage_.subTopics;
         check(*window, QStringLiteral("opened"));
+        EXPECT_TRUE(controlsInsideWindow(*window)) << "after the set-up";
 
         clickExtras(*window, QStringLiteral("before values"));
         enterValues(*window, ordinal);
@@ -517,6 +518,8 @@ TEST_P(UnlistedWindowRobustnessTest, EveryRoadLeavesEverySubTopicSound)
         check(*window, QStringLiteral("after the values"));
         useToolbar(*window);
         EXPECT_TRUE(stillAnswers(*window));
+        QApplication::processEvents();
+        EXPECT_TRUE(controlsInsideWindow(*window)) << "after a redraw";
         EXPECT_EQ(Shared.SubTopic(window->TopicSlot()), subTopic);
     }
     EXPECT_TRUE(QFile::exists(pdf)) << "nothing was printed";
