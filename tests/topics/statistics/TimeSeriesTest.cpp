@@ -73,7 +73,7 @@ TEST_F(TimeSeriesTest, TwentyWeeksOfFivePoints)
     const PictureReading p = picture(20);
     for (int week = 1; week <= 20; ++week)
         EXPECT_TRUE(drawnAt(w().Picture1(), 20, 1.28f, QString::number(week), 70, 12 * week + 20, true)) << week;
-    // Sums on rows 5 to 20 only, in colour 12.
+    // Sums on rows 5 to 20 only, in colour 12, right-aligned at 205.
     int sums = 0;
     for (const auto& op : w().Picture1()->ops(vb::PictureOp::Kind::Text))
         if (op.colour == paletteColour(12) && op.text.trimmed().toDouble() > 40) {
@@ -82,10 +82,14 @@ TEST_F(TimeSeriesTest, TwentyWeeksOfFivePoints)
             EXPECT_TRUE(y > 12 * 5 + 19 && y < 12 * 20 + 21) << y;
         }
     EXPECT_EQ(sums, 16);
-    // Weeks 1 to 5: 15 + 5 + 15 + 5 + 15, plus 15 / 20, over 5.
+    // Weeks 1 to 5: 15 + 5 + 15 + 5 + 15, plus (1 + 2 + 3 + 4 + 5) / 20.
+    EXPECT_TRUE(drawnAt(w().Picture1(), 20, 1.28f, QStringLiteral("55.75"), 205, 80, true));
+    // Its average half a run above, right-aligned at 270.
     EXPECT_EQ(p.line(50, 2), QStringLiteral("11.15"));
+    EXPECT_TRUE(drawnAt(w().Picture1(), 20, 1.28f, QStringLiteral("11.15"), 270, 50, true));
     EXPECT_TRUE(p.has(QStringLiteral("5 weeks")));
     EXPECT_EQ(p.line(77, 12), QStringLiteral("="));
+    EXPECT_TRUE(drawnAt(w().Picture1(), 20, 1.28f, QStringLiteral(" = "), 157, 77, false));
 }
 
 TEST_F(TimeSeriesTest, TheExampleFollowsAWeekWithASum)
@@ -185,8 +189,10 @@ TEST_F(TimeSeriesTest, EightQuartersOfHalfTheirRange)
         SCOPED_TRACE(x);
         const int y = 12 * x + 22;
         EXPECT_EQ(picture(0).line(y, 12), QString::fromLatin1(data[x % 4]).trimmed());
+        EXPECT_TRUE(onSeasonTable(QString::fromLatin1(data[x % 4]), 175, y));
         EXPECT_TRUE(onSeasonTable(QString::number(x % 4 + 1), 97, y, false));
         EXPECT_EQ(picture(0).line(y, 6), QString::fromLatin1(deviations[x]).trimmed());
+        EXPECT_TRUE(onSeasonTable(QString::fromLatin1(deviations[x]), 637, y));
     }
     EXPECT_TRUE(onSeasonTable(QStringLiteral("2000"), 26, 22, false));
     EXPECT_TRUE(onSeasonTable(QStringLiteral("2001"), 26, 70, false));
