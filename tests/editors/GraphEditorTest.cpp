@@ -25,6 +25,13 @@ constexpr int16_t ClearEquations = 0, ClearValues = 1;
 
 class GraphEditorTest : public ProgramTest {
 protected:
+    // Plots here are judged by what they draw, not by how long a loaded or
+    // sanitized build takes: only the tests of the time budget set one.
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        GraphPlotWatch::setBudgetMs(std::numeric_limits<int>::max());
+    }
     GraphEditor& editor()
     {
         GraphEditor& e = GraphEditor::instance();
@@ -595,6 +602,7 @@ TEST_F(GraphEditorTest, ACostlyEquationIsBoundedByTheRealBudget)
     enterValue(GraphEditor::X2Index, QStringLiteral("1000"));
     editor().Check1().setValue(1); // 20000 samples
     setEquation(1, QStringLiteral("Len(String(999990, \"a\") & x)"));
+    GraphPlotWatch::setBudgetMs(GraphPlotWatch::defaultBudgetMs);
     messages.clear();
     editor().ReFreshButton_Click();
     ASSERT_EQ(messages.messages().size(), 1u);
@@ -605,8 +613,6 @@ TEST_F(GraphEditorTest, ACostlyEquationIsBoundedByTheRealBudget)
 
 TEST_F(GraphEditorTest, TheWidestRangeWithHostileExpressionsIsBounded)
 {
-    // 60000 samples: a slow build (sanitizers) must not reach the time budget.
-    GraphPlotWatch::setBudgetMs(std::numeric_limits<int>::max());
     enterValue(GraphEditor::X1Index, QStringLiteral("-5000"));
     enterValue(GraphEditor::X2Index, QStringLiteral("5000"));
     editor().Check1().setValue(1);
