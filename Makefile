@@ -29,6 +29,7 @@ run: build
 
 test: build
 	scripts/check-layers . $(BUILD)
+	scripts/check-type-names .
 	scripts/check-format .
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 

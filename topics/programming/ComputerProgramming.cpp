@@ -169,7 +169,7 @@ void ComputerProgramming::Picture1_MouseDown(int button, int shift, float x, flo
     SubText::instance().Hide();
     SubText::instance().ZOrder();
     Shared.DrawScale = 1.28f;
-    for (const HotspotRow& row : ProgrammingHotspots(currentSubTopicNumber())) {
+    for (const ProgrammingHotspot& row : ProgrammingHotspots(currentSubTopicNumber())) {
         if (!row.testedIn(AlternateView))
             continue;
         int16_t top = row.top, width = row.width, height = row.height;

@@ -8,29 +8,31 @@
 
 namespace {
 
-using View = HotspotRow::View;
+using View = ProgrammingHotspot::View;
 
-constexpr HotspotRow at(int16_t left, int16_t top, int16_t width, int16_t height, const char* title, const char* para1,
-    const char* para2 = "", View view = View::Both)
+constexpr ProgrammingHotspot at(int16_t left, int16_t top, int16_t width, int16_t height, const char* title,
+    const char* para1, const char* para2 = "", View view = View::Both)
 {
     return { left, top, width, height, title, para1, para2, view };
 }
 
 // Symbols by the point the drawing places them at.
-constexpr HotspotRow terminal(
+constexpr ProgrammingHotspot terminal(
     int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "", View view = View::Both)
 {
     return at(int16_t(x - 22), int16_t(y - 10), 43, 20, title, para1, para2, view);
 }
-constexpr HotspotRow inputOutput(int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "")
+constexpr ProgrammingHotspot inputOutput(
+    int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "")
 {
     return at(int16_t(x - 36), int16_t(y + 1), 65, 30, title, para1, para2);
 }
-constexpr HotspotRow process(int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "")
+constexpr ProgrammingHotspot process(int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "")
 {
     return at(int16_t(x - 50), y, 100, 40, title, para1, para2);
 }
-constexpr HotspotRow decision(int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "")
+constexpr ProgrammingHotspot decision(
+    int16_t x, int16_t y, const char* title, const char* para1, const char* para2 = "")
 {
     return at(int16_t(x - 21), int16_t(y + 9), 41, 25, title, para1, para2);
 }
@@ -40,7 +42,7 @@ const char* const InputFirstPara1 = "The input symbol shows data coming into the
 const char* const InputFirstPara2 = "At the flowchart stage nothing is said about how the value is read; that is "
                                     "left to the program code.";
 
-const HotspotRow structureHotspots[] = {
+const ProgrammingHotspot structureHotspots[] = {
     at(320, 199, 318, 65, "Dimensioned variables",
         "Memory locations are allocated to each variable when the program is run, called 'dimensioning'. Each "
         "variable takes a group of locations next to each other.",
@@ -84,7 +86,7 @@ const HotspotRow structureHotspots[] = {
         "With the program loop there is no end symbol; the program returns to the start.", View::Normal),
 };
 
-const HotspotRow constantHotspots[] = {
+const ProgrammingHotspot constantHotspots[] = {
     at(158, 15, 43, 20, "Start", "There can only be one start symbol."),
     process(180, 55, "Program Constants.", "The constants A and B are set once when the program starts.",
         "Their values cannot change while the program runs."),
@@ -117,7 +119,7 @@ const HotspotRow constantHotspots[] = {
         "Formulas are written on one line and worked from left to right."),
 };
 
-const HotspotRow dataTypeHotspots[] = {
+const ProgrammingHotspot dataTypeHotspots[] = {
     at(10, 35, 417, 15, "Byte Data Type",
         "If the variable contains binary data (eight bits), declare it as the Byte data type.",
         "A Byte is unsigned: its range is 0 to 255 and it cannot hold a negative number."),
@@ -152,7 +154,7 @@ const HotspotRow dataTypeHotspots[] = {
         "The freedom costs memory and speed."),
 };
 
-const HotspotRow stringHotspots[] = {
+const ProgrammingHotspot stringHotspots[] = {
     at(68, 12, 549, 141, "Character set",
         "The printable ASCII characters. Each has a seven-bit code; an extended set of 255 characters uses eight "
         "bits.",
@@ -177,7 +179,7 @@ const HotspotRow stringHotspots[] = {
     at(10, 300, 240, 20, "PRINT; Tab(3); DataString", "Tab(3) prints at the third TAB position.", "", View::Normal),
 };
 
-const HotspotRow characterHotspots[] = {
+const ProgrammingHotspot characterHotspots[] = {
     at(10, 10, 611, 20, "Dim NamesList AS String, LeftString AS String, MiddleString AS String, RightString AS String",
         "DIM allocates variable-length strings. A fixed-length string of 50 characters would be written ' Dim "
         "NamesList As String \u00d7 50'. Several declarations can stand on one line.",
@@ -200,7 +202,7 @@ const HotspotRow characterHotspots[] = {
     at(350, 280, 150, 20, "James, Pat, Ben", "The second result: the names separated by commas.", "", View::Alternate),
 };
 
-const HotspotRow branchingHotspots[] = {
+const ProgrammingHotspot branchingHotspots[] = {
     terminal(80, 25, "Start", "The start of the program.", ""),
     inputOutput(80, 55, "Input order date", "The date of the order is typed in.", ""),
     at(59, 106, 41, 25, "Check < date ?",
@@ -221,7 +223,7 @@ const HotspotRow branchingHotspots[] = {
 
 const char* const BlockPara = "A fragment of program code to calculate the result of a specified amount of interest.";
 
-const HotspotRow selectCaseHotspots[] = {
+const ProgrammingHotspot selectCaseHotspots[] = {
     at(300, 40, 290, 20, "REM To calculate interest on \u00a3000's borrowed.", "A remark: skipped when run.", ""),
     at(300, 60, 230, 20, "Select Case    Principal / 1000",
         "The test expression: the principal divided by one thousand.", "Each case line compares it."),
@@ -252,7 +254,7 @@ const HotspotRow selectCaseHotspots[] = {
     process(80, 255, "End Select", "Every block leaves the Select Case here.", ""),
 };
 
-const HotspotRow forNextHotspots[] = {
+const ProgrammingHotspot forNextHotspots[] = {
     at(300, 40, 200, 20, "REM To increment an LED display.", "A remark: skipped when run.", ""),
     at(300, 60, 245, 20, "For Count = 0 To 9  Step Value", "The variable 'Count' counts the passes of the loop.",
         "With 'Step 2' the loop is left before 'Count' gets to 9."),
@@ -269,7 +271,7 @@ const HotspotRow forNextHotspots[] = {
     process(80, 265, "Continue Program", "The program carries on after the loop.", ""),
 };
 
-const HotspotRow doUntilHotspots[] = {
+const ProgrammingHotspot doUntilHotspots[] = {
     at(300, 40, 190, 20, "REM To demonstrate Do...Loop", "A remark: skipped when run.", ""),
     at(300, 60, 30, 20, "Do", "The start of the Do...Loop.", ""),
     at(355, 80, 262, 45, "[Program code to drive LED switching and increment counter variable.]",
@@ -287,7 +289,7 @@ const HotspotRow doUntilHotspots[] = {
     terminal(80, 270, "Stop", "The program stops.", ""),
 };
 
-const HotspotRow procedureHotspots[] = {
+const ProgrammingHotspot procedureHotspots[] = {
     at(40, 20, 130, 20, "Call   AddNo (A, B)", "Calls the Sub AddNo with the arguments A and B.",
         "Arguments may be numeric, string or any other type, or variables may be made 'Public'."),
     at(40, 40, 94, 20, "D = MultNo (A, B)", "A function is called when a variable needs its result.",
@@ -304,9 +306,9 @@ const HotspotRow procedureHotspots[] = {
 
 } // namespace
 
-std::span<const HotspotRow> ProgrammingHotspots(int subTopic)
+std::span<const ProgrammingHotspot> ProgrammingHotspots(int subTopic)
 {
-    static const std::array<std::span<const HotspotRow>, 10> bySubTopic
+    static const std::array<std::span<const ProgrammingHotspot>, 10> bySubTopic
         = { structureHotspots, constantHotspots, dataTypeHotspots, stringHotspots, characterHotspots, branchingHotspots,
               selectCaseHotspots, forNextHotspots, doUntilHotspots, procedureHotspots };
     if (subTopic < 0 || subTopic >= int(bySubTopic.size()))

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-struct HotspotRow {
+struct ProgrammingHotspot {
     enum class View { Both, Normal, Alternate };
     int16_t left = 0;
     int16_t top = 0;
@@ -22,4 +22,4 @@ struct HotspotRow {
 };
 
 // The rows of a sub-topic 0 to 9 (none for any other).
-std::span<const HotspotRow> ProgrammingHotspots(int subTopic);
+std::span<const ProgrammingHotspot> ProgrammingHotspots(int subTopic);

@@ -73,7 +73,7 @@ TEST_F(ProgrammingTest, TheExplanationIsTheTitleAndTwoParagraphs)
 struct Placed {
     int left, top, right, bottom;
 };
-Placed placed(const HotspotRow& row)
+Placed placed(const ProgrammingHotspot& row)
 {
     const int top = int(std::lround(row.top * 1.28));
     return { row.left, top, row.left + row.width, top + int(std::lround(row.height * 1.28)) };
