@@ -603,8 +603,14 @@ void PictureBox::render(QPainter& painter, const QRectF& target) const
         replay(painter, target);
         return;
     }
+    // At a printer's resolution the image of a whole picture would take
+    // hundreds of megabytes; four device pixels to a picture pixel is ample.
     const QRect onDevice = painter.deviceTransform().mapRect(target).toAlignedRect();
-    QImage pixels(std::max(1, onDevice.width()), std::max(1, onDevice.height()), QImage::Format_RGB32);
+    const double finest = 4.0;
+    const double fit = std::min({ 1.0, finest * std::max(1, width()) / std::max(1, onDevice.width()),
+        finest * std::max(1, height()) / std::max(1, onDevice.height()) });
+    QImage pixels(
+        std::max(1, int(onDevice.width() * fit)), std::max(1, int(onDevice.height() * fit)), QImage::Format_RGB32);
     pixels.fill(backColor_);
     {
         QPainter imagePainter(&pixels);

@@ -507,6 +507,17 @@ TEST_F(PictureBoxTest, NotXorPenInvertsTheExclusiveOrOnScreenAndOnAPage)
         }
         EXPECT_EQ(page.pixel(60, 60), c.mixed);
         EXPECT_EQ(page.pixel(100, 100), c.under);
+
+        // On a device much finer than the screen (a printer) the picture is
+        // combined at a bounded resolution and scaled: the colours hold.
+        QImage fine(pic.width() * 8, pic.height() * 8, QImage::Format_RGB32);
+        fine.fill(Qt::white);
+        {
+            QPainter painter(&fine);
+            pic.render(painter, QRectF(QPointF(0, 0), QSizeF(fine.size())));
+        }
+        EXPECT_EQ(fine.pixel(30 * 8, 30 * 8), c.mixed);
+        EXPECT_EQ(fine.pixel(50 * 8, 50 * 8), c.under);
     }
     QTemporaryDir dir;
     QPdfWriter pdf(dir.filePath(QStringLiteral("inverted.pdf")));
