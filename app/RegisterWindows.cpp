@@ -36,6 +36,7 @@
 #include "topics/percent/Fractions.h"
 #include "topics/percent/Percentages.h"
 #include "topics/percent/Ratio.h"
+#include "topics/programming/BinaryArithmetic.h"
 #include "topics/programming/BinaryNumbers.h"
 #include "topics/programming/ComputerProgramming.h"
 #include "topics/statistics/DataAnalysis.h"
@@ -75,6 +76,7 @@ void registerWindows()
     registerTopicWindow<NumberTypes>();
     registerTopicWindow<NumberConversion>();
     registerTopicWindow<BinaryNumbers>();
+    registerTopicWindow<BinaryArithmetic>();
     registerTopicWindow<Fractions>();
     registerTopicWindow<Percentages>();
     registerTopicWindow<Ratio>();

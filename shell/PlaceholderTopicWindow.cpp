@@ -95,7 +95,6 @@ const QStringList& windowsNotBuiltYet()
     static const QStringList names = {
         QStringLiteral("PersonalFinance"),
         QStringLiteral("DataHandling"),
-        QStringLiteral("BinaryArithmetic"),
     };
     return names;
 }

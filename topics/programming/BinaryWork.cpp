@@ -1,5 +1,10 @@
 #include "topics/programming/BinaryWork.h"
 
+#include "common/BaseTexts.h"
+#include "common/NumberTexts.h"
+#include "platform/vbrt.h"
+
+#include <algorithm>
 #include <cmath>
 
 const std::array<QString, 16> DigitTable
@@ -70,4 +75,45 @@ int digitValue(QChar digit, bool lettersCount)
     if (lettersCount && digit >= QLatin1Char('A') && digit <= QLatin1Char('F'))
         return digit.unicode() - 'A' + 10;
     return 0;
+}
+
+QString roundedFractionBits(float value)
+{
+    QString text;
+    FormatNumber(value, text, vb::True);
+    const SplitNumber parts = splitAtPoint(text);
+    if (!parts.hasPoint)
+        return {};
+    const int places = 17 - int(integerBits(vb::Val(parts.integer)).size());
+    return fractionBits(float(vb::Val(QLatin1Char('.') + parts.fraction)), std::max(places, 0));
+}
+
+QString zerosInFront(const QString& bits, int width)
+{
+    if (bits.size() >= width)
+        return bits;
+    return QString(width - bits.size(), QLatin1Char('0')) + bits;
+}
+
+void addOneToBits(QString& bits)
+{
+    AddOneToBinary(bits);
+}
+
+ColumnSum addColumns(const QString& a, const QString& b, QChar carryMark, QChar noCarryMark)
+{
+    const int width = int(std::max(a.size(), b.size()));
+    const QString top = zerosInFront(a, width);
+    const QString bottom = zerosInFront(b, width);
+    ColumnSum out;
+    int carry = 0;
+    for (int i = width - 1; i >= 0; --i) {
+        const int ones = (top[i] == QLatin1Char('1')) + (bottom[i] == QLatin1Char('1')) + carry;
+        out.sum.prepend(ones % 2 ? QLatin1Char('1') : QLatin1Char('0'));
+        carry = ones / 2;
+        out.carries.prepend(carry ? carryMark : noCarryMark);
+    }
+    if (carry)
+        out.sum.prepend(QLatin1Char('1'));
+    return out;
 }

@@ -3,6 +3,7 @@
 // whole numbers and fractions, splitting a number text at its point, grouping
 // bits into octal or hexadecimal digits, digit values. Every loop is bounded.
 
+#include <QChar>
 #include <QString>
 #include <array>
 
@@ -33,6 +34,27 @@ struct BitGroups {
     QString digits; // "31"
 };
 BitGroups groupBits(const QString& bits, int groupSize, bool zerosAfter);
+
+// The binary places of a value's fraction as its rounded label writes it
+// (FormatNumber, two decimals, three below 0.1): no places without a point;
+// otherwise at most 17 places less the integer part's digit count.
+QString roundedFractionBits(float value);
+
+// Bits with zeros put in front up to `width` digits (a longer string stays).
+QString zerosInFront(const QString& bits, int width);
+
+// Adds binary one in place, the library's step (a final carry lengthens it).
+void addOneToBits(QString& bits);
+
+// Two digit strings added column by column from the right with the binary
+// rules; the shorter has zeros put in front first. A final carry puts "1" in
+// front of the sum. `carries` holds, at each column, the carry out of it:
+// `carryMark` for a carry, `noCarryMark` for none.
+struct ColumnSum {
+    QString sum;
+    QString carries;
+};
+ColumnSum addColumns(const QString& a, const QString& b, QChar carryMark, QChar noCarryMark);
 
 // The value of one digit character: 0-9 their value, A-F 10 to 15 when
 // `lettersCount`, anything else 0.
