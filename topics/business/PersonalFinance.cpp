@@ -1,8 +1,22 @@
 #include "topics/business/PersonalFinance.h"
 
+#include "common/SharedState.h"
 #include "frame/TopicRows.h"
 #include "topics/business/PersonalFinanceDrawings.h"
 #include "topics/business/PersonalFinanceTheory.h"
+
+namespace {
+
+// A money label in pounds; a held 0, whose currency text is empty, as
+// "£0.00", so that the label still shows the value it holds.
+void financeLabelMoney(float amount, QString& out)
+{
+    FormatCurrency(amount, out);
+    if (out.isEmpty())
+        out = QStringLiteral("£0.00");
+}
+
+} // namespace
 
 PersonalFinance::PersonalFinance()
     : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("PERSONAL FINANCE"),
@@ -15,12 +29,29 @@ PersonalFinance::PersonalFinance()
     setSubTopics(rows());
 }
 
+bool PersonalFinance::takeInput(int index)
+{
+    const bool redraw = TopicTemplate::takeInput(index);
+    const SubTopicSpec* subTopic = currentSubTopic();
+    if (!subTopic || index < 0 || index >= int(subTopic->prompts.size()))
+        return redraw;
+    const PromptSpec& prompt = subTopic->prompts[size_t(index)];
+    vb::Label& label = (*InputLabel())(index);
+    if (prompt.formatter && label.Caption().isEmpty()) {
+        const bool suppressed = Shared.SuppressInput;
+        Shared.SuppressInput = true;
+        vb::skip([&] { label.setCaption(prompt.formatter()); });
+        Shared.SuppressInput = suppressed;
+    }
+    return redraw;
+}
+
 std::vector<SubTopicSpec> PersonalFinance::rows()
 {
     // Each prompt's default is stored again by every set-up of its sub-topic.
     // Amounts of money show in pounds, whatever kind they are typed as.
     const auto money = [](const char* caption, float& field, double start, const char* kind = InputKinds::Money) {
-        return labelledBy(prompt(caption, kind, field, start), field, FormatCurrency);
+        return labelledBy(prompt(caption, kind, field, start), field, financeLabelMoney);
     };
     const auto number = [](const char* caption, const char* kind, float& field, double start) {
         return prompt(caption, kind, field, start);

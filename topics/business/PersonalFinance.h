@@ -47,6 +47,11 @@ public:
     float TotalCost = 0;
     float AnnualIncome = 0;
 
+protected:
+    // The value entry writes a money value of 0 as an empty text (the currency
+    // text of 0); the label then shows the value held, "£0.00".
+    bool takeInput(int index) override;
+
 private:
     std::vector<SubTopicSpec> rows();
 };

@@ -328,6 +328,19 @@ TEST_F(PersonalFinanceTest, OnlyThePercentagesAreLimitedTo100)
     EXPECT_FLOAT_EQ(w().TotalCost, 250.6f);
 }
 
+TEST_F(PersonalFinanceTest, AMoneyValueOf0IsLabelledInPounds)
+{
+    // The value entry writes a money value of 0 as the empty currency text.
+    openSubTopic(w(), 2);
+    typeValue(w(), 0, QString());
+    EXPECT_FLOAT_EQ(w().CashPrice, 0);
+    EXPECT_EQ(label(w(), 0), QStringLiteral("£0.00"));
+    EXPECT_TRUE(text(w().Picture1(), QStringLiteral("Cash Price of product =")));
+    typeValue(w(), 0, QStringLiteral("1200"));
+    EXPECT_FLOAT_EQ(w().CashPrice, 1200);
+    EXPECT_TRUE(text(w().Picture1(), QStringLiteral("Cash Price of product = £1200.00")));
+}
+
 TEST_F(PersonalFinanceTest, EverySetUpRestoresTheDefaultsOfItsOwnSubTopicOnly)
 {
     openSubTopic(w(), 1);
