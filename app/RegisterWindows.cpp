@@ -16,6 +16,7 @@
 #include "topics/algebra/Simplifying.h"
 #include "topics/business/Accounts.h"
 #include "topics/business/BreakEven.h"
+#include "topics/business/PersonalFinance.h"
 #include "topics/business/RatioAnalysis.h"
 #include "topics/business/SupplyDemand.h"
 #include "topics/business/WorkforcePerformance.h"
@@ -106,6 +107,7 @@ void registerWindows()
     registerTopicWindow<ComputerSystems>();
     registerTopicWindow<SystemDevelopment>();
     registerTopicWindow<RatioAnalysis>();
+    registerTopicWindow<PersonalFinance>();
 
     // Topic windows no contents chapter or menu opens (shell/UnlistedTopicWindows.h).
     registerTopicWindow<ComplexNumbers>();

@@ -359,7 +359,8 @@ void TopicTemplate::updateTitlePanel()
         SSPanel1()->setCaption(Caption());
         fitTitleCaption(*SSPanel1());
     }
-    SSPanel1()->setVisible(panelShown);
+    // A title panel the prompt pairs leave no room for stays hidden.
+    SSPanel1()->setVisible(panelShown && SSPanel1()->width() > 0);
 }
 
 void TopicTemplate::TheoryButton()

@@ -93,7 +93,6 @@ PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
 const QStringList& windowsNotBuiltYet()
 {
     static const QStringList names = {
-        QStringLiteral("PersonalFinance"),
         QStringLiteral("DataHandling"),
     };
     return names;

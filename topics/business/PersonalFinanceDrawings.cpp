@@ -1,0 +1,431 @@
+#include "topics/business/PersonalFinanceDrawings.h"
+
+#include "common/CheckedTexts.h"
+#include "common/Drawing.h"
+#include "common/MarksAndMeasures.h"
+#include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
+#include "common/TextPrimitives.h"
+#include "frame/CalculationLine.h"
+#include "topics/business/PersonalFinance.h"
+#include "topics/business/PersonalFinanceArithmetic.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// One line of a worked example: a text, or a fraction with the text as its
+// label (" = " added after it) and `after` printed 10 past its right end.
+struct FinanceLine {
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t size = 8;
+    int32_t colour = 0;
+    const char* text = "";
+    const char* numerator = nullptr;
+    const char* denominator = nullptr;
+    const char* after = nullptr;
+    bool bold = true;
+};
+
+struct FinanceFrame {
+    int calcboxHeight;
+    int32_t ruleColour;
+    std::initializer_list<int16_t> ruleRows;
+};
+
+// M(v): pounds with two decimals, empty for 0.
+QString financeMoney(float value)
+{
+    QString out;
+    FormatCurrency(checked::finite(value), out);
+    return out;
+}
+
+// An overtime pay: pounds, but "0.00" without the pound sign when exactly 0.
+QString overtimeMoney(float value)
+{
+    return value == 0 ? QStringLiteral("0.00") : financeMoney(value);
+}
+
+std::vector<PlacedText> financeRows(std::initializer_list<FinanceLine> lines)
+{
+    std::vector<PlacedText> rows;
+    for (const FinanceLine& line : lines) {
+        rows.push_back({ .x = line.x,
+            .y = line.y,
+            .text = line.text,
+            .colour = line.colour,
+            .size = line.size,
+            .bold = line.bold,
+            .numerator = line.numerator,
+            .denominator = line.denominator,
+            .addEquals = line.numerator != nullptr });
+        if (line.after)
+            rows.push_back({ .x = 10,
+                .y = line.y,
+                .text = line.after,
+                .colour = line.colour,
+                .size = line.size,
+                .bold = line.bold,
+                .afterPrevious = true });
+    }
+    return rows;
+}
+
+// The panel prints every line in colour 9, size 8, not bold.
+std::vector<PlacedText> financePanelRows(std::initializer_list<FinanceLine> lines)
+{
+    std::vector<PlacedText> rows = financeRows(lines);
+    for (PlacedText& row : rows) {
+        row.colour = 9;
+        row.size = 8;
+        row.bold = false;
+    }
+    return rows;
+}
+
+// Steps 3 and 4 of the frame before the picture's texts: the panel's height and the rules.
+void beginFinanceDrawing(PersonalFinance& window, const FinanceFrame& frame)
+{
+    vb::skip([&] { window.setCalcboxHeight(frame.calcboxHeight); });
+    for (const int16_t row : frame.ruleRows)
+        vb::skip(DrawRule, row, frame.ruleColour);
+}
+
+void setFinanceMoney(ValueTexts& values, const char* name, const MoneyFigure& figure)
+{
+    values.set(name, checked::textOf(figure, financeMoney));
+}
+
+void setFinanceResult(ValueTexts& values, const char* name, const MoneyFigure& figure)
+{
+    values.set(name, checked::textOf(figure, checked::resultText));
+}
+
+// The total wage right-aligned at x 580; its label ends 5 short of the
+// total's printed width, and a line of pen width 2 runs over that width just
+// above it.
+void printWeeklyTotal(const std::optional<QString>& total)
+{
+    int16_t width = 0;
+    if (total)
+        vb::skip([&] {
+            int16_t measured = vb::True;
+            PrintTextRight(580, 335, *total, 1, 7, measured);
+            width = measured;
+        });
+    vb::skip([&] {
+        int16_t bold = vb::True;
+        PrintTextRight(vb::toInteger(575 - int(width)), 335, QStringLiteral("Total wage for week = "), 1, 7, bold);
+    });
+    vb::skip(DrawBox, 12, 580, 330, BoxRelative, -float(width), 0, 1, QString());
+}
+
+void drawWagesSalaries(PersonalFinance& w)
+{
+    const WagesFigures f = wagesFigures({ w.Salary, w.Deductions, w.BasicHours, w.HourlyRate, w.StdOvertimeHours,
+        w.StdOvertimeRate, w.HighOvertimeHours, w.HighOvertimeRate });
+    ValueTexts v;
+    v.set("salary", financeMoney(w.Salary));
+    v.set("salaryR", checked::resultText(w.Salary));
+    v.set("deductionsR", checked::resultText(w.Deductions));
+    v.set("basicHours", checked::numberText(w.BasicHours));
+    v.set("hourlyRate", financeMoney(w.HourlyRate));
+    v.set("stdHours", checked::numberText(w.StdOvertimeHours));
+    v.set("stdRate", checked::numberText(w.StdOvertimeRate));
+    v.set("highHours", checked::numberText(w.HighOvertimeHours));
+    v.set("highRate", checked::numberText(w.HighOvertimeRate));
+    setFinanceMoney(v, "gross", f.grossMonthly);
+    setFinanceResult(v, "grossR", f.grossMonthly);
+    setFinanceMoney(v, "net", f.netMonthly);
+    setFinanceMoney(v, "normal", f.normalWeekly);
+    setFinanceResult(v, "normalR", f.normalWeekly);
+    v.set("os", checked::textOf(f.standardOvertime, overtimeMoney));
+    setFinanceResult(v, "osR", f.standardOvertime);
+    v.set("oh", checked::textOf(f.higherOvertime, overtimeMoney));
+    setFinanceResult(v, "ohR", f.higherOvertime);
+    const std::optional<QString> total = checked::textOf(f.totalWeekly, financeMoney);
+    v.set("total", total);
+
+    beginFinanceDrawing(w, { 234, 6, { 110 } });
+    printPlacedTexts(
+        financeRows({
+            { 50, 20, 8, 9, "Annual Salary = {salary}" },
+            { 50, 50, 8, 9, "Gross monthy income", "Annual Salary", "12", " = {gross}" },
+            { 50, 80, 8, 9, "Net monthly income = Gross monthly Income - deductions = {net}" },
+            { 50, 130, 8, 12, "No. hours in a basic working week = {basicHours}" },
+            { 50, 150, 8, 12, "Normal hourly rate = {hourlyRate}" },
+            { 50, 170, 8, 2, "No. hours overtime @ standard overtime rate = {stdHours}" },
+            { 50, 190, 8, 2, "Standard overtime rate = ×{stdRate}" },
+            { 50, 210, 8, 5, "No. hours overtime @ higher overtime rate = {highHours}" },
+            { 50, 230, 8, 5, "Higher overtime rate = ×{highRate}" },
+            { 50, 380, 7, 0, "Excluding deductions made for National Insurance, Income Tax etc, by the employer.",
+                nullptr, nullptr, nullptr, false },
+        }),
+        v);
+    const struct {
+        int16_t y;
+        int32_t colour;
+        const char* text;
+    } weekly[] = {
+        { 270, 12, "Normal weekly wage = basic Hours × normal hourly rate = {normal}" },
+        { 290, 2, "Overtime at std. rate = standard overtime rate × hours × normal hourly rate = {os}" },
+        { 310, 5, "Overtime at higher rate = higher overtime rate × hours × normal hourly rate = {oh}" },
+    };
+    for (const auto& line : weekly)
+        vb::skip([&] {
+            int16_t bold = vb::True;
+            PrintTextRight(580, line.y, v.fill(line.text), line.colour, 7, bold);
+        });
+    printWeeklyTotal(total);
+
+    useValueVersion(w);
+    printPlacedTexts(financePanelRows({
+                         { 10, 25, 8, 9, "Gross monthy income", "{salaryR}", "12", " = {gross}" },
+                         { 10, 50, 8, 9, "Nett monthly income = {grossR} - {deductionsR} = {net}" },
+                     }),
+        v);
+    vb::skip(DrawBox, 0, 10, 80, BoxRelative, 400, 0, 9, QString());
+    printPlacedTexts(
+        financePanelRows({
+            { 10, 100, 8, 9, "Normal weekly wage = {basicHours} × {hourlyRate} = {normal}" },
+            { 10, 125, 8, 9, "Overtime pay at standard rate = {stdRate} × {stdHours} × {hourlyRate} = {os}" },
+            { 10, 150, 8, 9, "Overtime pay at higher rate = {highRate} × {highHours} × {hourlyRate} = {oh}" },
+            { 10, 175, 8, 9, "Total wage for week = {normalR} + {osR} + {ohR} = {total}" },
+        }),
+        v);
+}
+
+void drawVat(PersonalFinance& w)
+{
+    const VatFigures f = vatFigures(w.ProductCost, w.VatRate);
+    if (f.vat)
+        w.VatAmount = *f.vat;
+    if (f.total)
+        w.TotalCost = *f.total;
+    ValueTexts v;
+    v.set("cost", financeMoney(w.ProductCost));
+    v.set("costR", checked::resultText(w.ProductCost));
+    v.set("rate", checked::numberText(w.VatRate));
+    v.set("rateR", checked::resultText(w.VatRate));
+    setFinanceMoney(v, "vat", f.vat);
+    setFinanceResult(v, "vatR", f.vat);
+    setFinanceMoney(v, "total", f.total);
+
+    beginFinanceDrawing(w, { 100, 11, { 25, 115, 330 } });
+    printPlacedTexts(
+        financeRows({
+            { 50, 50, 8, 1, "Cost of product or service = {cost}" },
+            { 50, 75, 8, 12, "VAT is charged at {rate}%" },
+            { 50, 180, 8, 9, "Amount of VAT to be added", "Cost of product or service", "100", "× VAT rate" },
+            { 212, 220, 8, 9, "VAT = {vat}" },
+            { 50, 260, 8, 2, "Total cost = Cost of product or service + VAT = {total}" },
+        }),
+        v);
+
+    useValueVersion(w);
+    printPlacedTexts(financePanelRows({
+                         { 10, 25, 8, 9, "Amount of VAT to be added", "{costR}", "100", "× {rateR} = {vat}" },
+                         { 10, 60, 8, 9, "Total cost = {costR} + {vatR} = {total}" },
+                     }),
+        v);
+}
+
+void drawHirePurchase(PersonalFinance& w)
+{
+    const HirePurchaseFigures f = hirePurchaseFigures(w.CashPrice, w.DepositPercent, w.Repayment, w.Months);
+    ValueTexts v;
+    v.set("cash", financeMoney(w.CashPrice));
+    v.set("cashR", checked::resultText(w.CashPrice));
+    v.set("percent", checked::numberText(w.DepositPercent));
+    v.set("percentR", checked::resultText(w.DepositPercent));
+    v.set("repayment", financeMoney(w.Repayment));
+    v.set("repaymentR", checked::resultText(w.Repayment));
+    v.set("months", checked::numberText(w.Months));
+    v.set("monthsR", checked::resultText(w.Months));
+    setFinanceMoney(v, "deposit", f.deposit);
+    setFinanceResult(v, "depositR", f.deposit);
+    setFinanceMoney(v, "repayments", f.repayments);
+    setFinanceResult(v, "repaymentsR", f.repayments);
+    setFinanceMoney(v, "credit", f.creditPrice);
+    setFinanceResult(v, "creditR", f.creditPrice);
+    setFinanceMoney(v, "saving", f.saving);
+
+    beginFinanceDrawing(w, { 167, 14, { 25, 160, 360 } });
+    printPlacedTexts(
+        financeRows({
+            { 50, 50, 8, 4, "Cash Price of product = {cash}" },
+            { 50, 75, 8, 5, "Percentage Deposit = {percent}%" },
+            { 50, 100, 8, 6, "Monthly Repayment = {repayment}" },
+            { 50, 125, 8, 3, "No. of Monthly Repayments = {months}" },
+            { 50, 200, 10, 9, "Deposit", "cash price of product", "100", "× percentage deposit = {deposit}" },
+            { 50, 240, 10, 2, "Total of repayments = No. months × repayment = {repayments}" },
+            { 50, 280, 10, 12, "Credit price = deposit + total of repayments = {credit}" },
+            { 50, 320, 10, 1, "Saving for cash payment = credit price - cash price = {saving}" },
+        }),
+        v);
+
+    useValueVersion(w);
+    printPlacedTexts(financePanelRows({
+                         { 10, 25, 8, 9, "Deposit", "{cashR}", "100", "× {percentR} = {deposit}" },
+                         { 10, 50, 8, 9, "Total of repayments = {monthsR} × {repaymentR} = {repayments}" },
+                         { 10, 75, 8, 9, "Credit price = {depositR} + {repaymentsR} = {credit}" },
+                         { 10, 100, 8, 9, "Saving for cash payment = {creditR} - {cashR} = {saving}" },
+                     }),
+        v);
+}
+
+void drawSimpleInterest(PersonalFinance& w)
+{
+    const InterestFigures f = simpleInterestFigures(w.Principal, w.InterestRate, w.Years);
+    ValueTexts v;
+    v.set("principal", financeMoney(w.Principal));
+    v.set("principalR", checked::resultText(w.Principal));
+    v.set("rate", checked::numberText(w.InterestRate));
+    v.set("rateR", checked::resultText(w.InterestRate));
+    v.set("years", checked::numberText(w.Years));
+    v.set("yearsR", checked::resultText(w.Years));
+    setFinanceMoney(v, "interest", f.interest);
+    setFinanceResult(v, "interestR", f.interest);
+    setFinanceMoney(v, "end", f.endValue);
+
+    beginFinanceDrawing(w, { 100, 13, { 25, 125, 295 } });
+    printPlacedTexts(financeRows({
+                         { 50, 50, 8, 1, "Amount Invested (Principal) = {principal}" },
+                         { 50, 75, 8, 2, "Interest per annum (Rate) = {rate}%" },
+                         { 50, 100, 8, 3, "Period of Investment (Years) = {years}" },
+                         { 100, 180, 10, 12, "Simple Interest", "Principal × Rate × Years", "100", " = {interest}" },
+                         { 100, 240, 10, 5, "End of year {years}. = principal + simple interest = {end}" },
+                     }),
+        v);
+
+    useValueVersion(w);
+    printPlacedTexts(
+        financePanelRows({
+            { 10, 25, 8, 9, "Simple Interest", "{principalR} × {rateR} × {yearsR}", "100", " = {interest}" },
+            { 10, 60, 8, 9, "End of year {years}. = {principalR} + {interestR} = {end}" },
+        }),
+        v);
+}
+
+// The dollar amounts keep their "$" before the number texts: the currency
+// formatter writes pounds.
+void drawCurrencyConversion(PersonalFinance& w)
+{
+    const MoneyFigure dollars = dollarsFor(w.Sterling, w.ExchangeRate);
+    ValueTexts v;
+    v.set("sterling", financeMoney(w.Sterling));
+    v.set("sterlingR", checked::resultText(w.Sterling));
+    v.set("rate", checked::numberText(w.ExchangeRate));
+    v.set("rateR", checked::resultText(w.ExchangeRate));
+    v.set("dollars", checked::textOf(dollars, checked::numberText));
+    setFinanceResult(v, "dollarsR", dollars);
+
+    beginFinanceDrawing(w, { 100, 10, { 25, 115, 250 } });
+    printPlacedTexts(financeRows({
+                         { 50, 50, 8, 3, "Currency in Sterling = {sterling}" },
+                         { 50, 75, 8, 9, "US dollar exchange rate {rate}" },
+                         { 100, 150, 10, 4, "US Dollars = Sterling × exchange rate = ${dollars}" },
+                         { 50, 300, 8, 0, "Check from US dollars back to sterling", "${dollarsR}", "{rateR}",
+                             " = {sterling}", false },
+                     }),
+        v);
+
+    useValueVersion(w);
+    printPlacedTexts(financePanelRows({ { 10, 25, 8, 9, "US Dollars = {sterlingR} × {rateR} = ${dollars}" } }), v);
+}
+
+// The taxable income is taxed at the lower rate up to the band and at the
+// higher rate above it; the picture's lower-rate fraction says so.
+void drawIncomeTax(PersonalFinance& w)
+{
+    const IncomeTaxFigures f
+        = incomeTaxFigures({ w.MonthlyIncome, w.Allowances, w.LowTaxRate, w.LowTaxBand, w.HighTaxRate });
+    if (f.annualIncome)
+        w.AnnualIncome = *f.annualIncome;
+    ValueTexts v;
+    v.set("monthly", financeMoney(w.MonthlyIncome));
+    v.set("monthlyR", checked::resultText(w.MonthlyIncome));
+    v.set("allowances", financeMoney(w.Allowances));
+    v.set("allowancesR", checked::resultText(w.Allowances));
+    v.set("lowRate", checked::numberText(w.LowTaxRate));
+    v.set("lowRateR", checked::resultText(w.LowTaxRate));
+    v.set("band", financeMoney(w.LowTaxBand));
+    v.set("highRate", checked::numberText(w.HighTaxRate));
+    v.set("highRateR", checked::resultText(w.HighTaxRate));
+    setFinanceMoney(v, "annual", f.annualIncome);
+    setFinanceResult(v, "annualR", f.annualIncome);
+    setFinanceMoney(v, "taxable", f.taxableIncome);
+    setFinanceResult(v, "lowerPartR", f.lowerPart);
+    // The part above the band as the taxable income less the part below it;
+    // "0" when nothing lies above the band.
+    v.set("higherPart", checked::textOf([&]() -> QString {
+        if (!f.higherPart || !f.taxableIncome || !f.lowerPart)
+            throw vb::VbError(vb::InvalidCall);
+        if (*f.higherPart <= 0)
+            return QStringLiteral("0");
+        return checked::resultText(*f.taxableIncome) + QStringLiteral(" - ") + checked::resultText(*f.lowerPart);
+    }));
+    setFinanceMoney(v, "lowerTax", f.lowerTax);
+    setFinanceResult(v, "lowerTaxR", f.lowerTax);
+    setFinanceMoney(v, "higherTax", f.higherTax);
+    setFinanceResult(v, "higherTaxR", f.higherTax);
+    setFinanceMoney(v, "payable", f.taxPayable);
+
+    beginFinanceDrawing(w, { 200, 7, { 10, 165, 360 } });
+    printPlacedTexts(financeRows({
+                         { 50, 20, 8, 4, "Monthly Income = {monthly}" },
+                         { 50, 50, 8, 3, "Personal Tax Allowance = {allowances}" },
+                         { 50, 80, 8, 9, "Lower Tax Rate = {lowRate}%" },
+                         { 50, 110, 8, 9, "Lower Tax Band = {band}" },
+                         { 50, 140, 8, 6, "Higher Tax Rate = {highRate}%" },
+                         { 70, 190, 8, 5, "Annual income = monthly income × 12 = {annual}" },
+                         { 70, 220, 8, 1, "Taxable income = annual income - personal allowance = {taxable}" },
+                         { 70, 250, 8, 12, "Tax @ {lowRate}%", "taxable income up to lower tax band", "100",
+                             "× lower tax rate = {lowerTax}" },
+                         { 70, 290, 8, 2, "Tax @ {highRate}%", "taxable income - lower tax band", "100",
+                             "× Higher tax rate = {higherTax}" },
+                         { 70, 320, 8, 0, "Tax payable per annum = tax @ {lowRate}% + tax @ {highRate}% = {payable}" },
+                     }),
+        v);
+
+    useValueVersion(w);
+    printPlacedTexts(financePanelRows({
+                         { 10, 25, 8, 9, "Annual income = {monthlyR} × 12 = {annual}" },
+                         { 10, 50, 8, 9, "Taxable income = {annualR} -  {allowancesR} = {taxable}" },
+                         { 10, 85, 8, 9, "Tax @ {lowRate}%", "{lowerPartR}", "100", "× {lowRateR} = {lowerTax}" },
+                         { 10, 120, 8, 9, "Tax @ {highRate}%", "{higherPart}", "100", "× {highRateR} = {higherTax}" },
+                         { 10, 150, 8, 9, "Tax payable per annum = {lowerTaxR} + {higherTaxR} = {payable}" },
+                     }),
+        v);
+}
+
+} // namespace
+
+void DrawPersonalFinance(PersonalFinance& window, int subTopic)
+{
+    switch (subTopic) {
+    case 0:
+        drawWagesSalaries(window);
+        return;
+    case 1:
+        drawVat(window);
+        return;
+    case 2:
+        drawHirePurchase(window);
+        return;
+    case 3:
+        drawSimpleInterest(window);
+        return;
+    case 4:
+        drawCurrencyConversion(window);
+        return;
+    case 5:
+        drawIncomeTax(window);
+        return;
+    default:
+        return;
+    }
+}
