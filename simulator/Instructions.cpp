@@ -161,17 +161,23 @@ bool Instructions::takeInput(int index)
 {
     // The typed text, not the label: padded or cut to its last eight characters.
     const QString digits = lastEightDigits(enteredText());
+    // The label shows the value held, not the entry's own writing of the text
+    // (which caps a long run of digits, and writes no number for some texts).
     switch (currentSubTopicNumber()) {
     case RegisterTopic:
         if (index == 0)
             RegisterA = digits;
         else if (index == 1)
             Operand = digits;
+        else
+            return true;
+        showDrawnValue(index, digits);
         return true;
     case ChipSelectTopic:
         // Only the bit cells change at once; the ticks show the chosen chip.
         if (index == 0) {
             ChipAddress = digits;
+            showDrawnValue(index, digits);
             DrawAddressBits();
         }
         return false;

@@ -67,6 +67,16 @@ protected:
         const vb::PictureOp* op = textAt(x, y, scale, since);
         return op ? op->text : QStringLiteral("<none>");
     }
+    // The value cells of the signal table: RD, WR, CE1, CE2 and the clock ("-" for none).
+    static QString signalCells(size_t since = 0)
+    {
+        QString out;
+        for (int row = 0; row < 5; ++row) {
+            const vb::PictureOp* cell = textAt(460, 114 + 15 * row, 1.28f, since);
+            out += cell ? cell->text : QStringLiteral("-");
+        }
+        return out;
+    }
     static bool drawnIn(const vb::PictureOp* op, int colour) { return op && op->colour == penColour(colour); }
 
     // Filled boxes drawn after `since` operations: corner and size in drawing units.

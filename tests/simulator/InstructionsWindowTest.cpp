@@ -7,6 +7,8 @@
 #include "platform/Window.h"
 #include "windows/Theory.h"
 
+#include <QLineF>
+
 namespace TEST_FILE {
 
 namespace {
@@ -98,6 +100,7 @@ TEST_F(InstructionsWindowTest, TypedValuesArePaddedOrCutToEightDigits)
     EXPECT_EQ(w().RegisterA, QStringLiteral("00000101"));
     enter(0, QStringLiteral("1100110011"));
     EXPECT_EQ(w().RegisterA, QStringLiteral("00110011"));
+    EXPECT_EQ(label(0), QStringLiteral("00110011"));
     EXPECT_EQ(textOf(440, 55), QStringLiteral("00110011"));
     EXPECT_EQ(textOf(90, 55), QStringLiteral("00010001"));
     enter(1, QStringLiteral("1"));
@@ -165,17 +168,6 @@ TEST_F(InstructionsWindowTest, TheCodeDigitsAndInputNamesMoveWithTheZoom)
     EXPECT_EQ(textOf(120, 282), QStringLiteral("0   1"));
     EXPECT_EQ(textOf(114, 260), QStringLiteral("B"));
     EXPECT_EQ(textOf(147, 260), QStringLiteral("A"));
-}
-
-// The value cells of the signal table: RD, WR, CE1, CE2 and the clock.
-QString signalCells(size_t since = 0)
-{
-    QString out;
-    for (int row = 0; row < 5; ++row) {
-        const vb::PictureOp* cell = InstructionsWindowTest::textAt(460, 114 + 15 * row, 1.28f, since);
-        out += cell ? cell->text : QStringLiteral("-");
-    }
-    return out;
 }
 
 TEST_F(InstructionsWindowTest, AControlRedrawShowsTheStaticSignalsOnly)
@@ -270,10 +262,11 @@ TEST_F(InstructionsWindowTest, TheClockButtonDrawsTwoWhiteLinesAndARedrawStopsTi
     ASSERT_EQ(picture().log().size(), before + 2);
     const auto white = reading().lines(15);
     ASSERT_EQ(white.size(), 2u);
-    EXPECT_EQ(white[0].from, QPointF(300, 285));
-    EXPECT_EQ(white[0].to, QPointF(500, 285));
-    EXPECT_EQ(white[1].from, QPointF(300, 235));
-    EXPECT_NEAR(white[1].to.y(), 285, 0.01);
+    const auto near = [](QPointF p, QPointF q) { return QLineF(p, q).length() < 0.01; };
+    EXPECT_TRUE(near(white[0].from, QPointF(300, 285)));
+    EXPECT_TRUE(near(white[0].to, QPointF(500, 285)));
+    EXPECT_TRUE(near(white[1].from, QPointF(300, 235)));
+    EXPECT_TRUE(near(white[1].to, QPointF(300, 285)));
     EXPECT_TRUE(w().Timer1().Enabled());
     w().results();
     EXPECT_FALSE(w().Timer1().Enabled());
@@ -408,7 +401,7 @@ TEST_F(InstructionsWindowTest, ALongTypedAddressIsNeverLostToTheLabel)
     open(3);
     enter(0, QStringLiteral("111111110000"));
     EXPECT_EQ(w().ChipAddress, QStringLiteral("11110000"));
-    EXPECT_EQ(label(0), QStringLiteral("11111111"));
+    EXPECT_EQ(label(0), QStringLiteral("11110000")) << "the label shows the address held";
     w().results();
     EXPECT_EQ(label(0), QStringLiteral("11110000"));
     EXPECT_EQ(w().ChipAddress, QStringLiteral("11110000"));
