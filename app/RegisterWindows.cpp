@@ -7,6 +7,7 @@
 #include "editors/StatsEditor.h"
 #include "frame/TopicTemplate.h"
 #include "simulator/Instr_1.h"
+#include "simulator/Instructions.h"
 #include "topics/algebra/Algebra1.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/algebra/AlgebraRules.h"
@@ -115,6 +116,7 @@ void registerWindows()
     registerTopicWindow<Geometry>();
     registerTopicWindow<CircleAngles>();
     registerTopicWindow<Instr_1>();
+    registerTopicWindow<Instructions>();
     registerTopicWindow<Algebra1Maths>();
     registerTopicWindow<RatioMaths>();
     registerTopicWindow<Algebra0>();

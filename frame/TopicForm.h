@@ -6,7 +6,7 @@
 //   Calcbox    the calculations panel (pale yellow): drawn into, never shown here
 //   Panel3D1   the input panel under the picture: SelectButton(0..7) along its
 //              top row, InputLabel(0..7) under them (or a column of the pairs,
-//              PromptPlaces), Trigger(0..2) from the right on the lower row; a
+//              PromptPlaces), Trigger(0..3) from the right on the lower row; a
 //              window may place any of them itself (ControlPlaces)
 //   SSPanel1   the title panel, right of the input panel
 //
@@ -58,7 +58,7 @@ struct PromptPlaces {
 class TopicForm : public FrameWindow {
 public:
     static constexpr int PromptCount = 8; // SelectButton and InputLabel
-    static constexpr int TriggerCount = 3;
+    static constexpr int TriggerCount = 4;
 
     explicit TopicForm(QString name);
 

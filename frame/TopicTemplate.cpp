@@ -244,6 +244,11 @@ void TopicTemplate::setUpSubTopic(const SubTopicSpec& subTopic)
             vb::skip([&] { (*Trigger())(i).setCaption(extra->caption); });
     }
     const auto shown = [&](int i) { return subTopic.extras[size_t(i)] && subTopic.extras[size_t(i)]->shown; };
+    // The library's SetTriggerButtons knows the first three; the rest follow the row too.
+    for (int i = 3; i < TriggerCount; ++i) {
+        vb::skip([&] { (*Trigger())(i).setEnabled(shown(i)); });
+        vb::skip([&] { (*Trigger())(i).setVisible(shown(i)); });
+    }
     vb::skip(SetTriggerButtons, shown(0), shown(1), shown(2));
     if (subTopic.afterButtons)
         vb::skip(subTopic.afterButtons);

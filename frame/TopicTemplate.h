@@ -57,7 +57,9 @@
 //   Picture1_Click overridden to do nothing     SupplyDemand
 //   the chart's Click wired to Picture1_Click   BreakEven
 //   hasTheoryButton() false (TopicWindow)       BreakEven, SupplyDemand
-//   Form_Deactivate of its own (vb::Window)     ComputerProgramming (stops its timer)
+//   Form_Deactivate of its own (vb::Window)     ComputerProgramming (stops its timer),
+//                                               Instructions (stops its two timers)
+//   extras[3] (a fourth extra button)           Instructions
 //   loadStartValues() (load only)               Accounts, RatioAnalysis, WorkforcePerformance
 //   spec.scale 1.28 with sub-topic scale 1.0    RatioAnalysis, WorkforcePerformance
 //   spec.scale 1.0                              Accounts, PersonalFinance, the charts
@@ -187,7 +189,7 @@ struct SubTopicSpec {
     QString heading {}; // the drawing's caption after the title; empty: the drawing sets it
     std::function<void()> setUp {}; // own start values beyond the prompts' defaults
     std::vector<PromptSpec> prompts {}; // LastInput = the last index (-1 for none)
-    // Trigger(0..2); unset: hidden and disabled
+    // Trigger(0..3); unset: hidden and disabled
     std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> extras {};
     std::function<void()> afterButtons {}; // runs once the extra buttons are shown (one disabled, say)
     std::optional<bool> calcFlag {}; // where the sub-topic differs from the window default

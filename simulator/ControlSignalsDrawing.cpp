@@ -1,0 +1,132 @@
+#include "simulator/ControlDrawings.h"
+
+#include "common/DrawCommands.h"
+#include "common/Drawing.h"
+#include "common/DrawingTarget.h"
+#include "common/ElectricalFigures.h"
+#include "platform/Controls.h"
+#include "platform/vbrt.h"
+#include "simulator/FigureTable.h"
+#include "simulator/Instructions.h"
+#include "simulator/core/ControlLogic.h"
+
+namespace {
+
+using CS = FigureShape;
+
+constexpr FigurePart ProcessorFigure[] = {
+    { CS::Text, 220, 275, 0, 0, 9, "Action clocked on falling" },
+    { CS::Text, 220, 290, 0, 0, 9, "edge of waveform." },
+    { CS::Commands, 50, 100, 0, 0, 0, "c8 r100 d100 l100" },
+    { CS::Text, 30, 125, 0, 0, 5, "Microprocessor", 8, true },
+    { CS::Text, 70, 140, 0, 0, 5, "or", 8, true },
+    { CS::Text, 60, 155, 0, 0, 5, "CPU.", 8, true },
+    { CS::OutlineBox, 350, 111, 105, 77, 1 },
+};
+
+constexpr FigurePart BusFigure[] = {
+    { CS::Text, 480, 141, 0, 0, 8, "e.g. RAM", 7 },
+    { CS::Text, 480, 155, 0, 0, 8, "e.g. Input/", 7 },
+    { CS::Text, 500, 167, 0, 0, 8, "Ouput Port.", 7 },
+    { CS::Commands, 220, 105, 0, 0, 0, "c4 f10 d25 f10 g10 d25 g10" },
+    { CS::Text, 250, 145, 0, 0, 4, "Control Bus.", 8, true },
+    { CS::Line, 385, 200, 50, 0, 1 },
+};
+
+constexpr FigurePart BusTextFigure[] = {
+    { CS::Text, 370, 210, 0, 0, 1, "Control Signals" },
+    { CS::Text, 370, 220, 0, 0, 1, "to Computer ICs" },
+};
+
+// The signal rows, top to bottom, with their cells at x 460.
+enum SignalRow { RdRow, WrRow, Ce1Row, Ce2Row, ClockRow };
+struct Signal {
+    const char* name;
+    const char* meaning;
+    int32_t cellColour;
+    bool oneAfterRedraw;
+};
+constexpr Signal Signals[] = {
+    { "RD", "Read", 1, true },
+    { "WR", "Write", 4, false },
+    { "CE1", "Chip Enable 1.", 6, true },
+    { "CE2", "Chip Enable 2.", 12, false },
+    { "01", "Clock", 9, false },
+};
+
+float signalY(int row)
+{
+    return 114 + 15 * float(row);
+}
+
+void drawSignalCell(int row, bool one)
+{
+    const Signal& signal = Signals[row];
+    vb::skip([&] {
+        if (one)
+            DrawBitCellOne(460, signalY(row), signal.cellColour);
+        else
+            DrawBitCellZero(460, signalY(row), signal.cellColour);
+    });
+}
+
+// Where the clock's pulse starts.
+constexpr float WaveformX = 105;
+constexpr float WaveformY = 285;
+
+} // namespace
+
+void DrawControlSignals(Instructions& window)
+{
+    drawFigure(ProcessorFigure);
+    for (int i = 0; i < int(std::size(Signals)); ++i) {
+        const float y = signalY(i);
+        vb::skip([&] { printPlain(125, y, QString::fromLatin1(Signals[i].name), 8); });
+        vb::skip([&] { printPlain(355, y, QString::fromLatin1(Signals[i].meaning), 8); });
+        vb::skip([&] { drawLine(350, y - 3, 105, 0, 1); });
+        vb::skip([&] { drawLine(150, y + 5, 50, 0, 1); });
+        vb::skip([&] { DrawArrowheadRight(200, y + 5, 1, 7); });
+    }
+    drawFigure(BusFigure);
+    vb::skip([&] { DrawArrowheadRight(435, 200, 1, 7); });
+    drawFigure(BusTextFigure);
+    for (int i = 0; i < int(std::size(Signals)); ++i)
+        drawSignalCell(i, Signals[i].oneAfterRedraw);
+    // After "Clock" a redraw stops Timer1 (the alternation may stop with it).
+    if (window.OperationCode == QLatin1String("C"))
+        vb::skip([&] { window.Timer1().setEnabled(false); });
+}
+
+void drawClockStep(Instructions& window)
+{
+    const ClockStep step = clockStep(window.ClockPhase);
+    drawSignalCell(ClockRow, step.cellShowsOne);
+    vb::skip([&] { DrawArrowheadDown(155, 275, step.arrowColour, 8); });
+    vb::skip([&] { DrawCommands(WaveformX, WaveformY, step.waveform); });
+    window.ClockPhase = !window.ClockPhase;
+    if (!step.carriesOut)
+        return;
+    vb::skip([&] { fillBox(40, 13, 350, 30, 11); });
+    vb::skip([&] { DrawBox(0, 40, 13, 0, 350, 30, 4, QStringLiteral("B")); });
+    const bool reading = window.ReadSelected;
+    vb::skip([&] {
+        printPlain(50, 20, reading ? QStringLiteral("Reading") : QStringLiteral("Writing"), reading ? 1 : 4, 10, true);
+    });
+    // The second text starts 10 units after the word (before the cells move the pen).
+    const float x = float(afterCurrentX(10));
+    drawSignalCell(RdRow, reading);
+    drawSignalCell(WrRow, !reading);
+    const bool ram = window.RamSelected;
+    vb::skip([&] {
+        printPlain(x, 20, ram ? QStringLiteral("   Random Access Memory.") : QStringLiteral(" Input/Output Port."),
+            ram ? 6 : 12, 10, true);
+    });
+    drawSignalCell(Ce1Row, ram);
+    drawSignalCell(Ce2Row, !ram);
+}
+
+void drawClockButtonLines()
+{
+    vb::skip([] { drawLine(300, 285, 200, 0, 15); });
+    vb::skip([] { drawLine(300, 235, 0, 50, 15); });
+}
