@@ -94,7 +94,6 @@ const QStringList& windowsNotBuiltYet()
 {
     static const QStringList names = {
         QStringLiteral("PersonalFinance"),
-        QStringLiteral("DataHandling"),
         QStringLiteral("BinaryArithmetic"),
     };
     return names;
