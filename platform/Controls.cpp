@@ -102,17 +102,23 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 
 QMenu* TextBox::contextMenu()
 {
-    QMenu* menu = createStandardContextMenu();
     if (!typedKeysOnly_)
-        return menu;
-    // Only what takes text away or copies it stays; anything that would put
-    // characters in (paste, control characters) goes.
-    static const QStringList kept
-        = { QStringLiteral("edit-undo"), QStringLiteral("edit-redo"), QStringLiteral("edit-cut"),
-              QStringLiteral("edit-copy"), QStringLiteral("edit-delete"), QStringLiteral("select-all") };
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator() && (action->menu() || !kept.contains(action->objectName())))
-            menu->removeAction(action);
+        return createStandardContextMenu();
+    // Only what takes text away or copies it: nothing that puts characters in
+    // (paste, control characters).
+    auto* menu = new QMenu(this);
+    const auto add = [&](const QString& text, bool enabled, const std::function<void()>& act) {
+        QAction* action = menu->addAction(text, this, act);
+        action->setEnabled(enabled);
+    };
+    const bool editable = !isReadOnly();
+    add(tr("&Undo"), editable && isUndoAvailable(), [this] { undo(); });
+    add(tr("&Redo"), editable && isRedoAvailable(), [this] { redo(); });
+    menu->addSeparator();
+    add(tr("Cu&t"), editable && hasSelectedText() && echoMode() == Normal, [this] { cut(); });
+    add(tr("&Copy"), hasSelectedText() && echoMode() == Normal, [this] { copy(); });
+    menu->addSeparator();
+    add(tr("Select All"), !text().isEmpty(), [this] { selectAll(); });
     return menu;
 }
 

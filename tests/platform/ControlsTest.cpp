@@ -147,20 +147,20 @@ TEST(TextBoxTest, ATypedKeysOnlyBoxTakesNothingPastedOrDropped)
     QApplication::sendEvent(&box, &drop);
     EXPECT_EQ(box.Text(), QStringLiteral("ab"));
 
+    // No entry of its context menu puts a character in, whatever is selected.
     std::unique_ptr<QMenu> menu(box.contextMenu());
-    QStringList names;
+    ASSERT_FALSE(menu->actions().isEmpty());
     for (QAction* action : menu->actions()) {
-        EXPECT_EQ(action->menu(), nullptr) << "a submenu that inserts characters";
-        if (!action->isSeparator())
-            names << action->objectName();
+        EXPECT_EQ(action->menu(), nullptr) << "a submenu";
+        for (bool selected : { false, true }) {
+            box.setTextValue(QStringLiteral("ab"));
+            if (selected)
+                box.selectAll();
+            action->setEnabled(true);
+            action->trigger();
+            EXPECT_TRUE(QStringLiteral("ab").startsWith(box.Text())) << action->text().toStdString();
+        }
     }
-    EXPECT_FALSE(names.contains(QStringLiteral("edit-paste")));
-    EXPECT_TRUE(names.contains(QStringLiteral("edit-copy")));
-    std::unique_ptr<QMenu> plainMenu(plain.contextMenu());
-    bool plainPastes = false;
-    for (QAction* action : plainMenu->actions())
-        plainPastes = plainPastes || action->objectName() == QStringLiteral("edit-paste");
-    EXPECT_TRUE(plainPastes);
 }
 
 // Text an input method composes arrives key by key through the same check.
