@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTest>
 #include <cstdio>
 #include <optional>
@@ -252,7 +253,9 @@ protected:
         for (int i = 0; i < int(boxes.size()); ++i) {
             if (!boxes[i]->isVisibleTo(window.form()))
                 continue;
-            QTest::keyClicks(boxes[i], QString::fromUtf8("aZ 7/-.,\xc3\xa9'\"\\%"));
+            QTest::keyClicks(boxes[i], QStringLiteral("aZ 7/-.,'\"\\%"));
+            QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+            QApplication::sendEvent(boxes[i], &accented);
             for (Qt::Key key : { Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete })
                 QTest::keyClick(boxes[i], key);
             QTest::keyClick(boxes[i], Qt::Key_V, Qt::ControlModifier);
