@@ -27,6 +27,7 @@ constexpr int FieldHeight = 20;
 constexpr int MessageLeft = 472;
 constexpr int MessageTop = 216;
 constexpr int MessageHeight = 100;
+constexpr int MessageTextDrop = 18; // pixels
 
 // Where each field's text is printed behind it, and where the picture's
 // change prints it right-aligned.
@@ -101,7 +102,9 @@ void DataHandling::createControls(QWidget* form)
     Label1_->setObjectName(QStringLiteral("Label1"));
     Label1_->setWordWrap(true);
     Label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1_->setAutoFillBackground(true);
+    // Shown but empty on the form, over the line of today's date: see-through
+    // (no background of its own), and its text starts one line lower.
+    Label1_->setContentsMargins(0, MessageTextDrop, 0, 0);
     Label1_->hide();
     placeFormControls();
 }
