@@ -22,6 +22,7 @@
 #include "topics/business/SupplyDemand.h"
 #include "topics/business/WorkforcePerformance.h"
 #include "topics/data/DataFiles.h"
+#include "topics/data/DataHandling.h"
 #include "topics/data/DataStructures.h"
 #include "topics/data/SystemDevelopment.h"
 #include "topics/graphs/CurvesAngleConversion.h"
@@ -107,6 +108,7 @@ void registerWindows()
     registerTopicWindow<WorkforcePerformance>();
     registerTopicWindow<ComputerSystems>();
     registerTopicWindow<SystemDevelopment>();
+    registerTopicWindow<DataHandling>();
     registerTopicWindow<RatioAnalysis>();
     registerTopicWindow<PersonalFinance>();
 

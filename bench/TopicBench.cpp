@@ -23,6 +23,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "topics/business/BreakEven.h"
+#include "topics/data/DataHandling.h"
 #include "topics/data/DataStructures.h"
 #include "topics/hardware/ComputerHardware.h"
 
@@ -236,6 +237,36 @@ int main(int argc, char** argv)
         }
     }
 
+    // The data-handling window: every sub-topic and page redrawn, and the
+    // scanner's tick.
+    std::vector<double> handlingRedraw, scannerTick;
+    DataHandling& handling = DataHandling::instance();
+    for (int subTopic = 0; subTopic <= DataHandling::BackupTopic; ++subTopic) {
+        Shared.SubTopic(handling.TopicSlot()) = subTopic;
+        Shared.CurrentForm = &handling;
+        handling.Proc_1();
+        const int pages = subTopic == DataHandling::ProcessingTopic ? 4 : subTopic == DataHandling::BackupTopic ? 3 : 1;
+        for (int page = 0; page < pages; ++page) {
+            for (int r = 0; r < 20 * rounds; ++r) {
+                QElapsedTimer t;
+                t.start();
+                handling.results();
+                rasterise(&handling);
+                handlingRedraw.push_back(elapsedMs(t));
+            }
+            handling.Trigger_Click(0);
+        }
+        if (subTopic == DataHandling::DataEntryTopic) {
+            for (int r = 0; r < 100 * rounds; ++r) {
+                QElapsedTimer t;
+                t.start();
+                handling.Timer1_Timer();
+                rasterise(&handling);
+                scannerTick.push_back(elapsedMs(t));
+            }
+        }
+    }
+
     // The longest list the sort draws: 25 values, up to 300 interchanges.
     std::vector<double> longSort;
     DataStructures& dataStructures = DataStructures::instance();
@@ -280,6 +311,10 @@ int main(int argc, char** argv)
     std::printf(
         "hardware raster tick: median %.3f ms, worst %.3f ms; disc read-out tick: median %.3f ms, worst %.3f ms\n",
         rasterStats.median, rasterStats.worst, discStats.median, discStats.worst);
+    const Stats handlingStats = stats(handlingRedraw), scannerStats = stats(scannerTick);
+    std::printf("data handling redraw, every page: median %.3f ms, worst %.3f ms; scanner tick: median %.3f ms, worst "
+                "%.3f ms\n",
+        handlingStats.median, handlingStats.worst, scannerStats.median, scannerStats.worst);
     const Stats longSortStats = stats(longSort);
     std::printf(
         "sort of 25 values, redraw:      median %.3f ms, worst %.3f ms\n", longSortStats.median, longSortStats.worst);

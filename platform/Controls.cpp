@@ -2,7 +2,11 @@
 
 #include "platform/TypedKeys.h"
 
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -43,6 +47,10 @@ TextBox::TextBox(QWidget* parent)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
+    if (typedKeysOnly_ && event->matches(QKeySequence::Paste)) {
+        event->accept();
+        return;
+    }
     if (!KeyPress) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -65,6 +73,91 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     } else if (code != 13) {
         insert(QString(QChar(char16_t(code))));
     }
+}
+
+void TextBox::typeCharacter(int code)
+{
+    if (KeyPress)
+        guardEvent([&] { KeyPress(code); });
+    if (code == 8)
+        backspace();
+    else if (code != 0 && code != 13)
+        insert(QString(QChar(char16_t(code))));
+}
+
+void TextBox::setTypedKeysOnly(bool on)
+{
+    typedKeysOnly_ = on;
+    setAcceptDrops(!on);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Another window or a popup taking the keys leaves the focus where it is.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        guardEvent(LostFocus);
+}
+
+QMenu* TextBox::contextMenu()
+{
+    if (!typedKeysOnly_)
+        return createStandardContextMenu();
+    // Only what takes text away or copies it: nothing that puts characters in
+    // (paste, control characters).
+    auto* menu = new QMenu(this);
+    const auto add = [&](const QString& text, bool enabled, const std::function<void()>& act) {
+        QAction* action = menu->addAction(text, this, act);
+        action->setEnabled(enabled);
+    };
+    const bool editable = !isReadOnly();
+    add(tr("&Undo"), editable && isUndoAvailable(), [this] { undo(); });
+    add(tr("&Redo"), editable && isRedoAvailable(), [this] { redo(); });
+    menu->addSeparator();
+    add(tr("Cu&t"), editable && hasSelectedText() && echoMode() == Normal, [this] { cut(); });
+    add(tr("&Copy"), hasSelectedText() && echoMode() == Normal, [this] { copy(); });
+    menu->addSeparator();
+    add(tr("Select All"), !text().isEmpty(), [this] { selectAll(); });
+    return menu;
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = contextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection on some systems.
+    if (typedKeysOnly_ && event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent* event)
+{
+    if (typedKeysOnly_) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!typedKeysOnly_) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString committed = event->commitString();
+    event->accept();
+    for (QChar c : committed)
+        typeCharacter(c.unicode());
 }
 
 ListBox::ListBox(QWidget* parent)

@@ -6,7 +6,8 @@
 // - ControlArray: controls sharing a name, indexed as the window numbers them;
 //   a missing index is the subscript error.
 // - TextBox: KeyPress can refuse (set 0) or replace a typed character before it
-//   is inserted; Change runs on every change of the text.
+//   is inserted; Change runs on every change of the text; LostFocus when the
+//   focus moves to another control (not when another window is activated).
 // - Timer: a tick handler that tests fire by hand.
 // - Slider (platform/Slider.h), keys typed into a picture (PictureBox).
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -62,9 +64,28 @@ public:
     // 13 and Backspace as 8.
     std::function<void(int& keyAscii)> KeyPress;
     std::function<void()> Change;
+    std::function<void()> LostFocus;
+
+    // A box whose every character must arrive as a key through KeyPress
+    // takes nothing pasted (shortcut, context menu, middle button) or
+    // dropped; text from an input method is typed character by character.
+    void setTypedKeysOnly(bool on);
+    bool typedKeysOnly() const { return typedKeysOnly_; }
+    // The context menu a right click shows (the caller owns it).
+    QMenu* contextMenu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // One character through KeyPress, inserted when it passes.
+    void typeCharacter(int code);
+    bool typedKeysOnly_ = false;
 };
 
 class ListBox : public QListWidget {

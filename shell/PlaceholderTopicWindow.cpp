@@ -92,9 +92,7 @@ PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
 
 const QStringList& windowsNotBuiltYet()
 {
-    static const QStringList names = {
-        QStringLiteral("DataHandling"),
-    };
+    static const QStringList names = {};
     return names;
 }
 

@@ -1,8 +1,15 @@
 #include "platform/Controls.h"
 #include "tests/support/MessageCheck.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace TEST_FILE {
@@ -114,6 +121,102 @@ TEST(TextBoxTest, AFaultInTheKeyHandlerIsReportedNotThrown)
     box.KeyPress = [](int&) { throw std::out_of_range("key table"); };
     ExpectedMessage report(QStringLiteral("Unexpected error in an event handler: key table"));
     EXPECT_NO_THROW(QTest::keyClick(&box, Qt::Key_A));
+}
+
+// A box that takes typed keys only: each road that would put text in without
+// a key adds nothing, while the same clipboard pastes into an ordinary box.
+TEST(TextBoxTest, ATypedKeysOnlyBoxTakesNothingPastedOrDropped)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("7,x"));
+    vb::TextBox plain;
+    QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(plain.Text(), QStringLiteral("7,x")); // the clipboard works here
+
+    vb::TextBox box;
+    box.setTypedKeysOnly(true);
+    box.setTextValue(QStringLiteral("ab"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(&box, Qt::MiddleButton);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+
+    EXPECT_FALSE(box.acceptDrops());
+    QMimeData data;
+    data.setText(QStringLiteral("dropped"));
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+
+    // No entry of its context menu puts a character in, whatever is selected.
+    std::unique_ptr<QMenu> menu(box.contextMenu());
+    ASSERT_FALSE(menu->actions().isEmpty());
+    for (QAction* action : menu->actions()) {
+        EXPECT_EQ(action->menu(), nullptr) << "a submenu";
+        for (bool selected : { false, true }) {
+            box.setTextValue(QStringLiteral("ab"));
+            if (selected)
+                box.selectAll();
+            action->setEnabled(true);
+            action->trigger();
+            EXPECT_TRUE(QStringLiteral("ab").startsWith(box.Text())) << action->text().toStdString();
+        }
+    }
+}
+
+// Text an input method composes arrives key by key through the same check.
+TEST(TextBoxTest, InputMethodTextIsTypedKeyByKey)
+{
+    vb::TextBox box;
+    box.setTypedKeysOnly(true);
+    std::vector<int> codes;
+    box.KeyPress = [&](int& key) {
+        codes.push_back(key);
+        if (key >= '0' && key <= '9')
+            key = 0;
+    };
+    QInputMethodEvent event;
+    event.setCommitString(QStringLiteral("a7b"));
+    QApplication::sendEvent(&box, &event);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(codes, (std::vector<int> { 'a', '7', 'b' }));
+}
+
+TEST(TextBoxTest, AMaximumLengthHoldsForTypedAndReplacedKeys)
+{
+    vb::TextBox box;
+    box.setMaxLength(3);
+    box.KeyPress = [](int& key) {
+        if (key == 'e')
+            key = 'E';
+    };
+    QTest::keyClicks(&box, QStringLiteral("abeee"));
+    EXPECT_EQ(box.Text(), QStringLiteral("abE"));
+}
+
+// Losing the focus to another control runs LostFocus; another window taking
+// the keys (or a popup) leaves the focus where it was.
+TEST(TextBoxTest, LostFocusRunsWhenTheFocusMovesToAnotherControl)
+{
+    struct ReasonCase {
+        Qt::FocusReason reason;
+        int runs;
+    };
+    const ReasonCase cases[] = {
+        { Qt::TabFocusReason, 1 },
+        { Qt::BacktabFocusReason, 1 },
+        { Qt::MouseFocusReason, 1 },
+        { Qt::OtherFocusReason, 1 },
+        { Qt::ActiveWindowFocusReason, 0 },
+        { Qt::PopupFocusReason, 0 },
+    };
+    for (const ReasonCase& c : cases) {
+        vb::TextBox box;
+        int runs = 0;
+        box.LostFocus = [&] { ++runs; };
+        QFocusEvent out(QEvent::FocusOut, c.reason);
+        QApplication::sendEvent(&box, &out);
+        EXPECT_EQ(runs, c.runs) << int(c.reason);
+    }
 }
 
 TEST(TimerTest, FiresByHandAndSwitchesOnAndOff)

@@ -32,6 +32,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QTest>
 #include <cstdio>
 #include <optional>
@@ -244,6 +246,24 @@ protected:
                 sliders[i]->setValue(value);
                 check(window, QStringLiteral("slider %1 at %2").arg(i).arg(value));
             }
+        }
+        // Text boxes a sub-topic shows: hostile keys typed in, a paste, and the
+        // focus moved on from each.
+        const auto boxes = window.form()->findChildren<vb::TextBox*>();
+        for (int i = 0; i < int(boxes.size()); ++i) {
+            if (!boxes[i]->isVisibleTo(window.form()))
+                continue;
+            QTest::keyClicks(boxes[i], QStringLiteral("aZ 7/-.,'\"\\%"));
+            QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+            QApplication::sendEvent(boxes[i], &accented);
+            for (Qt::Key key : { Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Delete })
+                QTest::keyClick(boxes[i], key);
+            QTest::keyClick(boxes[i], Qt::Key_V, Qt::ControlModifier);
+            check(window, QStringLiteral("keys typed into text box %1").arg(boxes[i]->objectName()));
+            QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(boxes[i], &leaving);
+            check(window, QStringLiteral("focus moved on from text box %1").arg(boxes[i]->objectName()));
+            EXPECT_TRUE(stillAnswers(window));
         }
         for (vb::Timer* timer : window.form()->findChildren<vb::Timer*>()) {
             if (timer->fireWhileEnabled(3) > 0)
