@@ -241,7 +241,8 @@ void SupplyDemand::createControls(QWidget* form)
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     form->setPalette(palette);
 
-    toolbar_ = createChartToolbar(form, 14145,
+    // Across the form's client area, as wide as the input panel reaches.
+    toolbar_ = createChartToolbar(form, 14100,
         { { "Notes", ChartToolbarImage::Notes }, { "Edit Chart", ChartToolbarImage::EditChart },
             { "Copy image or text to clipboard. ", ChartToolbarImage::Copy } },
         [this](int button) { Toolbar1_ButtonClick(button); });
