@@ -129,6 +129,6 @@ void registerWindows()
     window<StatsEditor>(StatsEditor::Name);
     window<AlgebraEditor>("AlgebraEditor");
     window<Programming>("Programming");
-    window<SupplyDemand>("SupplyDemand");
+    registerTopicWindow<SupplyDemand>();
     registerTopicWindow<BreakEven>();
 }

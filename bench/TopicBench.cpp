@@ -23,6 +23,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "topics/business/BreakEven.h"
+#include "topics/business/SupplyDemand.h"
 #include "topics/data/DataHandling.h"
 #include "topics/data/DataStructures.h"
 #include "topics/hardware/ComputerHardware.h"
@@ -171,6 +172,24 @@ int main(int argc, char** argv)
             breakEven.UnitsOfOutput = units;
         });
     }
+
+    // The supply-and-demand window, which the Charts menu opens: each diagram of
+    // its list at its defaults, and the market diagram with both sliders at
+    // their far ends.
+    SupplyDemand& supplyDemand = SupplyDemand::instance();
+    for (int entry = 0; entry < SupplyDemand::DiagramCount; ++entry) {
+        ++topics;
+        timeTopic(&supplyDemand, QStringLiteral("SD%1").arg(entry), true, [&supplyDemand, entry] {
+            supplyDemand.Show();
+            supplyDemand.Combo1()->setCurrentIndex(entry);
+            supplyDemand.Combo1_Click();
+        });
+    }
+    ++topics;
+    timeTopic(&supplyDemand, QStringLiteral("SD4"), true, [&supplyDemand] {
+        supplyDemand.Slider1()->setValue(supplyDemand.Slider1()->minimum());
+        supplyDemand.Slider2()->setValue(supplyDemand.Slider2()->maximum());
+    });
 
     // The editors' recalculation: the equation editor's evaluation of one
     // expression, the algebra editor's four passes over its sample lines.

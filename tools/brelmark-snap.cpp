@@ -30,8 +30,9 @@
 // registered name and saves it, with its calculations panel where it drew on
 // it. For a window that keeps a sub-topic slot, --sub K sets that slot and
 // sets the window up (Proc_1); VALUEi goes to its prompt i as above. Then, in the order given, --choose picks the item
-// captioned ITEM in the list named LIST as a student's choice does, and --enter clicks the label named LABEL and enters
-// VALUE in the value entry it opens (the statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), and
+// captioned ITEM in the list named LIST as a student's choice does (or moves the slider named LIST to ITEM), and
+// --enter clicks the label named LABEL and enters VALUE in the value entry it opens (the statistics editor's labels are
+// Values<i>, Values1_<i> and Freq<i>), and
 // --check clicks the check box named BOX, --action triggers the window's own
 // toolbar button of that text ("Notes"). A window with a chart saves it as well,
 // and one with a second view drawn (Picture2) that view; so does a topic that
@@ -68,6 +69,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -163,6 +165,11 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
         }
         list->setCurrentIndex(index);
         Q_EMIT list->activated(index);
+        settle();
+        return;
+    }
+    if (auto* slider = qobject_cast<QSlider*>(control); slider && !enter) {
+        slider->setValue(step.text.toInt());
         settle();
         return;
     }

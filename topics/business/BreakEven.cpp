@@ -15,12 +15,6 @@ const QRect BreakEvenChartPlace(360, 120, 11280, 8775);
 const QRect BreakEvenInputPanelPlace(11970, 480, 2055, 6855);
 const QRect BreakEvenTitlePanelPlace(11970, 7455, 2055, 600);
 
-QRect breakEvenPixels(const QRect& twips)
-{
-    return { vb::twipsToPixels(twips.x()), vb::twipsToPixels(twips.y()), vb::twipsToPixels(twips.width()),
-        vb::twipsToPixels(twips.height()) };
-}
-
 } // namespace
 
 BreakEven::BreakEven()
@@ -136,11 +130,11 @@ void BreakEven::createControls(QWidget* form)
         [this](int button) { Toolbar1_ButtonClick(button); });
 
     vb::PictureBox* picture = Picture1();
-    picture->setGeometry(breakEvenPixels(BreakEvenViewPlace));
+    picture->setGeometry(chartPixels(BreakEvenViewPlace));
     chart_ = new vb::ChartControl(picture);
     chart_->setObjectName(QStringLiteral("MSChart1"));
     chart_->setChartType(vb::ChartType::Line);
-    chart_->setGeometry(breakEvenPixels(BreakEvenChartPlace));
+    chart_->setGeometry(chartPixels(BreakEvenChartPlace));
     // The chart covers most of the picture: a click on it is a click on the picture.
     chart_->Click = [this] { Picture1_Click(); };
 
@@ -148,8 +142,8 @@ void BreakEven::createControls(QWidget* form)
     picture2_ = view.picture;
     notes_ = view.notes;
 
-    Panel3D1()->setGeometry(breakEvenPixels(BreakEvenInputPanelPlace));
-    SSPanel1()->setGeometry(breakEvenPixels(BreakEvenTitlePanelPlace));
+    Panel3D1()->setGeometry(chartPixels(BreakEvenInputPanelPlace));
+    SSPanel1()->setGeometry(chartPixels(BreakEvenTitlePanelPlace));
     SSPanel1()->setCaption(QStringLiteral("Break-even Chart"));
 }
 

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -49,10 +51,24 @@ float changedBy(float amount, float percent)
     return breakEvenProduct(breakEvenQuotient(amount, 100), breakEvenSum(100, percent));
 }
 
-QVariant breakEvenCell(const std::function<float()>& work)
+bool fitsSingle(double value)
 {
-    const std::optional<float> value = breakEvenFigure(work);
-    return value ? QVariant(*value) : QVariant();
+    return std::fabs(value) <= double(std::numeric_limits<float>::max());
+}
+
+// A cell's value rounded to a Single; beyond a Single it is an empty point.
+// It is held as a Double (the same value), which the chart reads directly.
+QVariant singleCell(double value)
+{
+    return fitsSingle(value) ? QVariant(double(float(value))) : QVariant();
+}
+
+// A product rounded to a Single, then the sum rounded again.
+QVariant sumCell(double product, float addend)
+{
+    if (!fitsSingle(product))
+        return {};
+    return singleCell(double(float(product)) + double(addend));
 }
 
 } // namespace
@@ -84,26 +100,38 @@ BreakEvenFigures breakEvenFigures(const BreakEvenValues& v)
 
 vb::ChartGrid breakEvenChartTable(const BreakEvenValues& v)
 {
+    // The per-unit slopes and the adjusted fixed costs are worked once; each
+    // cell is then plain arithmetic, rounded to a Single at every step as the
+    // figures are. A slope that cannot be worked leaves its column empty.
     const float units = v.units;
     const BreakEvenFigures f = breakEvenFigures(v);
+    const std::optional<float> salesSlope = f.pricePerUnit;
+    const std::optional<float> costSlope = f.variableCostPerUnit;
+    const std::optional<float> adjustedCostSlope = breakEvenFigure([&] {
+        return breakEvenProduct(breakEvenQuotient(breakEvenQuotient(v.variableCosts, 100), units),
+            breakEvenSum(100, v.variableCostsChange));
+    });
+    const std::optional<float> adjustedSalesSlope = f.adjustedPricePerUnit;
+    const std::optional<float> adjustedFixed = f.adjustedFixedCosts;
+
     const int lastRow = std::max<int>(0, v.units);
     vb::ChartGrid table(size_t(lastRow) + 1, std::vector<QVariant>(8));
+    const QVariant fixedCell(double(v.fixedCosts));
+    const QVariant adjustedFixedCell = adjustedFixed ? QVariant(double(*adjustedFixed)) : QVariant();
     for (int i = 0; i <= lastRow; ++i) {
         std::vector<QVariant>& row = table[size_t(i)];
-        const float x = float(i);
+        const double x = i;
         row[1] = QString::number(i);
-        row[2] = QVariant(v.fixedCosts);
-        row[3] = breakEvenCell([&] { return breakEvenProduct(breakEvenQuotient(v.sales, units), x); });
-        row[4] = breakEvenCell(
-            [&] { return breakEvenSum(breakEvenProduct(breakEvenQuotient(v.variableCosts, units), x), v.fixedCosts); });
-        row[5] = breakEvenCell([&] { return f.adjustedFixedCosts.value(); });
-        row[6] = breakEvenCell([&] {
-            const float perUnit = breakEvenProduct(breakEvenQuotient(breakEvenQuotient(v.variableCosts, 100), units),
-                breakEvenSum(100, v.variableCostsChange));
-            return breakEvenSum(breakEvenProduct(perUnit, x), f.adjustedFixedCosts.value());
-        });
-        row[7] = breakEvenCell(
-            [&] { return breakEvenProduct(breakEvenQuotient(changedBy(v.sales, v.salesChange), units), x); });
+        row[2] = fixedCell;
+        if (salesSlope)
+            row[3] = singleCell(double(*salesSlope) * x);
+        if (costSlope)
+            row[4] = sumCell(double(*costSlope) * x, v.fixedCosts);
+        row[5] = adjustedFixedCell;
+        if (adjustedCostSlope && adjustedFixed)
+            row[6] = sumCell(double(*adjustedCostSlope) * x, *adjustedFixed);
+        if (adjustedSalesSlope)
+            row[7] = singleCell(double(*adjustedSalesSlope) * x);
     }
     return table;
 }

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +56,12 @@ void drawCopyImage(QPainter& p)
 
 } // namespace
 
+QRect chartPixels(const QRect& twips)
+{
+    return { vb::twipsToPixels(twips.x()), vb::twipsToPixels(twips.y()), vb::twipsToPixels(twips.width()),
+        vb::twipsToPixels(twips.height()) };
+}
+
 QIcon chartToolbarIcon(ChartToolbarImage image)
 {
     QPixmap pixmap(16, 16);
@@ -102,8 +109,7 @@ ChartNotesView createChartNotesView(QWidget* form, const QRect& placeTwips, int 
     view.picture = new vb::PictureBox(form);
     view.picture->setObjectName(QStringLiteral("Picture2"));
     view.picture->setBackColor(Qt::white);
-    view.picture->setGeometry(vb::twipsToPixels(placeTwips.x()), vb::twipsToPixels(placeTwips.y()),
-        vb::twipsToPixels(placeTwips.width()), vb::twipsToPixels(placeTwips.height()));
+    view.picture->setGeometry(chartPixels(placeTwips));
     view.picture->hide();
     view.notes = new vb::Label(view.picture);
     view.notes->setObjectName(QStringLiteral("Label12"));
@@ -111,8 +117,11 @@ ChartNotesView createChartNotesView(QWidget* form, const QRect& placeTwips, int 
     view.notes->setWordWrap(true);
     view.notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view.notes->setAutoFillBackground(true);
+    // Kept inside its picture where the picture is smaller than the label.
+    const int width = std::min(11415, placeTwips.width() - 120);
+    const int height = std::min(9735, placeTwips.height() - 120);
     view.notes->setGeometry(
-        vb::twipsToPixels(120), vb::twipsToPixels(120), vb::twipsToPixels(11415), vb::twipsToPixels(9735));
+        vb::twipsToPixels(120), vb::twipsToPixels(120), vb::twipsToPixels(width), vb::twipsToPixels(height));
     view.notes->hide();
     return view;
 }

@@ -12,6 +12,9 @@
 #include <functional>
 #include <initializer_list>
 
+// A place in twips as the pixels a control is laid at.
+QRect chartPixels(const QRect& twips);
+
 enum class ChartToolbarImage { Notes, EditChart, Calculations, Copy };
 
 struct ChartToolbarButton {
@@ -34,5 +37,5 @@ struct ChartNotesView {
 
 // Picture2 (white, in pixels) at `placeTwips`, and Label12 in Verdana at
 // `pointSize` inside it, at (120, 120) and 11415 by 9735 twips, its text
-// wrapped from the top left. Both start hidden.
+// wrapped from the top left (kept inside a smaller picture). Both start hidden.
 ChartNotesView createChartNotesView(QWidget* form, const QRect& placeTwips, int pointSize);

@@ -112,6 +112,33 @@ TEST(BreakEvenFigures, ChartTableWithoutUnitsHasRowZeroOnly)
     }
 }
 
+TEST(BreakEvenFigures, ChartCellsBeyondASingleAreEmptyPoints)
+{
+    // Costs near the top of the Single range: a total that would pass it is
+    // an empty point, never an infinity, while its neighbours stand.
+    const vb::ChartGrid table
+        = breakEvenChartTable({ .units = 2, .fixedCosts = 3e38f, .variableCosts = 3e38f, .variableCostsChange = 100 });
+    ASSERT_EQ(table.size(), 3u);
+    const struct {
+        int row, column;
+        bool drawn;
+    } cells[] = {
+        { 0, 4, true }, // no variable costs yet: the fixed costs alone
+        { 1, 4, false }, // 1.5e38 + 3e38
+        { 2, 4, false }, { 0, 6, true },
+        { 1, 6, false }, // the doubled variable costs per unit on top of the fixed costs
+        { 2, 3, true }, // sales are small
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(table[size_t(c.row)][size_t(c.column)].isValid(), c.drawn) << c.row << "," << c.column;
+    EXPECT_FLOAT_EQ(table[0][4].toFloat(), 3e38f);
+    for (const auto& row : table)
+        for (size_t column = 2; column < row.size(); ++column)
+            if (row[column].isValid()) {
+                EXPECT_TRUE(std::isfinite(row[column].toDouble()));
+            }
+}
+
 } // namespace
 
 } // namespace TEST_FILE
