@@ -4,6 +4,7 @@
 #include "platform/vbrt.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -135,6 +136,8 @@ PictureBox::PictureBox(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    // Faces added or removed change what every text measures and paints.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { forgetFonts(); });
 }
 
 PictureBox::~PictureBox()
@@ -830,8 +833,9 @@ void PictureBox::paintEvent(QPaintEvent* event)
 
 void PictureBox::changeEvent(QEvent* event)
 {
-    // New faces or substitutes change what every text measures and paints.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ApplicationFontChange)
+    // The widget's own font draws nothing here; a new application font may
+    // change what the picture's fonts resolve to.
+    if (event->type() == QEvent::ApplicationFontChange)
         forgetFonts();
     QWidget::changeEvent(event);
 }
