@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 void DrawParallelogramSymbol(
     vb::Integer X, vb::Integer Y, vb::Integer FillColour, vb::Integer LineColour, const QString& Caption)
@@ -37,15 +38,23 @@ void DrawDocumentSymbol(vb::Integer X, vb::Integer Y)
 {
     const int16_t x = X, y = Y;
     vb::PictureBox& pic = figurePicture();
-    const QColor fill = paletteColour(14);
+    // The wavy bottom edge as placed on the picture, from (X, Y + 45); the
+    // inside, from the edge up to the top, is filled before the edge is drawn.
     auto wave = [](int k) { return 3 * std::sin(float(4 * k) * DegreesToRadians); };
-    for (int k = 0; k <= 70; ++k) {
-        const float fromX = k == 0 ? float(x) : float(x) + float(k - 1) / 2;
-        const float fromY = k == 0 ? float(y + 45) : float(y + 45) + wave(k - 1);
-        DrawBox(0, fromX, fromY, BoxAbsolute, float(x) + float(k) / 2, float(y + 45) + wave(k), 1, QString());
-        // Straight up from the segment's end to the top edge, on the picture itself.
-        pic.LineTo(pic.CurrentX(), float(y) * Shared.DrawScale, fill);
-    }
+    const float left = float(x) + float(Shared.DrawOffsetX);
+    const float top = float(y) * Shared.DrawScale;
+    std::vector<QPointF> edge;
+    edge.reserve(71);
+    for (int k = 0; k <= 70; ++k)
+        edge.emplace_back(left + float(k) / 2, (float(y + 45) + wave(k)) * Shared.DrawScale);
+    std::vector<QPointF> inside = edge;
+    inside.emplace_back(edge.back().x(), top);
+    inside.emplace_back(edge.front().x(), top);
+    pic.FilledPolygon(inside, paletteColour(14));
+    pic.setDrawStyle(0);
+    pic.setDrawWidth(1);
+    SetPenColour(1);
+    pic.Polyline(edge);
     DrawBox(0, x, y, BoxRelative, 35, 0, 1, QString());
     DrawBox(0, x, y, BoxRelative, 0, 45, 1, QString());
     DrawBox(0, coord(x, 35), y, BoxRelative, 0, 42, 1, QString());

@@ -3,6 +3,8 @@
 #include "platform/TypedKeys.h"
 #include "platform/vbrt.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -20,6 +22,9 @@ namespace {
 constexpr size_t MaxLogSize = 20000;
 constexpr int DotsPerMeter96 = 3780; // 96 dots per inch
 constexpr double TwoPi = 2 * std::numbers::pi;
+// Text patches kept by one picture, in bytes of pixels: past this they are
+// dropped and painted again as needed.
+constexpr size_t MaxPatchBytes = size_t(8) << 20;
 
 // The faces the program asks for, and what stands in for them here.
 QStringList familiesFor(const QString& name)
@@ -98,6 +103,22 @@ double turnAngle(float a)
     return r;
 }
 
+// The one colour the image holds all over the rectangle (inside the image), if any.
+std::optional<QRgb> plainGround(const QImage& image, const QRect& area)
+{
+    const QRect r = area & image.rect();
+    if (r.isEmpty())
+        return std::nullopt;
+    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(r.top()))[r.left()];
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (row[x] != first)
+                return std::nullopt;
+    }
+    return first;
+}
+
 int buttonCode(Qt::MouseButtons b)
 {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
@@ -115,6 +136,8 @@ PictureBox::PictureBox(QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    // Faces added or removed change what every text measures and paints.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { forgetFonts(); });
 }
 
 PictureBox::~PictureBox()
@@ -287,11 +310,29 @@ PictureBox::TextLayout& PictureBox::textLayout(const FontEntry& font, const QStr
     auto it = texts.find(text);
     if (it != texts.end())
         return it->second;
-    if (texts.size() >= MaxTextsPerFont)
+    if (texts.size() >= MaxTextsPerFont) {
+        for (auto& [_, held] : texts)
+            forgetPatches(held);
         texts.clear();
+    }
     TextLayout layout;
     layout.width = font.metrics.horizontalAdvance(text);
     return texts.emplace(text, std::move(layout)).first->second;
+}
+
+void PictureBox::forgetPatches(TextLayout& layout) const
+{
+    for (const TextPatch& patch : layout.patches)
+        patchBytes_ -= size_t(patch.pixels.sizeInBytes());
+    layout.patches.clear();
+}
+
+void PictureBox::forgetFonts() const
+{
+    endPainting();
+    fonts_.clear();
+    lastFont_ = nullptr;
+    patchBytes_ = 0;
 }
 
 QFont PictureBox::qtFont(const FontSpec& spec) const
@@ -326,6 +367,9 @@ void PictureBox::record(PictureOp&& op)
     constexpr double Limit = 2147483647.0;
     for (double v : { op.px1.x(), op.px1.y(), op.px2.x(), op.px2.y(), op.rx, op.ry })
         if (!(std::fabs(v) <= Limit))
+            throw VbError(Overflow);
+    for (const QPointF& p : op.pxPoints)
+        if (!(std::fabs(p.x()) <= Limit && std::fabs(p.y()) <= Limit))
             throw VbError(Overflow);
     if (log_.size() >= MaxLogSize)
         compactLog();
@@ -429,6 +473,42 @@ void PictureBox::Arc(
     arcOp(c, radius, colour, false, start, end, aspect);
 }
 
+void PictureBox::pathOp(PictureOp::Kind kind, const std::vector<QPointF>& points, std::optional<QColor> colour)
+{
+    if (points.empty())
+        return;
+    PictureOp op;
+    op.kind = kind;
+    op.points = points;
+    op.p1 = points.front();
+    op.p2 = points.back();
+    op.colour = colour.value_or(foreColor_);
+    op.width = drawWidth_;
+    op.style = kind == PictureOp::Kind::Polyline ? drawStyle_ : 0;
+    op.filled = kind == PictureOp::Kind::FilledPolygon;
+    op.fillColour = op.colour;
+    op.fillStyle = 0;
+    op.pxPoints.reserve(points.size());
+    for (const QPointF& p : points)
+        op.pxPoints.push_back(toPixels(p));
+    op.px1 = op.pxPoints.front();
+    op.px2 = op.pxPoints.back();
+    record(std::move(op));
+    currentX_ = float(points.back().x());
+    currentY_ = float(points.back().y());
+}
+
+void PictureBox::Polyline(const std::vector<QPointF>& points, std::optional<QColor> colour)
+{
+    if (points.size() >= 2)
+        pathOp(PictureOp::Kind::Polyline, points, colour);
+}
+
+void PictureBox::FilledPolygon(const std::vector<QPointF>& points, std::optional<QColor> colour)
+{
+    pathOp(PictureOp::Kind::FilledPolygon, points, colour);
+}
+
 void PictureBox::PSet(float x, float y, std::optional<QColor> colour)
 {
     PictureOp op;
@@ -499,6 +579,27 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
             break;
         }
         p.drawLine(a, b);
+        break;
+    }
+    case K::Polyline: {
+        if (op.style == 5)
+            break;
+        QPolygonF path;
+        path.reserve(qsizetype(op.pxPoints.size()));
+        for (const QPointF& p : op.pxPoints)
+            path.append(snapped(p));
+        p.setPen(penFor(op.colour, op.width, op.style));
+        p.drawPolyline(path);
+        break;
+    }
+    case K::FilledPolygon: {
+        QPolygonF area;
+        area.reserve(qsizetype(op.pxPoints.size()));
+        for (const QPointF& p : op.pxPoints)
+            area.append(snapped(p));
+        p.setPen(Qt::NoPen);
+        p.setBrush(op.colour);
+        p.drawPolygon(area);
         break;
     }
     case K::Box:
@@ -577,22 +678,101 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
             p.drawText(QPointF(a.x(), a.y() + f.metrics.ascent()), op.text);
             break;
         }
-        if (painterFont_ != &f) {
-            p.setFont(f.font);
-            painterFont_ = &f;
-        }
-        p.setPen(op.colour);
-        TextLayout& layout = textLayout(f, op.text);
-        if (!layout.staticText) {
-            layout.staticText.emplace(op.text);
-            layout.staticText->setTextFormat(Qt::PlainText);
-            layout.staticText->setPerformanceHint(QStaticText::AggressiveCaching);
-            layout.staticText->prepare(QTransform(), f.font);
-        }
-        p.drawStaticText(a, *layout.staticText);
+        paintOwnText(p, f, op);
         break;
     }
     }
+}
+
+void PictureBox::paintOwnText(QPainter& p, const FontEntry& f, const PictureOp& op) const
+{
+    TextLayout& layout = textLayout(f, op.text);
+    if (!layout.staticText) {
+        layout.staticText.emplace(op.text);
+        layout.staticText->setTextFormat(Qt::PlainText);
+        layout.staticText->setPerformanceHint(QStaticText::AggressiveCaching);
+        layout.staticText->prepare(QTransform(), f.font);
+    }
+    if (op.drawMode == DrawMode::CopyPen && paintTextPatch(p, f, layout, op))
+        return;
+    if (painterFont_ != &f) {
+        p.setFont(f.font);
+        painterFont_ = &f;
+    }
+    p.setPen(op.colour);
+    p.drawStaticText(snapped(op.px1), *layout.staticText);
+}
+
+QRect PictureBox::inkArea(QPainter& p, const FontEntry& f, const TextLayout& layout) const
+{
+    // Painted once on white in black, on an image like the picture's own and
+    // well past the font's own idea of the glyphs' extent; a pixel round what
+    // changed covers the faintest edge of another colour.
+    const QString& text = layout.staticText->text();
+    const QRect room = f.metrics.boundingRect(text)
+                           .translated(0, f.metrics.ascent())
+                           .united(QRectF(0, 0, layout.width, f.metrics.height()))
+                           .adjusted(-8, -8, 8, 8)
+                           .toAlignedRect();
+    QImage scratch(room.size(), QImage::Format_RGB32);
+    scratch.fill(Qt::white);
+    QPainter scratchPainter(&scratch);
+    scratchPainter.setRenderHints(p.renderHints());
+    scratchPainter.setFont(f.font);
+    scratchPainter.setPen(Qt::black);
+    scratchPainter.drawStaticText(-room.topLeft(), *layout.staticText);
+    scratchPainter.end();
+    const QRgb white = qRgb(255, 255, 255);
+    QRect touched;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x)
+            if (row[x] != white)
+                touched |= QRect(x, y, 1, 1);
+    }
+    return touched.isNull() ? QRect() : touched.translated(room.topLeft()).adjusted(-1, -1, 1, 1);
+}
+
+bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& layout, const PictureOp& op) const
+{
+    // Labels and digits drawn again and again over a plain ground are copied
+    // from the pixels they gave the first time, which keeps the glyph
+    // rasteriser out of redraws. A text painted once is painted as it comes,
+    // and so is one over a ground that is not all one colour.
+    if (!layout.paintedBefore) {
+        layout.paintedBefore = true;
+        return false;
+    }
+    if (!layout.inkArea)
+        layout.inkArea = inkArea(p, f, layout);
+    if (layout.inkArea->isNull())
+        return true; // blanks only
+    const QRect area = layout.inkArea->translated(snapped(op.px1).toPoint());
+    const std::optional<QRgb> ground = plainGround(image_, area);
+    if (!ground)
+        return false;
+    const QRgb colour = op.colour.rgba();
+    auto patch = std::find_if(layout.patches.begin(), layout.patches.end(),
+        [&](const TextPatch& held) { return held.colour == colour && held.ground == *ground; });
+    if (patch == layout.patches.end()) {
+        if (patchBytes_ > MaxPatchBytes)
+            for (auto& [spec, font] : fonts_)
+                for (auto& [text, held] : font->texts)
+                    forgetPatches(held);
+        QImage pixels(area.size(), QImage::Format_RGB32);
+        pixels.fill(*ground);
+        QPainter patchPainter(&pixels);
+        patchPainter.setRenderHints(p.renderHints());
+        patchPainter.setFont(f.font);
+        patchPainter.setPen(op.colour);
+        patchPainter.drawStaticText(-layout.inkArea->topLeft(), *layout.staticText);
+        patchPainter.end();
+        patchBytes_ += size_t(pixels.sizeInBytes());
+        layout.patches.push_back({ colour, *ground, std::move(pixels) });
+        patch = layout.patches.end() - 1;
+    }
+    p.drawImage(area.topLeft(), patch->pixels);
+    return true;
 }
 
 void PictureBox::render(QPainter& painter, const QRectF& target) const
@@ -655,6 +835,15 @@ void PictureBox::paintEvent(QPaintEvent* event)
     endPainting();
     QPainter p(this);
     p.drawImage(event->rect(), image_, event->rect());
+}
+
+void PictureBox::changeEvent(QEvent* event)
+{
+    // The widget's own font draws nothing here; a new application font may
+    // change what the picture's fonts resolve to.
+    if (event->type() == QEvent::ApplicationFontChange)
+        forgetFonts();
+    QWidget::changeEvent(event);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*)

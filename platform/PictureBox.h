@@ -61,6 +61,8 @@ struct PictureOp {
         Point, // PSet at p1
         Text, // `text` with its top left at p1
         Picture, // `image` at the picture's origin
+        Polyline, // one line through `points`
+        FilledPolygon, // the inside of `points` filled with `colour`, no outline
     };
     Kind kind = Kind::Line;
     QPointF p1, p2; // drawing coordinates
@@ -77,9 +79,11 @@ struct PictureOp {
     FontSpec font;
     QImage image;
     DrawMode drawMode = DrawMode::CopyPen; // as the picture's mode stood when drawn
+    std::vector<QPointF> points; // polyline and polygon corners; p1 and p2 are the first and last
 
     // Where it lands in picture pixels (what the painter uses).
     QPointF px1, px2;
+    std::vector<QPointF> pxPoints;
     double rx = 0, ry = 0;
 };
 
@@ -178,6 +182,14 @@ public:
     void Arc(float x, float y, float radius, std::optional<QColor> colour, float start, float end, float aspect = 1.0f,
         bool step = false);
 
+    // A line through all the points in the pen width and style, recorded as
+    // one operation; the current point ends at the last. Fewer than two points
+    // draw nothing.
+    void Polyline(const std::vector<QPointF>& points, std::optional<QColor> colour = std::nullopt);
+    // The inside of the polygon the points close, filled with the colour (the
+    // pen colour when none is given), without an outline: one operation.
+    void FilledPolygon(const std::vector<QPointF>& points, std::optional<QColor> colour = std::nullopt);
+
     // PSet: one point in the pen width.
     void PSet(float x, float y, std::optional<QColor> colour = std::nullopt);
 
@@ -247,13 +259,24 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    // A text laid out once in one font: its width, and the shaped glyphs
-    // that repeated redraws paint without shaping again.
+    // A text painted once over a plain ground, kept as the pixels it gave:
+    // painting it again over the same ground is a copy of those pixels.
+    struct TextPatch {
+        QRgb colour = 0;
+        QRgb ground = 0;
+        QImage pixels;
+    };
+    // A text laid out once in one font: its width, the shaped glyphs that
+    // repeated redraws paint without shaping again, and its painted patches.
     struct TextLayout {
         double width = 0;
         std::optional<QStaticText> staticText;
+        bool paintedBefore = false;
+        std::optional<QRect> inkArea; // the pixels painting it touches, from its top left
+        std::vector<TextPatch> patches;
     };
     struct FontEntry {
         QFont font;
@@ -261,10 +284,16 @@ private:
         mutable std::unordered_map<QString, TextLayout> texts;
     };
     TextLayout& textLayout(const FontEntry& font, const QString& text) const;
+    void paintOwnText(QPainter& painter, const FontEntry& font, const PictureOp& op) const;
+    bool paintTextPatch(QPainter& painter, const FontEntry& font, TextLayout& layout, const PictureOp& op) const;
+    QRect inkArea(QPainter& painter, const FontEntry& font, const TextLayout& layout) const;
+    void forgetPatches(TextLayout& layout) const;
+    void forgetFonts() const;
     const FontEntry& fontEntry(const FontSpec& spec) const;
     QSizeF measure(const QString& text);
 
     void lineOp(QPointF a, QPointF b, std::optional<QColor> colour, LineKind kind);
+    void pathOp(PictureOp::Kind kind, const std::vector<QPointF>& points, std::optional<QColor> colour);
     void arcOp(
         QPointF centre, float radius, std::optional<QColor> colour, bool full, float start, float end, float aspect);
     void record(PictureOp&& op);
@@ -295,6 +324,7 @@ private:
     FontSpec font_;
 
     mutable std::unordered_map<QString, std::unique_ptr<FontEntry>> fonts_;
+    mutable size_t patchBytes_ = 0; // held by all text patches
     mutable const FontEntry* lastFont_ = nullptr;
     mutable const FontEntry* painterFont_ = nullptr;
     mutable FontSpec lastSpec_;

@@ -88,11 +88,43 @@ TEST_F(FlowchartTest, JobTokenGrowsWithTheZoomAndKeepsItsFill)
 
 TEST_F(FlowchartTest, DocumentAndReelAndLabelledBox)
 {
+    Shared.DrawOffsetX = 10;
+    Shared.DrawScale = 2;
     DrawDocumentSymbol(100, 100);
-    int fills = 0;
-    for (const auto& op : ops(Kind::Line))
-        fills += op.colour == paletteColour(14) && op.p2.y() == 100;
-    EXPECT_EQ(fills, 71);
+    // The inside first, then the wavy edge over it as one line, then the
+    // outline and the seven text lines.
+    const auto& log = pic.log();
+    ASSERT_EQ(log.size(), 12u);
+    const auto& inside = log[0];
+    EXPECT_EQ(inside.kind, Kind::FilledPolygon);
+    EXPECT_EQ(inside.colour, paletteColour(14));
+    const auto& edge = log[1];
+    EXPECT_EQ(edge.kind, Kind::Polyline);
+    EXPECT_EQ(edge.colour, paletteColour(1));
+    EXPECT_EQ(edge.width, 1);
+    EXPECT_EQ(edge.style, 0);
+    ASSERT_EQ(edge.points.size(), 71u);
+    // x from X + offset by half units; y = (Y + 45 + 3 sin 4k degrees) x scale.
+    const struct {
+        size_t k;
+        QPointF point;
+    } wave[] = { { 0, { 110, 290 } }, { 1, { 110.5, 290.41854 } }, { 22, { 121, 295.99634 } }, { 45, { 132.5, 290 } },
+        { 70, { 145, 284.09115 } } };
+    for (const auto& w : wave)
+        EXPECT_TRUE(near(edge.points[w.k], w.point)) << w.k;
+    ASSERT_EQ(inside.points.size(), 73u);
+    for (size_t k = 0; k < edge.points.size(); ++k)
+        EXPECT_EQ(inside.points[k], edge.points[k]) << k;
+    EXPECT_EQ(inside.points[71], QPointF(145, 200));
+    EXPECT_EQ(inside.points[72], QPointF(110, 200));
+    EXPECT_EQ(log[2].kind, Kind::Line);
+    EXPECT_TRUE(near(log[2].p1, { 110, 200 }));
+    // Yellow inside, the blue edge below it, the ground beneath.
+    EXPECT_EQ(at(127, 250), paletteColour(14).rgb());
+    EXPECT_EQ(at(121, 296), paletteColour(1).rgb());
+    EXPECT_EQ(at(121, 299), qRgb(255, 255, 255));
+    Shared.DrawOffsetX = 0;
+    Shared.DrawScale = 1;
 
     pic.clearLog();
     DrawReelFigure(100, 100, QStringLiteral("Master"), QStringLiteral("File"), QString());

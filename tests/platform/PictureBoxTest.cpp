@@ -527,3 +527,145 @@ TEST_F(PictureBoxTest, NotXorPenInvertsTheExclusiveOrOnScreenAndOnAPage)
 }
 
 } // namespace TEST_FILE
+
+namespace TEST_FILE {
+
+// The picture as plain drawText paints its recorded operations afresh.
+QImage paintedAfresh(const PictureBox& pic)
+{
+    QImage fresh(pic.image().size(), QImage::Format_RGB32);
+    QPainter p(&fresh);
+    pic.render(p, QRectF(QPointF(0, 0), QSizeF(fresh.size())));
+    return fresh;
+}
+
+TEST_F(PictureBoxTest, TextsDrawnAgainAndAgainGiveThePixelsOfTextDrawnAfresh)
+{
+    pic.resize(440, 330);
+    // Plain grounds (white above, yellow below with a cyan column), texts
+    // straddling the two, texts over texts and texts past the edges. Each
+    // text comes four times on each plain ground, so from the second time
+    // it may be copied from what it gave before.
+    pic.Line(0, 160, 439, 329, QColor(Qt::yellow), LineKind::FilledBox);
+    pic.Line(330, 160, 439, 329, QColor(Qt::cyan), LineKind::FilledBox);
+    const struct {
+        vb::FontSpec font;
+        QColor colour;
+        QString text;
+    } cases[] = {
+        { { QStringLiteral("Verdana"), 8.25f, false, false, false }, Qt::black, QStringLiteral("0") },
+        { { QStringLiteral("Verdana"), 8.25f, false, false, false }, Qt::red, QStringLiteral("1") },
+        { { QStringLiteral("Arial"), 7, true, false, false }, Qt::blue, QStringLiteral("W") },
+        { { QStringLiteral("Times New Roman"), 12, false, true, true }, QColor(0, 128, 0), QStringLiteral("fj") },
+        { { QStringLiteral("Courier New"), 10, false, false, false }, QColor(128, 0, 128),
+            QStringLiteral("Row Count") },
+        { { QStringLiteral("Verdana"), 14, true, true, false }, Qt::darkGray, QString::fromUtf8("\xc3\x85g\xc3\xa9") },
+    };
+    const int count = int(std::size(cases));
+    auto print = [&](int i, float x, float y) {
+        pic.setFontSpec(cases[i].font);
+        pic.setForeColor(cases[i].colour);
+        pic.setCurrentX(x);
+        pic.setCurrentY(y);
+        pic.Print(cases[i].text, false);
+    };
+    for (int round = 0; round < 4; ++round)
+        for (int i = 0; i < count; ++i)
+            for (const float top : { 5.0f, 165.0f })
+                print(i, float(10 + 105 * round), top + float(25 * i));
+    for (int i = 0; i < count; ++i)
+        print(i, float(10 + 72 * i), 152); // over the edge of the yellow
+    for (int i = 0; i < 2; ++i)
+        print(i, 420, 100); // "1" over "0"
+    for (int round = 0; round < 3; ++round) {
+        print(4, -30, 320);
+        print(0, 436, 60);
+    }
+    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = paintedAfresh(pic);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != fresh.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    // Each text is still recorded where and as it was printed.
+    EXPECT_EQ(pic.ops(K::Text).size(), size_t(count * 8 + count + 2 + 6));
+    EXPECT_EQ(pic.ops(K::Text).back().p1, QPointF(436, 60));
+}
+
+TEST_F(PictureBoxTest, TextsRepaintedOverANewGroundTakeThatGround)
+{
+    pic.setFontSpec({ QStringLiteral("Verdana"), 10, true, false, false });
+    for (const QColor ground : { QColor(Qt::white), QColor(Qt::black), QColor(Qt::white), QColor(Qt::blue) }) {
+        pic.setBackColor(ground);
+        for (int i = 0; i < 3; ++i) {
+            pic.setForeColor(Qt::yellow);
+            pic.setCurrentX(float(10 + 30 * i));
+            pic.setCurrentY(20);
+            pic.Print(QStringLiteral("8"), false);
+        }
+        const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, paintedAfresh(pic)) << ground.name().toStdString();
+        EXPECT_EQ(shown.pixel(12, 60), ground.rgb());
+    }
+}
+
+TEST_F(PictureBoxTest, PolylineIsOneOperationThroughItsPoints)
+{
+    pic.setScale(0, 0, 100, 50); // two pixels a unit
+    pic.setForeColor(Qt::red);
+    const std::vector<QPointF> points { { 10, 10 }, { 30, 10 }, { 30, 30 }, { 60, 30 } };
+    pic.Polyline(points);
+    ASSERT_EQ(pic.log().size(), 1u);
+    const auto& op = pic.log()[0];
+    EXPECT_EQ(op.kind, K::Polyline);
+    EXPECT_EQ(op.points, points);
+    EXPECT_EQ(op.p1, QPointF(10, 10));
+    EXPECT_EQ(op.p2, QPointF(60, 30));
+    EXPECT_EQ(op.colour, QColor(Qt::red));
+    EXPECT_FLOAT_EQ(pic.CurrentX(), 60);
+    EXPECT_FLOAT_EQ(pic.CurrentY(), 30);
+    const struct {
+        int x, y;
+        QRgb colour;
+    } pixels[] = {
+        { 40, 20, qRgb(255, 0, 0) }, // first leg
+        { 60, 40, qRgb(255, 0, 0) }, // second, downwards
+        { 100, 60, qRgb(255, 0, 0) }, // third
+        { 40, 40, qRgb(255, 255, 255) }, // no closing line
+        { 90, 40, qRgb(255, 255, 255) },
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(at(p.x, p.y), p.colour) << p.x << "," << p.y;
+    // Too few points draw nothing; a dotted style and wide pen are kept.
+    pic.Polyline({ { 5, 5 } });
+    EXPECT_EQ(pic.log().size(), 1u);
+    pic.setDrawWidth(3);
+    pic.setDrawStyle(2);
+    pic.Polyline(points, QColor(Qt::blue));
+    EXPECT_EQ(pic.log().back().width, 3);
+    EXPECT_EQ(pic.log().back().style, 2);
+    EXPECT_EQ(pic.log().back().colour, QColor(Qt::blue));
+}
+
+TEST_F(PictureBoxTest, FilledPolygonFillsItsInsideWithoutAnOutline)
+{
+    pic.setForeColor(Qt::black);
+    pic.Line(0, 0, 199, 99, QColor(Qt::blue), LineKind::FilledBox);
+    // A triangle, its long side falling from (20, 10) to (120, 90).
+    pic.FilledPolygon({ { 20, 10 }, { 120, 90 }, { 20, 90 } }, QColor(Qt::yellow));
+    const auto& op = pic.log().back();
+    EXPECT_EQ(op.kind, K::FilledPolygon);
+    EXPECT_EQ(op.points.size(), 3u);
+    EXPECT_EQ(at(40, 80), qRgb(255, 255, 0));
+    EXPECT_EQ(at(100, 30), qRgb(0, 0, 255)); // above the long side
+    EXPECT_EQ(at(130, 90), qRgb(0, 0, 255));
+    // Merge pen mixes it in, on screen and on a replay alike.
+    pic.setDrawMode(DrawMode::MergePen);
+    pic.FilledPolygon({ { 150, 10 }, { 190, 10 }, { 190, 50 }, { 150, 50 } }, QColor(Qt::red));
+    EXPECT_EQ(at(170, 30), qRgb(255, 0, 255));
+    EXPECT_EQ(paintedAfresh(pic).pixel(170, 30), qRgb(255, 0, 255));
+    EXPECT_THROW(pic.FilledPolygon({ { 0, 0 }, { 3e9f, 0 }, { 0, 5 } }), vb::VbError);
+}
+
+} // namespace TEST_FILE
