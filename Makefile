@@ -45,7 +45,9 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
+	@for b in $(BUILD)/bench/*; do \
+	  case $$b in */BareMdiWindow) continue;; esac; \
+	  echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
 # Every libFuzzer target (script engine, runtime rules, drawing commands,
 # search file, value-entry texts and window, program files and translation,

@@ -2,7 +2,8 @@
 // main window shown, then every node of the contents opened in turn, and every
 // sub-topic of the topic windows no contents chapter opens, timing each
 // topic's set-up (Proc_1, which ends in results) and further redraws
-// (results), and the peak memory of the process.
+// (results); the windows the Editors and Charts menus open; and the peak
+// memory of the process after the first topic and after all of it.
 //
 //   TopicBench [--rounds N]     (N redraws per topic, default 5)
 
@@ -64,6 +65,13 @@ double processAgeMs()
     return (upSeconds - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
 }
 
+double peakMemoryMb()
+{
+    struct rusage usage { };
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 // The picture paints what was recorded when its image is needed: include that.
 void rasterise(TopicWindow* window)
 {
@@ -106,6 +114,7 @@ int main(int argc, char** argv)
     std::vector<double> setUp, redraw, setUpBuilt, redrawBuilt;
     const QStringList built = registeredTopicWindows();
     int topics = 0;
+    double peakAfterFirstTopic = 0;
     int first = 4, last = 282;
     vb::skip([&] {
         first = ContentsPosition.IndexStart(ContentsPosition.Book);
@@ -141,6 +150,8 @@ int main(int argc, char** argv)
                 qPrintable(label), qPrintable(window->Caption()), setUpMs, s.median, s.worst, drawn);
         }
         QApplication::processEvents();
+        if (topics == 1)
+            peakAfterFirstTopic = peakMemoryMb();
     };
     for (int index = first; index <= last; ++index) {
         bool notTopic = false;
@@ -300,8 +311,19 @@ int main(int argc, char** argv)
         longSort.push_back(elapsedMs(t));
     }
 
-    struct rusage usage { };
-    getrusage(RUSAGE_SELF, &usage);
+    // The menus' windows the steps above did not open, as the menus open them:
+    // the statistics editor, the programming window, the supply and demand chart.
+    std::vector<double> menuWindows;
+    const std::function<void()> menuClicks[] = { [&main] { main.editor_Click(4); }, [&main] { main.editor_Click(10); },
+        [&main] { main.ChartSubMenu_Click(0); } };
+    for (const auto& click : menuClicks) {
+        QElapsedTimer t;
+        t.start();
+        click();
+        QApplication::processEvents();
+        menuWindows.push_back(elapsedMs(t));
+    }
+
     const Stats all = stats(setUp), allRedraw = stats(redraw);
     const Stats builtSetUp = stats(setUpBuilt), builtRedraw = stats(redrawBuilt);
     std::printf("start-up (process start to main window shown): %.1f ms\n", startupMs);
@@ -337,7 +359,12 @@ int main(int argc, char** argv)
     const Stats longSortStats = stats(longSort);
     std::printf(
         "sort of 25 values, redraw:      median %.3f ms, worst %.3f ms\n", longSortStats.median, longSortStats.worst);
-    std::printf("peak memory (max resident set): %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+    const Stats menuStats = stats(menuWindows);
+    std::printf("statistics editor, programming, supply and demand opened by their menus: median %.2f ms, worst "
+                "%.2f ms\n",
+        menuStats.median, menuStats.worst);
+    std::printf("peak memory (max resident set): after the first topic %.1f MB, after the whole tour %.1f MB\n",
+        peakAfterFirstTopic, peakMemoryMb());
     std::printf("message boxes answered: %d\n", messageBoxes);
 
     std::fflush(stdout);
