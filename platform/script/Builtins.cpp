@@ -206,7 +206,6 @@ V fnInStr(BuiltinContext&, Args a, int n)
     const QString t = str(a, i), find = str(a, i + 1);
     if (start > t.size())
         return V::fromNumber(0);
-    chargeScriptWork((t.size() + find.size()) >> scriptTextWorkShift);
     return V::fromNumber(double(findText(t, find, start - 1) + 1));
 }
 V fnChr(BuiltinContext&, Args a, int)
