@@ -9,6 +9,7 @@
 // budget (the "current" one of this thread); values the host makes outside
 // any operation are not counted.
 
+#include <QString>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
@@ -86,6 +87,13 @@ inline void chargeScriptFreeing(const std::shared_ptr<ScriptBudget>& budget, qin
     if (const auto* current = ScriptBudget::current(); current && *current == budget)
         budget->freeingWork(units);
 }
+
+// A new text of length characters, written by write(destination, from, count)
+// a block at a time, with the work reported between the blocks: on some
+// machines the first touch of new memory makes a text of a million
+// characters cost a statement tens of milliseconds.
+QString scriptTextInBlocks(
+    qsizetype length, const std::function<void(QChar* destination, qsizetype from, qsizetype count)>& write);
 
 // What a text is counted as.
 qint64 scriptTextBytes(qsizetype length);

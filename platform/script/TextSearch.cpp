@@ -41,14 +41,17 @@ qsizetype findText(QStringView text, QStringView find, qsizetype from)
         }
     }
     // Knuth-Morris-Pratt: border[i] is the length of the longest proper
-    // border of find[0..i].
-    std::vector<qsizetype> border(size_t(m), 0);
+    // border of find[0..i]. Its memory is touched as it grows, between the
+    // reports, not all at once.
+    std::vector<qsizetype> border;
+    border.reserve(size_t(m));
+    border.push_back(0);
     for (qsizetype i = 1, k = 0; i < m; ++i) {
         while (k > 0 && find[i] != find[k])
             k = border[size_t(k - 1)];
         if (find[i] == find[k])
             ++k;
-        border[size_t(i)] = k;
+        border.push_back(k);
         if (i % searchBlock == 0)
             chargeSearchBlock();
     }
