@@ -5,6 +5,7 @@
 #include "platform/script/TextSearch.h"
 #include "platform/vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vb::script {
@@ -29,6 +30,11 @@ double arg(Args a, int i)
 QString str(Args a, int i)
 {
     return a[i].toText();
+}
+QString repeated(qsizetype n, QChar c)
+{
+    return scriptTextInBlocks(
+        n, [c](QChar* destination, qsizetype, qsizetype count) { std::fill_n(destination, count, c); });
 }
 int count(Args a, int i)
 {
@@ -206,7 +212,6 @@ V fnInStr(BuiltinContext&, Args a, int n)
     const QString t = str(a, i), find = str(a, i + 1);
     if (start > t.size())
         return V::fromNumber(0);
-    chargeScriptWork((t.size() + find.size()) >> scriptTextWorkShift);
     return V::fromNumber(double(findText(t, find, start - 1) + 1));
 }
 V fnChr(BuiltinContext&, Args a, int)
@@ -225,7 +230,7 @@ V fnSpace(BuiltinContext&, Args a, int)
     const int n = count(a, 0);
     if (n > scriptMaxTextLength)
         raise(ScriptErrorNumber::OutOfMemory);
-    return text(Space(n));
+    return text(repeated(n, QLatin1Char(' ')));
 }
 V fnString(BuiltinContext&, Args a, int)
 {
@@ -240,7 +245,7 @@ V fnString(BuiltinContext&, Args a, int)
     } else {
         c = Chr(wholeNumber(a[1]))[0];
     }
-    return text(QString(n, c));
+    return text(repeated(n, c));
 }
 V fnIsNumeric(BuiltinContext&, Args a, int)
 {

@@ -36,7 +36,14 @@ public:
         if (e_.busy_)
             throw ScriptException(E::EngineBusy);
         e_.busy_ = true;
-        e_.release_.wait(); // the last run's values are back in the budget
+        // The last run's values are back in the budget before this one
+        // counts; the host answers its events meanwhile.
+        try {
+            e_.release_.wait(e_.progressHandler, progressPeriod);
+        } catch (...) {
+            e_.busy_ = false;
+            throw;
+        }
         e_.error_.Clear();
         e_.stopRequested = false;
         e_.steps_ = 0;
@@ -95,12 +102,20 @@ Engine::Engine()
     : generator_(std::random_device {}())
 {
     budget->meter = [this](qint64 units) { chargeWork(units); };
+    budget->freeingMeter = [this](qint64 units) { chargeFreeing(units); };
 }
 
 Engine::~Engine()
 {
     // Values handed to the host may outlive the engine and keep its budget.
     budget->meter = nullptr;
+    budget->freeingMeter = nullptr;
+    // The module's values go with the engine (the window that holds it is
+    // closed): many of them are freed on a thread that outlives it, as a
+    // run's are, so that closing answers at once.
+    release_.handOver(ValueRelease::lasting());
+    if (budget->memoryHeld() >= largeRelease)
+        ValueRelease::lasting().later([globals = std::make_shared<decltype(globals_)>(std::move(globals_))] {});
 }
 
 // --- public operations -------------------------------------------------------
@@ -300,6 +315,30 @@ void Engine::checkpoint()
             progressHandler();
         if (stopRequested.load(std::memory_order_relaxed))
             raise(E::StoppedByUser);
+        nextProgress_ = steps_ + checkInterval;
+        lastProgress_ = std::chrono::steady_clock::now();
+    }
+    nextCheck_ = std::min({ steps_ + pollInterval, nextProgress_, stepLimit });
+}
+
+void Engine::chargeFreeing(qint64 units) noexcept
+{
+    steps_ += units;
+    if (steps_ < nextCheck_)
+        return;
+    // Unwinding frees what the run made; the window looks at its events once
+    // the run has ended.
+    if (std::uncaught_exceptions() > 0)
+        return;
+    if (steps_ >= nextProgress_ || std::chrono::steady_clock::now() - lastProgress_ >= progressPeriod) {
+        if (progressHandler) {
+            try {
+                progressHandler();
+            } catch (...) {
+                // The handler's failure cannot end the run from a destructor;
+                // a stop it asked for is seen at the next check.
+            }
+        }
         nextProgress_ = steps_ + checkInterval;
         lastProgress_ = std::chrono::steady_clock::now();
     }

@@ -106,6 +106,10 @@ private:
             checkpoint();
     }
 
+    // The same for the work of freeing values: the progress handler comes as
+    // by chargeWork, but nothing is raised.
+    void chargeFreeing(qint64 units) noexcept;
+
     // expressions
     ScriptValue evaluate(const Expr& e);
     bool number(const Expr& e, double& out); // the plain-double path; false: take the general one

@@ -3,6 +3,7 @@
 #include "platform/script/ScriptError.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace vb {
 
@@ -36,6 +37,20 @@ ScriptBudget::Scope::Scope(const std::shared_ptr<ScriptBudget>& budget)
 ScriptBudget::Scope::~Scope()
 {
     currentBudget = previous_;
+}
+
+QString scriptTextInBlocks(
+    qsizetype length, const std::function<void(QChar* destination, qsizetype from, qsizetype count)>& write)
+{
+    constexpr qsizetype block = qsizetype(1) << 15;
+    QString text(length, Qt::Uninitialized);
+    QChar* destination = text.data();
+    for (qsizetype from = 0; from < length; from += block) {
+        if (from > 0)
+            chargeScriptWork(block >> scriptTextWorkShift);
+        write(destination + from, from, std::min(block, length - from));
+    }
+    return text;
 }
 
 qint64 scriptTextBytes(qsizetype length)

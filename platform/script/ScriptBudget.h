@@ -9,6 +9,7 @@
 // budget (the "current" one of this thread); values the host makes outside
 // any operation are not counted.
 
+#include <QString>
 #include <QtGlobal>
 #include <atomic>
 #include <functional>
@@ -41,6 +42,17 @@ public:
     }
     std::function<void(qint64)> meter;
 
+    // Reports work done while values are being destroyed: the engine's
+    // progress handler comes as often as for other work, but nothing is
+    // raised here (a destructor cannot end the run); a stop takes effect at
+    // the next check that may raise.
+    void freeingWork(qint64 units)
+    {
+        if (units > 0 && freeingMeter)
+            freeingMeter(units);
+    }
+    std::function<void(qint64)> freeingMeter;
+
     // The budget of the operation running on this thread, or null.
     static const std::shared_ptr<ScriptBudget>* current();
 
@@ -66,6 +78,22 @@ inline void chargeScriptWork(qint64 units)
     if (const auto* budget = ScriptBudget::current())
         (*budget)->work(units);
 }
+
+// Reports the work of destroying values of budget, when budget is the one of
+// the operation running on this thread (not on a release thread, not after
+// the run).
+inline void chargeScriptFreeing(const std::shared_ptr<ScriptBudget>& budget, qint64 units)
+{
+    if (const auto* current = ScriptBudget::current(); current && *current == budget)
+        budget->freeingWork(units);
+}
+
+// A new text of length characters, written by write(destination, from, count)
+// a block at a time, with the work reported between the blocks: on some
+// machines the first touch of new memory makes a text of a million
+// characters cost a statement tens of milliseconds.
+QString scriptTextInBlocks(
+    qsizetype length, const std::function<void(QChar* destination, qsizetype from, qsizetype count)>& write);
 
 // What a text is counted as.
 qint64 scriptTextBytes(qsizetype length);

@@ -38,7 +38,15 @@ ScriptValue concat(const ScriptValue& left, const ScriptValue& right)
     const QString b = right.toText();
     if (a.size() + b.size() > scriptMaxTextLength)
         raise(ScriptErrorNumber::OutOfMemory);
-    return ScriptValue::fromText(a + b);
+    return ScriptValue::fromText(
+        scriptTextInBlocks(a.size() + b.size(), [&](QChar* destination, qsizetype from, qsizetype count) {
+            // The part of a, then the part of b, that fall in [from, from + count).
+            const qsizetype fromA = std::min(from, a.size());
+            const qsizetype countA = std::min(from + count, a.size()) - fromA;
+            std::copy_n(a.constData() + fromA, countA, destination);
+            if (count > countA)
+                std::copy_n(b.constData() + (from + countA - a.size()), count - countA, destination + countA);
+        }));
 }
 
 ScriptValue add(const ScriptValue& left, const ScriptValue& right)

@@ -220,7 +220,15 @@ ScriptArray::ScriptArray(const ScriptArray& other)
 
 ScriptArray::~ScriptArray()
 {
-    releaseBudget(size());
+    const qint64 count = size();
+    // Freed in steps with the work reported between them: an array of many
+    // texts takes about as long to free as to fill.
+    while (items_.size() > copyReportInterval) {
+        items_.resize(items_.size() - copyReportInterval);
+        chargeScriptFreeing(budget_, qint64(copyReportInterval));
+    }
+    items_.clear();
+    releaseBudget(count);
 }
 
 ScriptValue& ScriptArray::at(const std::vector<int>& indexes)

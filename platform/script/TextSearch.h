@@ -1,7 +1,8 @@
 #pragma once
 // Finding one text in another in time linear in their lengths, whatever they
 // hold: a long search text made of repeats must not take the square of its
-// length.
+// length. The work is reported to the running operation's budget as the
+// search goes (it may end the run there: stop, budget).
 
 #include <QStringView>
 

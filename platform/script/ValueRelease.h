@@ -4,7 +4,12 @@
 // gigabyte to hand back to the system, which takes longer than the tutor may
 // keep a click waiting; the budget's counts are atomic for this.
 
+#include <QtGlobal>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,9 +26,30 @@ public:
     void later(std::function<void()> drop);
     // Waits for the releases running, if any (before the next run counts its budget).
     void wait();
+    // The same, calling whileWaiting every period meanwhile: the values of a
+    // run that filled its budget take longer to free than a click may wait.
+    void wait(const std::function<void()>& whileWaiting, std::chrono::milliseconds period);
+    // Passes the releases still running to `other`, which waits for them
+    // instead (an engine that goes does not wait for its values).
+    void handOver(ValueRelease& other);
+
+    // Releases that outlive the engine whose values they free: the module
+    // values of a window that is closed. Never destroyed: a release still
+    // running when the process ends ends with it.
+    static ValueRelease& lasting();
+    // Releases started on any thread so far (for the tests).
+    static qint64 started() { return started_; }
 
 private:
-    std::vector<std::thread> threads_;
+    struct Running {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void joinFinished(); // under mutex_
+
+    std::mutex mutex_;
+    std::vector<Running> running_;
+    static inline std::atomic<qint64> started_ = 0;
 };
 
 } // namespace vb::script

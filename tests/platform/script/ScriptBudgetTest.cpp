@@ -1,4 +1,5 @@
 #include "ScriptTestSupport.h"
+#include "platform/script/ValueRelease.h"
 
 #include <QStringList>
 #include <chrono>
@@ -138,12 +139,37 @@ TEST_F(ScriptBudgetTest, ModuleValuesStayCountedUntilReplaced)
     EXPECT_EQ(engine.Error().Number, 0);
 }
 
+// An engine that goes (its window is closed) leaves many module values to a
+// thread of their own, as a run leaves its locals; a few are freed at once.
+TEST_F(ScriptBudgetTest, ADiscardedEngineFreesManyModuleValuesOnAThread)
+{
+    const struct {
+        const char* statement;
+        qint64 releases;
+    } cases[] = {
+        { "Dim A(500000)", 1 }, // half a million elements: over 16 MB
+        { "Dim A(1000)", 0 },
+        { "S = Space(999999)", 0 },
+    };
+    for (const auto& c : cases) {
+        const qint64 before = vb::script::ValueRelease::started();
+        {
+            ScriptControl discarded;
+            discarded.ExecuteStatement(QString::fromLatin1(c.statement));
+            ASSERT_EQ(discarded.Error().Number, 0) << c.statement;
+        }
+        EXPECT_EQ(vb::script::ValueRelease::started() - before, c.releases) << c.statement;
+    }
+    vb::script::ValueRelease::lasting().wait();
+}
+
 // --- work charged in proportion --------------------------------------------------------
 
 // Each operation below is a single statement whose cost grows with its
-// operands. An array copy reports its work as it goes: a call per
-// checkInterval (4096) elements. A long text made, searched or compared is
-// charged at once, 64 characters a unit: the handler follows each one.
+// operands. An array copy or release reports its work as it goes: a call per
+// checkInterval (4096) elements. A search reports it as it goes, 64
+// characters a unit. A long text made or compared is charged at once: the
+// handler follows each one.
 // Uncharged, a few dozen such statements would bring no call at all.
 TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
 {
@@ -156,8 +182,13 @@ TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
     } cases[] = {
         { "array copy", "Dim A(600000)", "B = A", 10, 600001 / 4096 },
         { "array passed by value", "Dim A(600000)", "Call Take(A)", 10, 600001 / 4096 },
+        // Charged as the search goes: a charge at its start would bring one call.
         { "search of a long text", "T = String(999999, \"a\")\r\nF = \"b\" & String(499999, \"a\")", "N = InStr(T, F)",
-            10, 1 },
+            10, 3 },
+        { "search for a short text", "T = String(999999, \"a\")", "N = InStr(T, \"ab\")", 10, 3 },
+        { "array freed", "Dim A(600000)\r\nB = A", "B = 0", 1, 600001 / 4096 },
+        { "array of texts freed", "Dim A(300000)\r\nFor J = 0 To 300000\r\nA(J) = \"t\" & J\r\nNext\r\nB = A", "B = 0",
+            1, 300001 / 4096 },
         { "comparison of long texts", "T = String(999999, \"a\")\r\nU = String(999999, \"a\")", "If T = U Then N = 1",
             50, 1 },
         { "building a text", "S = String(999990, \"a\")", "R = S & \"x\"", 50, 1 },
