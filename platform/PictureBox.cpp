@@ -22,9 +22,13 @@ namespace {
 constexpr size_t MaxLogSize = 20000;
 constexpr int DotsPerMeter96 = 3780; // 96 dots per inch
 constexpr double TwoPi = 2 * std::numbers::pi;
-// Text patches kept by one picture, in bytes of pixels: past this they are
-// dropped and painted again as needed.
+// Text patches kept by one picture, and by all pictures together, in bytes of
+// pixels: past either a picture drops its own and paints texts as texts until
+// there is room again. Every topic window keeps its picture, so without the
+// shared limit the patches of a tour through the topics outgrow the pictures.
 constexpr size_t MaxPatchBytes = size_t(8) << 20;
+constexpr size_t MaxAllPatchBytes = size_t(16) << 20;
+size_t g_allPatchBytes = 0; // the pictures live on the GUI thread
 
 // The faces the program asks for, and what stands in for them here.
 QStringList familiesFor(const QString& name)
@@ -143,6 +147,7 @@ PictureBox::PictureBox(QWidget* parent)
 PictureBox::~PictureBox()
 {
     endPainting();
+    forgetAllPatches();
 }
 
 // ---- Scale ----
@@ -322,17 +327,26 @@ PictureBox::TextLayout& PictureBox::textLayout(const FontEntry& font, const QStr
 
 void PictureBox::forgetPatches(TextLayout& layout) const
 {
-    for (const TextPatch& patch : layout.patches)
+    for (const TextPatch& patch : layout.patches) {
         patchBytes_ -= size_t(patch.pixels.sizeInBytes());
+        g_allPatchBytes -= size_t(patch.pixels.sizeInBytes());
+    }
     layout.patches.clear();
+}
+
+void PictureBox::forgetAllPatches() const
+{
+    for (auto& [spec, font] : fonts_)
+        for (auto& [text, held] : font->texts)
+            forgetPatches(held);
 }
 
 void PictureBox::forgetFonts() const
 {
     endPainting();
+    forgetAllPatches();
     fonts_.clear();
     lastFont_ = nullptr;
-    patchBytes_ = 0;
 }
 
 QFont PictureBox::qtFont(const FontSpec& spec) const
@@ -755,10 +769,11 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
     auto patch = std::find_if(layout.patches.begin(), layout.patches.end(),
         [&](const TextPatch& held) { return held.colour == colour && held.ground == *ground; });
     if (patch == layout.patches.end()) {
-        if (patchBytes_ > MaxPatchBytes)
-            for (auto& [spec, font] : fonts_)
-                for (auto& [text, held] : font->texts)
-                    forgetPatches(held);
+        const size_t bytes = size_t(area.width()) * size_t(area.height()) * 4;
+        if (patchBytes_ > MaxPatchBytes || g_allPatchBytes + bytes > MaxAllPatchBytes)
+            forgetAllPatches();
+        if (g_allPatchBytes + bytes > MaxAllPatchBytes)
+            return false; // the other pictures hold the room
         QImage pixels(area.size(), QImage::Format_RGB32);
         pixels.fill(*ground);
         QPainter patchPainter(&pixels);
@@ -768,6 +783,7 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
         patchPainter.drawStaticText(-layout.inkArea->topLeft(), *layout.staticText);
         patchPainter.end();
         patchBytes_ += size_t(pixels.sizeInBytes());
+        g_allPatchBytes += size_t(pixels.sizeInBytes());
         layout.patches.push_back({ colour, *ground, std::move(pixels) });
         patch = layout.patches.end() - 1;
     }
@@ -844,6 +860,13 @@ void PictureBox::changeEvent(QEvent* event)
     if (event->type() == QEvent::ApplicationFontChange)
         forgetFonts();
     QWidget::changeEvent(event);
+}
+
+void PictureBox::hideEvent(QHideEvent* event)
+{
+    // A hidden picture repaints nothing: its patches make room for the shown ones.
+    forgetAllPatches();
+    QWidget::hideEvent(event);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*)

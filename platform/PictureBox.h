@@ -260,6 +260,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // A text painted once over a plain ground, kept as the pixels it gave:
@@ -289,6 +290,7 @@ private:
     QRect inkArea(QPainter& painter, const FontEntry& font, const TextLayout& layout) const;
     void forgetPatches(TextLayout& layout) const;
     void forgetFonts() const;
+    void forgetAllPatches() const;
     const FontEntry& fontEntry(const FontSpec& spec) const;
     QSizeF measure(const QString& text);
 
