@@ -65,4 +65,32 @@ inline QStringList textsContaining(const vb::PictureBox* picture, const QString&
     return out;
 }
 
+// The first text that reads exactly `wanted`, in drawing order.
+inline std::optional<vb::PictureOp> firstText(const vb::PictureBox* picture, const QString& wanted)
+{
+    for (const auto& op : picture->ops(vb::PictureOp::Kind::Text))
+        if (op.text == wanted)
+            return op;
+    return std::nullopt;
+}
+
+// The texts of one row, left to right.
+inline QStringList rowTexts(const vb::PictureBox* picture, int y, double scale)
+{
+    QStringList out;
+    for (const auto& op : texts(picture))
+        if (atY(op, y, scale))
+            out << op.text;
+    return out;
+}
+
+// Every text, in drawing order.
+inline QStringList allTexts(const vb::PictureBox* picture)
+{
+    QStringList out;
+    for (const auto& op : picture->ops(vb::PictureOp::Kind::Text))
+        out << op.text;
+    return out;
+}
+
 } // namespace drawn

@@ -18,27 +18,11 @@ protected:
     static bool shown(QWidget& control) { return !control.isHidden(); }
     static std::optional<vb::PictureOp> text(vb::PictureBox* picture, const QString& wanted)
     {
-        for (const auto& op : picture->ops(vb::PictureOp::Kind::Text))
-            if (op.text == wanted)
-                return op;
-        return std::nullopt;
+        return drawn::firstText(picture, wanted);
     }
-    // The texts of one row, left to right.
-    static QStringList row(vb::PictureBox* picture, int y)
-    {
-        QStringList out;
-        for (const auto& op : drawn::texts(picture))
-            if (drawn::atY(op, y, 1.0))
-                out << op.text;
-        return out;
-    }
-    static QStringList allTexts(vb::PictureBox* picture)
-    {
-        QStringList out;
-        for (const auto& op : picture->ops(vb::PictureOp::Kind::Text))
-            out << op.text;
-        return out;
-    }
+    // The texts of one row, left to right, at the drawing scale 1.0.
+    static QStringList row(vb::PictureBox* picture, int y) { return drawn::rowTexts(picture, y, 1.0); }
+    static QStringList allTexts(vb::PictureBox* picture) { return drawn::allTexts(picture); }
     // Every text measured as 7 units a character, so right-aligned ends can be checked.
     static void measureEvenly()
     {
