@@ -23,12 +23,14 @@ constexpr size_t MaxLogSize = 20000;
 constexpr int DotsPerMeter96 = 3780; // 96 dots per inch
 constexpr double TwoPi = 2 * std::numbers::pi;
 // Text patches kept by one picture, and by all pictures together, in bytes of
-// pixels: past either a picture drops its own and paints texts as texts until
-// there is room again. Every topic window keeps its picture, so without the
-// shared limit the patches of a tour through the topics outgrow the pictures.
+// pixels. Past the picture's limit it drops its own; past the shared one the
+// pictures that painted longest ago drop theirs. Every topic window keeps its
+// picture, so without the shared limit a tour through the topics would hold
+// more in patches than in pictures. (The pictures live on the GUI thread.)
 constexpr size_t MaxPatchBytes = size_t(8) << 20;
 constexpr size_t MaxAllPatchBytes = size_t(16) << 20;
-size_t g_allPatchBytes = 0; // the pictures live on the GUI thread
+size_t g_allPatchBytes = 0;
+std::vector<const PictureBox*> g_patchOwners; // least recently painted first
 
 // The faces the program asks for, and what stands in for them here.
 QStringList familiesFor(const QString& name)
@@ -339,6 +341,19 @@ void PictureBox::forgetAllPatches() const
     for (auto& [spec, font] : fonts_)
         for (auto& [text, held] : font->texts)
             forgetPatches(held);
+    std::erase(g_patchOwners, this);
+}
+
+void PictureBox::makeRoomForPatch(size_t bytes) const
+{
+    if (patchBytes_ > MaxPatchBytes)
+        forgetAllPatches();
+    std::erase(g_patchOwners, this);
+    while (g_allPatchBytes + bytes > MaxAllPatchBytes && !g_patchOwners.empty())
+        g_patchOwners.front()->forgetAllPatches();
+    if (g_allPatchBytes + bytes > MaxAllPatchBytes)
+        forgetAllPatches();
+    g_patchOwners.push_back(this);
 }
 
 void PictureBox::forgetFonts() const
@@ -737,14 +752,20 @@ QRect PictureBox::inkArea(QPainter& p, const FontEntry& f, const TextLayout& lay
     scratchPainter.drawStaticText(-room.topLeft(), *layout.staticText);
     scratchPainter.end();
     const QRgb white = qRgb(255, 255, 255);
-    QRect touched;
+    int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
     for (int y = 0; y < scratch.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width(); ++x)
-            if (row[x] != white)
-                touched |= QRect(x, y, 1, 1);
+            if (row[x] != white) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
     }
-    return touched.isNull() ? QRect() : touched.translated(room.topLeft()).adjusted(-1, -1, 1, 1);
+    if (right < 0)
+        return QRect();
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(room.topLeft()).adjusted(-1, -1, 1, 1);
 }
 
 bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& layout, const PictureOp& op) const
@@ -753,8 +774,10 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
     // from the pixels they gave the first time, which keeps the glyph
     // rasteriser out of redraws. A text painted once is painted as it comes,
     // and so is one over a ground that is not all one colour.
-    if (!layout.paintedBefore) {
-        layout.paintedBefore = true;
+    // A text changing with the values (a random example) is seldom drawn
+    // a third time: only texts that come back again and again are kept.
+    if (layout.timesPainted < 2) {
+        ++layout.timesPainted;
         return false;
     }
     if (!layout.inkArea)
@@ -770,10 +793,9 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
         [&](const TextPatch& held) { return held.colour == colour && held.ground == *ground; });
     if (patch == layout.patches.end()) {
         const size_t bytes = size_t(area.width()) * size_t(area.height()) * 4;
-        if (patchBytes_ > MaxPatchBytes || g_allPatchBytes + bytes > MaxAllPatchBytes)
-            forgetAllPatches();
+        makeRoomForPatch(bytes);
         if (g_allPatchBytes + bytes > MaxAllPatchBytes)
-            return false; // the other pictures hold the room
+            return false; // a text larger than all the room there is
         QImage pixels(area.size(), QImage::Format_RGB32);
         pixels.fill(*ground);
         QPainter patchPainter(&pixels);

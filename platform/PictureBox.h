@@ -275,7 +275,7 @@ private:
     struct TextLayout {
         double width = 0;
         std::optional<QStaticText> staticText;
-        bool paintedBefore = false;
+        int timesPainted = 0; // as itself, before it was kept as pixels
         std::optional<QRect> inkArea; // the pixels painting it touches, from its top left
         std::vector<TextPatch> patches;
     };
@@ -291,6 +291,7 @@ private:
     void forgetPatches(TextLayout& layout) const;
     void forgetFonts() const;
     void forgetAllPatches() const;
+    void makeRoomForPatch(size_t bytes) const;
     const FontEntry& fontEntry(const FontSpec& spec) const;
     QSizeF measure(const QString& text);
 

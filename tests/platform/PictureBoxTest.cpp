@@ -544,7 +544,7 @@ TEST_F(PictureBoxTest, TextsDrawnAgainAndAgainGiveThePixelsOfTextDrawnAfresh)
     pic.resize(440, 330);
     // Plain grounds (white above, yellow below with a cyan column), texts
     // straddling the two, texts over texts and texts past the edges. Each
-    // text comes four times on each plain ground, so from the second time
+    // text comes four times on each plain ground, so from the third time
     // it may be copied from what it gave before.
     pic.Line(0, 160, 439, 329, QColor(Qt::yellow), LineKind::FilledBox);
     pic.Line(330, 160, 439, 329, QColor(Qt::cyan), LineKind::FilledBox);
