@@ -30,7 +30,13 @@ constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr size_t MaxPatchBytes = size_t(8) << 20;
 constexpr size_t MaxAllPatchBytes = size_t(16) << 20;
 size_t g_allPatchBytes = 0;
-std::vector<const PictureBox*> g_patchOwners; // least recently painted first
+// Least recently painted first. Never destroyed: pictures of windows that
+// live to the end of the program leave it after static destruction has begun.
+std::vector<const PictureBox*>& patchOwners()
+{
+    static auto* owners = new std::vector<const PictureBox*>;
+    return *owners;
+}
 
 // The faces the program asks for, and what stands in for them here.
 QStringList familiesFor(const QString& name)
@@ -341,19 +347,19 @@ void PictureBox::forgetAllPatches() const
     for (auto& [spec, font] : fonts_)
         for (auto& [text, held] : font->texts)
             forgetPatches(held);
-    std::erase(g_patchOwners, this);
+    std::erase(patchOwners(), this);
 }
 
 void PictureBox::makeRoomForPatch(size_t bytes) const
 {
     if (patchBytes_ > MaxPatchBytes)
         forgetAllPatches();
-    std::erase(g_patchOwners, this);
-    while (g_allPatchBytes + bytes > MaxAllPatchBytes && !g_patchOwners.empty())
-        g_patchOwners.front()->forgetAllPatches();
+    std::erase(patchOwners(), this);
+    while (g_allPatchBytes + bytes > MaxAllPatchBytes && !patchOwners().empty())
+        patchOwners().front()->forgetAllPatches();
     if (g_allPatchBytes + bytes > MaxAllPatchBytes)
         forgetAllPatches();
-    g_patchOwners.push_back(this);
+    patchOwners().push_back(this);
 }
 
 void PictureBox::forgetFonts() const
