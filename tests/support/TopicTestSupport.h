@@ -11,7 +11,17 @@
 #include "windows/InputForm.h"
 
 #include <functional>
+#include <initializer_list>
 #include <ostream>
+
+// Expected captions and texts written as UTF-8 literals.
+inline QStringList textList(std::initializer_list<const char*> list)
+{
+    QStringList out;
+    for (const char* t : list)
+        out << QString::fromUtf8(t);
+    return out;
+}
 
 class TopicsTest : public ProgramTest {
 protected:

@@ -32,14 +32,6 @@ protected:
     }
 };
 
-QStringList texts(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* t : list)
-        out << QString::fromUtf8(t);
-    return out;
-}
-
 TEST_F(PersonalFinanceTest, EachSubTopicSetsUpItsPromptsLabelsKindsAndCaption)
 {
     const char* M = InputKinds::Money;
@@ -53,20 +45,20 @@ TEST_F(PersonalFinanceTest, EachSubTopicSetsUpItsPromptsLabelsKindsAndCaption)
         const char* heading;
     } cases[] = {
         { 0,
-            texts({ "Salary", "Deductions", "Basic hrs.", "Hourly rate", "Std OT hrs.", "Std OT rate", "High OT hrs.",
-                "High OT rate" }),
-            texts({ "£17500.00", "£230.67", "37.50", "£5.90", "7", "1.50", "5", "2" }),
+            textList({ "Salary", "Deductions", "Basic hrs.", "Hourly rate", "Std OT hrs.", "Std OT rate",
+                "High OT hrs.", "High OT rate" }),
+            textList({ "£17500.00", "£230.67", "37.50", "£5.90", "7", "1.50", "5", "2" }),
             { M, PD, PD, M, PD, PD, PD, PD }, "Wages and Salaries." },
-        { 1, texts({ "Product Cost", "VAT Rate %" }), texts({ "£125.30", "17.50" }), { M, PD },
+        { 1, textList({ "Product Cost", "VAT Rate %" }), textList({ "£125.30", "17.50" }), { M, PD },
             "VAT (Value Added Tax)." },
-        { 2, texts({ "Cash Price", "Deposit %", "Repayment", "Months" }),
-            texts({ "£1475.00", "12.50", "£86.33", "24" }), { M, PD, M, I }, "Hire Purchase and Credit." },
-        { 3, texts({ "Principal", "Rate %", "Years" }), texts({ "£15000.00", "4.50", "8" }), { M, PD, I },
+        { 2, textList({ "Cash Price", "Deposit %", "Repayment", "Months" }),
+            textList({ "£1475.00", "12.50", "£86.33", "24" }), { M, PD, M, I }, "Hire Purchase and Credit." },
+        { 3, textList({ "Principal", "Rate %", "Years" }), textList({ "£15000.00", "4.50", "8" }), { M, PD, I },
             "Simple Interest." },
-        { 4, texts({ "£ Sterling", "Exch. Rate" }), texts({ "£250.00", "1.60" }), { M, PD },
+        { 4, textList({ "£ Sterling", "Exch. Rate" }), textList({ "£250.00", "1.60" }), { M, PD },
             "Foreign Currency Conversion." },
-        { 5, texts({ "Income ", "Allowances", "Low tax %", "Low tax band", "High tax %" }),
-            texts({ "£1200.00", "£4768.00", "23", "£9200.00", "40" }), { M, M, PD, M, PD }, "Income Tax." },
+        { 5, textList({ "Income ", "Allowances", "Low tax %", "Low tax band", "High tax %" }),
+            textList({ "£1200.00", "£4768.00", "23", "£9200.00", "40" }), { M, M, PD, M, PD }, "Income Tax." },
     };
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
@@ -156,7 +148,7 @@ TEST_F(PersonalFinanceTest, EverySubTopicAtTheDefaults)
     for (const auto& c : fractions) {
         openSubTopic(w(), c.subTopic);
         vb::PictureBox* picture = c.panel ? w().Calcbox() : w().Picture1();
-        EXPECT_EQ(row(picture, c.y), texts({ c.label, c.after })) << c.subTopic << " y " << c.y;
+        EXPECT_EQ(row(picture, c.y), textList({ c.label, c.after })) << c.subTopic << " y " << c.y;
         const auto numerator = text(picture, QString::fromUtf8(c.numerator));
         ASSERT_TRUE(numerator) << c.subTopic << " y " << c.y;
         bool denominatorBelow = false;
@@ -171,18 +163,19 @@ TEST_F(PersonalFinanceTest, EverySubTopicAtTheDefaults)
         QStringList lines;
     } panels[] = {
         { 0,
-            texts({ "Nett monthly income = 1458.33 - 230.67 = £1227.66", "Normal weekly wage = 37.50 × £5.90 = £221.25",
-                "Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95",
-                "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
-                "Total wage for week = 221.25 + 61.95 + 59 = £342.20" }) },
-        { 1, texts({ "Total cost = 125.30 + 21.93 = £147.23" }) },
+            textList(
+                { "Nett monthly income = 1458.33 - 230.67 = £1227.66", "Normal weekly wage = 37.50 × £5.90 = £221.25",
+                    "Overtime pay at standard rate = 1.50 × 7 × £5.90 = £61.95",
+                    "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
+                    "Total wage for week = 221.25 + 61.95 + 59 = £342.20" }) },
+        { 1, textList({ "Total cost = 125.30 + 21.93 = £147.23" }) },
         { 2,
-            texts({ "Total of repayments = 24 × 86.33 = £2071.92", "Credit price = 184.38 + 2071.92 = £2256.29",
+            textList({ "Total of repayments = 24 × 86.33 = £2071.92", "Credit price = 184.38 + 2071.92 = £2256.29",
                 "Saving for cash payment = 2256.29 - 1475 = £781.29" }) },
-        { 3, texts({ "End of year 8. = 15000 + 5400 = £20400.00" }) },
-        { 4, texts({ "US Dollars = 250 × 1.60 = $400" }) },
+        { 3, textList({ "End of year 8. = 15000 + 5400 = £20400.00" }) },
+        { 4, textList({ "US Dollars = 250 × 1.60 = $400" }) },
         { 5,
-            texts({ "Annual income = 1200 × 12 = £14400.00", "Taxable income = 14400 -  4768 = £9632.00",
+            textList({ "Annual income = 1200 × 12 = £14400.00", "Taxable income = 14400 -  4768 = £9632.00",
                 "Tax payable per annum = 2116 + 172.80 = £2288.80" }) },
     };
     for (const auto& c : panels) {
@@ -359,13 +352,13 @@ TEST_F(PersonalFinanceTest, IncomeTaxBelowTheBandHasNoHigherRateAmount)
         QStringList panel;
     } cases[] = {
         { "monthly 1000", 1000,
-            texts({ "Taxable income = annual income - personal allowance = £7232.00", "× lower tax rate = £1663.36",
+            textList({ "Taxable income = annual income - personal allowance = £7232.00", "× lower tax rate = £1663.36",
                 "× Higher tax rate =", "Tax payable per annum = tax @ 23% + tax @ 40% = £1663.36" }),
-            texts({ "7232", "0", "× 40 =", "Tax payable per annum = 1663.36 + 0 = £1663.36" }) },
+            textList({ "7232", "0", "× 40 =", "Tax payable per annum = 1663.36 + 0 = £1663.36" }) },
         { "below the allowances", 300,
-            texts({ "Taxable income = annual income - personal allowance =", "× lower tax rate =",
+            textList({ "Taxable income = annual income - personal allowance =", "× lower tax rate =",
                 "Tax payable per annum = tax @ 23% + tax @ 40% =" }),
-            texts({ "Taxable income = 3600 -  4768 =", "Tax payable per annum = 0 + 0 =" }) },
+            textList({ "Taxable income = 3600 -  4768 =", "Tax payable per annum = 0 + 0 =" }) },
     };
     for (const auto& c : cases) {
         drawWith(w(), 5, [&] { w().MonthlyIncome = c.monthly; });
@@ -390,17 +383,17 @@ TEST_F(PersonalFinanceTest, ZeroAndNegativeAmounts)
         QStringList present;
         QStringList absent; // texts that must not be drawn
     } cases[] = {
-        { "cash price 0", 2, [] { w().CashPrice = 0; }, texts({ "Cash Price of product =" }), {} },
+        { "cash price 0", 2, [] { w().CashPrice = 0; }, textList({ "Cash Price of product =" }), {} },
         { "credit below cash", 2, [] { w().Months = 1; },
-            texts({ "Saving for cash payment = credit price - cash price = £-1204.29",
+            textList({ "Saving for cash payment = credit price - cash price = £-1204.29",
                 "Saving for cash payment = 270.71 - 1475 = £-1204.29" }),
             {} },
         { "deductions 0", 0, [] { w().Deductions = 0; },
-            texts({ "Net monthly income = Gross monthly Income - deductions = £1458.33",
+            textList({ "Net monthly income = Gross monthly Income - deductions = £1458.33",
                 "Nett monthly income = 1458.33 - 0 = £1458.33" }),
             {} },
-        { "rate beyond a Single", 4, [] { w().ExchangeRate = 3e38f; }, texts({ "Currency in Sterling = £250.00" }),
-            texts({ "US Dollars = Sterling × exchange rate = $", "Check from US dollars back to sterling =" }) },
+        { "rate beyond a Single", 4, [] { w().ExchangeRate = 3e38f; }, textList({ "Currency in Sterling = £250.00" }),
+            textList({ "US Dollars = Sterling × exchange rate = $", "Check from US dollars back to sterling =" }) },
     };
     for (const auto& c : cases) {
         drawWith(w(), c.subTopic, c.values);

@@ -27,14 +27,6 @@ protected:
     static QStringList allTexts(vb::PictureBox* picture) { return drawn::allTexts(picture); }
 };
 
-QStringList texts(std::initializer_list<const char*> list)
-{
-    QStringList out;
-    for (const char* t : list)
-        out << QString::fromUtf8(t);
-    return out;
-}
-
 TEST_F(RatioAnalysisTest, EachSubTopicSetsUpItsPromptsLabelsKindsAndCaption)
 {
     const char* D = InputKinds::Decimal;
@@ -47,30 +39,30 @@ TEST_F(RatioAnalysisTest, EachSubTopicSetsUpItsPromptsLabelsKindsAndCaption)
         std::vector<const char*> kinds;
         const char* heading;
     } cases[] = {
-        { 0, texts({ "Cost Price", "Profit" }), texts({ "47.50", "10" }), { D, D }, "Mark-up and Margin." },
-        { 1, texts({ "Gross Profit", "Sales" }), texts({ "5725", "23250" }), { D, D },
+        { 0, textList({ "Cost Price", "Profit" }), textList({ "47.50", "10" }), { D, D }, "Mark-up and Margin." },
+        { 1, textList({ "Gross Profit", "Sales" }), textList({ "5725", "23250" }), { D, D },
             "Profitability Ratio - Gross Profit Margin" },
-        { 2, texts({ "Net Profit", "Sales Turnover" }), texts({ "8750", "23250" }), { D, D },
+        { 2, textList({ "Net Profit", "Sales Turnover" }), textList({ "8750", "23250" }), { D, D },
             "Profitability Ratio - Net Profit Margin" },
-        { 3, texts({ "Operating. Profit", "Capital Employed" }), texts({ "4250", "16000" }), { D, D },
+        { 3, textList({ "Operating. Profit", "Capital Employed" }), textList({ "4250", "16000" }), { D, D },
             "Profitability Ratio - ROCE Return on Capital Employed" },
-        { 4, texts({ "Cost of Goods Sold", "Opening Stock", "Closing Stock" }), texts({ "25000", "5000", "9500" }),
-            { D, D, D }, "Activity Ratio - Rate of Stock Turnover" },
-        { 5, texts({ "Debtors", "Sales Turnover" }), texts({ "4485", "23250" }), { D, D },
+        { 4, textList({ "Cost of Goods Sold", "Opening Stock", "Closing Stock" }),
+            textList({ "25000", "5000", "9500" }), { D, D, D }, "Activity Ratio - Rate of Stock Turnover" },
+        { 5, textList({ "Debtors", "Sales Turnover" }), textList({ "4485", "23250" }), { D, D },
             "Activity Ratio - Debtors Collection Period (turnover)" },
-        { 6, texts({ "Sales Turnover", "Assets Employed" }), texts({ "23250", "147600" }), { D, D },
+        { 6, textList({ "Sales Turnover", "Assets Employed" }), textList({ "23250", "147600" }), { D, D },
             "Activity Ratio - Asset Turnover" },
-        { 7, texts({ "Current Assets", "Current Liabilities" }), texts({ "30000", "10000" }), { D, D },
+        { 7, textList({ "Current Assets", "Current Liabilities" }), textList({ "30000", "10000" }), { D, D },
             "Liquidity Ratio - Current Ratio" },
-        { 8, texts({ "Current Assets", "Closing Stock", "Current Liabilities" }), texts({ "30000", "9500", "10000" }),
-            { D, D, D }, "Liquidity Ratio - The Acid Test" },
-        { 9, texts({ "Bank Loans", "Debentures", "Loans", "Share Capital", "Reserves" }),
-            texts({ "5265", "1500", "1000", "2500", "3250" }), { D, D, D, D, D }, "Gearing" },
-        { 10, texts({ "Net Profit After Tax", "No. Ordinary Shares" }), texts({ "2250", "250" }), { PD, PI },
+        { 8, textList({ "Current Assets", "Closing Stock", "Current Liabilities" }),
+            textList({ "30000", "9500", "10000" }), { D, D, D }, "Liquidity Ratio - The Acid Test" },
+        { 9, textList({ "Bank Loans", "Debentures", "Loans", "Share Capital", "Reserves" }),
+            textList({ "5265", "1500", "1000", "2500", "3250" }), { D, D, D, D, D }, "Gearing" },
+        { 10, textList({ "Net Profit After Tax", "No. Ordinary Shares" }), textList({ "2250", "250" }), { PD, PI },
             "Shareholder Ratio - Earnings per Share EPS" },
-        { 11, texts({ "Net Profit After Tax", "No. Ordinary Shares", "Market Price (pence)" }),
-            texts({ "2250", "250", "480" }), { PD, PI, PD }, "Shareholder Ratio - Price Earnings Ratio PE" },
-        { 12, texts({ "Share Dividend(pence)", "Market Price(pence)" }), texts({ "50", "480" }), { D, D },
+        { 11, textList({ "Net Profit After Tax", "No. Ordinary Shares", "Market Price (pence)" }),
+            textList({ "2250", "250", "480" }), { PD, PI, PD }, "Shareholder Ratio - Price Earnings Ratio PE" },
+        { 12, textList({ "Share Dividend(pence)", "Market Price(pence)" }), textList({ "50", "480" }), { D, D },
             "Shareholder Ratio - Dividend Yield" },
     };
     for (const auto& c : cases) {
