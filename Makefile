@@ -8,8 +8,10 @@ export CCACHE_NOHASHDIR := true
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2"
 # The sanitizer build compiles unoptimised: about a fifth less compile time, with line
 # numbers kept for the reports. Its files are batched as in the normal build, whose
-# name check (BRELMARK_UNITY_CHECK) it need not repeat.
-ASAN_FLAGS  = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DBRELMARK_SANITIZE=ON -DBRELMARK_UNITY_CHECK=OFF
+# name check (BRELMARK_UNITY_CHECK) it need not repeat, and it leaves out the
+# benchmarks and tools, which no test runs.
+ASAN_FLAGS  = -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DBRELMARK_SANITIZE=ON -DBRELMARK_UNITY_CHECK=OFF \
+              -DBRELMARK_TOOLS=OFF
 
 .PHONY: deps configure build run test test-asan bench ci clean fuzz fuzz-build fuzz-script
 

@@ -80,6 +80,9 @@ function(brelmark_tests name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
   brelmark_use_pch(${name})
+  # Test code is mostly assertions, which -O1 compiles about a sixth faster than
+  # -O2; the libraries under test keep their own flags.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   # Test files are compiled in batches of eight: each repeats the same
   # test-framework headers and templates, which a batch then compiles once.
   # A test file keeps its helpers in `namespace TEST_FILE { ... }`, a name
