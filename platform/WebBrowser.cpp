@@ -1,5 +1,6 @@
 #include "platform/WebBrowser.h"
 
+#include "platform/WhenIdle.h"
 #include "platform/vbrt.h"
 
 #include <QHostAddress>
@@ -48,7 +49,6 @@ QString decodePage(const QByteArray& body, const QString& contentType)
 
 WebBrowser::WebBrowser(QWidget* parent)
     : QTextBrowser(parent)
-    , manager_(new QNetworkAccessManager(this))
 {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -73,9 +73,24 @@ WebBrowser::~WebBrowser()
 void WebBrowser::setHomePage(const QUrl& home)
 {
     home_ = home;
+    if (manager_)
+        chooseProxy();
+}
+
+void WebBrowser::chooseProxy()
+{
     // The loopback address is reached directly, never through a proxy.
     manager_->setProxy(
-        isLoopback(home) ? QNetworkProxy(QNetworkProxy::NoProxy) : QNetworkProxy(QNetworkProxy::DefaultProxy));
+        isLoopback(home_) ? QNetworkProxy(QNetworkProxy::NoProxy) : QNetworkProxy(QNetworkProxy::DefaultProxy));
+}
+
+QNetworkAccessManager& WebBrowser::manager()
+{
+    if (!manager_) {
+        manager_ = new QNetworkAccessManager(this);
+        chooseProxy();
+    }
+    return *manager_;
 }
 
 bool WebBrowser::allowed(const QUrl& url) const
@@ -109,6 +124,8 @@ bool WebBrowser::Navigate(const QUrl& address)
     const QUrl url = LocationURL().resolved(address);
     if (!allowed(url))
         return false;
+    ++navigations_;
+    waiting_ = false;
     if (reply_) {
         QNetworkReply* old = reply_;
         reply_ = nullptr;
@@ -126,7 +143,7 @@ bool WebBrowser::Navigate(const QUrl& address)
     request.setTransferTimeout(kTransferTimeoutMs);
     // Redirects are followed only where a link could go.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply* reply = manager_->get(request);
+    QNetworkReply* reply = manager().get(request);
     reply_ = reply;
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl& to) {
         if (allowed(reply->url().resolved(to)))
@@ -151,6 +168,19 @@ bool WebBrowser::Navigate(const QUrl& address)
         reply->deleteLater();
     });
     guardEvent(DownloadBegin);
+    return true;
+}
+
+bool WebBrowser::NavigateWhenIdle(const QUrl& address)
+{
+    const QUrl url = LocationURL().resolved(address);
+    if (!allowed(url))
+        return false;
+    waiting_ = true;
+    whenIdle(this, [this, url, asked = navigations_] {
+        if (waiting_ && navigations_ == asked)
+            Navigate(url);
+    });
     return true;
 }
 

@@ -40,12 +40,17 @@ public:
     // Starts fetching `url` (relative addresses resolve against the current
     // page). False, with nothing started, when the address is not allowed.
     bool Navigate(const QUrl& url);
+    // The same, with the fetch started once the program next waits for the
+    // user (see whenIdle): a viewer opened at start-up then loads the network
+    // stack after the program is up. Busy from the call; a Navigate in
+    // between replaces it.
+    bool NavigateWhenIdle(const QUrl& url);
     void GoBack();
     void GoForward();
     bool canGoBack() const { return index_ > 0; }
     bool canGoForward() const { return index_ >= 0 && index_ + 1 < int(history_.size()); }
     QUrl LocationURL() const;
-    bool busy() const { return reply_ != nullptr; }
+    bool busy() const { return reply_ != nullptr || waiting_; }
 
     std::function<void()> DownloadBegin;
     std::function<void()> DownloadComplete;
@@ -68,14 +73,19 @@ private:
     void finished();
     void showPage(int index);
     void reportCommandStates();
+    QNetworkAccessManager& manager();
+    void chooseProxy();
 
-    QNetworkAccessManager* manager_;
+    // Made on the first fetch: the network stack is loaded only then.
+    QNetworkAccessManager* manager_ = nullptr;
     QPointer<QNetworkReply> reply_;
     QUrl home_;
     QUrl pending_;
     std::vector<Page> history_;
     int index_ = -1;
     int lastMax_ = 0;
+    bool waiting_ = false; // a fetch put off until the program is idle
+    int navigations_ = 0; // counts Navigate calls, so a put-off fetch knows it was replaced
 };
 
 } // namespace vb

@@ -88,7 +88,9 @@ QAction& SponsorWebSite::Toolbar1Button(int index)
 void SponsorWebSite::Form_Load()
 {
     const QUrl page = sponsorPageUrl();
-    if (!WebBrowser1().Navigate(page))
+    // The window opens with the main window: its page is fetched once the
+    // tutor is up and waiting for the student, not during start-up.
+    if (!WebBrowser1().NavigateWhenIdle(page))
         WebBrowser1().setHtml(
             QStringLiteral("<p>The sponsors' page address %1 is not used: pages are fetched over https only.</p>")
                 .arg(page.toString().toHtmlEscaped()));

@@ -3,8 +3,9 @@
 // with a three-button toolbar ("Back", "Forward", "Directory"), a status bar
 // whose first panel shows addresses, and a progress bar shown while a page
 // downloads. The page's address comes from the BRELMARK_SPONSOR_URL setting
-// (the maker's site otherwise); it is fetched in the background, so nothing
-// waits for the network.
+// (the maker's site otherwise); it is fetched in the background once the
+// tutor has started and waits for the student, so neither start-up nor the
+// student waits for the network.
 
 #include "platform/WebBrowser.h"
 #include "platform/Window.h"

@@ -1,11 +1,12 @@
 #include "shell/SponsorWebSite.h"
 
 #include "platform/vbrt.h"
+#include "tests/support/EventLoopWait.h"
 #include "tests/support/TestSupport.h"
 
+#include <QNetworkAccessManager>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTest>
 #include <map>
 
 namespace TEST_FILE {
@@ -81,9 +82,10 @@ protected:
         settle();
         return sponsor();
     }
+    // Waits as the tutor does, its event loop idle between events.
     bool settle()
     {
-        return QTest::qWaitFor([this] { return !sponsor().WebBrowser1().busy(); }, 5000);
+        return waitInEventLoop([this] { return !sponsor().WebBrowser1().busy(); });
     }
     QString shown() { return sponsor().WebBrowser1().toPlainText(); }
     QString panel() { return sponsor().StatusBar1Panel1().text(); }
@@ -114,6 +116,37 @@ TEST_F(SponsorWebSiteTest, ShowsTheSponsorPageServedLocally)
     EXPECT_TRUE(s.ProgressBar1().isHidden());
     EXPECT_FALSE(s.Toolbar1Button(1).isEnabled());
     EXPECT_FALSE(s.Toolbar1Button(2).isEnabled());
+    EXPECT_EQ(server_.requests(), 1);
+}
+
+// The window opens during start-up; the network is first used once the tutor
+// waits for the student.
+TEST_F(SponsorWebSiteTest, PageIsFetchedOnceTheTutorWaitsNotDuringStartUp)
+{
+    SponsorWebSite& s = sponsor();
+    s.Show();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(s.WebBrowser1().busy());
+    EXPECT_EQ(s.WebBrowser1().findChild<QNetworkAccessManager*>(), nullptr);
+    EXPECT_TRUE(s.ProgressBar1().isHidden());
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(shown().contains(QStringLiteral("Our sponsors")));
+    EXPECT_EQ(server_.requests(), 1);
+}
+
+// "Directory" pressed before the put-off fetch began fetches the page once.
+TEST_F(SponsorWebSiteTest, DirectoryBeforeThePutOffFetchFetchesOnce)
+{
+    SponsorWebSite& s = sponsor();
+    s.Show();
+    int navigations = 0;
+    s.WebBrowser1().BeforeNavigate2 = [&](const QString&) { ++navigations; };
+    s.Toolbar1_ButtonClick(3);
+    ASSERT_TRUE(settle());
+    waitInEventLoop([] { return false; }, 50);
+    EXPECT_EQ(navigations, 1);
+    EXPECT_TRUE(shown().contains(QStringLiteral("Our sponsors")));
     EXPECT_EQ(server_.requests(), 1);
 }
 
