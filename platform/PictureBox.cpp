@@ -47,6 +47,16 @@ std::vector<const PictureBox*>& patchOwners()
     return *owners;
 }
 
+// Where text patches are painted, at least `size` large. Never destroyed, as
+// the list above.
+QImage& patchScratch(const QSize& size)
+{
+    static auto* scratch = new QImage;
+    if (scratch->width() < size.width() || scratch->height() < size.height())
+        *scratch = QImage(size.expandedTo(scratch->size()).expandedTo(QSize(256, 64)), QImage::Format_RGB32);
+    return *scratch;
+}
+
 // The faces the program asks for, and what stands in for them here.
 QStringList familiesFor(const QString& name)
 {
@@ -291,6 +301,8 @@ void PictureBox::releaseImage() const
     releasedSize_ = image_.size();
     image_ = QImage();
     released_ = true;
+    // Its texts come back with the image; until then others have the room.
+    forgetFonts();
 }
 
 void PictureBox::noteImageUse() const
@@ -344,9 +356,10 @@ void PictureBox::Cls()
 {
     log_.clear();
     logPaintsImage_ = true;
-    if (released_) {
+    if (released_ || (image_.isNull() && picture_.isNull())) {
         // Nothing to paint again: the ground comes when the image is next needed.
-        releasedSize_ = QSize(std::max(1, width()), std::max(1, height()));
+        if (released_)
+            releasedSize_ = QSize(std::max(1, width()), std::max(1, height()));
         currentX_ = scaleLeft_;
         currentY_ = scaleTop_;
         update();
@@ -882,14 +895,17 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
         makeRoomForPatch(bytes);
         if (g_allPatchBytes + bytes > MaxAllPatchBytes)
             return false; // a text larger than all the room there is
-        QImage pixels(area.size(), QImage::Format_RGB32);
-        pixels.fill(*ground);
-        QPainter patchPainter(&pixels);
+        // Painted on the one scratch image and copied out: an image painted on
+        // keeps its paint engine, larger than a small patch's pixels.
+        QImage& scratch = patchScratch(area.size());
+        QPainter patchPainter(&scratch);
+        patchPainter.fillRect(QRect(QPoint(0, 0), area.size()), QColor::fromRgb(*ground));
         patchPainter.setRenderHints(p.renderHints());
         patchPainter.setFont(f.font);
         patchPainter.setPen(op.colour);
         patchPainter.drawStaticText(-layout.inkArea->topLeft(), *layout.staticText);
         patchPainter.end();
+        QImage pixels = scratch.copy(QRect(QPoint(0, 0), area.size()));
         patchBytes_ += size_t(pixels.sizeInBytes());
         g_allPatchBytes += size_t(pixels.sizeInBytes());
         layout.patches.push_back({ colour, *ground, std::move(pixels) });
@@ -981,6 +997,10 @@ void PictureBox::hideEvent(QHideEvent* event)
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
+    // No image made yet: it is made at the size it is first needed at (a
+    // picture that stays hidden and blank, such as an unused panel, needs none).
+    if (image_.isNull() && !released_ && picture_.isNull())
+        return;
     // Nothing drawn: a ground of the new size is all the image would be.
     if (released_ && log_.empty() && picture_.isNull()) {
         releasedSize_ = QSize(std::max(1, width()), std::max(1, height()));

@@ -263,6 +263,19 @@ TEST(PictureOffScreen, APictureWhoseLogNoLongerPaintsItsImageKeepsIt)
     EXPECT_EQ(onScreen(*pic).pixel(150, 80), qRgb(255, 255, 255));
 }
 
+TEST(PictureOffScreen, AHiddenPictureNeverDrawnOnMakesNoImageUntilAsked)
+{
+    PictureBox pic;
+    pic.setBackColor(QColor(10, 20, 30));
+    pic.resize(300, 40);
+    pic.resize(PictureSize);
+    EXPECT_FALSE(pic.holdsImage());
+    const QImage blank = pic.image();
+    EXPECT_EQ(blank.size(), PictureSize);
+    EXPECT_EQ(blank.pixel(0, 0), qRgb(10, 20, 30));
+    EXPECT_EQ(blank.pixel(239, 119), qRgb(10, 20, 30));
+}
+
 TEST(PictureOffScreen, ShownPicturesUsedLongestAgoLetTheirImagesGo)
 {
     // As a tour through the topics leaves them: each window's picture shown,
