@@ -32,7 +32,7 @@ constexpr size_t MaxAllPatchBytes = size_t(16) << 20;
 size_t g_allPatchBytes = 0;
 // Shown pictures that hold their image; past this many, the one used longest
 // ago lets its image go (a covered window's picture, as a rule).
-constexpr size_t MaxHeldImages = 6;
+constexpr size_t MaxHeldImages = 4;
 // Least recently used first; never destroyed, as the list below.
 std::vector<const PictureBox*>& imageHolders()
 {
