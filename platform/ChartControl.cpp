@@ -436,9 +436,29 @@ void ChartControl::rebuild()
 
 void ChartControl::showEvent(QShowEvent* event)
 {
+    offScreen_ = false;
     if (dirty_)
         rebuild();
     QWidget::showEvent(event);
+}
+
+void ChartControl::hideEvent(QHideEvent* event)
+{
+    // A long series keeps its drawn and stroked paths in the view: a chart
+    // off screen holds its settings only, and is built again when shown.
+    offScreen_ = true;
+    releaseView();
+    QWidget::hideEvent(event);
+}
+
+void ChartControl::releaseView()
+{
+    if (dirty_ || !view_)
+        return;
+    QChart* old = view_->chart();
+    view_->setChart(new QChart);
+    delete old;
+    dirty_ = true;
 }
 
 QImage ChartControl::picture()
@@ -458,6 +478,8 @@ QImage ChartControl::picture()
     painter.end();
     if (!isVisible() && sized)
         view_->resize(this->size());
+    if (offScreen_)
+        releaseView();
     return image;
 }
 

@@ -2,7 +2,8 @@
 // The chart control: a plain model of the chart's settings (rows, columns, data
 // grid, type, axis titles, series pen colours, category scale) that tests read
 // without rendering, and a Qt Charts view that shows it. The view is rebuilt
-// from the model only when the chart is painted or its picture is taken.
+// from the model only when the chart is painted or its picture is taken; a
+// chart taken off screen lets its view's series go until it is shown again.
 
 #include "platform/ChartStatistics.h"
 
@@ -121,24 +122,29 @@ public:
     QString dataText() const;
     // The student's copy command: picture and data onto the clipboard.
     void EditCopy();
+    // Whether the view holds the chart built from the settings now.
+    bool holdsView() const { return !dirty_; }
 
     // A mouse click anywhere on the chart; tests fire it by hand.
     std::function<void()> Click;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     // The view takes the mouse; its clicks reach Click through here.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void changed();
     void rebuild();
+    void releaseView();
     void checkSeries(int series) const;
 
     ChartSettings settings_;
     QPointer<QChartView> view_;
     bool dirty_ = true;
     bool rebuildQueued_ = false;
+    bool offScreen_ = false; // hidden after being shown
 };
 
 } // namespace vb

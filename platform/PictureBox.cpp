@@ -30,12 +30,31 @@ constexpr double TwoPi = 2 * std::numbers::pi;
 constexpr size_t MaxPatchBytes = size_t(8) << 20;
 constexpr size_t MaxAllPatchBytes = size_t(16) << 20;
 size_t g_allPatchBytes = 0;
+// Shown pictures that hold their image; past this many, the one used longest
+// ago lets its image go (a covered window's picture, as a rule).
+constexpr size_t MaxHeldImages = 4;
+// Least recently used first; never destroyed, as the list below.
+std::vector<const PictureBox*>& imageHolders()
+{
+    static auto* holders = new std::vector<const PictureBox*>;
+    return *holders;
+}
 // Least recently painted first. Never destroyed: pictures of windows that
 // live to the end of the program leave it after static destruction has begun.
 std::vector<const PictureBox*>& patchOwners()
 {
     static auto* owners = new std::vector<const PictureBox*>;
     return *owners;
+}
+
+// Where text patches are painted, at least `size` large. Never destroyed, as
+// the list above.
+QImage& patchScratch(const QSize& size)
+{
+    static auto* scratch = new QImage;
+    if (scratch->width() < size.width() || scratch->height() < size.height())
+        *scratch = QImage(size.expandedTo(scratch->size()).expandedTo(QSize(256, 64)), QImage::Format_RGB32);
+    return *scratch;
 }
 
 // The faces the program asks for, and what stands in for them here.
@@ -131,6 +150,16 @@ std::optional<QRgb> plainGround(const QImage& image, const QRect& area)
     return first;
 }
 
+// A blank image of the picture's kind, in the back colour.
+QImage pictureGround(const QSize& size, const QColor& backColour)
+{
+    QImage ground(size, QImage::Format_RGB32);
+    ground.setDotsPerMeterX(DotsPerMeter96);
+    ground.setDotsPerMeterY(DotsPerMeter96);
+    ground.fill(backColour);
+    return ground;
+}
+
 int buttonCode(Qt::MouseButtons b)
 {
     return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
@@ -156,6 +185,7 @@ PictureBox::~PictureBox()
 {
     endPainting();
     forgetAllPatches();
+    std::erase(imageHolders(), this);
 }
 
 // ---- Scale ----
@@ -225,22 +255,65 @@ void PictureBox::setBackColor(const QColor& c)
 
 void PictureBox::syncImageSize() const
 {
+    restoreImage();
+    noteImageUse();
     const QSize want(std::max(1, width()), std::max(1, height()));
     if (image_.size() == want)
         return;
     endPainting();
-    QImage grown(want, QImage::Format_RGB32);
-    grown.setDotsPerMeterX(DotsPerMeter96);
-    grown.setDotsPerMeterY(DotsPerMeter96);
-    grown.fill(backColor_);
+    QImage grown = pictureGround(want, backColor_);
     if (!image_.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);
+        // Cut or grown, a drawing no longer comes back by painting the log.
+        logPaintsImage_ = logPaintsImage_ && log_.empty() && picture_.isNull();
     } else if (!picture_.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, picture_);
     }
     image_ = grown;
+}
+
+void PictureBox::restoreImage() const
+{
+    if (!released_)
+        return;
+    // The same road as the drawing took: the ground, the background picture,
+    // then every operation through the picture's own painter, in order (so
+    // merged and inverted colours mix with what lay under them then).
+    released_ = false;
+    endPainting();
+    image_ = pictureGround(releasedSize_, backColor_);
+    painter_.begin(&image_);
+    if (!picture_.isNull())
+        painter_.drawImage(0, 0, picture_);
+    for (const PictureOp& op : log_)
+        paintOp(painter_, op, true);
+    endPainting();
+}
+
+void PictureBox::releaseImage() const
+{
+    std::erase(imageHolders(), this);
+    if (released_ || image_.isNull() || !logPaintsImage_)
+        return;
+    endPainting();
+    releasedSize_ = image_.size();
+    image_ = QImage();
+    released_ = true;
+    // Its texts come back with the image; until then others have the room.
+    forgetFonts();
+}
+
+void PictureBox::noteImageUse() const
+{
+    auto& holders = imageHolders();
+    if (!holders.empty() && holders.back() == this)
+        return;
+    std::erase(holders, this);
+    holders.push_back(this);
+    while (holders.size() > MaxHeldImages)
+        holders.front()->releaseImage();
 }
 
 QPainter& PictureBox::painter()
@@ -264,9 +337,14 @@ void PictureBox::endPainting() const
 
 QImage PictureBox::image() const
 {
+    const bool offScreen = released_ && !isVisible();
     syncImageSize();
     endPainting();
-    return image_;
+    const QImage shown = image_;
+    // Asked for a copy or a print, a picture off screen stays without its own.
+    if (offScreen)
+        releaseImage();
+    return shown;
 }
 
 bool PictureBox::saveImage(const QString& fileName) const
@@ -277,6 +355,16 @@ bool PictureBox::saveImage(const QString& fileName) const
 void PictureBox::Cls()
 {
     log_.clear();
+    logPaintsImage_ = true;
+    if (released_ || (image_.isNull() && picture_.isNull())) {
+        // Nothing to paint again: the ground comes when the image is next needed.
+        if (released_)
+            releasedSize_ = QSize(std::max(1, width()), std::max(1, height()));
+        currentX_ = scaleLeft_;
+        currentY_ = scaleTop_;
+        update();
+        return;
+    }
     QPainter& p = painter();
     p.fillRect(QRect(QPoint(0, 0), image_.size()), backColor_);
     if (!picture_.isNull())
@@ -409,7 +497,11 @@ void PictureBox::record(PictureOp&& op)
     if (log_.size() >= MaxLogSize)
         compactLog();
     op.drawMode = drawMode_;
-    paintOp(painter(), op, true);
+    // Off screen without its image, the picture paints this when it is next needed.
+    const bool deferred
+        = released_ && !isVisible() && releasedSize_ == QSize(std::max(1, width()), std::max(1, height()));
+    if (!deferred)
+        paintOp(painter(), op, true);
     log_.push_back(std::move(op));
     update();
 }
@@ -421,6 +513,7 @@ void PictureBox::compactLog()
     snapshot.image = image().copy();
     log_.clear();
     log_.push_back(std::move(snapshot));
+    logPaintsImage_ = true;
 }
 
 void PictureBox::lineOp(QPointF a, QPointF b, std::optional<QColor> colour, LineKind kind)
@@ -802,14 +895,17 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
         makeRoomForPatch(bytes);
         if (g_allPatchBytes + bytes > MaxAllPatchBytes)
             return false; // a text larger than all the room there is
-        QImage pixels(area.size(), QImage::Format_RGB32);
-        pixels.fill(*ground);
-        QPainter patchPainter(&pixels);
+        // Painted on the one scratch image and copied out: an image painted on
+        // keeps its paint engine, larger than a small patch's pixels.
+        QImage& scratch = patchScratch(area.size());
+        QPainter patchPainter(&scratch);
+        patchPainter.fillRect(QRect(QPoint(0, 0), area.size()), QColor::fromRgb(*ground));
         patchPainter.setRenderHints(p.renderHints());
         patchPainter.setFont(f.font);
         patchPainter.setPen(op.colour);
         patchPainter.drawStaticText(-layout.inkArea->topLeft(), *layout.staticText);
         patchPainter.end();
+        QImage pixels = scratch.copy(QRect(QPoint(0, 0), area.size()));
         patchBytes_ += size_t(pixels.sizeInBytes());
         g_allPatchBytes += size_t(pixels.sizeInBytes());
         layout.patches.push_back({ colour, *ground, std::move(pixels) });
@@ -892,13 +988,24 @@ void PictureBox::changeEvent(QEvent* event)
 
 void PictureBox::hideEvent(QHideEvent* event)
 {
-    // A hidden picture repaints nothing: its patches make room for the shown ones.
+    // A hidden picture repaints nothing: its patches make room for the shown
+    // ones, and its image comes back from its log when it is shown again.
     forgetAllPatches();
+    releaseImage();
     QWidget::hideEvent(event);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*)
 {
+    // No image made yet: it is made at the size it is first needed at (a
+    // picture that stays hidden and blank, such as an unused panel, needs none).
+    if (image_.isNull() && !released_ && picture_.isNull())
+        return;
+    // Nothing drawn: a ground of the new size is all the image would be.
+    if (released_ && log_.empty() && picture_.isNull()) {
+        releasedSize_ = QSize(std::max(1, width()), std::max(1, height()));
+        return;
+    }
     syncImageSize();
 }
 

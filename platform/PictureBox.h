@@ -8,6 +8,11 @@
 // painted from that same record, so render() can replay the drawing onto any
 // paint device (printer, PDF, a larger image) at its own resolution.
 //
+// A picture off screen (its window hidden, closed or minimised), and a shown
+// one beyond the few used most recently, lets its image go while painting its
+// log again gives the same pixels; it paints it again when next shown or
+// asked for its image. What it shows never changes by that.
+//
 // Coordinates are in scale units: x = ScaleLeft .. ScaleLeft + ScaleWidth
 // across the picture's width. A ScaleWidth or ScaleHeight of 0 means pixels.
 // Pen widths are in pixels; radii are in horizontal units, so circles stay
@@ -222,10 +227,18 @@ public:
     void render(QPainter& painter, const QRectF& target) const;
     // Makes the picture this size in pixels (also when hidden).
     void setPictureSize(const QSize& size) { resize(size); }
+    // Whether the picture holds its image in memory now (false before the
+    // first drawing and while it has let the image go).
+    bool holdsImage() const { return !image_.isNull(); }
 
     // ---- Log ----
     const std::vector<PictureOp>& log() const { return log_; }
-    void clearLog() { log_.clear(); }
+    // The image keeps what was drawn: the log no longer paints it.
+    void clearLog()
+    {
+        log_.clear();
+        logPaintsImage_ = false;
+    }
     // Operations of one kind, in order (tests).
     std::vector<PictureOp> ops(PictureOp::Kind kind) const;
 
@@ -306,10 +319,20 @@ private:
     QPainter& painter();
     void endPainting() const;
     void syncImageSize() const;
+    void restoreImage() const;
+    void releaseImage() const;
+    void noteImageUse() const;
     void compactLog();
     void replay(QPainter& painter, const QRectF& target) const;
 
     mutable QImage image_;
+    // While released, image_ is null and painting the log on a ground of this
+    // size gives it again; drawing done meanwhile off screen only joins the log.
+    mutable bool released_ = false;
+    mutable QSize releasedSize_;
+    // Whether the back colour, the background picture and the log painted in
+    // order give the image (not after a resize cut or grew a drawn image).
+    mutable bool logPaintsImage_ = true;
     mutable QPainter painter_;
     QImage picture_;
     std::vector<PictureOp> log_;

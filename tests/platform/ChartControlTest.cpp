@@ -238,6 +238,41 @@ TEST(ChartControl, PressOnTheViewIsTheChartsClick)
     EXPECT_EQ(clicks, 1);
 }
 
+// Off screen a chart lets its view's series go: its picture, and what it shows
+// when shown again, are as before; a change made meanwhile shows.
+TEST(ChartControl, AHiddenChartLetsItsSeriesGoAndDrawsTheSameAgain)
+{
+    QWidget window;
+    window.resize(420, 320);
+    auto* chart = new vb::ChartControl(&window);
+    chart->resize(400, 300);
+    chart->setChartData(labelledTable(401));
+    chart->setSeriesPenColour(1, 255, 0, 0);
+    window.show();
+    const auto seriesShown = [&] { return chart->findChild<QChartView*>()->chart()->series().size(); };
+    const QImage before = chart->picture();
+    EXPECT_TRUE(chart->holdsView());
+    EXPECT_EQ(seriesShown(), 2);
+
+    window.hide();
+    EXPECT_FALSE(chart->holdsView());
+    EXPECT_EQ(seriesShown(), 0);
+    EXPECT_EQ(chart->picture(), before);
+    EXPECT_FALSE(chart->holdsView()) << "a picture taken off screen keeps no series";
+
+    window.show();
+    EXPECT_TRUE(chart->holdsView());
+    EXPECT_EQ(seriesShown(), 2);
+    EXPECT_EQ(chart->picture(), before);
+
+    window.hide();
+    chart->setSeriesPenColour(1, 0, 0, 255);
+    window.show();
+    const QImage changed = chart->picture();
+    EXPECT_GT(countPixels(changed, QColor(0, 0, 255), 100), 50);
+    EXPECT_EQ(countPixels(changed, QColor(255, 0, 0), 100), 0);
+}
+
 // A table of one row (a range of nothing either side) draws and gives its picture.
 TEST(ChartControl, OneRowTableDraws)
 {
