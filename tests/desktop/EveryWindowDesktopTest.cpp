@@ -46,13 +46,19 @@ struct WindowCase {
     std::string name; // the window's name
     Road road;
     int chapter = 0; // Contents: 1 to 36; Toolbar: the host topic's chapter
-    int subTopic = 0; // Toolbar: the host topic's sub-topic
+    int subTopic = 0; // Contents and Toolbar: the entry opened
     int entry = 0; // ChartsMenu: the menu entry's index; Toolbar: the button (1 to 7)
+    // An animation running when the window is closed: the sub-topic's name and
+    // the extra button that starts it (-1: it starts with the drawing).
+    std::string animation = {};
+    int startButton = -1;
+
+    std::string caseName() const { return animation.empty() ? name : name + "_" + animation; }
 };
 
 void PrintTo(const WindowCase& c, std::ostream* out)
 {
-    *out << c.name;
+    *out << c.caseName();
 }
 
 // The windows nothing in the tutor opens (the tools and the tests do).
@@ -88,6 +94,16 @@ std::vector<WindowCase> everyWindow()
     cases.push_back({ "Theory", Road::Toolbar, chapterOf("NumberSystems"), 0, NotesButton });
     cases.push_back({ "CalcForm", Road::Toolbar, chapterOf("ComputerHardware"), 7, CalculationsButton });
     cases.push_back({ "Plotform", Road::Toolbar, chapterOf("DataAnalysis"), 11, GraphButton });
+    // The sub-topics whose timers tick for real here, closed while they run.
+    const auto animated = [&](const char* window, int subTopic, const char* animation, int startButton = -1) {
+        cases.push_back({ window, Road::Contents, chapterOf(window), subTopic, 0, animation, startButton });
+    };
+    animated("ComputerHardware", 3, "RasterScan");
+    animated("ComputerHardware", 8, "CdRom");
+    animated("DataHandling", 3, "Scanner");
+    animated("DataFiles", 1, "SequentialSearch", 0);
+    animated("ComputerProgramming", 7, "ForNextLoop", 0);
+    animated("ComputerProgramming", 8, "DoUntilLoop", 0);
     return cases;
 }
 
@@ -244,7 +260,7 @@ protected:
             throw std::runtime_error("no window named " + c.name);
         switch (c.road) {
         case Road::Contents:
-            openTopicThroughTheContents(c.chapter, 0);
+            openTopicThroughTheContents(c.chapter, c.subTopic);
             break;
         case Road::ChartsMenu: {
             QMenu* charts = MDIForm1::instance().mainWindow()->findChild<QMenu*>(QStringLiteral("ChartSubMenu"));
@@ -259,6 +275,28 @@ protected:
             break;
         }
         return *window;
+    }
+    // Starts the sub-topic's animation where a button starts it; either way one
+    // of the window's timers runs.
+    void startTheAnimation(vb::Window& window, const WindowCase& c)
+    {
+        if (c.startButton >= 0) {
+            auto* topic = dynamic_cast<TopicWindow*>(&window);
+            ASSERT_TRUE(topic && topic->Trigger() && topic->Trigger()->contains(c.startButton));
+            vb::CommandButton& button = (*topic->Trigger())(c.startButton);
+            ASSERT_TRUE(button.isVisible());
+            const QPoint at = button.mapToGlobal(button.rect().center());
+            ASSERT_EQ(windowAt(at), window.name()) << "the button is covered";
+            ASSERT_TRUE(clickOnScreen(at));
+        }
+        const auto running = [&] {
+            for (const vb::Timer* timer : window.form()->findChildren<vb::Timer*>())
+                if (timer->Enabled())
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(waitFor(running)) << "no timer of the window runs";
+        settle();
     }
     void expectTheNextWindowOpensInFront()
     {
@@ -290,11 +328,15 @@ TEST_P(EveryWindowDesktopTest, OpensInFrontInsideTheWorkspaceAndClosesByItsClose
     waitUntilInFront(window);
     expectTitleBarInside(window);
     EXPECT_TRUE(messages_.messages().empty()) << qPrintable(messages_.messages().front().text);
-    if (c.road == Road::Contents)
+    if (c.road == Road::Contents && c.animation.empty())
         chooseSecondSubTopic(static_cast<TopicWindow&>(window), c.chapter);
     if (HasFatalFailure())
         return;
     enterAValue(window);
+    if (HasFatalFailure())
+        return;
+    if (!c.animation.empty())
+        startTheAnimation(window, c);
     if (HasFatalFailure())
         return;
     // A range message about the value is the window's answer, not a fault.
@@ -318,7 +360,7 @@ TEST_P(EveryWindowDesktopTest, OpensInFrontInsideTheWorkspaceAndClosesByItsClose
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindowDesktopTest, ::testing::ValuesIn(everyWindow()),
-    [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return info.param.caseName(); });
 
 class EveryWindowTableTest : public DesktopTest { };
 
