@@ -185,7 +185,8 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(button->isVisible()) << "toolbar button " << index << " is not offered";
         auto* bar = MDIForm1::instance().mainWindow()->findChild<QToolBar*>();
-        QWidget* widget = bar->widgetForAction(button);
+        QWidget* widget = bar ? bar->widgetForAction(button) : nullptr;
+        ASSERT_NE(widget, nullptr);
         ASSERT_TRUE(clickOnScreen(widget->mapToGlobal(widget->rect().center())));
     }
     void waitUntilInFront(vb::Window& window)
