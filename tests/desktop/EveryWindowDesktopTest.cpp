@@ -38,7 +38,7 @@ namespace {
 enum class Road {
     Contents, // its chapter's first entry in the contents tree; the second entry changes the sub-topic
     ChartsMenu, // an entry of the Charts menu
-    ToolsOnly, // nothing in the tutor opens it: the tools' opener, on its first sub-topic
+    ToolsOnly, // nothing in the tutor opens it: the tools' opener
     Toolbar, // a toolbar button over a topic opened through the contents
 };
 
@@ -46,7 +46,7 @@ struct WindowCase {
     std::string name; // the window's name
     Road road;
     int chapter = 0; // Contents: 1 to 36; Toolbar: the host topic's chapter
-    int subTopic = 0; // Contents and Toolbar: the entry opened
+    int subTopic = 0; // the sub-topic opened (Toolbar: the host topic's)
     int entry = 0; // ChartsMenu: the menu entry's index; Toolbar: the button (1 to 7)
     // An animation running when the window is closed: the sub-topic's name and
     // the extra button that starts it (-1: it starts with the drawing).
@@ -104,6 +104,9 @@ std::vector<WindowCase> everyWindow()
     animated("DataFiles", 1, "SequentialSearch", 0);
     animated("ComputerProgramming", 7, "ForNextLoop", 0);
     animated("ComputerProgramming", 8, "DoUntilLoop", 0);
+    // The simulator's clock and blinking chip, which tick while the window is active.
+    cases.push_back({ "Instructions", Road::ToolsOnly, 0, 2, 0, "ControlSignals" });
+    cases.push_back({ "Instructions", Road::ToolsOnly, 0, 3, 0, "ChipSelect" });
     return cases;
 }
 
@@ -269,7 +272,7 @@ protected:
             break;
         }
         case Road::ToolsOnly:
-            openOnSubTopic(*static_cast<TopicWindow*>(window), 0);
+            openOnSubTopic(*static_cast<TopicWindow*>(window), c.subTopic);
             break;
         case Road::Toolbar:
             openTopicThroughTheContents(c.chapter, c.subTopic);
