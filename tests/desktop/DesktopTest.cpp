@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 #include <stdexcept>
@@ -142,4 +144,26 @@ bool DesktopTest::stackedAbove(QWidget* upper, QWidget* lower)
     const qsizetype u = order.indexOf(xid(upper));
     const qsizetype l = order.indexOf(xid(lower));
     return u >= 0 && l >= 0 && u > l;
+}
+
+QMdiArea* DesktopTest::workspace()
+{
+    return MDIForm1::instance().mdiArea();
+}
+
+QRect DesktopTest::titleBar(vb::Window& window)
+{
+    QWidget* sub = window.frame();
+    const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+    return QRect(sub->pos(), QSize(sub->width(), height));
+}
+
+void DesktopTest::expectTitleBarInside(vb::Window& window)
+{
+    QWidget* sub = window.frame();
+    EXPECT_TRUE(workspace()->viewport()->rect().contains(titleBar(window)))
+        << qPrintable(window.name()) << " at " << sub->x() << "," << sub->y() << " size " << sub->width() << "x"
+        << sub->height() << " in " << workspace()->viewport()->width() << "x" << workspace()->viewport()->height()
+        << " scrolled " << workspace()->horizontalScrollBar()->value() << ","
+        << workspace()->verticalScrollBar()->value();
 }

@@ -7,10 +7,12 @@
 #include "tests/support/TestSupport.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
 
 class MDIForm1;
+class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
 class TopicForm;
@@ -56,6 +58,11 @@ protected:
     static unsigned long xid(QWidget* widget);
     // Whether the window manager stacks `upper` above `lower`.
     bool stackedAbove(QWidget* upper, QWidget* lower);
+
+    static QMdiArea* workspace();
+    // A child window's title bar in the workspace's viewport.
+    static QRect titleBar(vb::Window& window);
+    static void expectTitleBarInside(vb::Window& window);
 
     MessageRecorder messages_;
 };

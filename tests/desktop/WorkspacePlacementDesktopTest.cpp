@@ -22,23 +22,6 @@ namespace {
 
 class WorkspacePlacementDesktopTest : public DesktopTest {
 protected:
-    static QMdiArea* workspace() { return MDIForm1::instance().mdiArea(); }
-    // The window's title bar in the workspace's viewport.
-    static QRect titleBar(vb::Window& window)
-    {
-        QWidget* sub = window.frame();
-        const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
-        return QRect(sub->pos(), QSize(sub->width(), height));
-    }
-    static void expectTitleBarInside(vb::Window& window)
-    {
-        QWidget* sub = window.frame();
-        EXPECT_TRUE(workspace()->viewport()->rect().contains(titleBar(window)))
-            << qPrintable(window.name()) << " at " << sub->x() << "," << sub->y() << " size " << sub->width() << "x"
-            << sub->height() << " in " << workspace()->viewport()->width() << "x" << workspace()->viewport()->height()
-            << " scrolled " << workspace()->horizontalScrollBar()->value() << ","
-            << workspace()->verticalScrollBar()->value();
-    }
     // Along each side: wholly inside where the window fits, at the start where it does not.
     static void expectPlacedInside(vb::Window& window)
     {
