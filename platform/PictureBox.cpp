@@ -283,7 +283,7 @@ void PictureBox::Cls()
         p.drawImage(0, 0, picture_);
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
-    update();
+    requestRepaint();
 }
 
 void PictureBox::setPicture(const QImage& picture)
@@ -411,6 +411,17 @@ void PictureBox::record(PictureOp&& op)
     op.drawMode = drawMode_;
     paintOp(painter(), op, true);
     log_.push_back(std::move(op));
+    requestRepaint();
+}
+
+void PictureBox::requestRepaint()
+{
+    // One repaint shows every operation drawn before it: asking once until it
+    // comes keeps the widget's bookkeeping out of drawings of a thousand
+    // operations. (A hidden widget is painted whole when shown.)
+    if (repaintRequested_)
+        return;
+    repaintRequested_ = true;
     update();
 }
 
@@ -661,36 +672,11 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         break;
     }
     case K::Circle:
-    case K::Arc: {
-        const QPointF c = snapped(op.px1);
-        const QRectF box(c.x() - op.rx, c.y() - op.ry, 2 * op.rx, 2 * op.ry);
-        p.setPen(op.style == 5 ? QPen(Qt::NoPen) : penFor(op.colour, op.width, op.style));
-        p.setBrush(op.filled ? brushFor(op.fillColour, op.fillStyle) : QBrush(Qt::NoBrush));
-        if (op.kind == K::Circle) {
-            p.drawEllipse(box);
+    case K::Arc:
+        if (ownImage && paintFigureStamp(op))
             break;
-        }
-        const double s = turnAngle(op.start), e = turnAngle(op.end);
-        double span = e - s;
-        if (span <= 0)
-            span += TwoPi;
-        const int a16 = int(std::lround(s * 180.0 / std::numbers::pi * 16));
-        const int span16 = int(std::lround(span * 180.0 / std::numbers::pi * 16));
-        const bool startRadius = op.start < 0, endRadius = op.end < 0;
-        if (startRadius && endRadius) {
-            p.drawPie(box, a16, span16);
-            break;
-        }
-        p.drawArc(box, a16, span16);
-        auto rim = [&](double angle) {
-            return snapped(QPointF(c.x() + op.rx * std::cos(angle), c.y() - op.ry * std::sin(angle)));
-        };
-        if (startRadius)
-            p.drawLine(c, rim(s));
-        if (endRadius)
-            p.drawLine(c, rim(e));
+        paintFigure(p, op, snapped(op.px1), op.colour, op.fillColour);
         break;
-    }
     case K::Point: {
         const QPointF a = snapped(op.px1);
         if (op.width <= 1) {
@@ -717,6 +703,126 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         break;
     }
     }
+}
+
+void PictureBox::paintFigure(QPainter& p, const PictureOp& op, QPointF c, const QColor& pen, const QColor& fill) const
+{
+    const QRectF box(c.x() - op.rx, c.y() - op.ry, 2 * op.rx, 2 * op.ry);
+    p.setPen(op.style == 5 ? QPen(Qt::NoPen) : penFor(pen, op.width, op.style));
+    p.setBrush(op.filled ? brushFor(fill, op.fillStyle) : QBrush(Qt::NoBrush));
+    if (op.kind == PictureOp::Kind::Circle) {
+        p.drawEllipse(box);
+        return;
+    }
+    const double s = turnAngle(op.start), e = turnAngle(op.end);
+    double span = e - s;
+    if (span <= 0)
+        span += TwoPi;
+    const int a16 = int(std::lround(s * 180.0 / std::numbers::pi * 16));
+    const int span16 = int(std::lround(span * 180.0 / std::numbers::pi * 16));
+    const bool startRadius = op.start < 0, endRadius = op.end < 0;
+    if (startRadius && endRadius) {
+        p.drawPie(box, a16, span16);
+        return;
+    }
+    p.drawArc(box, a16, span16);
+    auto rim = [&](double angle) {
+        return snapped(QPointF(c.x() + op.rx * std::cos(angle), c.y() - op.ry * std::sin(angle)));
+    };
+    if (startRadius)
+        p.drawLine(c, rim(s));
+    if (endRadius)
+        p.drawLine(c, rim(e));
+}
+
+bool PictureBox::paintFigureStamp(const PictureOp& op) const
+{
+    // Discs, rings of dashes and pie slices come again and again at the same
+    // size (a disk pack's platters, a row of dots): the pixels a figure gave
+    // once about its centre are written again at the next centre, in the
+    // operation's colours. Only what lands exactly so: solid colours copied
+    // over the picture, a solid fill or none, the whole figure inside the
+    // image, and no single radius (its rim point is rounded on its own).
+    using K = PictureOp::Kind;
+    constexpr double MaxStampRadius = 1024;
+    constexpr size_t MaxStamps = 256;
+    if (op.drawMode != DrawMode::CopyPen || op.colour.alpha() != 255)
+        return false;
+    if (op.filled && (op.fillStyle != 0 || op.fillColour.alpha() != 255))
+        return false;
+    if (op.kind == K::Arc && ((op.start < 0) != (op.end < 0)))
+        return false;
+    if (!(op.rx <= MaxStampRadius && op.ry <= MaxStampRadius) || !std::isfinite(op.start) || !std::isfinite(op.end))
+        return false;
+    const QPointF centre = snapped(op.px1);
+    if (!(std::fabs(centre.x()) < 1e6 && std::fabs(centre.y()) < 1e6))
+        return false;
+    if (image_.format() != QImage::Format_RGB32 || !image_.isDetached())
+        return false;
+    const FigureKey key { int(op.kind), op.rx, op.ry, op.width, op.style, op.filled,
+        op.kind == K::Circle ? 0.0f : op.start, op.kind == K::Circle ? 0.0f : op.end };
+    auto it = stamps_.find(key);
+    if (it == stamps_.end()) {
+        if (stamps_.size() >= MaxStamps)
+            stamps_.clear();
+        it = stamps_.emplace(key, makeFigureStamp(op)).first;
+    }
+    const FigureStamp& stamp = it->second;
+    const QPoint c = centre.toPoint();
+    if (!stamp.usable || !image_.rect().contains(stamp.area.translated(c)))
+        return false;
+    const QRgb pen = op.colour.rgb(), fill = op.fillColour.rgb();
+    for (const FigureStamp::Run& run : stamp.runs) {
+        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(c.y() + run.y));
+        std::fill_n(row + c.x() + run.x, run.length, run.pen ? pen : fill);
+    }
+    return true;
+}
+
+PictureBox::FigureStamp PictureBox::makeFigureStamp(const PictureOp& op) const
+{
+    // Painted about a whole-pixel centre with one marker colour for the pen
+    // and another for the fill; anything else the painting leaves (a blend)
+    // makes the figure one to paint as it comes.
+    const QRgb penMarker = qRgb(0, 0, 255), fillMarker = qRgb(255, 0, 0);
+    const int w = std::max(1, op.width);
+    const int mx = int(std::ceil(op.rx)) + w + 4, my = int(std::ceil(op.ry)) + w + 4;
+    QImage scratch(2 * mx + 1, 2 * my + 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter scratchPainter(&scratch);
+        scratchPainter.setRenderHints(painter_.renderHints());
+        paintFigure(scratchPainter, op, QPointF(mx, my), QColor(penMarker), QColor(fillMarker));
+    }
+    FigureStamp stamp;
+    int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            const QRgb v = row[x];
+            if (v == 0) {
+                ++x;
+                continue;
+            }
+            if (v != penMarker && v != fillMarker) {
+                stamp.usable = false;
+                stamp.runs.clear();
+                return stamp;
+            }
+            int end = x + 1;
+            while (end < scratch.width() && row[end] == v)
+                ++end;
+            stamp.runs.push_back({ y - my, x - mx, end - x, v == penMarker });
+            left = std::min(left, x);
+            right = std::max(right, end - 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            x = end;
+        }
+    }
+    if (right >= 0)
+        stamp.area = QRect(QPoint(left - mx, top - my), QPoint(right - mx, bottom - my));
+    return stamp;
 }
 
 void PictureBox::paintOwnText(QPainter& p, const FontEntry& f, const PictureOp& op) const
@@ -875,6 +981,7 @@ std::vector<PictureOp> PictureBox::ops(PictureOp::Kind kind) const
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    repaintRequested_ = false;
     syncImageSize();
     endPainting();
     QPainter p(this);

@@ -23,6 +23,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -300,9 +301,34 @@ private:
     void arcOp(
         QPointF centre, float radius, std::optional<QColor> colour, bool full, float start, float end, float aspect);
     void record(PictureOp&& op);
+    void requestRepaint();
     // ownImage: the picture's own painter, whose font and shaped texts are cached.
     void paintOp(QPainter& painter, const PictureOp& op, bool ownImage) const;
     void paintOpCopying(QPainter& painter, const PictureOp& op, bool ownImage) const;
+    // A circle, ellipse, arc or pie about the pixel centre, in these colours.
+    void paintFigure(
+        QPainter& painter, const PictureOp& op, QPointF centre, const QColor& pen, const QColor& fill) const;
+    // The pixels a circle or arc of this size and pen gave before, written
+    // again at its centre; false when it must be painted as it comes.
+    struct FigureStamp {
+        struct Run {
+            int y, x, length; // from the centre
+            bool pen; // else the fill
+        };
+        bool usable = true;
+        QRect area; // every pixel it sets, from the centre
+        std::vector<Run> runs;
+    };
+    struct FigureKey {
+        int kind;
+        double rx, ry;
+        int width, style;
+        bool filled;
+        float start, end;
+        auto operator<=>(const FigureKey&) const = default;
+    };
+    bool paintFigureStamp(const PictureOp& op) const;
+    FigureStamp makeFigureStamp(const PictureOp& op) const;
     QPainter& painter();
     void endPainting() const;
     void syncImageSize() const;
@@ -327,11 +353,13 @@ private:
     FontSpec font_;
 
     mutable std::unordered_map<QString, std::unique_ptr<FontEntry>> fonts_;
+    mutable std::map<FigureKey, FigureStamp> stamps_;
     mutable size_t patchBytes_ = 0; // held by all text patches
     mutable const FontEntry* lastFont_ = nullptr;
     mutable const FontEntry* painterFont_ = nullptr;
     mutable FontSpec lastSpec_;
     mutable bool mouseDown_ = false;
+    bool repaintRequested_ = false;
 };
 
 } // namespace vb

@@ -20,6 +20,7 @@ using vb::DrawMode;
 using vb::LineKind;
 using vb::PictureBox;
 using K = vb::PictureOp::Kind;
+using vb::PictureOp;
 
 namespace {
 
@@ -666,6 +667,66 @@ TEST_F(PictureBoxTest, FilledPolygonFillsItsInsideWithoutAnOutline)
     EXPECT_EQ(at(170, 30), qRgb(255, 0, 255));
     EXPECT_EQ(paintedAfresh(pic).pixel(170, 30), qRgb(255, 0, 255));
     EXPECT_THROW(pic.FilledPolygon({ { 0, 0 }, { 3e9f, 0 }, { 0, 5 } }), vb::VbError);
+}
+
+TEST_F(PictureBoxTest, FiguresDrawnAgainAndAgainGiveThePixelsOfFiguresDrawnAfresh)
+{
+    // Drawing units of 1.2 by 16/15 pixels, so radii fall between pixels; a
+    // ground of two colours; each figure at several centres, the last ones
+    // crossing the picture's edges.
+    pic.resize(480, 320);
+    pic.setScale(0, 0, 400, 300);
+    pic.Line(0, 150, 399, 299, QColor(Qt::cyan), LineKind::FilledBox);
+    const struct {
+        PictureOp::Kind kind;
+        float radius, aspect, start, end;
+        int width, style, fillStyle;
+        QColor colour, fill;
+    } figures[] = {
+        { K::Circle, 4, 0.28f, 0, 0, 1, 0, 0, QColor(0, 0, 255), QColor(0, 0, 255) }, // a flat disc
+        { K::Circle, 200, 0.28f, 0, 0, 1, 0, 0, QColor(0, 128, 128), QColor(0, 128, 128) },
+        { K::Circle, 150, 0.28f, 0, 0, 1, 4, 1, QColor(0, 0, 128), QColor() }, // dash-dot-dot ring
+        { K::Circle, 90, 0.28f, 0, 0, 1, 1, 1, QColor(200, 0, 0), QColor() }, // dashed
+        { K::Circle, 33, 1, 0, 0, 1, 2, 1, QColor(0, 100, 0), QColor() }, // dotted
+        { K::Circle, 21, 1, 0, 0, 1, 0, 0, QColor(0, 0, 0), QColor(255, 255, 0) }, // outlined disc
+        { K::Circle, 12, 1.5f, 0, 0, 3, 0, 1, QColor(128, 0, 128), QColor() }, // wide pen, tall
+        { K::Circle, 2.5f, 1, 0, 0, 1, 0, 0, QColor(255, 0, 0), QColor(255, 0, 0) }, // a small dot
+        { K::Arc, 200, 0.28f, -0.0174f, -0.1047f, 1, 0, 0, QColor(0, 128, 0), QColor(0, 128, 0) }, // pie
+        { K::Arc, 80, 1, -5.4f, -1.66f, 1, 0, 0, QColor(0, 0, 0), QColor(255, 0, 255) }, // pie past 0
+        { K::Arc, 300, 0.075f, -2.8f, -4.1f, 1, 0, 1, QColor(0, 0, 255), QColor() }, // pie outline
+        { K::Arc, 40, 1, 0.5f, 2.5f, 1, 3, 1, QColor(100, 50, 0), QColor() }, // dash-dot arc
+        { K::Arc, 40, 1, -0.5f, 2.5f, 1, 0, 1, QColor(100, 50, 0), QColor() }, // one radius
+    };
+    const QPointF centres[] = { { 100, 60 }, { 230.5f, 170.25f }, { 120, 230 }, { 5, 5 }, { 395, 290 } };
+    size_t drawn = 0;
+    for (const QPointF& c : centres) {
+        for (const auto& f : figures) {
+            pic.setDrawWidth(f.width);
+            pic.setDrawStyle(f.style);
+            pic.setFillStyle(f.fillStyle);
+            if (f.fill.isValid())
+                pic.setFillColor(f.fill);
+            if (f.kind == K::Circle)
+                pic.Circle(float(c.x()), float(c.y()), f.radius, f.colour, f.aspect);
+            else
+                pic.Arc(float(c.x()), float(c.y()), f.radius, f.colour, f.start, f.end, f.aspect);
+            ++drawn;
+            EXPECT_EQ(pic.log().back().kind, f.kind);
+            EXPECT_EQ(pic.log().back().p1, c);
+            EXPECT_EQ(pic.log().back().colour, f.colour);
+        }
+    }
+    EXPECT_EQ(pic.log().size(), drawn + 1);
+    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = paintedAfresh(pic);
+    int differing = 0, ringPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += shown.pixel(x, y) != fresh.pixel(x, y);
+            ringPixels += shown.pixel(x, y) == qRgb(0, 0, 128);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ringPixels, 500); // the rings are there, not a blank picture twice
 }
 
 } // namespace TEST_FILE
