@@ -307,7 +307,7 @@ const PictureBox::FontEntry& PictureBox::fontEntry(const FontSpec& spec) const
         f.setBold(spec.bold);
         f.setItalic(spec.italic);
         f.setUnderline(spec.underline);
-        slot = std::make_unique<FontEntry>(FontEntry { f, QFontMetricsF(f), {} });
+        slot = std::make_unique<FontEntry>(FontEntry { f, QFontMetricsF(f), {}, {}, nullptr });
     }
     lastSpec_ = spec;
     lastFont_ = slot.get();
@@ -320,17 +320,22 @@ PictureBox::TextLayout& PictureBox::textLayout(const FontEntry& font, const QStr
     // keeps the shaping out of the redraw.
     constexpr size_t MaxTextsPerFont = 4096;
     auto& texts = font.texts;
+    if (font.lastLayout && font.lastText == text)
+        return *font.lastLayout;
     auto it = texts.find(text);
-    if (it != texts.end())
-        return it->second;
-    if (texts.size() >= MaxTextsPerFont) {
-        for (auto& [_, held] : texts)
-            forgetPatches(held);
-        texts.clear();
+    if (it == texts.end()) {
+        if (texts.size() >= MaxTextsPerFont) {
+            for (auto& [_, held] : texts)
+                forgetPatches(held);
+            texts.clear();
+        }
+        TextLayout layout;
+        layout.width = font.metrics.horizontalAdvance(text);
+        it = texts.emplace(text, std::move(layout)).first;
     }
-    TextLayout layout;
-    layout.width = font.metrics.horizontalAdvance(text);
-    return texts.emplace(text, std::move(layout)).first->second;
+    font.lastText = text;
+    font.lastLayout = &it->second;
+    return it->second;
 }
 
 void PictureBox::forgetPatches(TextLayout& layout) const
@@ -617,6 +622,9 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         if (op.style == 5)
             break;
         const QPointF a = snapped(op.px1), b = snapped(op.px2);
+        if (a != b && ownImage && op.width == 1 && op.style == 0 && (a.x() == b.x() || a.y() == b.y())
+            && writePixels(op, { { pixelArea(a, b), op.colour } }))
+            break;
         p.setPen(penFor(op.colour, op.width, op.style));
         if (a == b) {
             // A line to its own start leaves one dot only when wide.
@@ -654,9 +662,13 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         QRectF r = QRectF(a, b).normalized();
         if (op.kind == K::FilledBox) {
             // Both corners belong to the box.
-            p.fillRect(r.adjusted(0, 0, 1, 1), op.colour);
+            if (!ownImage || !writePixels(op, { { pixelArea(a, b), op.colour } }))
+                p.fillRect(r.adjusted(0, 0, 1, 1), op.colour);
             break;
         }
+        if (ownImage && op.width == 1 && op.style == 0 && (!op.filled || op.fillStyle == 0)
+            && writeBoxPixels(op, pixelArea(a, b)))
+            break;
         if (op.style == 6 && op.width > 1) {
             // Inside solid: the wide outline stays within the corners.
             const double in = (op.width - 1) / 2.0;
@@ -703,6 +715,58 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         break;
     }
     }
+}
+
+QRect PictureBox::pixelArea(QPointF a, QPointF b)
+{
+    // Whole-pixel corners, both inside; anything far off the picture is left
+    // to the painter (the area is then refused as not inside the image).
+    constexpr double Far = 1 << 24;
+    if (!(std::fabs(a.x()) < Far && std::fabs(a.y()) < Far && std::fabs(b.x()) < Far && std::fabs(b.y()) < Far))
+        return QRect(-1, -1, 1, 1);
+    const QPoint p = a.toPoint(), q = b.toPoint();
+    return QRect(
+        QPoint(std::min(p.x(), q.x()), std::min(p.y(), q.y())), QPoint(std::max(p.x(), q.x()), std::max(p.y(), q.y())));
+}
+
+bool PictureBox::writePixels(const PictureOp& op, std::initializer_list<std::pair<QRect, QColor>> areas) const
+{
+    // Solid colours copied over the picture's own pixels land as they are:
+    // rows of them are written straight into the image, which the picture's
+    // painter holds unshared while it paints. Only areas wholly inside.
+    if (op.drawMode != DrawMode::CopyPen || image_.format() != QImage::Format_RGB32 || !image_.isDetached())
+        return false;
+    for (const auto& [area, colour] : areas)
+        if (colour.alpha() != 255 || !image_.rect().contains(area))
+            return false;
+    for (const auto& [area, colour] : areas) {
+        const QRgb value = colour.rgb();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left(), area.width(), value);
+    }
+    return true;
+}
+
+bool PictureBox::writeImage(QPoint at, const QImage& pixels) const
+{
+    if (pixels.format() != QImage::Format_RGB32 || image_.format() != QImage::Format_RGB32 || !image_.isDetached())
+        return false;
+    const QRect area = QRect(at, pixels.size()) & image_.rect();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(pixels.constScanLine(y - at.y())) + (area.left() - at.x()),
+            area.width(), reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left());
+    return true;
+}
+
+bool PictureBox::writeBoxPixels(const PictureOp& op, const QRect& box) const
+{
+    const QRect top(box.topLeft(), QSize(box.width(), 1)), bottom(box.bottomLeft(), QSize(box.width(), 1));
+    const QRect left(box.topLeft(), QSize(1, box.height())), right(box.topRight(), QSize(1, box.height()));
+    if (op.filled)
+        return writePixels(op,
+            { { box, op.fillColour }, { top, op.colour }, { bottom, op.colour }, { left, op.colour },
+                { right, op.colour } });
+    return writePixels(op, { { top, op.colour }, { bottom, op.colour }, { left, op.colour }, { right, op.colour } });
 }
 
 void PictureBox::paintFigure(QPainter& p, const PictureOp& op, QPointF c, const QColor& pen, const QColor& fill) const
@@ -855,19 +919,12 @@ QRect PictureBox::inkArea(QPainter& p, const FontEntry& f, const TextLayout& lay
                            .united(QRectF(0, 0, layout.width, f.metrics.height()))
                            .adjusted(-8, -8, 8, 8)
                            .toAlignedRect();
-    QImage scratch(room.size(), QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    QPainter scratchPainter(&scratch);
-    scratchPainter.setRenderHints(p.renderHints());
-    scratchPainter.setFont(f.font);
-    scratchPainter.setPen(Qt::black);
-    scratchPainter.drawStaticText(-room.topLeft(), *layout.staticText);
-    scratchPainter.end();
+    const QImage& scratch = paintOnTextScratch(p, f, layout, room.size(), Qt::white, Qt::black, -room.topLeft());
     const QRgb white = qRgb(255, 255, 255);
-    int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
+    int left = room.width(), right = -1, top = room.height(), bottom = -1;
+    for (int y = 0; y < room.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x)
+        for (int x = 0; x < room.width(); ++x)
             if (row[x] != white) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -908,21 +965,36 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
         makeRoomForPatch(bytes);
         if (g_allPatchBytes + bytes > MaxAllPatchBytes)
             return false; // a text larger than all the room there is
-        QImage pixels(area.size(), QImage::Format_RGB32);
-        pixels.fill(*ground);
-        QPainter patchPainter(&pixels);
-        patchPainter.setRenderHints(p.renderHints());
-        patchPainter.setFont(f.font);
-        patchPainter.setPen(op.colour);
-        patchPainter.drawStaticText(-layout.inkArea->topLeft(), *layout.staticText);
-        patchPainter.end();
+        QImage pixels = paintOnTextScratch(
+            p, f, layout, area.size(), QColor::fromRgb(*ground), op.colour, -layout.inkArea->topLeft())
+                            .copy(QRect(QPoint(0, 0), area.size()));
         patchBytes_ += size_t(pixels.sizeInBytes());
         g_allPatchBytes += size_t(pixels.sizeInBytes());
         layout.patches.push_back({ colour, *ground, std::move(pixels) });
         patch = layout.patches.end() - 1;
     }
-    p.drawImage(area.topLeft(), patch->pixels);
+    if (!writeImage(area.topLeft(), patch->pixels))
+        p.drawImage(area.topLeft(), patch->pixels);
     return true;
+}
+
+const QImage& PictureBox::paintOnTextScratch(QPainter& p, const FontEntry& f, const TextLayout& layout, QSize size,
+    const QColor& ground, const QColor& colour, QPoint at) const
+{
+    // One image for all pictures (they live on the GUI thread), grown as
+    // texts need: a text is painted on its top left part.
+    static auto* scratch = new QImage;
+    if (scratch->width() < size.width() || scratch->height() < size.height()) {
+        *scratch = QImage(
+            std::max(scratch->width(), size.width()), std::max(scratch->height(), size.height()), QImage::Format_RGB32);
+    }
+    QPainter scratchPainter(scratch);
+    scratchPainter.fillRect(QRect(QPoint(0, 0), size), ground);
+    scratchPainter.setRenderHints(p.renderHints());
+    scratchPainter.setFont(f.font);
+    scratchPainter.setPen(colour);
+    scratchPainter.drawStaticText(at, *layout.staticText);
+    return *scratch;
 }
 
 void PictureBox::render(QPainter& painter, const QRectF& target) const

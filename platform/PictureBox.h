@@ -23,6 +23,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -284,11 +285,18 @@ private:
         QFont font;
         QFontMetricsF metrics;
         mutable std::unordered_map<QString, TextLayout> texts;
+        // The text looked up last: a print measures it, then paints it.
+        mutable QString lastText;
+        mutable TextLayout* lastLayout = nullptr;
     };
     TextLayout& textLayout(const FontEntry& font, const QString& text) const;
     void paintOwnText(QPainter& painter, const FontEntry& font, const PictureOp& op) const;
     bool paintTextPatch(QPainter& painter, const FontEntry& font, TextLayout& layout, const PictureOp& op) const;
     QRect inkArea(QPainter& painter, const FontEntry& font, const TextLayout& layout) const;
+    // The text painted at `at` on a scratch image whose top left part of this
+    // size is cleared to the ground first.
+    const QImage& paintOnTextScratch(QPainter& painter, const FontEntry& font, const TextLayout& layout, QSize size,
+        const QColor& ground, const QColor& colour, QPoint at) const;
     void forgetPatches(TextLayout& layout) const;
     void forgetFonts() const;
     void forgetAllPatches() const;
@@ -305,6 +313,15 @@ private:
     // ownImage: the picture's own painter, whose font and shaped texts are cached.
     void paintOp(QPainter& painter, const PictureOp& op, bool ownImage) const;
     void paintOpCopying(QPainter& painter, const PictureOp& op, bool ownImage) const;
+    // The pixels from one whole-pixel corner to the other, both included.
+    static QRect pixelArea(QPointF a, QPointF b);
+    // Each area filled with its colour straight in the image; false (and
+    // nothing written) where that would not give what the painter gives.
+    bool writePixels(const PictureOp& op, std::initializer_list<std::pair<QRect, QColor>> areas) const;
+    bool writeBoxPixels(const PictureOp& op, const QRect& box) const;
+    // An image of the picture's own format copied straight in at the point,
+    // as far as it lies inside; false where the painter must draw it.
+    bool writeImage(QPoint at, const QImage& pixels) const;
     // A circle, ellipse, arc or pie about the pixel centre, in these colours.
     void paintFigure(
         QPainter& painter, const PictureOp& op, QPointF centre, const QColor& pen, const QColor& fill) const;

@@ -729,4 +729,69 @@ TEST_F(PictureBoxTest, FiguresDrawnAgainAndAgainGiveThePixelsOfFiguresDrawnAfres
     EXPECT_GT(ringPixels, 500); // the rings are there, not a blank picture twice
 }
 
+TEST_F(PictureBoxTest, LinesAndBoxesGiveThePixelsOfLinesAndBoxesDrawnAfresh)
+{
+    // Across, down and back the other way, at the picture's edges and past
+    // them, outlined, filled, hatched, dashed, wide and merged, in drawing
+    // units of 1.2 by 16/15 pixels.
+    pic.resize(480, 320);
+    pic.setScale(0, 0, 400, 300);
+    pic.Line(0, 150, 399, 299, QColor(Qt::cyan), LineKind::FilledBox);
+    const struct {
+        float x1, y1, x2, y2;
+        LineKind kind;
+        int width, style, fillStyle;
+        DrawMode mode;
+    } shapes[] = {
+        { 10, 10, 200, 10, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 200, 20, 10, 20, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 30, 5, 30, 250, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 40, 250, 40, 5, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 0, 0, 399, 0, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 399.9f, 0, 399.9f, 299.9f, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { -20, 100, 450, 100, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 50, 60, 120, 90, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 60, 30, 260, 30, LineKind::Line, 1, 2, 1, DrawMode::CopyPen },
+        { 60, 40, 260, 40, LineKind::Line, 3, 0, 1, DrawMode::CopyPen },
+        { 60, 50, 260, 50, LineKind::Line, 1, 0, 1, DrawMode::MergePen },
+        { 70, 70, 150, 120, LineKind::Box, 1, 0, 1, DrawMode::CopyPen },
+        { 250, 200, 160, 130, LineKind::Box, 1, 0, 0, DrawMode::CopyPen },
+        { 300, 140, 380, 180, LineKind::Box, 1, 0, 4, DrawMode::CopyPen },
+        { 200, 60, 260, 100, LineKind::Box, 1, 1, 1, DrawMode::CopyPen },
+        { 270, 60, 330, 100, LineKind::Box, 2, 0, 1, DrawMode::CopyPen },
+        { 350, 250, 420, 320, LineKind::Box, 1, 0, 0, DrawMode::CopyPen },
+        { 20, 260, 90, 290, LineKind::FilledBox, 1, 0, 1, DrawMode::CopyPen },
+        { 150, 290, 100, 255, LineKind::FilledBox, 1, 0, 1, DrawMode::CopyPen },
+        { 380, -10, 420, 20, LineKind::FilledBox, 1, 0, 1, DrawMode::CopyPen },
+        { 5, 140, 200, 160, LineKind::FilledBox, 1, 0, 1, DrawMode::MergePen },
+    };
+    int n = 0;
+    for (const auto& shape : shapes) {
+        pic.setDrawWidth(shape.width);
+        pic.setDrawStyle(shape.style);
+        pic.setFillStyle(shape.fillStyle);
+        pic.setFillColor(QColor(255, 200, 0));
+        pic.setDrawMode(shape.mode);
+        const QColor colour = QColor::fromHsv((37 * n++) % 360, 255, 160);
+        pic.Line(shape.x1, shape.y1, shape.x2, shape.y2, colour, shape.kind);
+        EXPECT_EQ(pic.log().back().p1, QPointF(shape.x1, shape.y1));
+        EXPECT_EQ(pic.log().back().p2, QPointF(shape.x2, shape.y2));
+        EXPECT_EQ(pic.log().back().colour, colour);
+    }
+    pic.setDrawMode(DrawMode::CopyPen);
+    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = paintedAfresh(pic);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != fresh.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    // Both ends of a line and all four corners of a box are drawn.
+    const QRgb first = QColor::fromHsv(0, 255, 160).rgb(), box = QColor::fromHsv(37 * 11 % 360, 255, 160).rgb();
+    EXPECT_EQ(at(12, 11), first);
+    EXPECT_EQ(at(240, 11), first);
+    EXPECT_EQ(at(84, 75), box);
+    EXPECT_EQ(at(180, 128), box);
+}
+
 } // namespace TEST_FILE
