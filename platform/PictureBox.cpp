@@ -307,7 +307,8 @@ const PictureBox::FontEntry& PictureBox::fontEntry(const FontSpec& spec) const
         f.setBold(spec.bold);
         f.setItalic(spec.italic);
         f.setUnderline(spec.underline);
-        slot = std::make_unique<FontEntry>(FontEntry { f, QFontMetricsF(f), {}, {}, nullptr });
+        const QFontMetricsF metrics(f);
+        slot = std::make_unique<FontEntry>(FontEntry { f, metrics, metrics.height(), {}, {}, nullptr });
     }
     lastSpec_ = spec;
     lastFont_ = slot.get();
@@ -385,7 +386,7 @@ QSizeF PictureBox::measure(const QString& text)
     if (measure_)
         return measure_(font_, text);
     const FontEntry& e = fontEntry(font_);
-    return QSizeF(textLayout(e, text).width, e.metrics.height());
+    return QSizeF(textLayout(e, text).width, e.height);
 }
 
 float PictureBox::TextWidth(const QString& text)
@@ -739,10 +740,12 @@ bool PictureBox::writePixels(const PictureOp& op, std::initializer_list<std::pai
     for (const auto& [area, colour] : areas)
         if (colour.alpha() != 255 || !image_.rect().contains(area))
             return false;
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (const auto& [area, colour] : areas) {
         const QRgb value = colour.rgb();
         for (int y = area.top(); y <= area.bottom(); ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left(), area.width(), value);
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + area.left(), area.width(), value);
     }
     return true;
 }
@@ -752,9 +755,11 @@ bool PictureBox::writeImage(QPoint at, const QImage& pixels) const
     if (pixels.format() != QImage::Format_RGB32 || image_.format() != QImage::Format_RGB32 || !image_.isDetached())
         return false;
     const QRect area = QRect(at, pixels.size()) & image_.rect();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y)
         std::copy_n(reinterpret_cast<const QRgb*>(pixels.constScanLine(y - at.y())) + (area.left() - at.x()),
-            area.width(), reinterpret_cast<QRgb*>(image_.scanLine(y)) + area.left());
+            area.width(), reinterpret_cast<QRgb*>(bits + y * stride) + area.left());
     return true;
 }
 
@@ -836,8 +841,10 @@ bool PictureBox::paintFigureStamp(const PictureOp& op) const
     if (!stamp.usable || !image_.rect().contains(stamp.area.translated(c)))
         return false;
     const QRgb pen = op.colour.rgb(), fill = op.fillColour.rgb();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
     for (const FigureStamp::Run& run : stamp.runs) {
-        QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(c.y() + run.y));
+        QRgb* row = reinterpret_cast<QRgb*>(bits + (c.y() + run.y) * stride);
         std::fill_n(row + c.x() + run.x, run.length, run.pen ? pen : fill);
     }
     return true;

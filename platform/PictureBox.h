@@ -284,6 +284,7 @@ private:
     struct FontEntry {
         QFont font;
         QFontMetricsF metrics;
+        double height = 0; // of a line, asked for by every print
         mutable std::unordered_map<QString, TextLayout> texts;
         // The text looked up last: a print measures it, then paints it.
         mutable QString lastText;
