@@ -737,8 +737,10 @@ bool PictureBox::writePixels(const PictureOp& op, std::initializer_list<std::pai
     // painter holds unshared while it paints. Only areas wholly inside.
     if (op.drawMode != DrawMode::CopyPen || image_.format() != QImage::Format_RGB32 || !image_.isDetached())
         return false;
+    // The painter fills a large area faster, many pixels at a time.
+    constexpr int LargeArea = 2048;
     for (const auto& [area, colour] : areas)
-        if (colour.alpha() != 255 || !image_.rect().contains(area))
+        if (colour.alpha() != 255 || !image_.rect().contains(area) || area.width() * area.height() > LargeArea)
             return false;
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
@@ -792,6 +793,40 @@ TEST_F(PictureBoxTest, LinesAndBoxesGiveThePixelsOfLinesAndBoxesDrawnAfresh)
     EXPECT_EQ(at(240, 11), first);
     EXPECT_EQ(at(84, 75), box);
     EXPECT_EQ(at(180, 128), box);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(PictureBoxTest, DrawingAfterARepaintIsRepaintedToo)
+{
+    // Many operations ask for one repaint; once it has come, the next
+    // drawing asks again, so every drawing reaches the screen.
+    PaintCounter counter;
+    pic.installEventFilter(&counter);
+    pic.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pic));
+    QCoreApplication::processEvents();
+    for (int round = 0; round < 3; ++round) {
+        const int before = counter.paints;
+        for (int i = 0; i < 5; ++i)
+            pic.Line(10, float(10 + 10 * i), 100, float(10 + 10 * i), QColor(Qt::red));
+        for (int turn = 0; turn < 10 && counter.paints == before; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_GT(counter.paints, before) << "round " << round;
+    }
+    pic.Cls();
+    const int beforeCls = counter.paints;
+    for (int turn = 0; turn < 10 && counter.paints == beforeCls; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, beforeCls);
 }
 
 } // namespace TEST_FILE
