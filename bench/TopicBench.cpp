@@ -6,6 +6,8 @@
 // memory of the process after the first topic and after all of it.
 //
 //   TopicBench [--rounds N]     (N redraws per topic, default 5)
+//   TopicBench --contents A-B   (only the contents nodes A to B, nothing else:
+//                                for a profiler run on a few topics)
 
 #include "app/RegisterWindows.h"
 #include "bench/BenchSupport.h"
@@ -38,6 +40,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -70,6 +73,17 @@ double peakMemoryMb()
     struct rusage usage { };
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// "--contents A-B" among the arguments: the first and last contents node to open.
+std::optional<std::pair<int, int>> contentsRange(const QStringList& args)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--contents"));
+    if (at < 0 || at + 1 >= args.size())
+        return std::nullopt;
+    const QStringList ends = args.at(at + 1).split(QLatin1Char('-'));
+    const int a = ends.value(0).toInt();
+    return std::pair(a, ends.size() > 1 ? ends.at(1).toInt() : a);
 }
 
 // The picture paints what was recorded when its image is needed: include that.
@@ -120,6 +134,11 @@ int main(int argc, char** argv)
         first = ContentsPosition.IndexStart(ContentsPosition.Book);
         last = ContentsPosition.IndexEnd(ContentsPosition.Book);
     });
+    const std::optional<std::pair<int, int>> onlyNodes = contentsRange(QApplication::arguments());
+    if (onlyNodes) {
+        first = std::max(first, onlyNodes->first);
+        last = std::min(last, onlyNodes->second);
+    }
     // One topic: its set-up (Proc_1, by `open`), then `rounds` redraws; the
     // built ones are listed with their own figures.
     const auto timeTopic = [&](TopicWindow* window, const QString& label, bool isBuilt,
@@ -162,6 +181,12 @@ int main(int argc, char** argv)
         ++topics;
         window->ZOrder();
         timeTopic(window, QString::number(index), built.contains(window->name()), [window] { window->Proc_1(); });
+    }
+    if (onlyNodes) {
+        std::fflush(stdout);
+        vb::Windows::destroyAll();
+        vb::SingleInstance::release();
+        return 0;
     }
     // The topic windows no contents chapter opens: each of their sub-topics, by name.
     for (const QString& name : unlistedTopicWindows()) {

@@ -29,7 +29,8 @@ int16_t pointSize(int16_t size)
 void setFont(vb::PictureBox& pic, const char* face, float points, bool bold)
 {
     vb::FontSpec spec = pic.font();
-    spec.name = QString::fromLatin1(face);
+    if (spec.name != QLatin1String(face))
+        spec.name = QString::fromLatin1(face);
     spec.size = points;
     spec.bold = bold;
     spec.italic = false;

@@ -47,16 +47,6 @@ std::vector<const PictureBox*>& patchOwners()
     return *owners;
 }
 
-// Where text patches are painted, at least `size` large. Never destroyed, as
-// the list above.
-QImage& patchScratch(const QSize& size)
-{
-    static auto* scratch = new QImage;
-    if (scratch->width() < size.width() || scratch->height() < size.height())
-        *scratch = QImage(size.expandedTo(scratch->size()).expandedTo(QSize(256, 64)), QImage::Format_RGB32);
-    return *scratch;
-}
-
 // The faces the program asks for, and what stands in for them here.
 QStringList familiesFor(const QString& name)
 {
@@ -371,7 +361,7 @@ void PictureBox::Cls()
         p.drawImage(0, 0, picture_);
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
-    update();
+    requestRepaint();
 }
 
 void PictureBox::setPicture(const QImage& picture)
@@ -395,7 +385,8 @@ const PictureBox::FontEntry& PictureBox::fontEntry(const FontSpec& spec) const
         f.setBold(spec.bold);
         f.setItalic(spec.italic);
         f.setUnderline(spec.underline);
-        slot = std::make_unique<FontEntry>(FontEntry { f, QFontMetricsF(f), {} });
+        const QFontMetricsF metrics(f);
+        slot = std::make_unique<FontEntry>(FontEntry { f, metrics, metrics.height(), {}, {}, nullptr });
     }
     lastSpec_ = spec;
     lastFont_ = slot.get();
@@ -408,17 +399,22 @@ PictureBox::TextLayout& PictureBox::textLayout(const FontEntry& font, const QStr
     // keeps the shaping out of the redraw.
     constexpr size_t MaxTextsPerFont = 4096;
     auto& texts = font.texts;
+    if (font.lastLayout && font.lastText == text)
+        return *font.lastLayout;
     auto it = texts.find(text);
-    if (it != texts.end())
-        return it->second;
-    if (texts.size() >= MaxTextsPerFont) {
-        for (auto& [_, held] : texts)
-            forgetPatches(held);
-        texts.clear();
+    if (it == texts.end()) {
+        if (texts.size() >= MaxTextsPerFont) {
+            for (auto& [_, held] : texts)
+                forgetPatches(held);
+            texts.clear();
+        }
+        TextLayout layout;
+        layout.width = font.metrics.horizontalAdvance(text);
+        it = texts.emplace(text, std::move(layout)).first;
     }
-    TextLayout layout;
-    layout.width = font.metrics.horizontalAdvance(text);
-    return texts.emplace(text, std::move(layout)).first->second;
+    font.lastText = text;
+    font.lastLayout = &it->second;
+    return it->second;
 }
 
 void PictureBox::forgetPatches(TextLayout& layout) const
@@ -468,7 +464,7 @@ QSizeF PictureBox::measure(const QString& text)
     if (measure_)
         return measure_(font_, text);
     const FontEntry& e = fontEntry(font_);
-    return QSizeF(textLayout(e, text).width, e.metrics.height());
+    return QSizeF(textLayout(e, text).width, e.height);
 }
 
 float PictureBox::TextWidth(const QString& text)
@@ -503,6 +499,17 @@ void PictureBox::record(PictureOp&& op)
     if (!deferred)
         paintOp(painter(), op, true);
     log_.push_back(std::move(op));
+    requestRepaint();
+}
+
+void PictureBox::requestRepaint()
+{
+    // One repaint shows every operation drawn before it: asking once until it
+    // comes keeps the widget's bookkeeping out of drawings of a thousand
+    // operations. (A hidden widget is painted whole when shown.)
+    if (repaintRequested_)
+        return;
+    repaintRequested_ = true;
     update();
 }
 
@@ -699,6 +706,9 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         if (op.style == 5)
             break;
         const QPointF a = snapped(op.px1), b = snapped(op.px2);
+        if (a != b && ownImage && op.width == 1 && op.style == 0 && (a.x() == b.x() || a.y() == b.y())
+            && writePixels(op, { { pixelArea(a, b), op.colour } }))
+            break;
         p.setPen(penFor(op.colour, op.width, op.style));
         if (a == b) {
             // A line to its own start leaves one dot only when wide.
@@ -736,9 +746,13 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         QRectF r = QRectF(a, b).normalized();
         if (op.kind == K::FilledBox) {
             // Both corners belong to the box.
-            p.fillRect(r.adjusted(0, 0, 1, 1), op.colour);
+            if (!ownImage || !writePixels(op, { { pixelArea(a, b), op.colour } }))
+                p.fillRect(r.adjusted(0, 0, 1, 1), op.colour);
             break;
         }
+        if (ownImage && op.width == 1 && op.style == 0 && (!op.filled || op.fillStyle == 0)
+            && writeBoxPixels(op, pixelArea(a, b)))
+            break;
         if (op.style == 6 && op.width > 1) {
             // Inside solid: the wide outline stays within the corners.
             const double in = (op.width - 1) / 2.0;
@@ -754,36 +768,11 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         break;
     }
     case K::Circle:
-    case K::Arc: {
-        const QPointF c = snapped(op.px1);
-        const QRectF box(c.x() - op.rx, c.y() - op.ry, 2 * op.rx, 2 * op.ry);
-        p.setPen(op.style == 5 ? QPen(Qt::NoPen) : penFor(op.colour, op.width, op.style));
-        p.setBrush(op.filled ? brushFor(op.fillColour, op.fillStyle) : QBrush(Qt::NoBrush));
-        if (op.kind == K::Circle) {
-            p.drawEllipse(box);
+    case K::Arc:
+        if (ownImage && paintFigureStamp(op))
             break;
-        }
-        const double s = turnAngle(op.start), e = turnAngle(op.end);
-        double span = e - s;
-        if (span <= 0)
-            span += TwoPi;
-        const int a16 = int(std::lround(s * 180.0 / std::numbers::pi * 16));
-        const int span16 = int(std::lround(span * 180.0 / std::numbers::pi * 16));
-        const bool startRadius = op.start < 0, endRadius = op.end < 0;
-        if (startRadius && endRadius) {
-            p.drawPie(box, a16, span16);
-            break;
-        }
-        p.drawArc(box, a16, span16);
-        auto rim = [&](double angle) {
-            return snapped(QPointF(c.x() + op.rx * std::cos(angle), c.y() - op.ry * std::sin(angle)));
-        };
-        if (startRadius)
-            p.drawLine(c, rim(s));
-        if (endRadius)
-            p.drawLine(c, rim(e));
+        paintFigure(p, op, snapped(op.px1), op.colour, op.fillColour);
         break;
-    }
     case K::Point: {
         const QPointF a = snapped(op.px1);
         if (op.width <= 1) {
@@ -810,6 +799,186 @@ void PictureBox::paintOpCopying(QPainter& p, const PictureOp& op, bool ownImage)
         break;
     }
     }
+}
+
+QRect PictureBox::pixelArea(QPointF a, QPointF b)
+{
+    // Whole-pixel corners, both inside; anything far off the picture is left
+    // to the painter (the area is then refused as not inside the image).
+    constexpr double Far = 1 << 24;
+    if (!(std::fabs(a.x()) < Far && std::fabs(a.y()) < Far && std::fabs(b.x()) < Far && std::fabs(b.y()) < Far))
+        return QRect(-1, -1, 1, 1);
+    const QPoint p = a.toPoint(), q = b.toPoint();
+    return QRect(
+        QPoint(std::min(p.x(), q.x()), std::min(p.y(), q.y())), QPoint(std::max(p.x(), q.x()), std::max(p.y(), q.y())));
+}
+
+bool PictureBox::writePixels(const PictureOp& op, std::initializer_list<std::pair<QRect, QColor>> areas) const
+{
+    // Solid colours copied over the picture's own pixels land as they are:
+    // rows of them are written straight into the image, which the picture's
+    // painter holds unshared while it paints. Only areas wholly inside.
+    if (op.drawMode != DrawMode::CopyPen || image_.format() != QImage::Format_RGB32 || !image_.isDetached())
+        return false;
+    // The painter fills a large area faster, many pixels at a time.
+    constexpr int LargeArea = 2048;
+    for (const auto& [area, colour] : areas)
+        if (colour.alpha() != 255 || !image_.rect().contains(area) || area.width() * area.height() > LargeArea)
+            return false;
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const auto& [area, colour] : areas) {
+        const QRgb value = colour.rgb();
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + area.left(), area.width(), value);
+    }
+    return true;
+}
+
+bool PictureBox::writeImage(QPoint at, const QImage& pixels) const
+{
+    if (pixels.format() != QImage::Format_RGB32 || image_.format() != QImage::Format_RGB32 || !image_.isDetached())
+        return false;
+    const QRect area = QRect(at, pixels.size()) & image_.rect();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(pixels.constScanLine(y - at.y())) + (area.left() - at.x()),
+            area.width(), reinterpret_cast<QRgb*>(bits + y * stride) + area.left());
+    return true;
+}
+
+bool PictureBox::writeBoxPixels(const PictureOp& op, const QRect& box) const
+{
+    const QRect top(box.topLeft(), QSize(box.width(), 1)), bottom(box.bottomLeft(), QSize(box.width(), 1));
+    const QRect left(box.topLeft(), QSize(1, box.height())), right(box.topRight(), QSize(1, box.height()));
+    if (op.filled)
+        return writePixels(op,
+            { { box, op.fillColour }, { top, op.colour }, { bottom, op.colour }, { left, op.colour },
+                { right, op.colour } });
+    return writePixels(op, { { top, op.colour }, { bottom, op.colour }, { left, op.colour }, { right, op.colour } });
+}
+
+void PictureBox::paintFigure(QPainter& p, const PictureOp& op, QPointF c, const QColor& pen, const QColor& fill) const
+{
+    const QRectF box(c.x() - op.rx, c.y() - op.ry, 2 * op.rx, 2 * op.ry);
+    p.setPen(op.style == 5 ? QPen(Qt::NoPen) : penFor(pen, op.width, op.style));
+    p.setBrush(op.filled ? brushFor(fill, op.fillStyle) : QBrush(Qt::NoBrush));
+    if (op.kind == PictureOp::Kind::Circle) {
+        p.drawEllipse(box);
+        return;
+    }
+    const double s = turnAngle(op.start), e = turnAngle(op.end);
+    double span = e - s;
+    if (span <= 0)
+        span += TwoPi;
+    const int a16 = int(std::lround(s * 180.0 / std::numbers::pi * 16));
+    const int span16 = int(std::lround(span * 180.0 / std::numbers::pi * 16));
+    const bool startRadius = op.start < 0, endRadius = op.end < 0;
+    if (startRadius && endRadius) {
+        p.drawPie(box, a16, span16);
+        return;
+    }
+    p.drawArc(box, a16, span16);
+    auto rim = [&](double angle) {
+        return snapped(QPointF(c.x() + op.rx * std::cos(angle), c.y() - op.ry * std::sin(angle)));
+    };
+    if (startRadius)
+        p.drawLine(c, rim(s));
+    if (endRadius)
+        p.drawLine(c, rim(e));
+}
+
+bool PictureBox::paintFigureStamp(const PictureOp& op) const
+{
+    // Discs, rings of dashes and pie slices come again and again at the same
+    // size (a disk pack's platters, a row of dots): the pixels a figure gave
+    // once about its centre are written again at the next centre, in the
+    // operation's colours. Only what lands exactly so: solid colours copied
+    // over the picture, a solid fill or none, the whole figure inside the
+    // image, and no single radius (its rim point is rounded on its own).
+    using K = PictureOp::Kind;
+    constexpr double MaxStampRadius = 1024;
+    constexpr size_t MaxStamps = 256;
+    if (op.drawMode != DrawMode::CopyPen || op.colour.alpha() != 255)
+        return false;
+    if (op.filled && (op.fillStyle != 0 || op.fillColour.alpha() != 255))
+        return false;
+    if (op.kind == K::Arc && ((op.start < 0) != (op.end < 0)))
+        return false;
+    if (!(op.rx <= MaxStampRadius && op.ry <= MaxStampRadius) || !std::isfinite(op.start) || !std::isfinite(op.end))
+        return false;
+    const QPointF centre = snapped(op.px1);
+    if (!(std::fabs(centre.x()) < 1e6 && std::fabs(centre.y()) < 1e6))
+        return false;
+    if (image_.format() != QImage::Format_RGB32 || !image_.isDetached())
+        return false;
+    const FigureKey key { int(op.kind), op.rx, op.ry, op.width, op.style, op.filled,
+        op.kind == K::Circle ? 0.0f : op.start, op.kind == K::Circle ? 0.0f : op.end };
+    auto it = stamps_.find(key);
+    if (it == stamps_.end()) {
+        if (stamps_.size() >= MaxStamps)
+            stamps_.clear();
+        it = stamps_.emplace(key, makeFigureStamp(op)).first;
+    }
+    const FigureStamp& stamp = it->second;
+    const QPoint c = centre.toPoint();
+    if (!stamp.usable || !image_.rect().contains(stamp.area.translated(c)))
+        return false;
+    const QRgb pen = op.colour.rgb(), fill = op.fillColour.rgb();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const FigureStamp::Run& run : stamp.runs) {
+        QRgb* row = reinterpret_cast<QRgb*>(bits + (c.y() + run.y) * stride);
+        std::fill_n(row + c.x() + run.x, run.length, run.pen ? pen : fill);
+    }
+    return true;
+}
+
+PictureBox::FigureStamp PictureBox::makeFigureStamp(const PictureOp& op) const
+{
+    // Painted about a whole-pixel centre with one marker colour for the pen
+    // and another for the fill; anything else the painting leaves (a blend)
+    // makes the figure one to paint as it comes.
+    const QRgb penMarker = qRgb(0, 0, 255), fillMarker = qRgb(255, 0, 0);
+    const int w = std::max(1, op.width);
+    const int mx = int(std::ceil(op.rx)) + w + 4, my = int(std::ceil(op.ry)) + w + 4;
+    QImage scratch(2 * mx + 1, 2 * my + 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    {
+        QPainter scratchPainter(&scratch);
+        scratchPainter.setRenderHints(painter_.renderHints());
+        paintFigure(scratchPainter, op, QPointF(mx, my), QColor(penMarker), QColor(fillMarker));
+    }
+    FigureStamp stamp;
+    int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            const QRgb v = row[x];
+            if (v == 0) {
+                ++x;
+                continue;
+            }
+            if (v != penMarker && v != fillMarker) {
+                stamp.usable = false;
+                stamp.runs.clear();
+                return stamp;
+            }
+            int end = x + 1;
+            while (end < scratch.width() && row[end] == v)
+                ++end;
+            stamp.runs.push_back({ y - my, x - mx, end - x, v == penMarker });
+            left = std::min(left, x);
+            right = std::max(right, end - 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            x = end;
+        }
+    }
+    if (right >= 0)
+        stamp.area = QRect(QPoint(left - mx, top - my), QPoint(right - mx, bottom - my));
+    return stamp;
 }
 
 void PictureBox::paintOwnText(QPainter& p, const FontEntry& f, const PictureOp& op) const
@@ -842,19 +1011,12 @@ QRect PictureBox::inkArea(QPainter& p, const FontEntry& f, const TextLayout& lay
                            .united(QRectF(0, 0, layout.width, f.metrics.height()))
                            .adjusted(-8, -8, 8, 8)
                            .toAlignedRect();
-    QImage scratch(room.size(), QImage::Format_RGB32);
-    scratch.fill(Qt::white);
-    QPainter scratchPainter(&scratch);
-    scratchPainter.setRenderHints(p.renderHints());
-    scratchPainter.setFont(f.font);
-    scratchPainter.setPen(Qt::black);
-    scratchPainter.drawStaticText(-room.topLeft(), *layout.staticText);
-    scratchPainter.end();
+    const QImage& scratch = paintOnTextScratch(p, f, layout, room.size(), Qt::white, Qt::black, -room.topLeft());
     const QRgb white = qRgb(255, 255, 255);
-    int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
-    for (int y = 0; y < scratch.height(); ++y) {
+    int left = room.width(), right = -1, top = room.height(), bottom = -1;
+    for (int y = 0; y < room.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width(); ++x)
+        for (int x = 0; x < room.width(); ++x)
             if (row[x] != white) {
                 left = std::min(left, x);
                 right = std::max(right, x);
@@ -895,24 +1057,36 @@ bool PictureBox::paintTextPatch(QPainter& p, const FontEntry& f, TextLayout& lay
         makeRoomForPatch(bytes);
         if (g_allPatchBytes + bytes > MaxAllPatchBytes)
             return false; // a text larger than all the room there is
-        // Painted on the one scratch image and copied out: an image painted on
-        // keeps its paint engine, larger than a small patch's pixels.
-        QImage& scratch = patchScratch(area.size());
-        QPainter patchPainter(&scratch);
-        patchPainter.fillRect(QRect(QPoint(0, 0), area.size()), QColor::fromRgb(*ground));
-        patchPainter.setRenderHints(p.renderHints());
-        patchPainter.setFont(f.font);
-        patchPainter.setPen(op.colour);
-        patchPainter.drawStaticText(-layout.inkArea->topLeft(), *layout.staticText);
-        patchPainter.end();
-        QImage pixels = scratch.copy(QRect(QPoint(0, 0), area.size()));
+        QImage pixels = paintOnTextScratch(
+            p, f, layout, area.size(), QColor::fromRgb(*ground), op.colour, -layout.inkArea->topLeft())
+                            .copy(QRect(QPoint(0, 0), area.size()));
         patchBytes_ += size_t(pixels.sizeInBytes());
         g_allPatchBytes += size_t(pixels.sizeInBytes());
         layout.patches.push_back({ colour, *ground, std::move(pixels) });
         patch = layout.patches.end() - 1;
     }
-    p.drawImage(area.topLeft(), patch->pixels);
+    if (!writeImage(area.topLeft(), patch->pixels))
+        p.drawImage(area.topLeft(), patch->pixels);
     return true;
+}
+
+const QImage& PictureBox::paintOnTextScratch(QPainter& p, const FontEntry& f, const TextLayout& layout, QSize size,
+    const QColor& ground, const QColor& colour, QPoint at) const
+{
+    // One image for all pictures (they live on the GUI thread), grown as
+    // texts need: a text is painted on its top left part.
+    static auto* scratch = new QImage;
+    if (scratch->width() < size.width() || scratch->height() < size.height()) {
+        *scratch = QImage(
+            std::max(scratch->width(), size.width()), std::max(scratch->height(), size.height()), QImage::Format_RGB32);
+    }
+    QPainter scratchPainter(scratch);
+    scratchPainter.fillRect(QRect(QPoint(0, 0), size), ground);
+    scratchPainter.setRenderHints(p.renderHints());
+    scratchPainter.setFont(f.font);
+    scratchPainter.setPen(colour);
+    scratchPainter.drawStaticText(at, *layout.staticText);
+    return *scratch;
 }
 
 void PictureBox::render(QPainter& painter, const QRectF& target) const
@@ -971,6 +1145,7 @@ std::vector<PictureOp> PictureBox::ops(PictureOp::Kind kind) const
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    repaintRequested_ = false;
     syncImageSize();
     endPainting();
     QPainter p(this);

@@ -28,6 +28,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -295,12 +297,20 @@ private:
     struct FontEntry {
         QFont font;
         QFontMetricsF metrics;
+        double height = 0; // of a line, asked for by every print
         mutable std::unordered_map<QString, TextLayout> texts;
+        // The text looked up last: a print measures it, then paints it.
+        mutable QString lastText;
+        mutable TextLayout* lastLayout = nullptr;
     };
     TextLayout& textLayout(const FontEntry& font, const QString& text) const;
     void paintOwnText(QPainter& painter, const FontEntry& font, const PictureOp& op) const;
     bool paintTextPatch(QPainter& painter, const FontEntry& font, TextLayout& layout, const PictureOp& op) const;
     QRect inkArea(QPainter& painter, const FontEntry& font, const TextLayout& layout) const;
+    // The text painted at `at` on a scratch image whose top left part of this
+    // size is cleared to the ground first.
+    const QImage& paintOnTextScratch(QPainter& painter, const FontEntry& font, const TextLayout& layout, QSize size,
+        const QColor& ground, const QColor& colour, QPoint at) const;
     void forgetPatches(TextLayout& layout) const;
     void forgetFonts() const;
     void forgetAllPatches() const;
@@ -313,9 +323,43 @@ private:
     void arcOp(
         QPointF centre, float radius, std::optional<QColor> colour, bool full, float start, float end, float aspect);
     void record(PictureOp&& op);
+    void requestRepaint();
     // ownImage: the picture's own painter, whose font and shaped texts are cached.
     void paintOp(QPainter& painter, const PictureOp& op, bool ownImage) const;
     void paintOpCopying(QPainter& painter, const PictureOp& op, bool ownImage) const;
+    // The pixels from one whole-pixel corner to the other, both included.
+    static QRect pixelArea(QPointF a, QPointF b);
+    // Each area filled with its colour straight in the image; false (and
+    // nothing written) where that would not give what the painter gives.
+    bool writePixels(const PictureOp& op, std::initializer_list<std::pair<QRect, QColor>> areas) const;
+    bool writeBoxPixels(const PictureOp& op, const QRect& box) const;
+    // An image of the picture's own format copied straight in at the point,
+    // as far as it lies inside; false where the painter must draw it.
+    bool writeImage(QPoint at, const QImage& pixels) const;
+    // A circle, ellipse, arc or pie about the pixel centre, in these colours.
+    void paintFigure(
+        QPainter& painter, const PictureOp& op, QPointF centre, const QColor& pen, const QColor& fill) const;
+    // The pixels a circle or arc of this size and pen gave before, written
+    // again at its centre; false when it must be painted as it comes.
+    struct FigureStamp {
+        struct Run {
+            int y, x, length; // from the centre
+            bool pen; // else the fill
+        };
+        bool usable = true;
+        QRect area; // every pixel it sets, from the centre
+        std::vector<Run> runs;
+    };
+    struct FigureKey {
+        int kind;
+        double rx, ry;
+        int width, style;
+        bool filled;
+        float start, end;
+        auto operator<=>(const FigureKey&) const = default;
+    };
+    bool paintFigureStamp(const PictureOp& op) const;
+    FigureStamp makeFigureStamp(const PictureOp& op) const;
     QPainter& painter();
     void endPainting() const;
     void syncImageSize() const;
@@ -350,11 +394,13 @@ private:
     FontSpec font_;
 
     mutable std::unordered_map<QString, std::unique_ptr<FontEntry>> fonts_;
+    mutable std::map<FigureKey, FigureStamp> stamps_;
     mutable size_t patchBytes_ = 0; // held by all text patches
     mutable const FontEntry* lastFont_ = nullptr;
     mutable const FontEntry* painterFont_ = nullptr;
     mutable FontSpec lastSpec_;
     mutable bool mouseDown_ = false;
+    bool repaintRequested_ = false;
 };
 
 } // namespace vb

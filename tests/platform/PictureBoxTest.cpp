@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
@@ -20,6 +21,7 @@ using vb::DrawMode;
 using vb::LineKind;
 using vb::PictureBox;
 using K = vb::PictureOp::Kind;
+using vb::PictureOp;
 
 namespace {
 
@@ -666,6 +668,165 @@ TEST_F(PictureBoxTest, FilledPolygonFillsItsInsideWithoutAnOutline)
     EXPECT_EQ(at(170, 30), qRgb(255, 0, 255));
     EXPECT_EQ(paintedAfresh(pic).pixel(170, 30), qRgb(255, 0, 255));
     EXPECT_THROW(pic.FilledPolygon({ { 0, 0 }, { 3e9f, 0 }, { 0, 5 } }), vb::VbError);
+}
+
+TEST_F(PictureBoxTest, FiguresDrawnAgainAndAgainGiveThePixelsOfFiguresDrawnAfresh)
+{
+    // Drawing units of 1.2 by 16/15 pixels, so radii fall between pixels; a
+    // ground of two colours; each figure at several centres, the last ones
+    // crossing the picture's edges.
+    pic.resize(480, 320);
+    pic.setScale(0, 0, 400, 300);
+    pic.Line(0, 150, 399, 299, QColor(Qt::cyan), LineKind::FilledBox);
+    const struct {
+        PictureOp::Kind kind;
+        float radius, aspect, start, end;
+        int width, style, fillStyle;
+        QColor colour, fill;
+    } figures[] = {
+        { K::Circle, 4, 0.28f, 0, 0, 1, 0, 0, QColor(0, 0, 255), QColor(0, 0, 255) }, // a flat disc
+        { K::Circle, 200, 0.28f, 0, 0, 1, 0, 0, QColor(0, 128, 128), QColor(0, 128, 128) },
+        { K::Circle, 150, 0.28f, 0, 0, 1, 4, 1, QColor(0, 0, 128), QColor() }, // dash-dot-dot ring
+        { K::Circle, 90, 0.28f, 0, 0, 1, 1, 1, QColor(200, 0, 0), QColor() }, // dashed
+        { K::Circle, 33, 1, 0, 0, 1, 2, 1, QColor(0, 100, 0), QColor() }, // dotted
+        { K::Circle, 21, 1, 0, 0, 1, 0, 0, QColor(0, 0, 0), QColor(255, 255, 0) }, // outlined disc
+        { K::Circle, 12, 1.5f, 0, 0, 3, 0, 1, QColor(128, 0, 128), QColor() }, // wide pen, tall
+        { K::Circle, 2.5f, 1, 0, 0, 1, 0, 0, QColor(255, 0, 0), QColor(255, 0, 0) }, // a small dot
+        { K::Arc, 200, 0.28f, -0.0174f, -0.1047f, 1, 0, 0, QColor(0, 128, 0), QColor(0, 128, 0) }, // pie
+        { K::Arc, 80, 1, -5.4f, -1.66f, 1, 0, 0, QColor(0, 0, 0), QColor(255, 0, 255) }, // pie past 0
+        { K::Arc, 300, 0.075f, -2.8f, -4.1f, 1, 0, 1, QColor(0, 0, 255), QColor() }, // pie outline
+        { K::Arc, 40, 1, 0.5f, 2.5f, 1, 3, 1, QColor(100, 50, 0), QColor() }, // dash-dot arc
+        { K::Arc, 40, 1, -0.5f, 2.5f, 1, 0, 1, QColor(100, 50, 0), QColor() }, // one radius
+    };
+    const QPointF centres[] = { { 100, 60 }, { 230.5f, 170.25f }, { 120, 230 }, { 5, 5 }, { 395, 290 } };
+    size_t drawn = 0;
+    for (const QPointF& c : centres) {
+        for (const auto& f : figures) {
+            pic.setDrawWidth(f.width);
+            pic.setDrawStyle(f.style);
+            pic.setFillStyle(f.fillStyle);
+            if (f.fill.isValid())
+                pic.setFillColor(f.fill);
+            if (f.kind == K::Circle)
+                pic.Circle(float(c.x()), float(c.y()), f.radius, f.colour, f.aspect);
+            else
+                pic.Arc(float(c.x()), float(c.y()), f.radius, f.colour, f.start, f.end, f.aspect);
+            ++drawn;
+            EXPECT_EQ(pic.log().back().kind, f.kind);
+            EXPECT_EQ(pic.log().back().p1, c);
+            EXPECT_EQ(pic.log().back().colour, f.colour);
+        }
+    }
+    EXPECT_EQ(pic.log().size(), drawn + 1);
+    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = paintedAfresh(pic);
+    int differing = 0, ringPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            differing += shown.pixel(x, y) != fresh.pixel(x, y);
+            ringPixels += shown.pixel(x, y) == qRgb(0, 0, 128);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(ringPixels, 500); // the rings are there, not a blank picture twice
+}
+
+TEST_F(PictureBoxTest, LinesAndBoxesGiveThePixelsOfLinesAndBoxesDrawnAfresh)
+{
+    // Across, down and back the other way, at the picture's edges and past
+    // them, outlined, filled, hatched, dashed, wide and merged, in drawing
+    // units of 1.2 by 16/15 pixels.
+    pic.resize(480, 320);
+    pic.setScale(0, 0, 400, 300);
+    pic.Line(0, 150, 399, 299, QColor(Qt::cyan), LineKind::FilledBox);
+    const struct {
+        float x1, y1, x2, y2;
+        LineKind kind;
+        int width, style, fillStyle;
+        DrawMode mode;
+    } shapes[] = {
+        { 10, 10, 200, 10, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 200, 20, 10, 20, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 30, 5, 30, 250, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 40, 250, 40, 5, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 0, 0, 399, 0, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 399.9f, 0, 399.9f, 299.9f, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { -20, 100, 450, 100, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 50, 60, 120, 90, LineKind::Line, 1, 0, 1, DrawMode::CopyPen },
+        { 60, 30, 260, 30, LineKind::Line, 1, 2, 1, DrawMode::CopyPen },
+        { 60, 40, 260, 40, LineKind::Line, 3, 0, 1, DrawMode::CopyPen },
+        { 60, 50, 260, 50, LineKind::Line, 1, 0, 1, DrawMode::MergePen },
+        { 70, 70, 150, 120, LineKind::Box, 1, 0, 1, DrawMode::CopyPen },
+        { 250, 200, 160, 130, LineKind::Box, 1, 0, 0, DrawMode::CopyPen },
+        { 300, 140, 380, 180, LineKind::Box, 1, 0, 4, DrawMode::CopyPen },
+        { 200, 60, 260, 100, LineKind::Box, 1, 1, 1, DrawMode::CopyPen },
+        { 270, 60, 330, 100, LineKind::Box, 2, 0, 1, DrawMode::CopyPen },
+        { 350, 250, 420, 320, LineKind::Box, 1, 0, 0, DrawMode::CopyPen },
+        { 20, 260, 90, 290, LineKind::FilledBox, 1, 0, 1, DrawMode::CopyPen },
+        { 150, 290, 100, 255, LineKind::FilledBox, 1, 0, 1, DrawMode::CopyPen },
+        { 380, -10, 420, 20, LineKind::FilledBox, 1, 0, 1, DrawMode::CopyPen },
+        { 5, 140, 200, 160, LineKind::FilledBox, 1, 0, 1, DrawMode::MergePen },
+    };
+    int n = 0;
+    for (const auto& shape : shapes) {
+        pic.setDrawWidth(shape.width);
+        pic.setDrawStyle(shape.style);
+        pic.setFillStyle(shape.fillStyle);
+        pic.setFillColor(QColor(255, 200, 0));
+        pic.setDrawMode(shape.mode);
+        const QColor colour = QColor::fromHsv((37 * n++) % 360, 255, 160);
+        pic.Line(shape.x1, shape.y1, shape.x2, shape.y2, colour, shape.kind);
+        EXPECT_EQ(pic.log().back().p1, QPointF(shape.x1, shape.y1));
+        EXPECT_EQ(pic.log().back().p2, QPointF(shape.x2, shape.y2));
+        EXPECT_EQ(pic.log().back().colour, colour);
+    }
+    pic.setDrawMode(DrawMode::CopyPen);
+    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = paintedAfresh(pic);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != fresh.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    // Both ends of a line and all four corners of a box are drawn.
+    const QRgb first = QColor::fromHsv(0, 255, 160).rgb(), box = QColor::fromHsv(37 * 11 % 360, 255, 160).rgb();
+    EXPECT_EQ(at(12, 11), first);
+    EXPECT_EQ(at(240, 11), first);
+    EXPECT_EQ(at(84, 75), box);
+    EXPECT_EQ(at(180, 128), box);
+}
+
+// Counts the paint events a widget receives.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+TEST_F(PictureBoxTest, DrawingAfterARepaintIsRepaintedToo)
+{
+    // Many operations ask for one repaint; once it has come, the next
+    // drawing asks again, so every drawing reaches the screen.
+    PaintCounter counter;
+    pic.installEventFilter(&counter);
+    pic.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pic));
+    QCoreApplication::processEvents();
+    for (int round = 0; round < 3; ++round) {
+        const int before = counter.paints;
+        for (int i = 0; i < 5; ++i)
+            pic.Line(10, float(10 + 10 * i), 100, float(10 + 10 * i), QColor(Qt::red));
+        for (int turn = 0; turn < 10 && counter.paints == before; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_GT(counter.paints, before) << "round " << round;
+    }
+    pic.Cls();
+    const int beforeCls = counter.paints;
+    for (int turn = 0; turn < 10 && counter.paints == beforeCls; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_GT(counter.paints, beforeCls);
 }
 
 } // namespace TEST_FILE
