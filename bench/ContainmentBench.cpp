@@ -15,9 +15,9 @@
 // whose host does not report stolen time, "other" with no sleeps is time the
 // host gave the processor to another machine.
 //
-//   ContainmentBench [--seconds S] [--only TEXT]
+//   ContainmentBench [--seconds S] [--only PATTERN]
 //   (endless programs are stopped after S seconds, default 2; --only runs the
-//   hostile programs whose name holds TEXT, and nothing else)
+//   hostile programs whose name matches the regular expression, and nothing else)
 
 #include "bench/BenchSupport.h"
 #include "editors/ProgramClass.h"
@@ -27,6 +27,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -215,6 +216,7 @@ int main(int argc, char** argv)
 
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+    const QRegularExpression onlyPattern(only);
 
     OutputObject().setSinks([](const QString&) {}, [] {});
     ProgramRunner runner;
@@ -227,7 +229,7 @@ int main(int argc, char** argv)
         "other", "sleeps", "faults", "cpu gap", "stop ms", "report");
     const long before = peakMemoryMb();
     for (const HostileProgram& p : hostilePrograms) {
-        if (!QString::fromLatin1(p.name).contains(only))
+        if (!QString::fromLatin1(p.name).contains(onlyPattern))
             continue;
         const Measured m = measure(runner, QString::fromLatin1(p.text), p.endless, stopAfterMs);
         print(QString::fromLatin1(p.name), m, m.report);

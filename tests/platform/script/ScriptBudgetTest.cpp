@@ -5,6 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace TEST_FILE {
 
 using namespace scripttest;
@@ -162,6 +166,21 @@ TEST_F(ScriptBudgetTest, ADiscardedEngineFreesManyModuleValuesOnAThread)
     }
     vb::script::ValueRelease::lasting().wait();
 }
+
+#if defined(__GLIBC__)
+// A run that made and dropped many short texts leaves no freed blocks on the
+// C library's lists of small ones: merged as they were freed, none wait for
+// the next larger request (of the next statement, the next run) to merge them
+// all at once.
+TEST_F(ScriptBudgetTest, ManyShortTextsFreedLeaveNoBlocksToMergeLater)
+{
+    ASSERT_EQ(runMain(QStringLiteral("Sub Main()\r\nDim A(100000)\r\nFor I = 0 To 100000\r\nA(I) = \"t\" & I\r\n"
+                                     "Next\r\nEnd Sub")),
+        0);
+    EXPECT_LT(engine.memoryHeld(), 1000); // waits for the values to be freed; the program's literal texts stay
+    EXPECT_EQ(mallinfo2().smblks, 0u);
+}
+#endif
 
 // --- work charged in proportion --------------------------------------------------------
 
