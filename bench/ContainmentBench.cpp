@@ -8,7 +8,16 @@
 // The window's own figures: its progress handler lets events in about every
 // 15 ms, so a click waits at most that long plus the longest gap.
 //
-//   ContainmentBench [--seconds S]   (endless programs are stopped after S seconds, default 2)
+// For the longest gap the bench also says where its wall time went: this
+// thread's processor time, the time it waited for a processor while ready to
+// run (the load of other processes), the rest, how often the thread went to
+// sleep (a lock, the disk) and the page faults it took. On a virtual machine
+// whose host does not report stolen time, "other" with no sleeps is time the
+// host gave the processor to another machine.
+//
+//   ContainmentBench [--seconds S] [--only PATTERN]
+//   (endless programs are stopped after S seconds, default 2; --only runs the
+//   hostile programs whose name matches the regular expression, and nothing else)
 
 #include "bench/BenchSupport.h"
 #include "editors/ProgramClass.h"
@@ -18,12 +27,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +73,55 @@ double threadCpuMs()
     return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1.0e6;
 }
 
+// This thread's time ready to run but waiting for a processor, from the
+// kernel's scheduler statistics (0 where they cannot be read).
+double threadQueuedMs()
+{
+    static const int file = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    char line[128] = {};
+    if (file < 0 || ::pread(file, line, sizeof line - 1, 0) <= 0)
+        return 0;
+    char* end = nullptr;
+    std::strtoull(line, &end, 10); // time on a processor, taken from the clock above
+    return double(std::strtoull(end, nullptr, 10)) / 1.0e6;
+}
+
+rusage threadUsage()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage;
+}
+
+// Where the time of one stretch of the run went.
+struct Clocks {
+    QElapsedTimer wall;
+    double cpuMs = 0;
+    double queuedMs = 0;
+    rusage usage {};
+    void start()
+    {
+        wall.start();
+        cpuMs = threadCpuMs();
+        queuedMs = threadQueuedMs();
+        usage = threadUsage();
+    }
+};
+
+struct Gap {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double queuedMs = 0;
+    long faults = 0;
+    long sleeps = 0; // times the thread gave up its processor: waited for a lock, the disk, a timer
+    static Gap since(const Clocks& c)
+    {
+        const rusage now = threadUsage();
+        return { bench::elapsedMs(c.wall), threadCpuMs() - c.cpuMs, threadQueuedMs() - c.queuedMs,
+            now.ru_minflt + now.ru_majflt - c.usage.ru_minflt - c.usage.ru_majflt, now.ru_nvcsw - c.usage.ru_nvcsw };
+    }
+};
+
 long peakMemoryMb()
 {
     rusage usage {};
@@ -69,10 +131,16 @@ long peakMemoryMb()
 
 struct Measured {
     double runMs = 0;
-    double longestGapMs = 0;
-    double longestCpuGapMs = 0; // the same in this thread's processor time: the load of other processes left out
+    Gap longestGap; // by wall time
+    double longestCpuGapMs = 0; // the longest in this thread's processor time: the load of other processes left out
     double stopMs = -1; // endless programs: from the stop request to the end of the run
     QString report;
+    void count(const Gap& gap)
+    {
+        if (gap.wallMs > longestGap.wallMs)
+            longestGap = gap;
+        longestCpuGapMs = std::max(longestCpuGapMs, gap.cpuMs);
+    }
 };
 
 // The progress handler does what the window's does: events about every 15 ms.
@@ -82,19 +150,17 @@ struct Measured {
 Measured measure(ProgramRunner& runner, const QString& text, bool endless, double stopAfterMs)
 {
     Measured m;
-    QElapsedTimer sinceLast;
-    double cpuAtLast = 0;
+    Clocks sinceLast;
     QElapsedTimer sinceEvents;
     QElapsedTimer total;
     runner.setProgressHandler([&] {
-        m.longestGapMs = std::max(m.longestGapMs, bench::elapsedMs(sinceLast));
-        m.longestCpuGapMs = std::max(m.longestCpuGapMs, threadCpuMs() - cpuAtLast);
-        sinceLast.start();
-        cpuAtLast = threadCpuMs();
+        m.count(Gap::since(sinceLast));
         if (sinceEvents.elapsed() >= 15) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             sinceEvents.start();
         }
+        // The handler's own time is the window's, not the program's.
+        sinceLast.start();
     });
     QTimer click;
     click.setSingleShot(true);
@@ -104,18 +170,24 @@ Measured measure(ProgramRunner& runner, const QString& text, bool endless, doubl
         click.start(int(stopAfterMs));
     total.start();
     sinceLast.start();
-    cpuAtLast = threadCpuMs();
     sinceEvents.start();
     const auto report = runner.run(text);
     m.runMs = bench::elapsedMs(total);
-    m.longestGapMs = std::max(m.longestGapMs, bench::elapsedMs(sinceLast));
-    m.longestCpuGapMs = std::max(m.longestCpuGapMs, threadCpuMs() - cpuAtLast);
+    m.count(Gap::since(sinceLast));
     if (endless && !click.isActive())
         m.stopMs = m.runMs - stopAfterMs;
     click.stop();
     if (report)
         m.report = report->text.section(QLatin1Char('\n'), 0, 0);
     return m;
+}
+
+void print(const QString& name, const Measured& m, const QString& note)
+{
+    const Gap& g = m.longestGap;
+    std::printf("%-24s %9.1f %8.2f %7.2f %7.2f %7.2f %6ld %6ld %9.2f %8s   %s\n", qPrintable(name), m.runMs, g.wallMs,
+        g.cpuMs, g.queuedMs, std::max(0.0, g.wallMs - g.cpuMs - g.queuedMs), g.sleeps, g.faults, m.longestCpuGapMs,
+        m.stopMs >= 0 ? qPrintable(QString::number(m.stopMs, 'f', 2)) : "-", qPrintable(note));
 }
 
 // A window closed after a run that left many module values: how long the
@@ -129,14 +201,8 @@ void measureClose(double stopAfterMs)
     QElapsedTimer closing;
     closing.start();
     runner.reset();
-    std::printf("%-24s %10.1f %12.2f %12.2f %10s   closed in %.2f ms, %ld MB peak\n", "1 module values kept", m.runMs,
-        m.longestGapMs, m.longestCpuGapMs, "-", bench::elapsedMs(closing), peakMemoryMb());
-}
-
-void print(const QString& name, const Measured& m)
-{
-    std::printf("%-24s %10.1f %12.2f %12.2f %10s   %s\n", qPrintable(name), m.runMs, m.longestGapMs, m.longestCpuGapMs,
-        m.stopMs >= 0 ? qPrintable(QString::number(m.stopMs, 'f', 2)) : "-", qPrintable(m.report));
+    print(QStringLiteral("1 module values kept"), m,
+        QStringLiteral("closed in %1 ms, %2 MB peak").arg(bench::elapsedMs(closing), 0, 'f', 2).arg(peakMemoryMb()));
 }
 
 } // namespace
@@ -148,21 +214,35 @@ int main(int argc, char** argv)
     const qsizetype at = args.indexOf(QStringLiteral("--seconds"));
     const double stopAfterMs = 1000.0 * (at >= 0 && at + 1 < args.size() ? args.at(at + 1).toDouble() : 2.0);
 
+    const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
+    const QString only = onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
+    const QRegularExpression onlyPattern(only);
+
     OutputObject().setSinks([](const QString&) {}, [] {});
     ProgramRunner runner;
     runner.setInputBoxHandler([](const QString&, const QString&, const QString&) { return QStringLiteral("3"); });
 
-    std::printf(
-        "%-24s %10s %12s %12s %10s   %s\n", "program", "run ms", "longest gap", "gap cpu ms", "stop ms", "report");
+    // The longest gap by wall time: its processor time, its wait for a
+    // processor, the rest, its sleeps and page faults; then the longest gap
+    // by processor time alone.
+    std::printf("%-24s %9s %8s %7s %7s %7s %6s %6s %9s %8s   %s\n", "program", "run ms", "gap ms", "cpu", "queued",
+        "other", "sleeps", "faults", "cpu gap", "stop ms", "report");
     const long before = peakMemoryMb();
     for (const HostileProgram& p : hostilePrograms) {
-        print(QString::fromLatin1(p.name), measure(runner, QString::fromLatin1(p.text), p.endless, stopAfterMs));
+        if (!QString::fromLatin1(p.name).contains(onlyPattern))
+            continue;
+        const Measured m = measure(runner, QString::fromLatin1(p.text), p.endless, stopAfterMs);
+        print(QString::fromLatin1(p.name), m, m.report);
         if (p.name[0] == '1')
             std::printf("%-24s peak memory %ld MB (%ld MB before the run)\n", "", peakMemoryMb(), before);
     }
+    if (!only.isEmpty())
+        return 0;
     measureClose(stopAfterMs);
-    for (int k = 1; k <= ProgramSampleCount; ++k)
-        print(ProgramSampleList().at(k), measure(runner, ProgramSample(k), false, stopAfterMs));
+    for (int k = 1; k <= ProgramSampleCount; ++k) {
+        const Measured m = measure(runner, ProgramSample(k), false, stopAfterMs);
+        print(ProgramSampleList().at(k), m, m.report);
+    }
     OutputObject().setSinks({}, {});
     return 0;
 }

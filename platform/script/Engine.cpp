@@ -103,6 +103,7 @@ Engine::Engine()
 {
     budget->meter = [this](qint64 units) { chargeWork(units); };
     budget->freeingMeter = [this](qint64 units) { chargeFreeing(units); };
+    ValueRelease::mergeFreedBlocksAtOnce();
 }
 
 Engine::~Engine()

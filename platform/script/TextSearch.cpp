@@ -14,6 +14,11 @@ constexpr qsizetype shortFindLength = 16;
 // Characters looked at between two reports of the work: the engine's checks
 // come inside a search of a long text, not only after it.
 constexpr qsizetype searchBlock = qsizetype(1) << 14;
+// Entries of the table of borders made between two reports, each charged as
+// the characters that would fill its memory: on some machines the first
+// touch of new memory, not the comparisons, is most of the table's cost.
+constexpr qsizetype borderCharsEach = qsizetype(sizeof(qsizetype) / sizeof(QChar));
+constexpr qsizetype borderBlock = searchBlock / borderCharsEach;
 
 void chargeSearchBlock()
 {
@@ -52,7 +57,7 @@ qsizetype findText(QStringView text, QStringView find, qsizetype from)
         if (find[i] == find[k])
             ++k;
         border.push_back(k);
-        if (i % searchBlock == 0)
+        if (i % borderBlock == 0)
             chargeSearchBlock();
     }
     for (qsizetype i = from, k = 0; i < text.size(); ++i) {

@@ -1,5 +1,9 @@
 #include "platform/script/ValueRelease.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace vb::script {
 
 void ValueRelease::later(std::function<void()> drop)
@@ -65,6 +69,14 @@ void ValueRelease::joinFinished()
         r.thread.join();
         return true;
     });
+}
+
+void ValueRelease::mergeFreedBlocksAtOnce()
+{
+#if defined(__GLIBC__)
+    static const bool merged = mallopt(M_MXFAST, 0) == 1;
+    (void)merged;
+#endif
 }
 
 ValueRelease& ValueRelease::lasting()

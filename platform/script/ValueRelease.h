@@ -40,6 +40,14 @@ public:
     // Releases started on any thread so far (for the tests).
     static qint64 started() { return started_; }
 
+    // Has the C library merge small freed blocks as they are freed. By
+    // default it keeps them on lists of their own and merges them all at the
+    // next larger request: after a run that left a million short texts, that
+    // one request took ten milliseconds and more, inside whatever statement
+    // came next, with no report of the work. Merged at once, the work falls
+    // where the freeing is: a release thread, a free that reports its work.
+    static void mergeFreedBlocksAtOnce();
+
 private:
     struct Running {
         std::thread thread;

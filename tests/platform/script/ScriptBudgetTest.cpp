@@ -5,6 +5,10 @@
 #include <chrono>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace TEST_FILE {
 
 using namespace scripttest;
@@ -163,12 +167,29 @@ TEST_F(ScriptBudgetTest, ADiscardedEngineFreesManyModuleValuesOnAThread)
     vb::script::ValueRelease::lasting().wait();
 }
 
+#if defined(__GLIBC__)
+// A run that made and dropped many short texts leaves no freed blocks on the
+// C library's lists of small ones: merged as they were freed, none wait for
+// the next larger request (of the next statement, the next run) to merge them
+// all at once.
+TEST_F(ScriptBudgetTest, ManyShortTextsFreedLeaveNoBlocksToMergeLater)
+{
+    ASSERT_EQ(runMain(QStringLiteral("Sub Main()\r\nDim A(100000)\r\nFor I = 0 To 100000\r\nA(I) = \"t\" & I\r\n"
+                                     "Next\r\nEnd Sub")),
+        0);
+    EXPECT_LT(engine.memoryHeld(), 1000); // waits for the values to be freed; the program's literal texts stay
+    EXPECT_EQ(mallinfo2().smblks, 0u);
+}
+#endif
+
 // --- work charged in proportion --------------------------------------------------------
 
 // Each operation below is a single statement whose cost grows with its
 // operands. An array copy or release reports its work as it goes: a call per
 // checkInterval (4096) elements. A search reports it as it goes, 64
-// characters a unit. A long text made or compared is charged at once: the
+// characters a unit; the table a long search text needs (eight bytes for each
+// of its characters) as the characters that would fill its memory. A long
+// text made or compared is charged at once: the
 // handler follows each one.
 // Uncharged, a few dozen such statements would bring no call at all.
 TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
@@ -183,8 +204,11 @@ TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
         { "array copy", "Dim A(600000)", "B = A", 10, 600001 / 4096 },
         { "array passed by value", "Dim A(600000)", "Call Take(A)", 10, 600001 / 4096 },
         // Charged as the search goes: a charge at its start would bring one call.
+        // 1,000,000 characters looked at and a table of 500,000 entries (the
+        // memory of 2,000,000 characters) are 46,875 units; 9 calls leave room
+        // for the rounding, and fail a table charged as 500,000 characters.
         { "search of a long text", "T = String(999999, \"a\")\r\nF = \"b\" & String(499999, \"a\")", "N = InStr(T, F)",
-            10, 3 },
+            10, 9 },
         { "search for a short text", "T = String(999999, \"a\")", "N = InStr(T, \"ab\")", 10, 3 },
         { "array freed", "Dim A(600000)\r\nB = A", "B = 0", 1, 600001 / 4096 },
         { "array of texts freed", "Dim A(300000)\r\nFor J = 0 To 300000\r\nA(J) = \"t\" & J\r\nNext\r\nB = A", "B = 0",
