@@ -541,6 +541,18 @@ QImage paintedAfresh(const PictureBox& pic)
     return fresh;
 }
 
+// How many pixels of the picture's image differ from its drawing painted afresh.
+int pixelsUnlikeAFreshPainting(const PictureBox& pic)
+{
+    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = paintedAfresh(pic);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != fresh.pixel(x, y);
+    return differing;
+}
+
 TEST_F(PictureBoxTest, TextsDrawnAgainAndAgainGiveThePixelsOfTextDrawnAfresh)
 {
     pic.resize(440, 330);
@@ -583,13 +595,7 @@ TEST_F(PictureBoxTest, TextsDrawnAgainAndAgainGiveThePixelsOfTextDrawnAfresh)
         print(4, -30, 320);
         print(0, 436, 60);
     }
-    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = paintedAfresh(pic);
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != fresh.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(pic), 0);
     // Each text is still recorded where and as it was printed.
     EXPECT_EQ(pic.ops(K::Text).size(), size_t(count * 8 + count + 2 + 6));
     EXPECT_EQ(pic.ops(K::Text).back().p1, QPointF(436, 60));
@@ -718,15 +724,12 @@ TEST_F(PictureBoxTest, FiguresDrawnAgainAndAgainGiveThePixelsOfFiguresDrawnAfres
         }
     }
     EXPECT_EQ(pic.log().size(), drawn + 1);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(pic), 0);
     const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = paintedAfresh(pic);
-    int differing = 0, ringPixels = 0;
+    int ringPixels = 0;
     for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            differing += shown.pixel(x, y) != fresh.pixel(x, y);
+        for (int x = 0; x < shown.width(); ++x)
             ringPixels += shown.pixel(x, y) == qRgb(0, 0, 128);
-        }
-    EXPECT_EQ(differing, 0);
     EXPECT_GT(ringPixels, 500); // the rings are there, not a blank picture twice
 }
 
@@ -780,13 +783,7 @@ TEST_F(PictureBoxTest, LinesAndBoxesGiveThePixelsOfLinesAndBoxesDrawnAfresh)
         EXPECT_EQ(pic.log().back().colour, colour);
     }
     pic.setDrawMode(DrawMode::CopyPen);
-    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = paintedAfresh(pic);
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != fresh.pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixelsUnlikeAFreshPainting(pic), 0);
     // Both ends of a line and all four corners of a box are drawn.
     const QRgb first = QColor::fromHsv(0, 255, 160).rgb(), box = QColor::fromHsv(37 * 11 % 360, 255, 160).rgb();
     EXPECT_EQ(at(12, 11), first);
