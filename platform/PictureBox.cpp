@@ -919,8 +919,11 @@ bool PictureBox::paintFigureStamp(const PictureOp& op) const
     if (it == stamps_.end()) {
         if (stamps_.size() >= MaxStamps)
             stamps_.clear();
-        it = stamps_.emplace(key, makeFigureStamp(op)).first;
+        stamps_.emplace(key, FigureStamp {});
+        return false;
     }
+    if (!it->second.made)
+        it->second = makeFigureStamp(op);
     const FigureStamp& stamp = it->second;
     const QPoint c = centre.toPoint();
     if (!stamp.usable || !image_.rect().contains(stamp.area.translated(c)))
@@ -951,6 +954,7 @@ PictureBox::FigureStamp PictureBox::makeFigureStamp(const PictureOp& op) const
         paintFigure(scratchPainter, op, QPointF(mx, my), QColor(penMarker), QColor(fillMarker));
     }
     FigureStamp stamp;
+    stamp.made = true;
     int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
     for (int y = 0; y < scratch.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));

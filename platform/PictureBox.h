@@ -347,6 +347,9 @@ private:
             bool pen; // else the fill
         };
         bool usable = true;
+        // Made at a figure's second drawing: a pie slice of the student's
+        // own angles is seldom drawn twice, and making costs a painting.
+        bool made = false;
         QRect area; // every pixel it sets, from the centre
         std::vector<Run> runs;
     };
