@@ -189,7 +189,11 @@ void WebBrowser::finished()
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     const QUrl url = pending_;
-    if (reply->error() == QNetworkReply::NoError) {
+    // The size is checked here too: a reply whose connection closes at once
+    // can finish before its progress is ever reported.
+    const bool tooLarge = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxPageBytes
+        || reply->bytesAvailable() > MaxPageBytes;
+    if (reply->error() == QNetworkReply::NoError && !tooLarge) {
         const QString html = decodePage(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toString());
         // A new page drops the pages ahead of the current one.
         history_.resize(size_t(index_ + 1));
