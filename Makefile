@@ -48,7 +48,8 @@ test-asan: deps $(ASAN_BUILD)/build.ninja
 
 bench: build
 	@for b in $(BUILD)/bench/*; do \
-	  case $$b in */BareMdiWindow) continue;; esac; \
+	  [ -f $$b ] && [ -x $$b ] || continue; \
+	  case $$b in */BareMdiWindow|*/TutorStartup) continue;; esac; \
 	  echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
 # Every libFuzzer target (script engine, runtime rules, drawing commands,

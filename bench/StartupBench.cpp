@@ -1,10 +1,11 @@
 // Benchmark (whole processes, offscreen): the bare Qt MDI program beside the
-// tutor's own start-up that opens one topic and saves its pictures
-// (`brelmark-snap 38`, "Addition" of Number Systems). The two run in turn,
-// one warm-up pair first, then N pairs; for each the median wall time and
-// peak resident memory (from wait4), and the tutor's ratios to the bare one.
+// tutor's start-up to its main window shown (TutorStartup), and beside the
+// tutor opening one topic and saving its pictures (`brelmark-snap 38`,
+// "Addition" of Number Systems). The three run in turn, one warm-up round
+// first, then N rounds; for each the median wall time and peak resident
+// memory (from wait4), and the tutor's ratios to the bare one.
 //
-//   StartupBench [--rounds N]     (N pairs, default 7)
+//   StartupBench [--rounds N]     (N rounds, default 7)
 
 #include <algorithm>
 #include <cerrno>
@@ -84,7 +85,7 @@ Median medianOf(const std::vector<Run>& runs)
     return { median(wall), median(peak) };
 }
 
-int pairsAsked(int argc, char** argv, int byDefault)
+int roundsAsked(int argc, char** argv, int byDefault)
 {
     for (int at = 1; at + 1 < argc; ++at)
         if (std::strcmp(argv[at], "--rounds") == 0)
@@ -96,11 +97,12 @@ int pairsAsked(int argc, char** argv, int byDefault)
 
 int main(int argc, char** argv)
 {
-    const int pairs = pairsAsked(argc, argv, 7);
+    const int rounds = roundsAsked(argc, argv, 7);
     namespace fs = std::filesystem;
     std::error_code failed;
     const fs::path here = fs::canonical("/proc/self/exe", failed).parent_path();
     const std::string bare = (here / "BareMdiWindow").string();
+    const std::string tutor = (here / "TutorStartup").string();
     const std::string snap = (here.parent_path() / "tools" / "brelmark-snap").string();
     char folder[] = "/tmp/startup-bench-XXXXXX";
     if (failed || !mkdtemp(folder)) {
@@ -111,29 +113,35 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
     const std::vector<std::string> bareCommand { bare };
+    const std::vector<std::string> tutorCommand { tutor };
     const std::vector<std::string> snapCommand { snap, "38", "--out", folder };
-    std::vector<Run> bareRuns, snapRuns;
+    std::vector<Run> bareRuns, tutorRuns, snapRuns;
     int failures = 0;
-    for (int pair = 0; pair <= pairs; ++pair) {
-        Run bareRun, snapRun;
+    for (int round = 0; round <= rounds; ++round) {
+        Run bareRun, tutorRun, snapRun;
         failures += !runOnce(bareCommand, bareRun);
+        failures += !runOnce(tutorCommand, tutorRun);
         failures += !runOnce(snapCommand, snapRun);
-        if (pair == 0)
-            continue; // the warm-up pair fills the file cache
+        if (round == 0)
+            continue; // the warm-up round fills the file cache
         bareRuns.push_back(bareRun);
+        tutorRuns.push_back(tutorRun);
         snapRuns.push_back(snapRun);
     }
     fs::remove_all(folder, failed);
     if (failures) {
-        std::fprintf(stderr, "StartupBench: %d runs failed (%s, %s)\n", failures, bare.c_str(), snap.c_str());
+        std::fprintf(
+            stderr, "StartupBench: %d runs failed (%s, %s, %s)\n", failures, bare.c_str(), tutor.c_str(), snap.c_str());
         return 1;
     }
 
-    const Median b = medianOf(bareRuns), s = medianOf(snapRuns);
-    std::printf("start-up, %d pairs in turn after one warm-up pair, medians:\n", pairs);
-    std::printf("  bare Qt MDI window:              wall %7.1f ms, peak memory %6.1f MB\n", b.wallMs, b.peakMb);
-    std::printf("  brelmark-snap 38 (open, save):   wall %7.1f ms, peak memory %6.1f MB\n", s.wallMs, s.peakMb);
-    std::printf("  ratio to the bare window:        wall %7.2fx,   peak memory %6.2fx\n", s.wallMs / b.wallMs,
-        s.peakMb / b.peakMb);
+    const Median b = medianOf(bareRuns), t = medianOf(tutorRuns), s = medianOf(snapRuns);
+    std::printf("start-up, %d rounds in turn after one warm-up round, medians:\n", rounds);
+    std::printf("  bare Qt MDI window:                wall %7.1f ms, peak memory %6.1f MB\n", b.wallMs, b.peakMb);
+    std::printf("  tutor to its main window shown:    wall %7.1f ms, peak memory %6.1f MB  (%.2fx, %.2fx)\n", t.wallMs,
+        t.peakMb, t.wallMs / b.wallMs, t.peakMb / b.peakMb);
+    std::printf("  brelmark-snap 38 (one topic, three pictures saved):\n"
+                "                                     wall %7.1f ms, peak memory %6.1f MB  (%.2fx, %.2fx)\n",
+        s.wallMs, s.peakMb, s.wallMs / b.wallMs, s.peakMb / b.peakMb);
     return 0;
 }
