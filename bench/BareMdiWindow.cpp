@@ -6,6 +6,8 @@
 //
 //   BareMdiWindow
 
+#include "bench/QuitWhenPainted.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -14,7 +16,6 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -68,11 +69,7 @@ int main(int argc, char** argv)
     child->setWindowTitle(QStringLiteral("Contents"));
     child->resize(300, 600);
 
+    bench::QuitWhenPainted quitWhenPainted;
     window.show();
-    // Paint the whole window once, as its first expose would, then leave.
-    QTimer::singleShot(0, &window, [&window] {
-        (void)window.grab();
-        QApplication::quit();
-    });
     return QApplication::exec();
 }

@@ -7,15 +7,13 @@
 //   TutorStartup
 
 #include "app/RegisterWindows.h"
+#include "bench/QuitWhenPainted.h"
 #include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
-#include "shell/MDIForm1.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
@@ -27,14 +25,6 @@ int main(int argc, char** argv)
     QTemporaryDir lockFolder;
     vb::SingleInstance::setLockFolder(lockFolder.path());
     registerWindows();
-    // Paint the whole main window once, as its first expose would, then leave.
-    QTimer::singleShot(0, &app, [] {
-        if (QMainWindow* window = MDIForm1::instance().mainWindow())
-            (void)window->grab();
-        // The measure ends here: what start-up put off until the student is
-        // first waited for (the sponsor page's fetch) is dropped unrun.
-        QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
-        QCoreApplication::exit(0); // not quit(): that asks the windows first
-    });
+    bench::QuitWhenPainted quitWhenPainted;
     return runTutor(app);
 }

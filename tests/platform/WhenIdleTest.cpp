@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace TEST_FILE {
 
@@ -37,6 +40,30 @@ TEST(WhenIdle, RunsAfterWhatWasQueuedBefore)
     QTimer::singleShot(0, &context, [&] { order.push_back(1); });
     waitInEventLoop([&] { return order.size() == 2; }, 2000);
     EXPECT_EQ(order, (std::vector<int> { 1, 2 }));
+}
+
+// A window just shown is painted when the window system first exposes it: the
+// put-off work must not hold that paint back.
+TEST(WhenIdle, RunsAfterAWindowJustShownIsExposed)
+{
+    QWidget window;
+    window.resize(200, 100);
+    std::optional<bool> exposedWhenRun;
+    vb::whenIdle(&window, [&] { exposedWhenRun = window.windowHandle()->isExposed(); });
+    window.show();
+    ASSERT_FALSE(window.windowHandle()->isExposed());
+    EXPECT_TRUE(waitInEventLoop([&] { return exposedWhenRun.has_value(); }, 2000));
+    EXPECT_EQ(exposedWhenRun, true);
+}
+
+// A minimised window is not exposed until restored: it holds nothing back.
+TEST(WhenIdle, AMinimisedWindowDoesNotHoldTheWorkBack)
+{
+    QWidget window;
+    window.showMinimized();
+    int runs = 0;
+    vb::whenIdle(&window, [&] { ++runs; });
+    EXPECT_TRUE(waitInEventLoop([&] { return runs > 0; }, vb::longestWaitForPaintMs / 2));
 }
 
 TEST(WhenIdle, ContextGoneBeforeTheLoopWaitsRunsNothing)
