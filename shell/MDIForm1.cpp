@@ -159,8 +159,9 @@ void MDIForm1::createControls(QWidget* form)
     // The form is the main window's top-level widget; inside it a QMainWindow
     // carries the toolbar, menus and the child-window area.
     // Every window of the program, child windows included, shows its icon.
-    QApplication::setWindowIcon(programIcon());
-    form->setWindowIcon(programIcon());
+    const QIcon icon = programIcon(); // drawn once, at every size
+    QApplication::setWindowIcon(icon);
+    form->setWindowIcon(icon);
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     main_ = new QMainWindow(form);
