@@ -28,9 +28,12 @@ ChartPolylineItem::ChartPolylineItem(QChart* chart, QLineSeries* series, QValueA
     , yAxis_(yAxis)
     , values_(std::move(values))
 {
-    // Hover and clicks stay with the chart view, which nothing asks of a line.
+    // Nothing asks a line for hover or clicks: a press on the view is the
+    // chart's own click.
     setAcceptedMouseButtons(Qt::NoButton);
     followPlotArea(chart->plotArea());
+    // Repainted when the plot moves or its ranges or pen change, as the
+    // series' own item is.
     connect(chart, &QChart::plotAreaChanged, this, &ChartPolylineItem::followPlotArea);
     for (QValueAxis* axis : { xAxis, yAxis })
         connect(axis, &QValueAxis::rangeChanged, this, [this] { update(); });

@@ -188,6 +188,31 @@ TEST_P(ChartLongLine, OurItemDrawsTheSamePixelsAsTheChartsSeries)
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChartLongLine, ::testing::Range(0, int(lineCases().size())));
 
+// Off screen the chart keeps its settings only: our items go with the view and
+// come back, drawing the same, when the chart is shown or pictured again.
+TEST(ChartLongLineView, AHiddenChartLetsItsLongLinesGoAndDrawsThemAgain)
+{
+    const auto drawing = LongLineDrawing::byItem();
+    QWidget window;
+    window.resize(420, 320);
+    auto* chart = new vb::ChartControl(&window);
+    chart->resize(400, 300);
+    chart->setChartData(
+        table(3000, { [](int r) { return std::sin(r / 300.0); }, [](int r) { return std::cos(r / 200.0); } }));
+    window.show();
+    const QImage before = chart->picture();
+    EXPECT_EQ(polylineItems(*chart), 2);
+
+    window.hide();
+    EXPECT_EQ(polylineItems(*chart), 0);
+    EXPECT_TRUE(samePixels(before, chart->picture()));
+    EXPECT_EQ(polylineItems(*chart), 0) << "a picture taken off screen keeps no line";
+
+    window.show();
+    EXPECT_EQ(polylineItems(*chart), 2);
+    EXPECT_TRUE(samePixels(before, chart->picture()));
+}
+
 } // namespace
 
 } // namespace TEST_FILE
