@@ -1,5 +1,6 @@
 #include "platform/ChartControl.h"
 
+#include "platform/ChartPolylineItem.h"
 #include "platform/vbrt.h"
 
 #include <QApplication>
@@ -75,6 +76,22 @@ std::optional<QString> closingLabel(const QStringList& labels)
     return labels[n - 1].startsWith(QLatin1Char(' ')) || labels[0].startsWith(QLatin1Char(' ')) ? Str(end) : CStr(end);
 }
 
+// The item the chart made for a series just added: its one new child.
+QGraphicsItem* addedChild(const QChart& chart, const QList<QGraphicsItem*>& before)
+{
+    QGraphicsItem* added = nullptr;
+    for (QGraphicsItem* item : chart.childItems()) {
+        if (before.contains(item))
+            continue;
+        if (added)
+            return nullptr;
+        added = item;
+    }
+    return added;
+}
+
+int longLinePoints = ChartControl::LongLinePoints;
+
 double cellValue(const QVariant& cell)
 {
     if (isEmptyCell(cell))
@@ -97,6 +114,11 @@ int ChartSettings::labelStep() const
     if (!categoryScale.Auto)
         return std::max(1, categoryScale.DivisionsPerLabel);
     return RowCount > 20 ? std::max(1, RowCount / 10) : 1;
+}
+
+void ChartControl::setLongLinePointsForTest(int points)
+{
+    longLinePoints = points;
 }
 
 ChartControl::ChartControl(QWidget* parent)
@@ -396,7 +418,14 @@ void ChartControl::rebuild()
                     widen(v);
                 }
             }
-            line->replace(points);
+            // A long line is drawn by an item of ours over the series, which
+            // the chart then holds empty: it still gives the line its colour
+            // and place among the series. The chart's own line item would keep
+            // a path and a stroked outline of the whole line besides.
+            const bool longLine = points.size() > longLinePoints;
+            if (!longLine)
+                line->replace(points);
+            const QList<QGraphicsItem*> before = longLine ? chart->childItems() : QList<QGraphicsItem*>();
             chart->addSeries(line);
             line->attachAxis(xAxis);
             line->attachAxis(yAxis);
@@ -407,6 +436,15 @@ void ChartControl::rebuild()
             const auto width = s.seriesPenWidth.find(c + 1);
             pen.setWidth(width == s.seriesPenWidth.end() ? 1 : width->second);
             line->setPen(pen);
+            if (longLine) {
+                // Only a solid pen is drawn segment by segment; others, and a
+                // chart whose item cannot be told, keep the series' points.
+                QGraphicsItem* seriesItem = pen.style() == Qt::SolidLine ? addedChild(*chart, before) : nullptr;
+                if (seriesItem)
+                    new ChartPolylineItem(chart, line, xAxis, yAxis, std::move(points), seriesItem);
+                else
+                    line->replace(points);
+            }
         }
         for (const auto& [series, look] : s.statisticLines) {
             for (const StatisticSegment& segment : s.statisticSegments(series)) {

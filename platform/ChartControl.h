@@ -125,6 +125,12 @@ public:
     // Whether the view holds the chart built from the settings now.
     bool holdsView() const { return !dirty_; }
 
+    // A line series of more points than this is drawn from its values by an
+    // item of ours, not by the chart's own line item.
+    static constexpr int LongLinePoints = 2000;
+    // Tests draw the same chart both ways.
+    static void setLongLinePointsForTest(int points);
+
     // A mouse click anywhere on the chart; tests fire it by hand.
     std::function<void()> Click;
 

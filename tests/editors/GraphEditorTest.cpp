@@ -3,6 +3,7 @@
 #include "common/SharedState.h"
 #include "editors/GraphPlotWatch.h"
 #include "frame/PrintAndCopy.h"
+#include "tests/support/ChartLinePixels.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
 #include "windows/InputForm.h"
@@ -634,6 +635,43 @@ TEST_F(GraphEditorTest, TheWidestRangeWithHostileExpressionsIsBounded)
     EXPECT_DOUBLE_EQ(chart.value(19999, 0), std::exp(99.99));
     EXPECT_DOUBLE_EQ(chart.value(19999, 2), std::sqrt(99.99));
     EXPECT_FALSE(editor().MSChart1()->picture().isNull());
+}
+
+// The plot's lines, long ones drawn by our own item rather than by the chart
+// library's line series, look the same in the picture and on screen: at the
+// defaults and over the widest range sampled tenfold.
+TEST_F(GraphEditorTest, PlotLinesLookTheSameDrawnByOurItem)
+{
+    const struct {
+        const char* name;
+        int from, to;
+        bool tenth;
+    } plots[]
+        = { { "defaults", -100, 100, false }, { "widest", -GraphEditor::RangeLimit, GraphEditor::RangeLimit, true } };
+    for (const auto& plot : plots) {
+        SCOPED_TRACE(plot.name);
+        QImage pictures[2], shown[2];
+        int items[2] = {};
+        for (int byItem = 0; byItem < 2; ++byItem) {
+            const LongLineDrawing drawing = byItem ? LongLineDrawing::byItem() : LongLineDrawing::byChart();
+            GraphEditor& e = editor();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(e.MSChart1()));
+            e.RangeX1 = plot.from;
+            e.RangeX2 = plot.to;
+            e.Check1().setValue(plot.tenth ? 1 : 0);
+            e.results();
+            ASSERT_EQ(e.MSChart1()->RowCount(), (plot.to - plot.from) * (plot.tenth ? 10 : 1));
+            pictures[byItem] = e.MSChart1()->picture();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            shown[byItem] = e.MSChart1()->grab().toImage();
+            items[byItem] = polylineItems(*e.MSChart1());
+        }
+        EXPECT_EQ(items[0], 0);
+        EXPECT_EQ(items[1], GraphEditor::EquationCount);
+        EXPECT_TRUE(samePixels(pictures[0], pictures[1]));
+        EXPECT_TRUE(samePixels(shown[0], shown[1]));
+    }
 }
 
 } // namespace
