@@ -1,6 +1,7 @@
 #include "platform/PictureBox.h"
 
 #include "platform/vbrt.h"
+#include "tests/support/SamePixels.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -541,16 +542,10 @@ QImage paintedAfresh(const PictureBox& pic)
     return fresh;
 }
 
-// How many pixels of the picture's image differ from its drawing painted afresh.
-int pixelsUnlikeAFreshPainting(const PictureBox& pic)
+// The picture's image against its drawing painted afresh.
+::testing::AssertionResult likeAFreshPainting(const PictureBox& pic)
 {
-    const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = paintedAfresh(pic);
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            differing += shown.pixel(x, y) != fresh.pixel(x, y);
-    return differing;
+    return samePixels(paintedAfresh(pic), pic.image().convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(PictureBoxTest, TextsDrawnAgainAndAgainGiveThePixelsOfTextDrawnAfresh)
@@ -595,7 +590,7 @@ TEST_F(PictureBoxTest, TextsDrawnAgainAndAgainGiveThePixelsOfTextDrawnAfresh)
         print(4, -30, 320);
         print(0, 436, 60);
     }
-    EXPECT_EQ(pixelsUnlikeAFreshPainting(pic), 0);
+    EXPECT_TRUE(likeAFreshPainting(pic));
     // Each text is still recorded where and as it was printed.
     EXPECT_EQ(pic.ops(K::Text).size(), size_t(count * 8 + count + 2 + 6));
     EXPECT_EQ(pic.ops(K::Text).back().p1, QPointF(436, 60));
@@ -724,7 +719,7 @@ TEST_F(PictureBoxTest, FiguresDrawnAgainAndAgainGiveThePixelsOfFiguresDrawnAfres
         }
     }
     EXPECT_EQ(pic.log().size(), drawn + 1);
-    EXPECT_EQ(pixelsUnlikeAFreshPainting(pic), 0);
+    EXPECT_TRUE(likeAFreshPainting(pic));
     const QImage shown = pic.image().convertToFormat(QImage::Format_RGB32);
     int ringPixels = 0;
     for (int y = 0; y < shown.height(); ++y)
@@ -783,7 +778,7 @@ TEST_F(PictureBoxTest, LinesAndBoxesGiveThePixelsOfLinesAndBoxesDrawnAfresh)
         EXPECT_EQ(pic.log().back().colour, colour);
     }
     pic.setDrawMode(DrawMode::CopyPen);
-    EXPECT_EQ(pixelsUnlikeAFreshPainting(pic), 0);
+    EXPECT_TRUE(likeAFreshPainting(pic));
     // Both ends of a line and all four corners of a box are drawn.
     const QRgb first = QColor::fromHsv(0, 255, 160).rgb(), box = QColor::fromHsv(37 * 11 % 360, 255, 160).rgb();
     EXPECT_EQ(at(12, 11), first);
