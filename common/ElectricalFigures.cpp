@@ -66,6 +66,15 @@ void bitCell(int16_t x, int16_t y, int16_t boxX, int16_t w, int16_t h, const cha
     PrintText(x, y, QString::fromLatin1(digit), colour, 8, vb::True, TextStylePlain);
 }
 
+// A phasor's label in one pair of brackets: a label already bracketed (a
+// negative real text, "(-3.1)") keeps its own pair.
+QString phasorLabel(const QString& label)
+{
+    if (label.startsWith(QLatin1Char('(')) && label.endsWith(QLatin1Char(')')))
+        return label;
+    return QStringLiteral("(") + label + QStringLiteral(")");
+}
+
 } // namespace
 
 void DrawPhasor(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
@@ -79,9 +88,9 @@ void DrawPhasor(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, floa
     const float headAngle = Magnitude < 0 ? AngleDegrees + 180 : AngleDegrees;
     DrawArrowheadFan(headAngle, Colour, 7);
     line(2, x + dx, y, 0, -dy, 8);
-    plainText(vb::CInt(double(x + dx + 2)), y, QStringLiteral("(") + RealLabel + QStringLiteral(")"), Colour, 8);
+    plainText(vb::CInt(double(x + dx + 2)), y, phasorLabel(RealLabel), Colour, 8);
     line(2, x, y - dy, dx, 0, 8);
-    plainText(coord(x, 2), vb::CInt(double(y - dy)), QStringLiteral("(") + ImagLabel + QStringLiteral(")"), Colour, 8);
+    plainText(coord(x, 2), vb::CInt(double(y - dy)), phasorLabel(ImagLabel), Colour, 8);
 }
 
 void DrawBitCellZero(vb::Integer X, vb::Integer Y, int32_t Colour)

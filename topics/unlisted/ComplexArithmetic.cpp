@@ -88,8 +88,10 @@ float rectangularAngle(float r, float j)
 
 float phasorAngle(float r, float j)
 {
+    if (r == 0 && j == 0)
+        return 0.0f;
     if (r == 0)
-        return j >= 0 ? 90.0f : -90.0f;
+        return j > 0 ? 90.0f : -90.0f;
     return rectangularAngle(r, j);
 }
 
@@ -122,8 +124,7 @@ RectangularSum combineRectangular(float r1, float j1, float r2, float j2, bool s
     });
     vb::skip([&] { s.angle1 = phasorAngle(r1, j1); });
     vb::skip([&] { s.angle2 = phasorAngle(r2, j2); });
-    s.rShown = s.r == 0 ? 1.0f : s.r;
-    vb::skip([&] { s.angle = rectangularAngle(s.rShown, s.j); });
+    vb::skip([&] { s.angle = phasorAngle(s.r, s.j); });
     return s;
 }
 

@@ -26,8 +26,8 @@ float tangentAngle(float r, float j);
 // j is 0 or more, - 180 when it is negative. r = 0 is the division-by-zero
 // error.
 float rectangularAngle(float r, float j);
-// The same for a phasor that must be drawn: straight up (90) or down (-90)
-// when r is 0.
+// The same for any number, r = 0 included: straight up (90) or down (-90) by
+// the sign of j when r is 0, and 0 when both are 0.
 float phasorAngle(float r, float j);
 // Sqr(r^2 + j^2).
 float amplitudeOf(float r, float j);
@@ -39,13 +39,12 @@ struct RectangularNumber {
 // A × Cos θ and A × Sin θ, θ in degrees.
 RectangularNumber rectangularOf(float amplitude, float degrees);
 
-// Two rectangular numbers added or subtracted. The real sum shown and used for
-// the angle is 1 where the true sum is 0; the amplitude uses the true sum.
+// Two rectangular numbers added or subtracted; every angle is a phasor angle,
+// so a real part or real sum of 0 points along j.
 struct RectangularSum {
     float amplitude1 = 0, angle1 = 0;
     float amplitude2 = 0, angle2 = 0;
-    float r = 0, j = 0; // the true sum or difference
-    float rShown = 0; // r, or 1 when r is 0
+    float r = 0, j = 0; // the sum or difference
     float amplitude = 0, angle = 0;
     float scale = 0; // 300 over the three amplitudes together
 };

@@ -35,7 +35,7 @@ void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation
     const float r1 = window.FirstReal, j1 = window.FirstImaginary;
     const float r2 = window.SecondReal, j2 = window.SecondImaginary;
     const RectangularSum s = combineRectangular(r1, j1, r2, j2, op.subtract);
-    const QString rst = realText(s.rShown), jst = jText(s.j), ast = realText(s.amplitude);
+    const QString rst = realText(s.r), jst = jText(s.j), ast = realText(s.amplitude);
     const ValueTexts t { { "R1", realText(r1) }, { "J1", jText(j1) }, { "R2", realText(r2) }, { "J2", jText(j2) },
         { "RS", rst }, { "JS", jst }, { "sign", QString::fromUtf8(op.sign) } };
 

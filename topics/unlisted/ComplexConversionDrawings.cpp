@@ -55,7 +55,7 @@ void DrawPolarToRectangular(ComplexNumbers& window)
 void DrawRectangularToPolar(ComplexNumbers& window)
 {
     setUpComplexDrawing(window, 148);
-    float r = window.RealPart;
+    const float r = window.RealPart;
     const float j = window.ImaginaryPart;
     ValueTexts t { { "rt", realText(r) }, { "jt", jText(j) } };
 
@@ -68,16 +68,12 @@ void DrawRectangularToPolar(ComplexNumbers& window)
         },
         t);
     DrawDottedRule(400, 116);
-    // The real part 0 becomes 1 and stays so (its label shows it from here).
-    if (window.RealPart == 0) {
-        window.RealPart = 1;
-        r = 1;
-        window.showHeldValue(0, window.RealPart);
-    }
+    // A real part of 0 has no tangent to take: the phasor points along j
+    // (j over 0 is taken as its limit), and the student's 0 stays.
     float uncorrected = 0;
     float angle = 0;
-    vb::skip([&] { uncorrected = tangentAngle(r, j); });
-    vb::skip([&] { angle = rectangularAngle(r, j); });
+    vb::skip([&] { uncorrected = r == 0 ? phasorAngle(r, j) : tangentAngle(r, j); });
+    vb::skip([&] { angle = phasorAngle(r, j); });
     float amplitude = 0;
     vb::skip([&] { amplitude = amplitudeOf(r, j); });
     const QString rt = realText(r);

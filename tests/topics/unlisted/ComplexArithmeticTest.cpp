@@ -71,7 +71,7 @@ TEST(ComplexArithmetic, AZeroRealPartDividesByZeroButItsPhasorPointsAlongJ)
     EXPECT_THROW(rectangularAngle(0, 5), vb::VbError);
     EXPECT_THROW(rectangularAngle(0, 0), vb::VbError);
     EXPECT_EQ(phasorAngle(0, 5), 90.0f);
-    EXPECT_EQ(phasorAngle(0, 0), 90.0f);
+    EXPECT_EQ(phasorAngle(0, 0), 0.0f);
     EXPECT_EQ(phasorAngle(0, -2.5f), -90.0f);
     EXPECT_NEAR(phasorAngle(-3, -4), -126.8699, 1e-3);
 }
@@ -86,24 +86,24 @@ TEST(ComplexArithmetic, PolarToRectangular)
 struct SumCase {
     float r1, j1, r2, j2;
     bool subtract;
-    double r, j, rShown, amplitude, angle, scale;
+    double r, j, amplitude, angle, scale;
 };
 
 TEST(ComplexArithmetic, SumsAndDifferencesOfRectangularNumbers)
 {
     const SumCase cases[] = {
-        { 3.3f, -2.5f, -6.9f, 7.3f, false, -3.6, 4.8, -3.6, 6.0, 126.8699, 300 / 20.18494751 },
-        { 3.3f, -2.5f, -6.9f, 7.3f, true, 10.2, -9.8, 10.2, 14.1450, -43.8542, 300 / 28.32991127 },
-        // A real sum of 0 is shown as 1 and angled as 1; the amplitude is the true one.
-        { 3, 4, -3, 0.8f, false, 0, 4.8, 1, 4.8, 78.2317, 300 / (5 + 3.1048 + 4.8) },
-        // Nothing to scale by: the scale stays 0.
-        { 0, 0, 0, 0, false, 0, 0, 1, 0, 0, 0 },
+        { 3.3f, -2.5f, -6.9f, 7.3f, false, -3.6, 4.8, 6.0, 126.8699, 300 / 20.18494751 },
+        { 3.3f, -2.5f, -6.9f, 7.3f, true, 10.2, -9.8, 14.1450, -43.8542, 300 / 28.32991127 },
+        // A real sum of 0 points along j, up or down by the sign of j.
+        { 3, 4, -3, 0.8f, false, 0, 4.8, 4.8, 90, 300 / (5 + 3.1048 + 4.8) },
+        { 3, -4, 3, 0.8f, true, 0, -4.8, 4.8, -90, 300 / (5 + 3.1048 + 4.8) },
+        // Nothing to scale by: the scale stays 0, and the angle is 0.
+        { 0, 0, 0, 0, false, 0, 0, 0, 0, 0 },
     };
     for (const SumCase& c : cases) {
         const RectangularSum s = combineRectangular(c.r1, c.j1, c.r2, c.j2, c.subtract);
         EXPECT_NEAR(s.r, c.r, 1e-5);
         EXPECT_NEAR(s.j, c.j, 1e-5);
-        EXPECT_NEAR(s.rShown, c.rShown, 1e-5);
         EXPECT_NEAR(s.amplitude, c.amplitude, 1e-3);
         EXPECT_NEAR(s.angle, c.angle, 1e-3);
         EXPECT_NEAR(s.scale, c.scale, 1e-3);

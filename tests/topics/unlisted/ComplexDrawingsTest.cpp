@@ -138,19 +138,102 @@ TEST_F(ComplexDrawingsTest, RectangularToPolarStepsIntoTheQuadrant)
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("= 53.13°")));
 }
 
-TEST_F(ComplexDrawingsTest, ARealPartOfZeroBecomesOneAndStaysSo)
+TEST_F(ComplexDrawingsTest, ATypedRealPartOfZeroStaysZeroAndPointsAlongJ)
 {
     openSubTopic(w(), 1);
     typeValue(w(), 1, QStringLiteral("5"));
     typeValue(w(), 0, QStringLiteral("0"));
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Real No. = .0")));
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Rectangular form. = .0 +j5.0")));
-    EXPECT_EQ(w().RealPart, 1.0f);
-    EXPECT_EQ(label(w(), 0), QStringLiteral("1"));
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Amplitude = 5.1")));
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Phase Angle = 78.69°")));
+    EXPECT_EQ(w().RealPart, 0.0f);
+    EXPECT_EQ(label(w(), 0), QStringLiteral("0"));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Amplitude = 5.0")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Phase Angle =  90°")));
+    expectPhasor(OriginX, OriginY, 1, 100, 90);
     w().results();
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Real No. = 1.0")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Real No. = .0")));
+}
+
+// A real part or real sum of 0 is printed as it is, and its angle is the
+// phasor's: along j by the sign of j, 0 when j is 0 too.
+struct ZeroRealCase {
+    int subTopic;
+    std::function<void()> values;
+    std::vector<const char*> pictureTexts;
+    std::vector<const char*> calcTexts;
+    // The polar form on the calculations panel: its text and the angle written
+    // after the angle sign, joined.
+    const char* polarLine;
+    int calcPolarY;
+    double length, angle; // of the result's phasor, colour `phasorColour`
+    int32_t phasorColour;
+};
+
+TEST_F(ComplexDrawingsTest, ZeroRealPartsAndSumsArePrintedAsTheyAre)
+{
+    const ZeroRealCase cases[] = {
+        { 1,
+            [] {
+                w().RealPart = 0;
+                w().ImaginaryPart = 5;
+            },
+            { "Real No. = .0", "Rectangular form. = .0 +j5.0", "Amplitude = 5.0", "Phase Angle =  90°" },
+            { "= 5.0", "=  90°" }, "Polar form = 5.090°", 90, 100, 90, 1 },
+        { 1,
+            [] {
+                w().RealPart = 0;
+                w().ImaginaryPart = -5;
+            },
+            { "Amplitude = 5.0", "Phase Angle = -90°" }, { "= -90°" }, "Polar form = 5.0-90°", 90, 100, -90, 1 },
+        { 2,
+            [] {
+                w().FirstReal = 3;
+                w().SecondReal = -3;
+            },
+            { "Result = .0 +j4.8", "Polar form = 4.8" },
+            { "Resultant real value = 3.0 + (-3.0) = .0", "Rectangular Result = .0 +j4.8" }, "Polar form = 4.890°", 100,
+            4.8 * 300 / (std::hypot(3, 2.5) + std::hypot(3, 7.3) + 4.8), 90, 6 },
+        { 3,
+            [] {
+                w().FirstReal = 3;
+                w().SecondReal = 3;
+            },
+            { "Result = .0 -j9.8", "Polar form = 9.8" },
+            { "Resultant real value = 3.0 - 3.0 = .0", "Rectangular Result = .0 -j9.8" }, "Polar form = 9.8-90°", 100,
+            9.8 * 300 / (std::hypot(3, 2.5) + std::hypot(3, 7.3) + 9.8), -90, 2 },
+        { 2,
+            [] {
+                w().FirstReal = 0;
+                w().FirstImaginary = 0;
+                w().SecondReal = 0;
+                w().SecondImaginary = 0;
+            },
+            { "Result = .0 +j.0" },
+            { "Resultant real value = .0 + .0 = .0", "Resultant imaginary value = +j.0 + +j.0 = +j.0" },
+            "Polar form = .00°", 100, 0, 0, 6 },
+    };
+    for (const ZeroRealCase& c : cases) {
+        drawWith(w(), c.subTopic, c.values);
+        SCOPED_TRACE(c.pictureTexts.front());
+        for (const char* text : c.pictureTexts)
+            EXPECT_TRUE(drawn::hasText(pic(), QString::fromUtf8(text))) << text;
+        for (const char* text : c.calcTexts)
+            EXPECT_TRUE(drawn::hasText(calc(), QString::fromUtf8(text))) << text;
+        for (const auto& op : pic()->ops(Kind::Text))
+            EXPECT_FALSE(op.text.contains(QStringLiteral("1.0"))) << op.text.toStdString();
+        // The polar form's angle: the text written over the sign's base stroke.
+        const QString polar = drawn::line(calc(), c.calcPolarY, std::nullopt, 1.0);
+        EXPECT_EQ(polar, QString::fromUtf8(c.polarLine));
+        if (c.length != 0)
+            expectPhasor(OriginX, OriginY, c.phasorColour, c.length, c.angle);
+    }
+}
+
+TEST_F(ComplexDrawingsTest, ANegativeRealPartIsLabelledInOnePairOfBrackets)
+{
+    drawWith(w(), 0, [] { w().PhaseAngle = 120; });
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Rectangular form = (-3.1) +j5.37")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("(-3.1)")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("(+j5.37)")));
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("((")).isEmpty());
 }
 
 TEST_F(ComplexDrawingsTest, RectangularAdditionAtTheDefaults)
@@ -174,16 +257,6 @@ TEST_F(ComplexDrawingsTest, RectangularAdditionAtTheDefaults)
     expectCalcText(10, 50, QStringLiteral("Resultant imaginary value = -j2.5 + +j7.3 = +j4.8"));
     expectCalcText(10, 75, QStringLiteral("Rectangular Result = (-3.6) +j4.8"));
     expectCalcText(10, 100, QStringLiteral("Polar form = 6.0"));
-}
-
-TEST_F(ComplexDrawingsTest, ARealSumOfZeroIsShownAsOne)
-{
-    drawWith(w(), 2, [] {
-        w().FirstReal = 3;
-        w().SecondReal = -3;
-    });
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Result = 1.0 +j4.8")));
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Polar form = 4.8")));
 }
 
 TEST_F(ComplexDrawingsTest, APhasorWithARealPartOfZeroPointsAlongJ)
@@ -341,7 +414,7 @@ TEST_F(ComplexDrawingsTest, ZeroValuesStraightIntoTheWindowLoseOnlyTheirStatemen
         w().SecondReal = 0;
         w().SecondImaginary = 0;
     });
-    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Result = 1.0 +j.0")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Result = .0 +j.0")));
 }
 
 } // namespace
