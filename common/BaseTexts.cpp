@@ -121,9 +121,19 @@ QString PlainDigitsText(double Value)
     return text;
 }
 
-void FormatOctal(float Value, QString& Out)
+QString SignedDigitsText(double Value)
 {
-    Out = vb::Str(Value) + QLatin1Char('o');
+    QString digits = PlainDigitsText(std::fabs(Value));
+    if (!std::isfinite(Value))
+        return vb::Str(Value);
+    if (digits.startsWith(QLatin1String("0.")))
+        digits.remove(0, 1);
+    return (Value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
+void FormatOctal(double Value, QString& Out)
+{
+    Out = SignedDigitsText(Value) + QLatin1Char('o');
 }
 
 void FormatHex(const QString& Hex, QString& Out)

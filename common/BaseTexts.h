@@ -34,12 +34,15 @@ void PrintBinaryDigits(int16_t X, int16_t Y, const QString& Bits, int32_t Colour
 void PadBinary8(int32_t Value, QString& Out);
 // The last 14 characters of `Digits`.
 void RightDigits14(const QString& Digits, QString& Out);
-// " 17o", "-7o".
-void FormatOctal(float Value, QString& Out);
+// " 17o", "-7o", " 1234.5677o": the signed digits text and "o".
+void FormatOctal(double Value, QString& Out);
 // A digit pattern held as a number, written positionally and never in
 // exponent form: 15 significant digits, trailing fraction zeros dropped, a 0
 // before the point below 1 (1000000000, 0.00001, 1101.101).
 QString PlainDigitsText(double Value);
+// The same digits as a signed number text: a blank (or the minus) in front and
+// no 0 before the point (" 1234.5677", " .5", "-7").
+QString SignedDigitsText(double Value);
 // "1Fh".
 void FormatHex(const QString& Hex, QString& Out);
 // The last Shared.HexDigitCount characters of the digits padded with zeros, in

@@ -23,7 +23,7 @@ const int16_t Set = vb::True;
 const int16_t Clear = vb::False;
 
 // The texts a corrected value is written in, by the kind it was entered under.
-const std::array<KindFormat, 25> kindFormats = { {
+const std::array<KindFormat, 24> kindFormats = { {
     { "Resistance.", [](float v, QString& out) { FormatResistance(v, out); } },
     { "Bytes.", [](float v, QString& out) { FormatBytes(v, out); } },
     { "Voltage.", [](float v, QString& out) { FormatVoltage(v, out); } },
@@ -49,7 +49,6 @@ const std::array<KindFormat, 25> kindFormats = { {
     { "Joules.", [](float v, QString& out) { FormatEnergy(v, out); } },
     { "Binary No.",
         [](float v, QString& out) { PadBinary8(vb::CLng(std::clamp(double(v), -2147483648.0, 2147483647.0)), out); } },
-    { "Octal.", [](float v, QString& out) { FormatOctal(v, out); } },
 } };
 
 } // namespace
@@ -65,6 +64,11 @@ QString formatForInputKind(const QString& kind, double value)
     // double, never through single precision or exponent form.
     if (kind == QLatin1String("Mixed Binary No.")) {
         RightDigits14(PlainDigitsText(value), out);
+        return out;
+    }
+    // So does an octal number.
+    if (kind == QLatin1String("Octal.")) {
+        FormatOctal(value, out);
         return out;
     }
     const float v = float(value);

@@ -107,14 +107,12 @@ void formatSingle(EntryFormat format, float v, QString& out)
     case F::Energy:
         FormatEnergy(v, out);
         break;
-    case F::Octal:
-        FormatOctal(v, out);
-        break;
     case F::Scientific:
         FormatScientific(v, out);
         break;
     case F::Binary:
     case F::MixedBinary:
+    case F::Octal:
     case F::Hex:
     case F::HexPadded:
     case F::Text:
@@ -141,6 +139,9 @@ bool formatEntry(EntryFormat format, double value, const QString& text, QString&
         return true;
     case F::MixedBinary:
         RightDigits14(PlainDigitsText(value), out);
+        return true;
+    case F::Octal:
+        FormatOctal(value, out);
         return true;
     case F::Binary: {
         // Every pattern above ten ones pads to eight ones, so the clamp only

@@ -70,7 +70,7 @@ const std::vector<Named>& everyFormatter()
         { "FormatFrequency full", [](float v, QString& out) { FormatFrequency(v, out, Set); } },
         { "FormatTemperature C", [](float v, QString& out) { FormatTemperature(v, out, Set); } },
         { "FormatTemperature F", [](float v, QString& out) { FormatTemperature(v, out, Clear); } },
-        { "FormatOctal", FormatOctal },
+        { "FormatOctal", [](float v, QString& out) { FormatOctal(v, out); } },
     };
     return all;
 }

@@ -46,7 +46,8 @@ void singleText(uint8_t which, float v)
     static const F plain[] = { FormatAngle, FormatScientific, FormatCurrency, FormatArea, FormatLength, FormatVolume,
         FormatDensity, FormatSpeedMph, FormatMiles, FormatCapacitance, FormatCurrent, FormatEnergy, FormatInductance,
         FormatResistance, FormatTime, FormatVoltage, FormatApparentPower, FormatPower, FormatFlux, FormatBytes,
-        FormatVelocity, FormatMass, FormatForce, FormatConductance, FormatCharge, FormatOctal };
+        FormatVelocity, FormatMass, FormatForce, FormatConductance, FormatCharge,
+        [](float v, QString& out) { FormatOctal(v, out); } };
     const size_t count = std::size(plain);
     const int16_t flag = which & 0x80 ? vb::True : vb::False;
     attempt([&] {

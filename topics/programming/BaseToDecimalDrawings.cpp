@@ -166,7 +166,7 @@ void DrawOctalToDecimal(BinaryNumbers& window)
 {
     using namespace binarytext;
     window.setCalcboxHeight(OctalPanel.calcHeight);
-    const QString s = trimmedText(window.OctalValue);
+    const QString s = SignedDigitsText(window.OctalValue).trimmed();
     const PlaceDigits d = placeDigits(s, 0);
     const int L = int(d.integer.size());
     at(250, 50, QStringLiteral("Octal Number = ") + s, 6, 10, true);

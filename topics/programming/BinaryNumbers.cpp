@@ -52,7 +52,7 @@ void BinaryNumbers::resetValues()
     BinaryValue = QStringLiteral("11011011");
     DecimalValue = 25.479f;
     MixedBinaryValue = 1101.101;
-    OctalValue = 127.521f;
+    OctalValue = 127.521;
     HexValue = QStringLiteral("AA23.16");
 }
 

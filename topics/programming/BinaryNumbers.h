@@ -15,9 +15,9 @@ public:
     float SimpleDecimalValue = 0;
     QString BinaryValue; // binary digits, typed as a whole number
     float DecimalValue = 0;
-    // Double, so that every digit of a typed pattern is kept.
+    // Doubles, so that every digit of a typed pattern is kept.
     double MixedBinaryValue = 0;
-    float OctalValue = 0;
+    double OctalValue = 0;
     QString HexValue; // hexadecimal digits with at most one point
 
 protected:
