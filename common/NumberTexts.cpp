@@ -1,4 +1,5 @@
 #include "common/NumberTexts.h"
+#include "common/ResultText.h"
 #include "common/Signs.h"
 
 #include "platform/vbrt.h"
@@ -14,19 +15,6 @@ const QChar poundSign(0xA3);
 QString bracketNegative(const QString& text)
 {
     return QStringLiteral("(-") + text + QLatin1Char(')');
-}
-
-// The unsigned part of a result text (see FormatResult).
-QString resultText(float value)
-{
-    QString t = vb::Trim(vb::Format(value, QStringLiteral("0.00")));
-    if (t.endsWith(QLatin1String(".00")))
-        t = vb::generalText(vb::Val(t), 15, true);
-    if (vb::Val(t) < 0.1)
-        t = vb::generalText(vb::roundHalfEven(double(value), 3), 7, true);
-    if (vb::Val(t) < 0.0001)
-        t = vb::generalText(value, 7, false);
-    return vb::Trim(t);
 }
 
 // A Single's value as its shortest decimal text reads (seven significant
@@ -46,11 +34,7 @@ bool isWhole(float value)
 QString FormatResult(float Value, vb::Integer Full)
 {
     Q_UNUSED(Full);
-    if (!std::isfinite(Value))
-        return vb::CStr(Value);
-    if (Value < 0)
-        return bracketNegative(resultText(-Value));
-    return resultText(Value);
+    return resultTextOfDouble(Value);
 }
 
 void FormatNumber(float Value, QString& Out, vb::Integer Rounded)

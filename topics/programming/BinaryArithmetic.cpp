@@ -1,7 +1,10 @@
 #include "topics/programming/BinaryArithmetic.h"
 
+#include "common/ResultText.h"
 #include "frame/RangeCheck.h"
 #include "frame/TopicRows.h"
+#include "platform/Controls.h"
+#include "platform/vbrt.h"
 #include "topics/programming/BinaryArithmeticDrawings.h"
 #include "topics/programming/BinaryArithmeticTheory.h"
 #include "topics/programming/FloatingPointDrawing.h"
@@ -9,6 +12,7 @@
 namespace {
 
 constexpr int16_t ArithmeticOffset = 60;
+constexpr int MantissaPrompt = 0;
 
 RangeCheckSpec restrictedTo(double limit)
 {
@@ -22,6 +26,15 @@ PromptSpec positiveNumberPrompt(const char* caption, float& field, double limit)
         = prompt(caption, InputKinds::PositiveInteger, field, std::nullopt, { restrictedTo(limit), atLeast(1) });
     spec.conversion = InputConversion::Absolute;
     return spec;
+}
+
+// The number a value label reads as, a bracketed negative "(-0.5)" included.
+double mantissaLabelValue(QString text)
+{
+    text = text.trimmed();
+    if (text.startsWith(QLatin1String("(-")))
+        text = text.mid(1).remove(QLatin1Char(')'));
+    return vb::Val(text);
 }
 
 } // namespace
@@ -42,6 +55,22 @@ void BinaryArithmetic::resetValues()
     NumberB = 37;
     Mantissa = 233.678;
     Exponent = 9;
+}
+
+// The mantissa is a Double: its label shows every digit held, as a rounded
+// decimal label does. Where the value entry's single-precision text of a
+// typed mantissa lost digits (123456792 for 123456789), the label is written
+// again from the value held.
+PromptSpec BinaryArithmetic::mantissaPrompt()
+{
+    PromptSpec spec = prompt("Mantissa", InputKinds::Decimal, Mantissa, std::nullopt);
+    spec.format = LabelFormat::Custom;
+    spec.formatter = [this] { return resultTextOfDouble(Mantissa); };
+    spec.afterStore = [this] {
+        if (mantissaLabelValue((*InputLabel())(MantissaPrompt).Caption()) != Mantissa)
+            showDrawnValue(MantissaPrompt, resultTextOfDouble(Mantissa));
+    };
+    return spec;
 }
 
 std::vector<SubTopicSpec> BinaryArithmetic::rows()
@@ -103,7 +132,7 @@ std::vector<SubTopicSpec> BinaryArithmetic::rows()
         },
         {
             .heading = QStringLiteral("Floating Point Binary Numbers."),
-            .prompts = { prompt("Mantissa", InputKinds::Decimal, Mantissa, std::nullopt),
+            .prompts = { mantissaPrompt(),
                 prompt("Exponent", InputKinds::Integer, Exponent, std::nullopt, { restrictedTo(12) }) },
             .offsetX = ArithmeticOffset,
             .draw = [this] { DrawFloatingPointBinary(*this); },

@@ -24,4 +24,5 @@ protected:
 
 private:
     std::vector<SubTopicSpec> rows();
+    PromptSpec mantissaPrompt();
 };

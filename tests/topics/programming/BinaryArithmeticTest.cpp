@@ -152,6 +152,29 @@ TEST_F(BinaryArithmeticTest, TypedValuesLastUntilAnotherSubTopicIsOpened)
     EXPECT_FLOAT_EQ(w().Exponent, 9);
 }
 
+// The mantissa is held as a Double: its label shows every digit held, where
+// the value entry's single-precision text lost some.
+TEST_F(BinaryArithmeticTest, TheMantissaLabelShowsTheDoubleHeld)
+{
+    const struct {
+        const char* keys;
+        double held;
+        const char* label;
+    } cases[] = {
+        { "123456789", 123456789, "123456789" },
+        { "99999999999", 99999999999, "99999999999" },
+        { "233.678", 233.678, "233.678" },
+        { "-0.5", -0.5, "(-0.5)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        openSubTopic(w(), 6);
+        typeKeys(0, QString::fromLatin1(c.keys));
+        EXPECT_DOUBLE_EQ(w().Mantissa, c.held);
+        EXPECT_EQ((*w().InputLabel())(0).Caption(), QString::fromLatin1(c.label));
+    }
+}
+
 TEST_F(BinaryArithmeticTest, SignAndMagnitude)
 {
     const struct {
