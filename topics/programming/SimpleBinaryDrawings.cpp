@@ -90,15 +90,15 @@ void DrawSimpleBinaryToDecimal(BinaryNumbers& window)
         at(100, y + 30, QString(d) + QLatin1Char(' ') + Symbol::Times, 0, 10, true);
         right(190, y + 30, signedText(place) + QStringLiteral("   = "), 0, 10, true);
         right(220, y + 30, signedText(float(term)), 12, 10, true);
-        at(x, 280, signedText(float(term)) + QStringLiteral(" + "), 12, 10, true);
+        // The terms are joined by pluses; the last one is followed by the total.
+        const bool last = k + 1 == b.size();
+        at(x, 280, signedText(float(term)) + (last ? QString() : QStringLiteral(" + ")), 12, 10, true);
         x = after(5);
         total += term;
         y += 32;
     }
     at(10, 15, QStringLiteral("LSB"), 1, 8, true);
     at(10, y, QStringLiteral("MSB"), 1, 8, true);
-    // The plus after the last term is covered in the background colour.
-    at(x - 14, 280, QStringLiteral("+"), 15, 10, true);
-    at(x - 10, 280, QStringLiteral("= ") + signedText(float(total)), 12, 10, true);
+    at(x, 280, QStringLiteral("= ") + signedText(float(total)), 12, 10, true);
     at(200, 300, QStringLiteral("Decimal Equivalent = ") + signedText(float(total)), 1, 10, true);
 }

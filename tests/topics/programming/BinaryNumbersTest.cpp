@@ -113,7 +113,7 @@ TEST_F(BinaryNumbersTest, AnotherSubTopicRestoresEveryDefault)
     EXPECT_EQ(w().BinaryValue, QStringLiteral("11011011"));
     EXPECT_FLOAT_EQ(w().DecimalValue, 25.479f);
     EXPECT_DOUBLE_EQ(w().MixedBinaryValue, 1101.101);
-    EXPECT_FLOAT_EQ(w().OctalValue, 127.521f);
+    EXPECT_DOUBLE_EQ(w().OctalValue, 127.521);
     EXPECT_EQ(w().HexValue, QStringLiteral("AA23.16"));
 }
 
@@ -171,16 +171,17 @@ TEST_F(BinaryNumbersTest, SimpleBinaryToDecimalRows)
         ASSERT_EQ(texts.size(), 4) << k;
         EXPECT_EQ(texts[3], QString::fromLatin1(terms[k])) << k;
     }
-    // The sum line: eight terms, the last plus covered in white, then the total.
+    // The sum line: eight terms joined by pluses, the last without one, then
+    // the total after it; nothing is covered.
     const QStringList sum = row(w().Picture1(), 280);
-    ASSERT_EQ(sum.size(), 10);
-    EXPECT_EQ(sum[0], QStringLiteral("1 +"));
-    EXPECT_EQ(sum[8], QStringLiteral("+"));
-    EXPECT_EQ(sum[9], QStringLiteral("=  5"));
+    EXPECT_EQ(sum, (QStringList { "1 +", "0 +", "4 +", "0 +", "0 +", "0 +", "0 +", "0", "=  5" }));
     for (const auto& op : w().Picture1()->ops(vb::PictureOp::Kind::Text))
-        if (op.text == QStringLiteral("+") && drawn::atY(op, 280, drawn::TopicScale)) {
-            EXPECT_EQ(op.colour, paletteColour(15));
+        if (drawn::atY(op, 280, drawn::TopicScale)) {
+            EXPECT_EQ(op.colour, paletteColour(12)) << op.text.toStdString();
         }
+    drawWith(w(), 1, [] { w().BinaryValue = QStringLiteral("11011011"); });
+    EXPECT_EQ(
+        row(w().Picture1(), 280), (QStringList { "1 +", "2 +", "0 +", "8 +", "16 +", "0 +", "64 +", "128", "=  219" }));
 }
 
 TEST_F(BinaryNumbersTest, DecimalToBinaryRows)
@@ -322,6 +323,36 @@ TEST_F(BinaryNumbersTest, OctalAndHexadecimalToDecimal)
     EXPECT_EQ(row(w().Picture1(), 30), (QStringList { "Hexadecimal Number =", "ABCDEF", "." }));
     drawWith(w(), 7, [] { w().HexValue = QStringLiteral("1234567890ABCDEF12"); });
     EXPECT_EQ(w().HexValue, QStringLiteral("1234567890ABCDE"));
+}
+
+// An octal number keeps every digit typed: label, picture and panel read the
+// same digits and agree on the fraction's value.
+TEST_F(BinaryNumbersTest, AnOctalNumberKeepsEveryTypedDigit)
+{
+    const struct {
+        const char* keys;
+        const char* label;
+        const char* number;
+        const char* fractionAdded;
+        const char* panelFraction;
+        const char* panelDecimal;
+    } cases[] = {
+        { "1234.5677", " 1234.5677o", "Octal Number = 1234.5677", "Added =  .734130859375",
+            "Fractional part = 0.734130859375", "Decimal =  668 .734130859375" },
+        { "1111.1111", " 1111.1111o", "Octal Number = 1111.1111", "Added =  .142822265625",
+            "Fractional part = 0.142822265625", "Decimal =  585 .142822265625" },
+        { "0.7", " .7o", "Octal Number = .7", "Added =  .875", "Fractional part = 0.875", "Decimal =  0 .875" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        openSubTopic(w(), 5);
+        typeKeys(QString::fromLatin1(c.keys));
+        EXPECT_EQ(label(w(), 0), QString::fromLatin1(c.label));
+        EXPECT_EQ(pictureTextAt(250, 50), QString::fromLatin1(c.number));
+        EXPECT_TRUE(drawn::hasText(w().Picture1(), QString::fromLatin1(c.fractionAdded)));
+        EXPECT_EQ(panelTextAt(10, 180), QString::fromLatin1(c.panelFraction));
+        EXPECT_EQ(panelTextAt(10, 220), QString::fromLatin1(c.panelDecimal));
+    }
 }
 
 TEST_F(BinaryNumbersTest, TypedValuesThroughTheValueEntry)
