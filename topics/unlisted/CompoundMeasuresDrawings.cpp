@@ -64,6 +64,16 @@ struct CompoundMember {
     WorkedMeasure (*work)(float first, float second);
 };
 
+// A mass worked from a negative density keeps its sign, bracketed in grams as
+// the density is ("(-62.50)g"); any other mass as FormatMass writes it.
+void signedMassText(float value, QString& out)
+{
+    if (value < 0)
+        out = FormatResult(value) + QLatin1Char('g');
+    else
+        FormatMass(value, out);
+}
+
 WorkedMeasure givenPair(float numerator, float denominator)
 {
     WorkedMeasure w;
@@ -116,7 +126,7 @@ const CompoundMember compoundMembers[] = {
         .over = nullptr,
         .under = nullptr,
         .product = "M = D × V = {R}",
-        .resultFormat = FormatMass,
+        .resultFormat = signedMassText,
         .resultColour = 4,
         .exampleValues = "Density a = 32.3 : Volume b = 12.6",
         .expression = "a × b",

@@ -189,8 +189,15 @@ TEST_F(CompoundDrawingsTest, TheStudentsValuesAndResultsThatCannotBeWorkedOut)
     const ValuesCase cases[] = {
         { "a mass of 84", 0, [](CompoundMeasures& m) { m.MeasureValues[1] = 84; }, "D =|M|V|= 2.40g/cm³",
             "D =|84|35|= 2.40 = 2.40g/cm³" },
-        { "a negative density", 1, [](CompoundMeasures& m) { m.MeasureValues[3] = -2; }, "M = D × V = 25g",
-            "M = (-2) × 12.50 = (-25) = 25g" },
+        // A negative mass keeps its sign, bracketed in grams as the density is.
+        { "a negative density", 1, [](CompoundMeasures& m) { m.MeasureValues[3] = -2; }, "M = D × V = (-25)g",
+            "M = (-2) × 12.50 = (-25) = (-25)g" },
+        { "a density of -5", 1, [](CompoundMeasures& m) { m.MeasureValues[3] = -5; }, "M = D × V = (-62.50)g",
+            "M = (-5) × 12.50 = (-62.50) = (-62.50)g" },
+        { "a density of -100", 1, [](CompoundMeasures& m) { m.MeasureValues[3] = -100; }, "M = D × V = (-1250)g",
+            "M = (-100) × 12.50 = (-1250) = (-1250)g" },
+        { "a density of 100", 1, [](CompoundMeasures& m) { m.MeasureValues[3] = 100; }, "M = D × V = 1.25kg",
+            "M = 100 × 12.50 = 1250 = 1.25kg" },
         { "a volume of 0", 0, [](CompoundMeasures& m) { m.MeasureValues[0] = 0; }, "D =|M|V|= ?", "D =|70|0|= ? = ?" },
         { "a density of 0", 2, [](CompoundMeasures& m) { m.MeasureValues[5] = 0; }, "V =|M|D|= ?",
             "V =|19.55|0|= ? = ?" },
