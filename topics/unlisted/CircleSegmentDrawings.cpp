@@ -33,6 +33,17 @@ void drawSegmentChord(
         vb::skip([&] { DrawBox(chordStyle, p->x, p->y, BoxAbsolute, q->x, q->y, colour, QString()); });
 }
 
+// The printed angles of the two parts: the minor one in whole degrees, the
+// major one what is left of 360 after it, so the two printed add up to 360.
+float minorDegrees(float arc)
+{
+    return float(vb::Int(arc));
+}
+float majorDegrees(float arc)
+{
+    return 360 - minorDegrees(arc);
+}
+
 } // namespace
 
 void DrawSegment(CircleAngles& w)
@@ -58,8 +69,7 @@ void DrawSegment(CircleAngles& w)
             { 20, 275, "Major segment is the remainder of the circle area.", 2, 8, true },
             { 20, 290, "Major + minor segments = total circle area.", 6, 8, true },
         },
-        circleTexts(
-            { { "minor", degrees(float(vb::Int(e - s))) }, { "major", degrees(float(vb::Int(361 - (e - s)))) } }));
+        circleTexts({ { "minor", degrees(minorDegrees(e - s)) }, { "major", degrees(majorDegrees(e - s)) } }));
     closeCircleDrawing(w);
 }
 
@@ -137,8 +147,8 @@ void DrawSectorArea(CircleAngles& w)
     const float m = e - s;
     const float total = r * r * SegmentPi;
     const float sector = r * r * ((m / 360) * SegmentPi);
-    const ValueTexts t = circleTexts({ { "r", lengthText(r) }, { "minor", degrees(float(vb::Int(m))) },
-        { "major", degrees(float(vb::Int(360 - m))) }, { "total", areaText(total) }, { "sector", areaText(sector) },
+    const ValueTexts t = circleTexts({ { "r", lengthText(r) }, { "minor", degrees(minorDegrees(m)) },
+        { "major", degrees(majorDegrees(m)) }, { "total", areaText(total) }, { "sector", areaText(sector) },
         { "rValue", plain(r) }, { "m", plain(m) }, { "full", plain(360) }, { "pi", plain(SegmentPi) } });
     printPlacedTexts(
         {

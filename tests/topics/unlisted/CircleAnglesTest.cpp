@@ -202,7 +202,7 @@ TEST_F(CircleAnglesTest, RandomExamplesWithAFixedSource)
         { 3, { "Contact point.  180°" } },
         { 4, { "Minor arc angle  90°", "Major arc angle  270°" } },
         { 5, { "Arc angle ø =  90°", "Radius. = 1.25m", "Circumference = 7.85m", "Arc length = 1.96m" } },
-        { 6, { "Minor segment angle  75°", "Major segment angle  286°" } },
+        { 6, { "Minor segment angle  75°", "Major segment angle  285°" } },
         { 7, { "Radius. 12cm.", "Sector Area = 94.25cm²", "Triangle Area = 69.55cm²", "Segment Area = 24.70cm²" } },
         { 8, { "Radius.1.25m", "Major sector angle  285°", "Total Circle Area = 4.91m²", "Sector Area = 1.02m²" } },
     };
@@ -213,6 +213,30 @@ TEST_F(CircleAnglesTest, RandomExamplesWithAFixedSource)
         if (c.subTopic == 7) {
             EXPECT_EQ(w().CircleRadius, 12);
         }
+    }
+}
+
+// The minor angle is printed in whole degrees and the major one as what is
+// left of 360, so the two printed always make the whole circle.
+TEST_F(CircleAnglesTest, MinorAndMajorAnglesPrintedAddUpTo360)
+{
+    const struct {
+        int subTopic;
+        double endDraw; // the arc is 170 x this - 10 degrees long
+        const char* minor;
+        const char* major;
+    } cases[] = {
+        { 6, 0.5, "Minor segment angle  75°", "Major segment angle  285°" },
+        { 6, 0.65, "Minor segment angle  100°", "Major segment angle  260°" },
+        { 8, 0.5, "Minor sector angle  75°", "Major sector angle  285°" },
+        { 8, 0.65, "Minor sector angle  100°", "Major sector angle  260°" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.minor) + " in sub-topic " + std::to_string(c.subTopic));
+        ScriptedRandom random({ 0.5, 0.5, c.endDraw });
+        openSubTopic(w(), c.subTopic);
+        EXPECT_TRUE(onPicture(c.minor));
+        EXPECT_TRUE(onPicture(c.major));
     }
 }
 
