@@ -60,9 +60,12 @@ void DrawPythagoreanTheorem(TriangleRatios& w)
         30, 25, [&] { return QStringLiteral("opposite = ") + lengthText(w.Opposite); }, 12, 8, true);
     printLine(
         30, 45, [&] { return QStringLiteral("adjacent = ") + lengthText(w.Adjacent); }, 2, 8, true);
-    vb::skip([&] { w.Hypotenuse = hypotenuseOfLegs(w.Opposite, w.Adjacent); });
-    printLine(
-        30, 65, [&] { return QStringLiteral("hypotenuse = ") + lengthText(w.Hypotenuse); }, 9, 8, true);
+    // A hypotenuse beyond a Single is not worked out: no line shows the stale one.
+    const bool hypotenuseWorked = vb::skip([&] { w.Hypotenuse = hypotenuseOfLegs(w.Opposite, w.Adjacent); });
+    if (hypotenuseWorked) {
+        printLine(
+            30, 65, [&] { return QStringLiteral("hypotenuse = ") + lengthText(w.Hypotenuse); }, 9, 8, true);
+    }
     // A zero adjacent side stands the triangle on end: the angle is a right angle.
     if (w.Adjacent == 0)
         w.Angle = 90;
@@ -131,6 +134,9 @@ void DrawPythagoreanTheorem(TriangleRatios& w)
     printExample(PythagorasExample);
 
     startCalculations(w);
+    // Every line of the working holds the hypotenuse: none is shown without it.
+    if (!hypotenuseWorked)
+        return;
     const auto sq = [](float value) { return squareOf(resultText(value)); };
     calculationLine(15, [&] {
         return QStringLiteral("a") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Hypotenuse) + QStringLiteral(" - ")

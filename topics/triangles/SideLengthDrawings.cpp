@@ -1,4 +1,5 @@
 #include "common/Signs.h"
+#include "platform/Controls.h"
 #include "platform/vbrt.h"
 #include "topics/triangles/RightTriangleFigure.h"
 #include "topics/triangles/TriangleArithmetic.h"
@@ -14,6 +15,14 @@ namespace {
 // The prompt of the angle ø, below which its value label stands.
 constexpr int AnglePrompt = 1;
 
+// What working out the sides came to: whether every side was worked out (a
+// side whose statement failed keeps a stale value, which nothing may print
+// or draw from), and whether the working set the angle anew.
+struct FoundSides {
+    bool worked = true;
+    bool angleSet = false;
+};
+
 // One side found from another side and the angle, by one function.
 struct SideFromAngle {
     const char* givenName; // "hypotenuse"
@@ -21,34 +30,44 @@ struct SideFromAngle {
     int32_t colour; // of the angle line, the angle and its arc
     const char* function; // "Sin"
     double (*value)(double); // the function itself, of radians
-    void (*findSides)(TriangleRatios&); // works out the sides (and the angle, where it must)
+    FoundSides (*findSides)(TriangleRatios&); // works out the sides (and the angle, where it must)
     const char* resultName; // "opposite"
     float TriangleRatios::*result;
     int32_t resultColour;
     std::span<const triangles::ExampleLine> example;
 };
 
-void sidesBySine(TriangleRatios& w)
+FoundSides sidesBySine(TriangleRatios& w)
 {
-    vb::skip([&] { w.Opposite = triangles::oppositeBySine(w.Hypotenuse, w.Angle); });
-    vb::skip([&] { w.Adjacent = triangles::adjacentBySine(w.Hypotenuse, w.Opposite, w.Angle); });
+    FoundSides found;
+    found.worked = vb::skip([&] { w.Opposite = triangles::oppositeBySine(w.Hypotenuse, w.Angle); });
+    found.worked
+        = vb::skip([&] { w.Adjacent = triangles::adjacentBySine(w.Hypotenuse, w.Opposite, w.Angle); }) && found.worked;
+    return found;
 }
 
-void sidesByCosine(TriangleRatios& w)
+FoundSides sidesByCosine(TriangleRatios& w)
 {
-    vb::skip([&] { w.Adjacent = triangles::adjacentByCosine(w.Hypotenuse, w.Angle); });
-    vb::skip([&] { w.Opposite = triangles::legOfHypotenuse(w.Hypotenuse, w.Adjacent); });
+    FoundSides found;
+    found.worked = vb::skip([&] { w.Adjacent = triangles::adjacentByCosine(w.Hypotenuse, w.Angle); });
+    found.worked = vb::skip([&] { w.Opposite = triangles::legOfHypotenuse(w.Hypotenuse, w.Adjacent); }) && found.worked;
+    if (!found.worked)
+        return found;
     if (w.Adjacent != 0) {
         vb::skip([&] { w.Angle = triangles::angleOfLegs(w.Opposite, w.Adjacent); });
     } else {
         w.Angle = 90;
+        found.angleSet = true;
         DrawUprightHypotenuse(SideAlongHypotenuse::Adjacent);
     }
+    return found;
 }
 
-void sideByTangent(TriangleRatios& w)
+FoundSides sideByTangent(TriangleRatios& w)
 {
-    vb::skip([&] { w.Opposite = triangles::oppositeByTangent(w.Adjacent, w.Angle); });
+    FoundSides found;
+    found.worked = vb::skip([&] { w.Opposite = triangles::oppositeByTangent(w.Adjacent, w.Angle); });
+    return found;
 }
 
 double sine(double x)
@@ -105,12 +124,18 @@ void drawSideFromAngle(TriangleRatios& w, const SideFromAngle& row)
         30, 30, [&] { return given + QStringLiteral(" = ") + lengthText(w.*row.given); }, 9, 8, true);
     printLine(
         30, 50, [&] { return QStringLiteral("angle = ") + angleText(w.Angle); }, row.colour, 8, true);
-    row.findSides(w);
-    printLine(
-        30, 70, [&] { return result + QStringLiteral(" = ") + lengthText(w.*row.result); }, row.resultColour, 8, true);
-    vb::skip(DrawRightTriangle, w, row.colour);
-    // The angle the figure was worked with, which the working below uses too.
-    w.showDrawnValue(AnglePrompt, angleText(w.Angle));
+    const QString enteredLabel = (*w.InputLabel())(AnglePrompt).Caption();
+    const FoundSides found = row.findSides(w);
+    if (found.worked) {
+        printLine(
+            30, 70, [&] { return result + QStringLiteral(" = ") + lengthText(w.*row.result); }, row.resultColour, 8,
+            true);
+        vb::skip(DrawRightTriangle, w, row.colour);
+    }
+    // The figure works the angle again from its legs and gives back the
+    // entered angle up to rounding: the label keeps the angle entered, unless
+    // the working set another (the upright figure's right angle).
+    w.showDrawnValue(AnglePrompt, found.angleSet ? angleText(w.Angle) : enteredLabel);
     printLine(
         420, 340,
         [&] {
@@ -126,10 +151,12 @@ void drawSideFromAngle(TriangleRatios& w, const SideFromAngle& row)
         return function + QStringLiteral(" (") + resultText(w.Angle) + QStringLiteral(") = ")
             + vb::Str(row.value(radians(w.Angle)));
     });
-    calculationLine(60, [&] {
-        return function + QStringLiteral(" (") + resultText(w.Angle) + QStringLiteral(")") + Symbol::TimesBetween
-            + resultText(w.*row.given) + QStringLiteral(" = ") + lengthText(w.*row.result);
-    });
+    if (found.worked) {
+        calculationLine(60, [&] {
+            return function + QStringLiteral(" (") + resultText(w.Angle) + QStringLiteral(")") + Symbol::TimesBetween
+                + resultText(w.*row.given) + QStringLiteral(" = ") + lengthText(w.*row.result);
+        });
+    }
 }
 
 } // namespace

@@ -66,9 +66,12 @@ void DrawTangentProperties(TriangleRatios& w)
         420, 230, [&] { return QStringLiteral("Radius = ") + lengthText(w.Radius); }, 2, 8, true);
     float d = 0;
     vb::skip([&] { d = tangentDistance(DrawnRadius, w.Angle); });
-    vb::skip([&] { w.Hypotenuse = tangentDistance(w.Radius, w.Angle); });
-    printLine(
-        420, 255, [&] { return QStringLiteral("d = ") + lengthText(w.Hypotenuse); }, 12, 8, true);
+    // A distance beyond a Single is not worked out: the stale one is not shown.
+    const bool distanceWorked = vb::skip([&] { w.Hypotenuse = tangentDistance(w.Radius, w.Angle); });
+    if (distanceWorked) {
+        printLine(
+            420, 255, [&] { return QStringLiteral("d = ") + lengthText(w.Hypotenuse); }, 12, 8, true);
+    }
 
     // The line from O to C, where the tangents meet.
     vb::skip(DrawBox, 0, CentreX, CentreY, BoxRelative, d, 0, 8, QString());
@@ -143,5 +146,6 @@ void DrawTangentProperties(TriangleRatios& w)
     printFraction(
         10, 25, QStringLiteral("d"), true, [&] { return resultText(w.Radius); },
         [&] { return QStringLiteral("Sin(") + resultText(90 - double(w.Angle)) + QLatin1Char(')'); }, 9, false);
-    calculationAfter(25, [&] { return QStringLiteral(" = ") + lengthText(w.Hypotenuse); });
+    if (distanceWorked)
+        calculationAfter(25, [&] { return QStringLiteral(" = ") + lengthText(w.Hypotenuse); });
 }

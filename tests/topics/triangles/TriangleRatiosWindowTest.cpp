@@ -1,6 +1,7 @@
 // The Triangle Ratios window: its prompts, labels and kinds per sub-topic, the
 // range checks on the typed-value road, the values every set-up brings back,
 // the notes, the equation-editor button and a click on the picture.
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/NumberTexts.h"
@@ -33,9 +34,9 @@ TEST_F(TriangleRatiosWindowTest, EachSubTopicShowsItsTwoPromptsAndTheEditorButto
         { 1, "TRIANGLE RATIOS:   Sine", { "opposite", "hypotenuse" }, { "3cm", "5cm" }, { "Length.", "Length." } },
         { 2, "TRIANGLE RATIOS:   Cosine", { "adjacent", "hypotenuse" }, { "4cm", "5cm" }, { "Length.", "Length." } },
         { 3, "TRIANGLE RATIOS:   Tangent", { "opposite", "adjacent" }, { "3cm", "4cm" }, { "Length.", "Length." } },
-        // The figure's angle, worked again from its legs, is a little short of 60.
+        // The figure works the angle again from its legs; the label keeps the angle entered.
         { 4, "TRIANGLE RATIOS:   Find Length of Opposite Side using Sin.", { "hypotenuse", "angle ø" },
-            { "5cm", "60.00°" }, { "Length.", "Positive Angle." } },
+            { "5cm", " 60°" }, { "Length.", "Positive Angle." } },
         { 5, "TRIANGLE RATIOS:   Find Length of Adjacent Side using Cos.", { "hypotenuse", "angle ø" },
             { "5cm", " 60°" }, { "Length.", "Positive Angle." } },
         { 6, "TRIANGLE RATIOS:   Find Length of Opposite side using Tan.", { "adjacent", "angle ø" }, { "4cm", " 60°" },
@@ -95,7 +96,8 @@ TEST_F(TriangleRatiosWindowTest, EntriesAreTakenAsMagnitudesAndKeptInRange)
         // Any sign typed is dropped, without a box.
         { 0, 1, "-4", &TriangleRatios::Adjacent, 4, {}, "4cm" },
         { 1, 1, "-4", &TriangleRatios::Hypotenuse, 4, {}, "4cm" },
-        { 4, 1, "-30", &TriangleRatios::Angle, 30, {}, "30.00°" },
+        { 4, 1, "-30", &TriangleRatios::Angle, 30, {}, " 30°" },
+        { 4, 1, "30", &TriangleRatios::Angle, 30, {}, "30" },
         { 7, 0, "-4", &TriangleRatios::Radius, 4, {}, "4cm" },
         { 3, 0, "250", &TriangleRatios::Opposite, 250, {}, "250" },
     };
@@ -158,20 +160,63 @@ TEST_F(TriangleRatiosWindowTest, AnEntryNotMadeLeavesTheNextSetUpItsValues)
     }
 }
 
-// The figure works the angle again from its legs: the label shows the angle
-// the working used.
-TEST_F(TriangleRatiosWindowTest, TheAngleLabelShowsTheAngleTheFigureWasWorkedWith)
+// The figure works the angle again from its legs, which gives back the angle
+// entered up to rounding: the label keeps the angle entered. Only an angle the
+// working really changes is shown anew.
+TEST_F(TriangleRatiosWindowTest, TheAngleLabelKeepsTheAngleEnteredUnlessTheWorkingChangesIt)
 {
     openSubTopic(w(), 5);
     typeValue(w(), 0, QStringLiteral("0"));
     EXPECT_EQ(w().Angle, 90);
     EXPECT_EQ(label(w(), 1), QStringLiteral(" 90°"));
-    openSubTopic(w(), 4);
-    typeValue(w(), 1, QStringLiteral("45"));
-    QString held;
-    FormatAngle(w().Angle, held);
-    EXPECT_EQ(label(w(), 1), held);
-    EXPECT_NEAR(w().Angle, 45, 1e-4);
+    for (int subTopic : { 4, 5, 6 }) {
+        SCOPED_TRACE(subTopic);
+        openSubTopic(w(), subTopic);
+        EXPECT_EQ(label(w(), 1), QStringLiteral(" 60°"));
+        typeValue(w(), 1, QStringLiteral("45"));
+        EXPECT_EQ(label(w(), 1), QStringLiteral("45"));
+        EXPECT_NEAR(w().Angle, 45, 1e-4);
+        w().results();
+        EXPECT_EQ(label(w(), 1), QStringLiteral("45"));
+    }
+}
+
+// A value beyond a Single, set straight through the value label: the side or
+// distance it would give cannot be worked out, so neither the value of the
+// drawing before nor an angle worked from it is shown.
+TEST_F(TriangleRatiosWindowTest, AValueThatCannotBeWorkedOutLeavesNoStaleResult)
+{
+    const QString beyond31 = QStringLiteral("1") + QString(31, QLatin1Char('0'));
+    const QString beyond38 = QStringLiteral("3") + QString(38, QLatin1Char('0'));
+    const struct {
+        int subTopic;
+        std::vector<std::pair<int, QString>> typed;
+        std::vector<int> emptyPictureRows;
+        std::vector<int> emptyCalcRows;
+        QString angleLabel;
+        QStringList staleTexts; // what the drawing before showed
+    } cases[] = {
+        { 7, { { 0, beyond38 } }, { 255 }, {}, " 60°", { "1.60m" } },
+        { 6, { { 1, QStringLiteral("90") }, { 0, beyond31 } }, { 70 }, { 60 }, "90", { "3287.32km", "0.00°" } },
+        { 0, { { 0, beyond38 }, { 1, beyond38 } }, { 65 }, { 15, 40, 65, 90, 115, 140 }, {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        openSubTopic(w(), c.subTopic);
+        for (const auto& [index, text] : c.typed)
+            typeValue(w(), index, text);
+        for (int y : c.emptyPictureRows)
+            EXPECT_EQ(drawn::line(w().Picture1(), y, std::nullopt, 1.0), QString()) << y;
+        for (int y : c.emptyCalcRows)
+            EXPECT_EQ(drawn::line(w().Calcbox(), y, std::nullopt, 1.0), QString()) << y;
+        for (const QString& stale : c.staleTexts) {
+            EXPECT_TRUE(drawn::textsContaining(w().Picture1(), stale).isEmpty()) << stale.toStdString();
+            EXPECT_TRUE(drawn::textsContaining(w().Calcbox(), stale).isEmpty()) << stale.toStdString();
+        }
+        if (!c.angleLabel.isEmpty()) {
+            EXPECT_EQ(label(w(), 1), c.angleLabel);
+        }
+    }
 }
 
 TEST_F(TriangleRatiosWindowTest, NotesFollowTheSubTopicAndItsCaption)
