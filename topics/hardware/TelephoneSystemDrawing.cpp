@@ -21,7 +21,7 @@ constexpr LineRow TrunkLines[] = {
 };
 
 constexpr const char* OperatorNotes[] = {
-    "e.g. Cable & Wireless or Energis.",
+    "e.g. cable and fibre network companies.",
     "De-regulation has allowed their equipment",
     "to be installed in local telephone exchanges,",
     "enabling the huge growth in Broadband.",
@@ -104,7 +104,7 @@ void DrawTelephoneSystem()
     drawLines(TrunkLines);
     vb::skip([] { DrawExchangeRing(150, 100, QStringLiteral("J Tesdale")); });
     vb::skip([] { DrawExchangeRing(570, 260, QStringLiteral("-Quillmere-")); });
-    vb::skip(PrintText, 310, 40, QStringLiteral("BT Central Network"), 2, 7, vb::True, TextStylePlain);
+    vb::skip(PrintText, 310, 40, QStringLiteral("National Central Network"), 2, 7, vb::True, TextStylePlain);
     vb::skip(PrintText, 470, 80, QStringLiteral("Other Telecom Operators"), 5, 7, vb::True, TextStylePlain);
     printTextColumn({ 460, 92, 12, 5, 7 }, OperatorNotes);
 }
