@@ -84,8 +84,8 @@ constexpr const char* DataAnalysisNotes[13][4] = {
         "Referred to as the upper, upper-middle, lower-middle and lower quartiles. The values are first "
         "arranged in order, and the quartiles are read where they split.",
         "Examination results for example might suggest that the upper quartile be awarded an 'A', "
-        "upper-middle 'B' and so on. The grades then depend on the order of the results rather than on fixed "
-        "marks, so a quarter of the group gets each grade.",
+        "upper-middle 'B' and so on. Each grade then goes to a quarter of the group, whatever the marks "
+        "themselves are.",
         "The best way to observe this effect is using just a small range of values.",
     },
     {

@@ -387,6 +387,11 @@ TEST_F(DataAnalysisTest, NotesOfTheSubTopic)
     w().TheoryButton();
     EXPECT_EQ(
         Shared.TheoryText1, QStringLiteral("Quartiles are found by dividing the data values into four quarters."));
+    // About as long as the quartile notes' third paragraph is meant to be (some 200 characters).
+    EXPECT_EQ(Shared.TheoryText3,
+        QStringLiteral("Examination results for example might suggest that the upper quartile be awarded an 'A', "
+                       "upper-middle 'B' and so on. Each grade then goes to a quarter of the group, whatever the "
+                       "marks themselves are."));
     openSubTopic(w(), 2);
     w().TheoryButton();
     EXPECT_TRUE(Shared.TheoryText4.isEmpty());
