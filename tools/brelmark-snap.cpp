@@ -1,44 +1,46 @@
-// Test tool (not part of the tutor): opens one topic of the contents offscreen,
-// optionally enters values for its prompts as a student would, and saves the
-// main window and the topic's picture (and its calculations panel) as PNG.
+// Test tool (not part of the tutor): opens one topic of the contents, or any
+// registered window by name, offscreen; optionally enters values and uses its
+// controls as a student would; and saves the main window and the window's
+// pictures as PNG.
 //
-//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--slider V] [--keys TEXT] [--ticks N]
-//                 [--toolbar N ...] [--press X,Y ...] [--seed N] [--out FOLDER]
-//   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...]
-//                 [--check BOX ...] [--action TEXT ...] [--sample K]
-//                 [--out FOLDER]
+//   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [options]
+//   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [options]
+//   options: [--click N ...] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--check BOX ...]
+//            [--action TEXT ...] [--drop X] [--slider V] [--toolbar N ...] [--keys TEXT] [--ticks N]
+//            [--press X,Y ...] [--sample K] [--seed N] [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
 //
 // INDEX is the contents' topic index (38 is "Addition" of Number Systems).
-// VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N then
-// clicks the extra button N (screens, modes), in order; --drop X then drops
-// the window's draggable object Picture2 on its picture at x X; --slider V
-// then sets the window's slider Slider1 to V; each --toolbar N then
-// presses main-toolbar button N (4 shows the calculations, 7 zooms in).
-// After them --keys TEXT types TEXT into the picture key by key (\r stands for
-// Enter, \b for Backspace, \e for Escape), and --ticks N fires every running
-// timer of the window N times. Timers never tick by themselves here, so the
-// picture does not depend on how long the tool took. Each --press X,Y then
-// presses the mouse on the picture at (X, Y) in its scale units; where that
-// opens the hot-spot text window, it is saved too. --seed N gives the same
-// random data every run (a fixed seed, the clock standing still).
-// Message boxes are printed and answered with OK.
-//
 // --window NAME opens a window that is no topic of the contents (an editor,
-// the programming window, a topic window no contents chapter opens) by its
-// registered name and saves it, with its calculations panel where it drew on
-// it. For a window that keeps a sub-topic slot, --sub K sets that slot and
-// sets the window up (Proc_1); VALUEi goes to its prompt i as above. Then, in the order given, --choose picks the item
-// captioned ITEM in the list named LIST as a student's choice does (or moves the slider named LIST to ITEM), and
-// --enter clicks the label named LABEL and enters VALUE in the value entry it opens (the statistics editor's labels are
-// Values<i>, Values1_<i> and Freq<i>), and
-// --check clicks the check box named BOX, --action triggers the window's own
-// toolbar button of that text ("Notes"). A window with a chart saves it as well,
-// and one with a second view drawn (Picture2) that view; so does a topic that
-// filled the chart window.
-// With --sample K the programming window loads sample program K of its list
-// and runs it, every input box answered "12".
+// the programming window, a topic window no contents chapter opens), or any
+// other, by its registered name; for a topic window --sub K sets its sub-topic
+// slot and sets it up (Proc_1). Every option works on both roads, in this
+// order. VALUEi goes to prompt i; "-" leaves that prompt alone. Each --click N
+// clicks the extra button N (screens, modes). Then, in the order given,
+// --choose picks the item captioned ITEM in the list named LIST as a student's
+// choice does (or moves the slider named LIST to ITEM), --enter clicks the
+// label named LABEL and enters VALUE in the value entry it opens (the
+// statistics editor's labels are Values<i>, Values1_<i> and Freq<i>), --check
+// clicks the check box named BOX, and --action presses the window's own
+// toolbar button or shown extra button of that text ("Notes", "Next Example").
+// --drop X drops the window's draggable object Picture2 on its picture at x X;
+// --slider V sets the window's slider Slider1 to V; each --toolbar N presses
+// main-toolbar button N (4 shows the calculations, 7 zooms in); --keys TEXT
+// types TEXT into the picture key by key (\r stands for Enter, \b for
+// Backspace, \e for Escape); --ticks N fires every running timer of the window
+// N times (timers never tick by themselves here, so the picture does not
+// depend on how long the tool took); each --press X,Y presses the mouse on the
+// picture at (X, Y) in its scale units, and a hot-spot text it opens is saved
+// too. With --sample K the programming window loads sample program K of its
+// list and runs it, every input box answered "12". --seed N gives the same
+// random data every run (a fixed seed, the clock standing still).
+//
+// An option the tool cannot carry out (a button not shown, a window without a
+// picture for --keys, an unknown option) is refused: a message on stderr and
+// exit code 2, and nothing is saved. Message boxes are printed and answered
+// with OK. A window with a chart saves it as well, and one with a second view
+// drawn (Picture2) that view; so does a topic that filled the chart window.
 
 #include "app/RegisterWindows.h"
 #include "common/SharedState.h"
@@ -84,6 +86,40 @@ void settle()
         QApplication::processEvents();
 }
 
+// An option the tool cannot carry out is refused: a message, and the tool
+// ends with exit code 2.
+constexpr int Refused = 2;
+
+// A refusal: the message on stderr, then exit code 2 from main.
+struct Refusal {
+    QString message;
+};
+
+[[noreturn]] void refuse(const QString& message)
+{
+    throw Refusal { message };
+}
+
+// A window's extra buttons (captioned command buttons) and its own toolbar
+// buttons, by their text as the student reads it.
+bool pressButtonCaptioned(vb::Window& window, const QString& caption)
+{
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    for (QAction* action : window.form()->findChildren<QAction*>())
+        if (plain(action->text()) == caption && action->isEnabled()) {
+            action->trigger();
+            settle();
+            return true;
+        }
+    for (vb::CommandButton* button : window.form()->findChildren<vb::CommandButton*>())
+        if (plain(button->Caption()) == caption && button->isVisible() && button->isEnabled()) {
+            button->click();
+            settle();
+            return true;
+        }
+    return false;
+}
+
 // Types `text` into the open value entry key by key and accepts it.
 void typeIntoValueEntry(const QString& text)
 {
@@ -100,28 +136,20 @@ void typeIntoValueEntry(const QString& text)
 // typed into it and accepted, which writes the value label.
 void enterValue(TopicWindow& window, int index, const QString& text)
 {
-    auto* prompts = window.SelectButton();
-    if (!prompts || !prompts->contains(index) || prompts->get(index)->isHidden()) {
-        std::fprintf(stderr, "prompt %d is not shown; value ignored\n", index);
-        return;
-    }
-    prompts->get(index)->click();
+    window.SelectButton()->get(index)->click();
     settle();
     // Typed key by key, so the entry window's key rules apply as for a student.
     typeIntoValueEntry(text);
 }
 
 // A click on a window's check box, by object name.
-bool checkBox(QWidget* form, const QString& name)
+void checkBox(QWidget* form, const QString& name)
 {
     auto* box = form->findChild<QCheckBox*>(name);
-    if (!box) {
-        std::fprintf(stderr, "the window has no check box %s\n", qPrintable(name));
-        return false;
-    }
+    if (!box)
+        refuse(QStringLiteral("the window has no check box ") + name);
     box->click();
     settle();
-    return true;
 }
 
 // One --choose or --enter of a window: the control's name and the text.
@@ -133,13 +161,8 @@ struct WindowStep {
 void runWindowStep(vb::Window& window, const WindowStep& step)
 {
     if (step.kind == WindowStep::Kind::Action) {
-        for (QAction* action : window.form()->findChildren<QAction*>())
-            if (action->text() == step.text && action->isEnabled()) {
-                action->trigger();
-                settle();
-                return;
-            }
-        std::fprintf(stderr, "no button %s; ignored\n", qPrintable(step.text));
+        if (!pressButtonCaptioned(window, step.text))
+            refuse(QStringLiteral("no button ") + step.text + QStringLiteral(" is shown and enabled"));
         return;
     }
     if (step.kind == WindowStep::Kind::Check) {
@@ -148,10 +171,8 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
     }
     const bool enter = step.kind == WindowStep::Kind::Enter;
     QWidget* control = window.form()->findChild<QWidget*>(step.control);
-    if (!control || !control->isVisible() || !control->isEnabled()) {
-        std::fprintf(stderr, "%s is not shown or not enabled; ignored\n", qPrintable(step.control));
-        return;
-    }
+    if (!control || !control->isVisible() || !control->isEnabled())
+        refuse(step.control + QStringLiteral(" is not shown or not enabled"));
     if (auto* list = qobject_cast<QComboBox*>(control); list && !enter) {
         // An item's caption, or else its position in the list.
         int index = list->findText(step.text);
@@ -159,10 +180,8 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
         if (const int position = step.text.toInt(&isPosition);
             index < 0 && isPosition && position >= 0 && position < list->count())
             index = position;
-        if (index < 0) {
-            std::fprintf(stderr, "%s has no item %s; ignored\n", qPrintable(step.control), qPrintable(step.text));
-            return;
-        }
+        if (index < 0)
+            refuse(step.control + QStringLiteral(" has no item ") + step.text);
         list->setCurrentIndex(index);
         Q_EMIT list->activated(index);
         settle();
@@ -174,10 +193,8 @@ void runWindowStep(vb::Window& window, const WindowStep& step)
         return;
     }
     auto* label = qobject_cast<vb::Label*>(control);
-    if (!enter || !label || !label->Click) {
-        std::fprintf(stderr, "%s cannot take that step; ignored\n", qPrintable(step.control));
-        return;
-    }
+    if (!enter || !label || !label->Click)
+        refuse(step.control + QStringLiteral(" cannot take that step"));
     label->Click();
     settle();
     if (InputForm::instance().isLoaded())
@@ -238,6 +255,208 @@ bool save(const QImage& image, const QString& path)
     return true;
 }
 
+// Every picture of the window worth looking at, under `stem`: the main window,
+// the window itself (when it is no topic of the contents), its picture and
+// calculations, the hot-spot text a press opened, its chart, a second view,
+// and the chart window a topic filled.
+bool saveAll(MDIForm1& main, vb::Window& window, TopicWindow* topic, const QString& stem, bool withForm)
+{
+    bool saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));
+    if (withForm)
+        saved = save(window.form()->grab().toImage(), stem + QStringLiteral(".png")) && saved;
+    if (topic && topic->Picture1())
+        saved = save(topic->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
+    if (vb::PictureBox* calculations = topic ? topic->Calcbox() : nullptr;
+        calculations && !calculations->ops(vb::PictureOp::Kind::Text).empty())
+        saved = save(calculations->image(), stem + QStringLiteral("-calculations.png")) && saved;
+    if (SubText::instance().isLoaded() && SubText::instance().Visible()) {
+        std::printf("%s\n", qPrintable(SubText::instance().SubTextLabel()->Caption()));
+        saved = save(SubText::instance().frame()->grab().toImage(), stem + QStringLiteral("-hotspot.png")) && saved;
+    }
+    if (vb::ChartControl* chart = topic ? topic->MSChart1() : nullptr)
+        saved = save(chart->picture(), stem + QStringLiteral("-chart.png")) && saved;
+    // A second view drawn beside the picture (a chart window's calculations).
+    if (auto* second = window.form()->findChild<vb::PictureBox*>(QStringLiteral("Picture2"));
+        second && second != (topic ? topic->Picture1() : nullptr) && !second->ops(vb::PictureOp::Kind::Text).empty())
+        saved = save(second->image(), stem + QStringLiteral("-picture2.png")) && saved;
+    // A topic that handed its data to the chart window (loaded, not shown):
+    // the chart and the legend strip under it.
+    if (Plotform& plot = Plotform::instance(); plot.isLoaded() && plot.MSChart1() && plot.MSChart1()->RowCount() > 0) {
+        saved = save(plot.MSChart1()->picture(), stem + QStringLiteral("-chart.png")) && saved;
+        saved = save(plot.Picture1()->image(), stem + QStringLiteral("-chart-legend.png")) && saved;
+    }
+    return saved;
+}
+
+// What the options ask for, read from the command line.
+struct Options {
+    QString windowName;
+    int sub = -1;
+    QStringList values;
+    QList<int> clicks;
+    std::vector<WindowStep> windowSteps;
+    std::optional<float> dropX;
+    std::optional<int> sliderValue;
+    QList<int> toolbar;
+    QString keys;
+    int ticks = 0;
+    QList<QPointF> presses;
+    std::optional<unsigned> seed;
+    int sample = -1;
+    QString outDir;
+};
+
+// The text after an option that takes one (another option is no value).
+QString argumentOf(const QStringList& args, int& at)
+{
+    if (at + 1 >= args.size() || args.at(at + 1).startsWith(QLatin1String("--")))
+        refuse(args.at(at) + QStringLiteral(" needs a value"));
+    return args.at(++at);
+}
+
+int numberOf(const QString& option, const QString& text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok)
+        refuse(option + QStringLiteral(" takes a whole number, not ") + text);
+    return n;
+}
+
+Options readOptions(QStringList args)
+{
+    Options o;
+    QStringList positional;
+    for (int at = 0; at < args.size(); ++at) {
+        const QString option = args.at(at);
+        if (!option.startsWith(QLatin1String("--"))) {
+            positional << option;
+            continue;
+        }
+        const QString value = argumentOf(args, at);
+        if (option == QLatin1String("--out")) {
+            o.outDir = value;
+        } else if (option == QLatin1String("--window")) {
+            o.windowName = value;
+        } else if (option == QLatin1String("--sub")) {
+            o.sub = numberOf(option, value);
+        } else if (option == QLatin1String("--click")) {
+            o.clicks << numberOf(option, value);
+        } else if (option == QLatin1String("--drop")) {
+            o.dropX = value.toFloat();
+        } else if (option == QLatin1String("--slider")) {
+            o.sliderValue = numberOf(option, value);
+        } else if (option == QLatin1String("--keys")) {
+            o.keys = value;
+        } else if (option == QLatin1String("--ticks")) {
+            o.ticks = numberOf(option, value);
+        } else if (option == QLatin1String("--toolbar")) {
+            o.toolbar << numberOf(option, value);
+        } else if (option == QLatin1String("--press")) {
+            const QStringList xy = value.split(QLatin1Char(','));
+            if (xy.size() != 2)
+                refuse(QStringLiteral("--press takes X,Y, not ") + value);
+            o.presses << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
+        } else if (option == QLatin1String("--seed")) {
+            o.seed = unsigned(numberOf(option, value));
+        } else if (option == QLatin1String("--sample")) {
+            o.sample = numberOf(option, value);
+        } else if (option == QLatin1String("--action")) {
+            o.windowSteps.push_back({ WindowStep::Kind::Action, QString(), value });
+        } else if (option == QLatin1String("--check")) {
+            o.windowSteps.push_back({ WindowStep::Kind::Check, value, QString() });
+        } else if (option == QLatin1String("--enter") || option == QLatin1String("--choose")) {
+            const int equals = int(value.indexOf(QLatin1Char('=')));
+            if (equals <= 0)
+                refuse(option + QStringLiteral(" takes NAME=TEXT, not ") + value);
+            const auto kind = option == QLatin1String("--enter") ? WindowStep::Kind::Enter : WindowStep::Kind::Choose;
+            o.windowSteps.push_back({ kind, value.left(equals), value.mid(equals + 1) });
+        } else {
+            refuse(QStringLiteral("unknown option ") + option);
+        }
+    }
+    if (o.windowName.isEmpty()) {
+        if (o.sub >= 0)
+            refuse(QStringLiteral("--sub needs --window: a topic of the contents opens on its own sub-topic"));
+        o.values = positional.mid(1);
+        if (!positional.isEmpty())
+            o.values.prepend(positional.first());
+    } else {
+        o.values = positional;
+    }
+    return o;
+}
+
+vb::PictureBox* pictureOf(TopicWindow* topic, const char* option)
+{
+    vb::PictureBox* picture = topic ? topic->Picture1() : nullptr;
+    if (!picture)
+        refuse(QString::fromLatin1(option) + QStringLiteral(" needs a window with a picture"));
+    return picture;
+}
+
+// Everything the options do to the window once it is set up, in this order:
+// values, extra-button clicks, the window's own steps, a drop, the slider,
+// toolbar buttons, keys, timer ticks, presses on the picture, a sample program.
+void runSteps(MDIForm1& main, vb::Window& window, TopicWindow* topic, const Options& o)
+{
+    for (int i = 0; i < o.values.size(); ++i) {
+        if (o.values.at(i) == QLatin1String("-"))
+            continue;
+        auto* prompts = topic ? topic->SelectButton() : nullptr;
+        if (!prompts || !prompts->contains(i) || prompts->get(i)->isHidden())
+            refuse(QStringLiteral("prompt %1 is not shown").arg(i));
+        enterValue(*topic, i, o.values.at(i));
+    }
+    for (int n : o.clicks) {
+        auto* buttons = topic ? topic->Trigger() : nullptr;
+        if (!buttons || !buttons->contains(n) || buttons->get(n)->isHidden())
+            refuse(QStringLiteral("button %1 is not shown").arg(n));
+        buttons->get(n)->click();
+        settle();
+    }
+    for (const WindowStep& step : o.windowSteps)
+        runWindowStep(window, step);
+    if (o.dropX) {
+        vb::PictureBox* picture = pictureOf(topic, "--drop");
+        auto* object = picture->findChild<vb::PictureBox*>(QStringLiteral("Picture2"));
+        if (!object)
+            refuse(QStringLiteral("the window has no object to drop"));
+        vb::dropOnto(*picture, object, *o.dropX, 0);
+        settle();
+    }
+    if (o.sliderValue) {
+        auto* slider = window.form()->findChild<vb::Slider*>(QStringLiteral("Slider1"));
+        if (!slider)
+            refuse(QStringLiteral("the window has no slider"));
+        slider->setValue(*o.sliderValue);
+        settle();
+    }
+    if (!o.toolbar.isEmpty() && !topic)
+        refuse(QStringLiteral("--toolbar needs a topic window: the toolbar works on the current topic"));
+    for (int n : o.toolbar) {
+        Shared.CurrentForm = topic;
+        main.Toolbar1_ButtonClick(n);
+        settle();
+    }
+    if (!o.keys.isEmpty())
+        typeIntoPicture(pictureOf(topic, "--keys"), o.keys);
+    if (o.ticks > 0)
+        fireTimers(window, o.ticks);
+    for (QPointF at : o.presses)
+        pressOnPicture(pictureOf(topic, "--press"), at);
+    if (o.sample > 0) {
+        auto* programming = dynamic_cast<Programming*>(&window);
+        if (!programming)
+            refuse(QStringLiteral("--sample needs the programming window"));
+        setProgramInputResponder([](const QString&) { return ProgramInputAnswer { QStringLiteral("12") }; });
+        programming->Combo1().setCurrentIndex(o.sample);
+        programming->Combo1_Click();
+        programming->RunButton_Click();
+        settle();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -248,115 +467,32 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    QStringList args = QApplication::arguments().mid(1);
+    Options options;
+    int index = 0;
+    try {
+        options = readOptions(QApplication::arguments().mid(1));
+        if (options.windowName.isEmpty()) {
+            bool ok = false;
+            index = options.values.isEmpty() ? 0 : options.values.first().toInt(&ok);
+            if (!ok)
+                refuse(QStringLiteral("no INDEX or --window NAME given"));
+            options.values.removeFirst();
+        }
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal.message));
+        std::fprintf(stderr,
+            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [options]\n"
+            "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [options]\n"
+            "options: [--click N ...] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--check BOX ...] "
+            "[--action TEXT ...] [--drop X] [--slider V] [--toolbar N ...] [--keys TEXT] [--ticks N] "
+            "[--press X,Y ...] [--sample K] [--seed N] [--out FOLDER]\n");
+        return Refused;
+    }
     // By default beside the tests' pictures in the build folder, not in the
     // folder it was started from (often the source tree).
-    QString outDir = qEnvironmentVariable("BRELMARK_TEST_OUTPUT");
+    QString outDir = options.outDir.isEmpty() ? qEnvironmentVariable("BRELMARK_TEST_OUTPUT") : options.outDir;
     if (outDir.isEmpty())
         outDir = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../test-output"));
-    const int outAt = int(args.indexOf(QStringLiteral("--out")));
-    if (outAt >= 0 && outAt + 1 < args.size()) {
-        outDir = args.at(outAt + 1);
-        args.remove(outAt, 2);
-    }
-    QList<int> clicks;
-    for (int at = int(args.indexOf(QStringLiteral("--click"))); at >= 0 && at + 1 < args.size();
-         at = int(args.indexOf(QStringLiteral("--click")))) {
-        clicks << args.at(at + 1).toInt();
-        args.remove(at, 2);
-    }
-    std::optional<float> dropX;
-    const int dropAt = int(args.indexOf(QStringLiteral("--drop")));
-    if (dropAt >= 0 && dropAt + 1 < args.size()) {
-        dropX = args.at(dropAt + 1).toFloat();
-        args.remove(dropAt, 2);
-    }
-    QString keys;
-    std::optional<int> sliderValue;
-    const int sliderAt = int(args.indexOf(QStringLiteral("--slider")));
-    if (sliderAt >= 0 && sliderAt + 1 < args.size()) {
-        sliderValue = args.at(sliderAt + 1).toInt();
-        args.remove(sliderAt, 2);
-    }
-    const int keysAt = int(args.indexOf(QStringLiteral("--keys")));
-    if (keysAt >= 0 && keysAt + 1 < args.size()) {
-        keys = args.at(keysAt + 1);
-        args.remove(keysAt, 2);
-    }
-    int ticks = 0;
-    const int ticksAt = int(args.indexOf(QStringLiteral("--ticks")));
-    if (ticksAt >= 0 && ticksAt + 1 < args.size()) {
-        ticks = args.at(ticksAt + 1).toInt();
-        args.remove(ticksAt, 2);
-    }
-    QList<int> toolbar;
-    for (int at = int(args.indexOf(QStringLiteral("--toolbar"))); at >= 0 && at + 1 < args.size();
-         at = int(args.indexOf(QStringLiteral("--toolbar")))) {
-        toolbar << args.at(at + 1).toInt();
-        args.remove(at, 2);
-    }
-    QList<QPointF> presses;
-    for (int at = int(args.indexOf(QStringLiteral("--press"))); at >= 0 && at + 1 < args.size();
-         at = int(args.indexOf(QStringLiteral("--press")))) {
-        const QStringList xy = args.at(at + 1).split(QLatin1Char(','));
-        if (xy.size() == 2)
-            presses << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
-        args.remove(at, 2);
-    }
-    std::vector<WindowStep> windowSteps;
-    for (int at = 0; at + 1 < args.size();) {
-        const QString option = args.at(at), step = args.at(at + 1);
-        const int equals = int(step.indexOf(QLatin1Char('=')));
-        if (option == QLatin1String("--action"))
-            windowSteps.push_back({ WindowStep::Kind::Action, QString(), step });
-        else if (option == QLatin1String("--check"))
-            windowSteps.push_back({ WindowStep::Kind::Check, step, QString() });
-        else if (option != QLatin1String("--enter") && option != QLatin1String("--choose")) {
-            ++at;
-            continue;
-        } else if (equals > 0) {
-            const auto kind = option == QLatin1String("--enter") ? WindowStep::Kind::Enter : WindowStep::Kind::Choose;
-            windowSteps.push_back({ kind, step.left(equals), step.mid(equals + 1) });
-        }
-        args.remove(at, 2);
-    }
-    int sub = -1;
-    const int subAt = int(args.indexOf(QStringLiteral("--sub")));
-    if (subAt >= 0 && subAt + 1 < args.size()) {
-        sub = args.at(subAt + 1).toInt();
-        args.remove(subAt, 2);
-    }
-    QString windowName;
-    const int windowAt = int(args.indexOf(QStringLiteral("--window")));
-    if (windowAt >= 0 && windowAt + 1 < args.size()) {
-        windowName = args.at(windowAt + 1);
-        args.remove(windowAt, 2);
-    }
-    // The same random data every run: a fixed seed, and a clock standing
-    // still, so that reseeds from the clock repeat too.
-    const int seedAt = int(args.indexOf(QStringLiteral("--seed")));
-    std::optional<unsigned> seed;
-    if (seedAt >= 0 && seedAt + 1 < args.size()) {
-        seed = args.at(seedAt + 1).toUInt();
-        args.remove(seedAt, 2);
-    }
-    int sample = -1;
-    const int sampleAt = int(args.indexOf(QStringLiteral("--sample")));
-    if (sampleAt >= 0 && sampleAt + 1 < args.size()) {
-        sample = args.at(sampleAt + 1).toInt();
-        args.remove(sampleAt, 2);
-    }
-    bool ok = !windowName.isEmpty();
-    const int index = ok || args.isEmpty() ? 0 : args.first().toInt(&ok);
-    if (!ok) {
-        std::fprintf(stderr,
-            "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [--click N ...] [--drop X] [--slider V] [--keys TEXT] "
-            "[--ticks N] [--toolbar N ...] [--press X,Y ...] [--seed N] [--out FOLDER]\n"
-            "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [--choose LIST=ITEM ...] [--enter LABEL=VALUE "
-            "...] [--check BOX ...] [--action TEXT ...] [--sample K] [--out FOLDER]\n");
-        return 2;
-    }
-    const QStringList values = windowName.isEmpty() ? args.mid(1) : args;
     QDir().mkpath(outDir);
 
     // A tutor of our own, whatever else runs on the machine.
@@ -369,142 +505,63 @@ int main(int argc, char** argv)
     vb::installFontSubstitutes();
     vb::Timer::setManualTicks(true);
     registerWindows();
-    if (seed) {
-        vb::seedRandom(*seed);
-        vb::setClock([at = double(*seed)] { return at; });
+    if (options.seed) {
+        vb::seedRandom(*options.seed);
+        vb::setClock([at = double(*options.seed)] { return at; });
     }
 
     MDIForm1& main = MDIForm1::instance();
     main.Load();
     settle();
 
-    if (!windowName.isEmpty()) {
-        vb::Window* window = vb::registeredWindow(windowName);
-        bool saved = false;
-        if (!window) {
-            std::fprintf(stderr, "no window is registered as %s\n", qPrintable(windowName));
-        } else {
+    int result = 0;
+    try {
+        vb::Window* window = nullptr;
+        TopicWindow* topic = nullptr;
+        QString stem;
+        if (!options.windowName.isEmpty()) {
+            window = vb::registeredWindow(options.windowName);
+            if (!window)
+                refuse(QStringLiteral("no window is registered as ") + options.windowName);
             window->Show();
             window->ZOrder();
             settle();
-            auto* topicWindow = dynamic_cast<TopicWindow*>(window);
-            if (sub >= 0 && topicWindow) {
-                vb::skip(openOnSubTopic, *topicWindow, sub);
+            topic = dynamic_cast<TopicWindow*>(window);
+            if (options.sub >= 0) {
+                if (!topic)
+                    refuse(QStringLiteral("--sub needs a topic window; ") + options.windowName
+                        + QStringLiteral(" is none"));
+                vb::skip(openOnSubTopic, *topic, options.sub);
                 settle();
             }
-            for (int i = 0; topicWindow && i < values.size(); ++i)
-                if (values.at(i) != QLatin1String("-"))
-                    enterValue(*topicWindow, i, values.at(i));
-            for (const WindowStep& step : windowSteps)
-                runWindowStep(*window, step);
-            if (auto* programming = dynamic_cast<Programming*>(window); programming && sample > 0) {
-                setProgramInputResponder([](const QString&) { return ProgramInputAnswer { QStringLiteral("12") }; });
-                programming->Combo1().setCurrentIndex(sample);
-                programming->Combo1_Click();
-                programming->RunButton_Click();
-                settle();
-            }
-            std::printf("%s\n", qPrintable(window->Caption()));
-            QString stem = outDir + QStringLiteral("/window-") + windowName;
-            if (sub >= 0)
-                stem += QStringLiteral("-sub%1").arg(sub);
-            saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));
-            saved = save(window->form()->grab().toImage(), stem + QStringLiteral(".png")) && saved;
-            if (topicWindow && topicWindow->Picture1())
-                saved = save(topicWindow->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
-            if (vb::PictureBox* calculations = topicWindow ? topicWindow->Calcbox() : nullptr;
-                calculations && !calculations->ops(vb::PictureOp::Kind::Text).empty())
-                saved = save(calculations->image(), stem + QStringLiteral("-calculations.png")) && saved;
-            if (vb::ChartControl* chart = topicWindow ? topicWindow->MSChart1() : nullptr)
-                saved = save(chart->picture(), stem + QStringLiteral("-chart.png")) && saved;
-            // A second view drawn beside the picture (a chart window's calculations).
-            if (auto* second = window->form()->findChild<vb::PictureBox*>(QStringLiteral("Picture2"));
-                second && !second->ops(vb::PictureOp::Kind::Text).empty())
-                saved = save(second->image(), stem + QStringLiteral("-picture2.png")) && saved;
-        }
-        std::fflush(stdout);
-        vb::Windows::destroyAll();
-        vb::SingleInstance::release();
-        return saved ? 0 : 1;
-    }
-
-    int16_t topic = int16_t(index);
-    bool notTopic = false;
-    bool show = true;
-    BrelmarkTreeIndex::instance().Contents(topic, notTopic, show);
-    TopicWindow* window = Shared.CurrentForm;
-    if (notTopic || !window) {
-        std::fprintf(stderr, "%d is no topic of the contents\n", index);
-        vb::Windows::destroyAll();
-        return 1;
-    }
-    window->ZOrder();
-    window->Proc_1();
-    settle();
-    for (int i = 0; i < values.size(); ++i)
-        if (values.at(i) != QLatin1String("-"))
-            enterValue(*window, i, values.at(i));
-    for (int n : clicks) {
-        auto* buttons = window->Trigger();
-        if (!buttons || !buttons->contains(n) || buttons->get(n)->isHidden()) {
-            std::fprintf(stderr, "button %d is not shown; click ignored\n", n);
-            continue;
-        }
-        buttons->get(n)->click();
-        settle();
-    }
-    if (dropX) {
-        vb::PictureBox* picture = window->Picture1();
-        auto* object = picture ? picture->findChild<vb::PictureBox*>(QStringLiteral("Picture2")) : nullptr;
-        if (object) {
-            vb::dropOnto(*picture, object, *dropX, 0);
-            settle();
+            stem = outDir + QStringLiteral("/window-") + options.windowName;
+            if (options.sub >= 0)
+                stem += QStringLiteral("-sub%1").arg(options.sub);
         } else {
-            std::fprintf(stderr, "the window has no object to drop; --drop ignored\n");
-        }
-    }
-    if (sliderValue) {
-        QWidget* form = window->Picture1() ? window->Picture1()->parentWidget() : nullptr;
-        auto* slider = form ? form->findChild<vb::Slider*>(QStringLiteral("Slider1")) : nullptr;
-        if (slider) {
-            slider->setValue(*sliderValue);
+            int16_t topicIndex = int16_t(index);
+            bool notTopic = false;
+            bool show = true;
+            BrelmarkTreeIndex::instance().Contents(topicIndex, notTopic, show);
+            topic = Shared.CurrentForm;
+            if (notTopic || !topic)
+                refuse(QStringLiteral("%1 is no topic of the contents").arg(index));
+            window = dynamic_cast<vb::Window*>(topic);
+            if (!window)
+                refuse(QStringLiteral("%1 opens no window").arg(index));
+            topic->ZOrder();
+            topic->Proc_1();
             settle();
-        } else {
-            std::fprintf(stderr, "the window has no slider; --slider ignored\n");
+            stem = outDir + QStringLiteral("/topic-%1").arg(index);
         }
+        runSteps(main, *window, topic, options);
+        std::printf("%s\n", qPrintable(window->Caption()));
+        result = saveAll(main, *window, topic, stem, !options.windowName.isEmpty()) ? 0 : 1;
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "%s\n", qPrintable(refusal.message));
+        result = Refused;
     }
-    for (int n : toolbar) {
-        main.Toolbar1_ButtonClick(n);
-        settle();
-    }
-    if (!keys.isEmpty() && window->Picture1())
-        typeIntoPicture(window->Picture1(), keys);
-    if (ticks > 0)
-        fireTimers(*window, ticks);
-    for (QPointF at : presses)
-        if (window->Picture1())
-            pressOnPicture(window->Picture1(), at);
-
-    std::printf("%s\n", qPrintable(window->Caption()));
-    const QString stem = outDir + QStringLiteral("/topic-%1").arg(index);
-    bool saved = save(main.mainWindow()->grab().toImage(), stem + QStringLiteral("-main.png"));
-    if (window->Picture1())
-        saved = save(window->Picture1()->image(), stem + QStringLiteral("-picture.png")) && saved;
-    if (window->Calcbox() && !window->Calcbox()->ops(vb::PictureOp::Kind::Text).empty())
-        saved = save(window->Calcbox()->image(), stem + QStringLiteral("-calculations.png")) && saved;
-    if (!presses.isEmpty() && SubText::instance().isLoaded() && SubText::instance().Visible()) {
-        std::printf("%s\n", qPrintable(SubText::instance().SubTextLabel()->Caption()));
-        saved = save(SubText::instance().frame()->grab().toImage(), stem + QStringLiteral("-hotspot.png")) && saved;
-    }
-    // A topic that handed its data to the chart window (loaded, not shown):
-    // the chart and the legend strip under it.
-    if (Plotform& plot = Plotform::instance(); plot.isLoaded() && plot.MSChart1() && plot.MSChart1()->RowCount() > 0) {
-        saved = save(plot.MSChart1()->picture(), stem + QStringLiteral("-chart.png")) && saved;
-        saved = save(plot.Picture1()->image(), stem + QStringLiteral("-chart-legend.png")) && saved;
-    }
-
     std::fflush(stdout);
     vb::Windows::destroyAll();
     vb::SingleInstance::release();
-    return saved ? 0 : 1;
+    return result;
 }

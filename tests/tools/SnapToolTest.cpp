@@ -1,0 +1,105 @@
+// The picture tool as a person runs it: on the --window road every option
+// acts (timer ticks, an extra button pressed by its caption), and an option it
+// cannot carry out is refused with a message and exit code 2, saving nothing.
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace TEST_FILE {
+
+namespace {
+
+struct SnapRun {
+    int exitCode = -1;
+    QString errors;
+    QDir out;
+};
+
+class SnapToolTest : public ::testing::Test {
+protected:
+    SnapRun snap(QStringList arguments)
+    {
+        folders_.push_back(std::make_unique<QTemporaryDir>());
+        SnapRun run;
+        run.out = QDir(folders_.back()->path());
+        arguments << QStringLiteral("--out") << run.out.path();
+        QProcess tool;
+        tool.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        tool.start(QStringLiteral(SNAP_TOOL), arguments);
+        EXPECT_TRUE(tool.waitForFinished(120000)) << arguments.join(' ').toStdString();
+        run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+        run.errors = QString::fromLocal8Bit(tool.readAllStandardError());
+        return run;
+    }
+    static QImage picture(const SnapRun& run, const QString& name)
+    {
+        const QImage image(run.out.filePath(name));
+        EXPECT_FALSE(image.isNull()) << name.toStdString() << " was not saved";
+        return image;
+    }
+
+private:
+    std::vector<std::unique_ptr<QTemporaryDir>> folders_;
+};
+
+TEST_F(SnapToolTest, TimerTicksOnTheWindowRoadChangeThePicture)
+{
+    // The flat panel's raster runs on a timer from its set-up.
+    const QStringList window { "--window", "ComputerHardware", "--sub", "3" };
+    const SnapRun still = snap(window);
+    const SnapRun ticked = snap(QStringList(window) << "--ticks"
+                                                    << "2");
+    ASSERT_EQ(still.exitCode, 0) << still.errors.toStdString();
+    ASSERT_EQ(ticked.exitCode, 0) << ticked.errors.toStdString();
+    const QString name = QStringLiteral("window-ComputerHardware-sub3-picture.png");
+    EXPECT_NE(picture(still, name), picture(ticked, name));
+}
+
+TEST_F(SnapToolTest, AnExtraButtonIsPressedByItsCaption)
+{
+    // The algebra rules step on to the next rule.
+    const QStringList window { "--window", "Algebra0", "--sub", "2" };
+    const SnapRun first = snap(window);
+    const SnapRun next = snap(QStringList(window) << "--action"
+                                                  << "Next Example");
+    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+    ASSERT_EQ(next.exitCode, 0) << next.errors.toStdString();
+    const QString name = QStringLiteral("window-Algebra0-sub2-picture.png");
+    EXPECT_NE(picture(first, name), picture(next, name));
+}
+
+TEST_F(SnapToolTest, AnOptionItCannotCarryOutIsRefused)
+{
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        { { "--window", "CircleAngles", "--sub", "4", "--click", "3" }, "button 3 is not shown" },
+        { { "--window", "CircleAngles", "--sub", "4", "--action", "No Such Button" },
+            "no button No Such Button is shown and enabled" },
+        { { "--window", "CircleAngles", "--sub", "4", "--sample", "1" }, "--sample needs the programming window" },
+        { { "--window", "CircleAngles", "--sub", "4", "--drop", "100" }, "the window has no object to drop" },
+        { { "--window", "CircleAngles", "--sub", "4", "--slider", "3" }, "the window has no slider" },
+        { { "--window", "CircleAngles", "--sub", "4", "--check", "Check1" }, "the window has no check box Check1" },
+        { { "--window", "CircleAngles", "--sub", "4", "--enter", "Nothing=3" }, "Nothing is not shown or not enabled" },
+        { { "--window", "CircleAngles", "--sub", "4", "--ticks" }, "--ticks needs a value" },
+        { { "--window", "CircleAngles", "--sub", "4", "--frobnicate", "1" }, "unknown option --frobnicate" },
+        { { "--window", "NoSuchWindow" }, "no window is registered as NoSuchWindow" },
+        { { "38", "--sub", "1" }, "--sub needs --window: a topic of the contents opens on its own sub-topic" },
+        { { "38", "1", "2", "3", "4" }, "prompt 3 is not shown" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const SnapRun run = snap(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.message))) << run.errors.toStdString();
+        EXPECT_TRUE(run.out.entryList(QDir::Files).isEmpty()) << run.out.entryList().join(' ').toStdString();
+    }
+}
+
+} // namespace
+
+} // namespace TEST_FILE
