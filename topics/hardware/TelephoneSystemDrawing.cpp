@@ -104,7 +104,8 @@ void DrawTelephoneSystem()
     drawLines(TrunkLines);
     vb::skip([] { DrawExchangeRing(150, 100, QStringLiteral("J Tesdale")); });
     vb::skip([] { DrawExchangeRing(570, 260, QStringLiteral("-Quillmere-")); });
-    vb::skip(PrintText, 310, 40, QStringLiteral("National Central Network"), 2, 7, vb::True, TextStylePlain);
+    // Left of the trunk line that crosses its row.
+    vb::skip(PrintText, 272, 40, QStringLiteral("National Central Network"), 2, 7, vb::True, TextStylePlain);
     vb::skip(PrintText, 470, 80, QStringLiteral("Other Telecom Operators"), 5, 7, vb::True, TextStylePlain);
     printTextColumn({ 460, 92, 12, 5, 7 }, OperatorNotes);
 }
