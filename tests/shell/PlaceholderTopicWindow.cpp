@@ -1,4 +1,4 @@
-#include "shell/PlaceholderTopicWindow.h"
+#include "tests/shell/PlaceholderTopicWindow.h"
 
 #include "common/SharedState.h"
 #include "platform/PictureBox.h"
@@ -88,15 +88,4 @@ PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
     if (chapter < 1 || chapter > ChapterCount)
         return nullptr;
     return &accessors[size_t(chapter - 1)]();
-}
-
-const QStringList& windowsNotBuiltYet()
-{
-    static const QStringList names = {};
-    return names;
-}
-
-bool windowNotBuiltYet(const QString& name)
-{
-    return windowsNotBuiltYet().contains(name);
 }
