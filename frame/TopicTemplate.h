@@ -13,19 +13,8 @@
 // unload. Fields that prompts refer to are members of the window, so the rows
 // a window builds in its constructor stay valid.
 //
-// Adding a topic window (NumberSystems is the example to copy):
-//  1. topics/<area>/Name.h: class Name : public TopicWindowOf<Name, "Name", slot>
-//     (frame/TopicWindowOf.h) with the window name and slot of the chapter's
-//     row in shell/ContentsTree.cpp; its values as public members, each start
-//     value in one place; resetValues() for what every set-up resets.
-//  2. topics/<area>/Name.cpp: the constructor passes a TopicTemplateSpec and
-//     setSubTopics() one complete row per sub-topic, in contents order,
-//     written with frame/TopicRows.h; draw calls the window's drawing
-//     procedures, which read its members and draw through the common library.
-//  3. app/RegisterWindows.cpp: registerTopicWindow<Name>();
-//  4. shell/PlaceholderTopicWindow.cpp: take the name off the not-built list.
-//  5. tests/topics/<area>/: its rows, checks and drawings. The registry test
-//     (tests/app) checks the name, slot and input kinds against the contents.
+// How to add a topic window is told once, in docs/ARCHITECTURE.md.
+//
 // A deviation from the template becomes a virtual hook here (or a family base
 // between the template and the windows that share it), not a flag. Those that
 // exist: beforeDrawing() (a picture tool tip, a chart sized for the drawing),
@@ -34,35 +23,7 @@
 // SubTopic entry as a counter of its own overrides currentSubTopic(); one
 // whose extra buttons act on CurrentForm overrides Trigger_Click to make itself
 // CurrentForm before calling the template's.
-//
-// Options and the windows that use them (all others take the default):
-//   option (where)                              window
-//   promptPlaces row (spec, per sub-topic)      Accounts 100/1920/1920, sub-topics 1
-//                                               and 3 at 1640 and 1290; RatioAnalysis,
-//                                               WorkforcePerformance 120/2040/2050;
-//                                               PersonalFinance 50/1310/1310
-//   promptPlaces column (spec)                  BreakEven, SupplyDemand (120, 960, 480 below)
-//   hasPromptButtons() false (TopicForm)        ComputerProgramming
-//   hasCalcbox() false (TopicForm)              BreakEven, SupplyDemand
-//   WholePartOfMagnitude (prompt conversion)    BinaryNumbers sub-topic 0
-//   labelledBy(.., FormatCurrency) (rows)       PersonalFinance money prompts, SupplyDemand prices
-//   drawingUpdatesTitlePanel() false            BreakEven, SupplyDemand
-//   hidesInputPanel (sub-topic)                 ComputerProgramming sub-topic 1
-//   showsPromptsPerSubTopic() false             BreakEven
-//   offersToolbar() false                       BreakEven, SupplyDemand (which clears the
-//                                               five flags in its resetValues)
-//   activation() (FrameWindow)                  BreakEven EditorLike, SupplyDemand CurrentFormOnly
-//   fixedSizeTwips() (FrameWindow)              BreakEven, SupplyDemand: 14235 by 11025
-//   promptClickTouchesSharedWindows() false     BreakEven, SupplyDemand
-//   Picture1_Click overridden to do nothing     SupplyDemand
-//   the chart's Click wired to Picture1_Click   BreakEven
-//   hasTheoryButton() false (TopicWindow)       BreakEven, SupplyDemand
-//   Form_Deactivate of its own (vb::Window)     ComputerProgramming (stops its timer),
-//                                               Instructions (stops its two timers)
-//   extras[3] (a fourth extra button)           Instructions
-//   loadStartValues() (load only)               Accounts, RatioAnalysis, WorkforcePerformance
-//   spec.scale 1.28 with sub-topic scale 1.0    RatioAnalysis, WorkforcePerformance
-//   spec.scale 1.0                              Accounts, PersonalFinance, the charts
+// Which window uses which hook or option: search for its name.
 
 #include "frame/TopicForm.h"
 

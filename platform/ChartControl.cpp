@@ -286,20 +286,6 @@ void ChartControl::setChartData(const ChartGrid& grid)
     changed();
 }
 
-ChartGrid ChartControl::ChartData() const
-{
-    ChartGrid grid;
-    for (int r = 0; r < settings_.RowCount; ++r) {
-        std::vector<QVariant> row { settings_.rowLabels.value(r) };
-        for (int c = 0; c < settings_.ColumnCount; ++c) {
-            const double v = settings_.value(r, c);
-            row.push_back(std::isnan(v) ? QVariant() : QVariant(v));
-        }
-        grid.push_back(std::move(row));
-    }
-    return grid;
-}
-
 void ChartControl::setPoint(int row, int column, double value)
 {
     if (row < 1 || row > settings_.RowCount || column < 1 || column > settings_.ColumnCount)

@@ -108,7 +108,6 @@ public:
     // every other column is a series (numbers; a cell that is no number is an
     // empty point). Row and column counts follow the table.
     void setChartData(const ChartGrid& grid);
-    ChartGrid ChartData() const;
 
     // Point by point (rows and columns from 1), as the graph editor fills it.
     void setPoint(int row, int column, double value);

@@ -70,7 +70,6 @@ public:
     // takes nothing pasted (shortcut, context menu, middle button) or
     // dropped; text from an input method is typed character by character.
     void setTypedKeysOnly(bool on);
-    bool typedKeysOnly() const { return typedKeysOnly_; }
     // The context menu a right click shows (the caller owns it).
     QMenu* contextMenu();
 

@@ -109,8 +109,6 @@ public:
     // 0 while the picture is in pixels.
     float ScaleWidth() const { return scaleWidth_; }
     float ScaleHeight() const { return scaleHeight_; }
-    void setScaleLeft(float v) { scaleLeft_ = v; }
-    void setScaleTop(float v) { scaleTop_ = v; }
     void setScaleWidth(float v) { scaleWidth_ = v; }
     void setScaleHeight(float v) { scaleHeight_ = v; }
     void setScale(float left, float top, float width, float height);
@@ -153,10 +151,6 @@ public:
     const FontSpec& font() const { return font_; }
     // Sets the whole font at once (cheap when nothing changed).
     void setFontSpec(const FontSpec& spec) { font_ = spec; }
-    QString FontName() const { return font_.name; }
-    float FontSize() const { return font_.size; }
-    bool FontBold() const { return font_.bold; }
-    bool FontItalic() const { return font_.italic; }
     bool FontUnderline() const { return font_.underline; }
     void setFontName(const QString& name) { font_.name = name; }
     void setFontSize(float points) { font_.size = points; }

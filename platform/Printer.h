@@ -58,8 +58,6 @@ public:
     void setPortrait(bool portrait);
     void setCopies(int copies);
 
-    QString FontName() const { return fontName_; }
-    float FontSize() const { return fontSize_; }
     void setFontName(const QString& name) { fontName_ = name; }
     void setFontSize(float size) { fontSize_ = size; }
     void setFontBold(bool bold) { fontBold_ = bold; }

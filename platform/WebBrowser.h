@@ -33,7 +33,6 @@ public:
 
     // The site links may stay within (scheme, host and port of this address).
     void setHomePage(const QUrl& home);
-    QUrl homePage() const { return home_; }
     // Whether the viewer would open this address.
     bool allowed(const QUrl& url) const;
 

@@ -7,7 +7,6 @@
 #include "platform/TreeView.h"
 #include "shell/ContentsPosition.h"
 #include "shell/ContentsTree.h"
-#include "shell/PlaceholderTopicWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -162,8 +161,6 @@ TopicWindow* BrelmarkTreeIndex::chapterWindow(int chapter)
     const QString name = QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window);
     if (TopicWindow* w = topicWindowByName(name))
         return w;
-    if (windowNotBuiltYet(name))
-        return placeholderTopicWindow(chapter);
     qCritical("No topic window is registered as %s", qPrintable(name));
     return nullptr;
 }

@@ -43,8 +43,7 @@ public:
     bool IndexLoaded = false;
 
     // The window a chapter (1 to 36) opens: the registered topic window of the
-    // chapter's name, or its stand-in while the window is not built yet;
-    // nullptr (reported) for a built window that is not registered.
+    // chapter's name; nullptr (reported) where none is registered.
     static TopicWindow* chapterWindow(int chapter);
     // Chapter 1 to 36 whose topics hold Index, or 0.
     int chapterOf(int Index) const;

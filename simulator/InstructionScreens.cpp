@@ -110,11 +110,6 @@ void markCurrentRow(int32_t mode)
 
 } // namespace
 
-QString instructionCaption(Instruction instruction)
-{
-    return QString::fromLatin1(ScreenTable[int(instruction)].caption);
-}
-
 void DrawInstructionScreen(TopicTemplate& window, Instruction instruction)
 {
     const ScreenTexts& texts = ScreenTable[int(instruction)];

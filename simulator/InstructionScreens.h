@@ -11,9 +11,6 @@
 
 class TopicTemplate;
 
-// The caption text after the window title ("LDA Load the Accumulator.").
-QString instructionCaption(Instruction instruction);
-
 // Draws the screen on Shared.CurrentPicture (offset 30 and scale 1.28 in
 // force) and stores the validated mode in Shared.ModeNumber. A failing step is
 // skipped.

@@ -31,7 +31,6 @@ public:
     // inner area.
     QRect chartGeometry() const { return chart_; }
     QRect stripGeometry() const { return strip_; }
-    QRect backdropGeometry() const { return backdrop_; }
 
 protected:
     void createControls(QWidget* form) override;

@@ -17,7 +17,6 @@ public:
     // Twips of the label's width and its font size for the current zoom.
     int labelWidth() const { return labelWidth_; }
     int labelHeight() const { return labelHeight_; }
-    int labelFontSize() const { return labelFontSize_; }
 
 protected:
     bool isMdiChild() const override { return true; }

@@ -62,7 +62,6 @@ public:
     double number() const { return number_; }
     const QString& text() const { return text_ ? text_->text : emptyText(); }
     ScriptArray* array() const { return array_.get(); }
-    const std::shared_ptr<ScriptArray>& arrayPtr() const { return array_; }
 
     // The language's conversions; Type mismatch (13) where it has none.
     double toNumber() const;

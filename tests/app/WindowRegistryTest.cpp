@@ -1,13 +1,12 @@
 // The registry of topic windows against the contents: every chapter opens its
-// own window with the slot of its contents row, or the stand-in while it is on
-// the not-built list; a window no chapter opens keeps a slot no chapter uses;
+// own registered window with the slot of its contents row; a window no chapter
+// opens keeps a slot no chapter uses;
 // every prompt asks for a kind of the one kinds table.
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/TopicWindow.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsTree.h"
-#include "shell/PlaceholderTopicWindow.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputKinds.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 class WindowRegistryTest : public TopicsTest { };
 
-TEST_F(WindowRegistryTest, EveryChapterWindowIsRegisteredWithItsSlotOrNotBuiltYet)
+TEST_F(WindowRegistryTest, EveryChapterWindowIsRegisteredWithItsSlot)
 {
     int chapter = 0;
     for (const ContentsChapter& row : contentsChapters()) {
@@ -25,27 +24,11 @@ TEST_F(WindowRegistryTest, EveryChapterWindowIsRegisteredWithItsSlotOrNotBuiltYe
         const QString name = QString::fromUtf8(row.window);
         SCOPED_TRACE(name.toStdString());
         TopicWindow* window = topicWindowByName(name);
-        if (!window) {
-            EXPECT_TRUE(windowNotBuiltYet(name)) << "neither registered nor on the not-built list";
-            EXPECT_EQ(BrelmarkTreeIndex::chapterWindow(chapter), placeholderTopicWindow(chapter));
-            continue;
-        }
-        EXPECT_FALSE(windowNotBuiltYet(name)) << "built: take it off the not-built list";
+        ASSERT_NE(window, nullptr) << "no window is registered for this chapter";
         EXPECT_EQ(window->name(), name);
         EXPECT_EQ(window->TopicSlot(), row.topicSlot);
         EXPECT_EQ(BrelmarkTreeIndex::chapterWindow(chapter), window);
     }
-}
-
-TEST_F(WindowRegistryTest, TheNotBuiltListNamesOnlyChaptersOfTheContents)
-{
-    QStringList chapterWindows;
-    for (const ContentsChapter& row : contentsChapters())
-        chapterWindows << QString::fromUtf8(row.window);
-    for (const QString& name : windowsNotBuiltYet())
-        EXPECT_TRUE(chapterWindows.contains(name)) << name.toStdString();
-    QStringList names = windowsNotBuiltYet();
-    EXPECT_EQ(names.removeDuplicates(), 0);
 }
 
 TEST_F(WindowRegistryTest, WindowsNoChapterOpensHaveSlotsOfTheirOwn)
@@ -61,7 +44,6 @@ TEST_F(WindowRegistryTest, WindowsNoChapterOpensHaveSlotsOfTheirOwn)
         TopicWindow* window = topicWindowByName(name);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->name(), name);
-        EXPECT_FALSE(windowNotBuiltYet(name)) << "the not-built list names contents chapters only";
         for (const ContentsChapter& row : contentsChapters())
             EXPECT_NE(row.topicSlot, window->TopicSlot()) << "shares its slot with " << row.window;
     }

@@ -3,8 +3,8 @@
 #include "platform/TreeView.h"
 #include "shell/ContentsPosition.h"
 #include "shell/ContentsTree.h"
-#include "shell/PlaceholderTopicWindow.h"
 #include "tests/shell/ContentsTestSupport.h"
+#include "tests/shell/PlaceholderTopicWindow.h"
 
 #include <QFileInfo>
 #include <QTest>
@@ -114,8 +114,8 @@ TEST_F(BrelmarkTreeIndexTest, StandInShowsTheChapterAndSubTopic)
     EXPECT_EQ(w->Picture1()->ScaleWidth(), 701);
 }
 
-// A built window that is missing from the registry is a fault: the contents
-// opens nothing and reports it rather than showing the stand-in.
+// A chapter window that is missing from the registry is a fault: the contents
+// opens nothing and reports it.
 TEST_F(BrelmarkTreeIndexTest, ABuiltWindowThatIsNotRegisteredOpensNothingAndIsReported)
 {
     static QStringList reports;

@@ -1,7 +1,6 @@
 #include "shell/ContentsStepping.h"
 
 #include "shell/ContentsPosition.h"
-#include "shell/PlaceholderTopicWindow.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/shell/ContentsTestSupport.h"
 

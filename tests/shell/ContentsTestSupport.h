@@ -10,7 +10,7 @@
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsTree.h"
 #include "shell/MDIForm1.h"
-#include "shell/PlaceholderTopicWindow.h"
+#include "tests/shell/PlaceholderTopicWindow.h"
 #include "tests/support/FakeTopicWindow.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,7 +35,7 @@ protected:
         registerTopicWindow(QStringLiteral("Ratio"), []() -> TopicWindow& { return vb::Windows::get<FakeRatio>(); });
         for (int chapter = 1; chapter <= int(contentsChapters().size()); ++chapter) {
             const QString name = QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window);
-            if (!windowNotBuiltYet(name) && !topicWindowByName(name)) {
+            if (!topicWindowByName(name)) {
                 registerTopicWindow(name, [chapter]() -> TopicWindow& { return *placeholderTopicWindow(chapter); });
                 standIns << name;
             }
@@ -66,5 +66,5 @@ protected:
     static FakeRatio& ratio() { return vb::Windows::get<FakeRatio>(); }
 
     QTemporaryDir folder;
-    QStringList standIns; // built windows the stand-in is registered for
+    QStringList standIns; // chapter windows the stand-in is registered for
 };

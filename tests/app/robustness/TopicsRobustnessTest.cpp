@@ -6,9 +6,8 @@
 // sub-topic offers is used. After each step the window must show no broken
 // number, label every value as its field holds it, title its range messages
 // and still redraw; after the set-up and after a redraw every control shown
-// lies inside its parent and the window; a Qt warning fails the test (the test main). The chapters
-// still shown by stand-ins are opened only. New windows are picked up from
-// the registry and the not-built list.
+// lies inside its parent and the window; a Qt warning fails the test (the test main). New windows are
+// picked up from the registry.
 #include "tests/app/robustness/HostileValues.h"
 #include "tests/app/robustness/StudentRoads.h"
 #include "tests/app/robustness/WindowChecks.h"
@@ -25,7 +24,6 @@
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsTree.h"
 #include "shell/MDIForm1.h"
-#include "shell/PlaceholderTopicWindow.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
 
@@ -43,14 +41,12 @@ namespace TEST_FILE {
 
 namespace {
 
-// Chapter numbers as the contents counts them (from 1) whose window is built,
-// or is not.
-std::vector<int> chapterNumbers(bool built)
+// Every chapter number as the contents counts them (from 1).
+std::vector<int> chapterNumbers()
 {
     std::vector<int> numbers;
     for (size_t i = 0; i < contentsChapters().size(); ++i)
-        if (windowNotBuiltYet(QString::fromUtf8(contentsChapters()[i].window)) != built)
-            numbers.push_back(int(i) + 1);
+        numbers.push_back(int(i) + 1);
     return numbers;
 }
 
@@ -68,7 +64,6 @@ struct Coverage {
     int extraClicks = 0;
     int toolbarCommands = 0;
     int rangeMessages = 0;
-    int standInChapters = 0;
 
     void add(const Coverage& other)
     {
@@ -79,12 +74,11 @@ struct Coverage {
         extraClicks += other.extraClicks;
         toolbarCommands += other.toolbarCommands;
         rangeMessages += other.rangeMessages;
-        standInChapters += other.standInChapters;
     }
     std::string text() const
     {
         return QStringLiteral("%1 real windows, %2 sub-topics, %3 prompts, %4 values entered, %5 range messages, %6 "
-                              "extra-button clicks, %7 toolbar commands; %8 stand-in chapters opened only")
+                              "extra-button clicks, %7 toolbar commands")
             .arg(windows.size())
             .arg(subTopics)
             .arg(prompts)
@@ -92,7 +86,6 @@ struct Coverage {
             .arg(rangeMessages)
             .arg(extraClicks)
             .arg(toolbarCommands)
-            .arg(standInChapters)
             .toStdString();
     }
 };
@@ -405,7 +398,7 @@ TEST_P(TopicsRobustnessTest, EveryRoadLeavesEverySubTopicSound)
     std::printf("%s: %s\n", chapter().window, coverage_.text().c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter, TopicsRobustnessTest, ::testing::ValuesIn(chapterNumbers(true)), chapterName);
+INSTANTIATE_TEST_SUITE_P(Chapter, TopicsRobustnessTest, ::testing::ValuesIn(chapterNumbers()), chapterName);
 
 // A window whose figures take random attempts until one stands, under a
 // source that never lets one stand: every set-up, click and redraw ends.
@@ -428,7 +421,7 @@ TEST_P(StuckRandomSourceTest, EveryRedrawEnds)
 std::vector<int> chaptersWithRandomAttempts()
 {
     std::vector<int> numbers;
-    for (int number : chapterNumbers(true))
+    for (int number : chapterNumbers())
         for (const char* name : WindowsWithRandomAttempts)
             if (QLatin1String(contentsChapters()[size_t(number - 1)].window) == QLatin1String(name))
                 numbers.push_back(number);
@@ -437,26 +430,6 @@ std::vector<int> chaptersWithRandomAttempts()
 
 INSTANTIATE_TEST_SUITE_P(
     Chapter, StuckRandomSourceTest, ::testing::ValuesIn(chaptersWithRandomAttempts()), chapterName);
-
-// A chapter still shown by a stand-in: each of its topics opens and redraws.
-class StandInChapterTest : public ChapterTest { };
-
-TEST_P(StandInChapterTest, EveryTopicOpens)
-{
-    for (size_t position : topicPositions()) {
-        SCOPED_TRACE("topic index " + std::to_string(topicIndexOfPosition(int(position))));
-        TopicWindow* window = openTopic(position);
-        ASSERT_NE(window, nullptr);
-        check(*window, QStringLiteral("opened"));
-        EXPECT_TRUE(stillAnswers(*window));
-    }
-    coverage_.standInChapters = 1;
-    g_total.add(coverage_);
-}
-
-INSTANTIATE_TEST_SUITE_P(Chapter, StandInChapterTest, ::testing::ValuesIn(chapterNumbers(false)), chapterName);
-// Once every window is built there is no stand-in left to open.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StandInChapterTest);
 
 } // namespace
 

@@ -1,25 +1,51 @@
-#include "shell/PlaceholderTopicWindow.h"
+#pragma once
+// A stand-in topic window for the contents tests, which do not link the topic
+// windows: a window of the chapter's name and slot, on the standard form, that
+// shows the chapter and the chosen sub-topic. The fixture registers it under
+// the chapter's window name.
 
 #include "common/SharedState.h"
+#include "frame/TopicForm.h"
 #include "platform/PictureBox.h"
 #include "shell/ContentsTree.h"
 
 #include <array>
 #include <utility>
 
-PlaceholderTopicWindow::PlaceholderTopicWindow(int chapter)
+class PlaceholderTopicWindow : public TopicForm {
+public:
+    // chapter: 1 to 36, the row of the contents' chapter table.
+    explicit PlaceholderTopicWindow(int chapter);
+
+    int TopicSlot() const override { return slot_; }
+    void Proc_1() override;
+    void results() override;
+    void TheoryButton() override;
+
+    // The text shown for the current sub-topic.
+    QString shownText();
+
+protected:
+    void Form_Load() override;
+
+private:
+    int chapter_;
+    int slot_;
+};
+
+inline PlaceholderTopicWindow::PlaceholderTopicWindow(int chapter)
     : TopicForm(QString::fromUtf8(contentsChapters()[size_t(chapter - 1)].window))
     , chapter_(chapter)
     , slot_(contentsChapters()[size_t(chapter - 1)].topicSlot)
 {
 }
 
-void PlaceholderTopicWindow::Form_Load()
+inline void PlaceholderTopicWindow::Form_Load()
 {
     setCaption(QString::fromUtf8(contentsChapters()[size_t(chapter_ - 1)].caption));
 }
 
-QString PlaceholderTopicWindow::shownText()
+inline QString PlaceholderTopicWindow::shownText()
 {
     const ContentsChapter& c = contentsChapters()[size_t(chapter_ - 1)];
     int sub = -1;
@@ -28,7 +54,7 @@ QString PlaceholderTopicWindow::shownText()
     return QString::fromUtf8(c.caption) + QStringLiteral(" : ") + topic;
 }
 
-void PlaceholderTopicWindow::Proc_1()
+inline void PlaceholderTopicWindow::Proc_1()
 {
     Shared.CurrentForm = this;
     Shared.ToolbarFlagPrint = true;
@@ -40,7 +66,7 @@ void PlaceholderTopicWindow::Proc_1()
     vb::skip(&PlaceholderTopicWindow::results, this);
 }
 
-void PlaceholderTopicWindow::results()
+inline void PlaceholderTopicWindow::results()
 {
     Shared.SuppressInput = false;
     Shared.CurrentPicture = Picture1();
@@ -51,7 +77,7 @@ void PlaceholderTopicWindow::results()
     Shared.SuppressInput = true;
 }
 
-void PlaceholderTopicWindow::TheoryButton()
+inline void PlaceholderTopicWindow::TheoryButton()
 {
     Shared.CurrentForm = this;
     Shared.TheoryText1.clear();
@@ -60,7 +86,7 @@ void PlaceholderTopicWindow::TheoryButton()
     Shared.TheoryText4.clear();
 }
 
-namespace {
+namespace placeholder_windows {
 
 // One window class per chapter, so that each stand-in is its own program-wide
 // window in the window registry.
@@ -79,24 +105,14 @@ template <size_t... I> constexpr std::array<Accessor, sizeof...(I)> makeAccessor
     return { { []() -> PlaceholderTopicWindow& { return vb::Windows::get<PlaceholderFor<int(I) + 1>>(); }... } };
 }
 
-constexpr auto accessors = makeAccessors(std::make_index_sequence<ChapterCount>());
+inline constexpr auto accessors = makeAccessors(std::make_index_sequence<ChapterCount>());
 
-} // namespace
+} // namespace placeholder_windows
 
-PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
+// The stand-in for chapter 1 to 36 (one program-wide window each), or nullptr.
+inline PlaceholderTopicWindow* placeholderTopicWindow(int chapter)
 {
     if (chapter < 1 || chapter > ChapterCount)
         return nullptr;
-    return &accessors[size_t(chapter - 1)]();
-}
-
-const QStringList& windowsNotBuiltYet()
-{
-    static const QStringList names = {};
-    return names;
-}
-
-bool windowNotBuiltYet(const QString& name)
-{
-    return windowsNotBuiltYet().contains(name);
+    return &placeholder_windows::accessors[size_t(chapter - 1)]();
 }
