@@ -1,7 +1,7 @@
 // The break-even window: its prompts, the summary rows on both pictures, the
 // chart's settings, the calculations view, the range limits, the figures that
-// cannot be worked, and the three views. (The text
-// primitives print texts without their outer blanks.)
+// cannot be worked, and the three views. (The text primitives print texts
+// without their outer blanks.)
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
