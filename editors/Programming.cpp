@@ -81,14 +81,23 @@ protected:
             owner_.RunButton_Click();
             return true;
         }
-        if (event->type() == QEvent::Close && owner_.isLoaded()) {
+        if (event->type() == QEvent::Close && asking_) {
+            // The window manager repeats its request while the question is
+            // open (Qt lets a close through during a close): the answer to
+            // the open question decides.
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Close && owner_.isLoaded() && !tutorClosing(watched)) {
             // Quitting the tutor closes this window too: a changed program is
             // offered for saving first, and Cancel keeps the tutor open.
             bool mayClose = true;
+            asking_ = true;
             vb::guardEvent([&] {
                 mayClose = ProgramFileCommands::QueryUnload(
                     owner_.Program().Text(), owner_.LoadedText, sampleCodes(), owner_.form());
             });
+            asking_ = false;
             if (!mayClose) {
                 event->ignore();
                 return true;
@@ -99,6 +108,17 @@ protected:
 
 public:
     QPointer<QWidget> tutor_;
+
+private:
+    // Once the tutor's close is granted, a close asked again before it has
+    // unloaded, or after, is the same close: not asked about twice.
+    static bool tutorClosing(QObject* watched)
+    {
+        const vb::Window* tutor = vb::Windows::withFrame(qobject_cast<QWidget*>(watched));
+        return !tutor || tutor->unloadPending();
+    }
+
+    bool asking_ = false;
 
 private:
     Programming& owner_;

@@ -178,6 +178,8 @@ void ListBox::keyPressEvent(QKeyEvent* event)
 void ListBox::AddItem(const QString& text)
 {
     addItem(text);
+    // An entry wider than the list is cut at its edge; its tip reads whole.
+    item(count() - 1)->setToolTip(text);
 }
 
 QString ListBox::List(int index) const

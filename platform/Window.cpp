@@ -21,6 +21,8 @@ namespace vb {
 namespace {
 constexpr int FormNotSizable = 384;
 QPointer<QMdiArea> g_mdiArea;
+// The child window last made active (and not deactivated since).
+QPointer<QMdiSubWindow> g_activeChild;
 const ResetRegistration kMdiAreaReset("MDI area", [] { Window::setMdiArea(nullptr); });
 
 struct Registry {
@@ -167,13 +169,17 @@ void Window::setMdiArea(QMdiArea* area)
             return;
     qApp->installEventFilter(new CloseChildKeyFilter(area));
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
-        if (!sub)
+        // The workspace reports none active too when the student switches to
+        // another program; that is no window of ours becoming active, and the
+        // child keeps running as it was.
+        if (!sub && !QApplication::activeWindow())
             return;
-        for (Window* w : Windows::loaded())
-            if (w->sub_ == sub) {
-                w->activate();
-                break;
-            }
+        QMdiSubWindow* previous = std::exchange(g_activeChild, sub);
+        if (previous && previous != sub)
+            if (Window* w = Windows::withFrame(previous))
+                w->deactivate();
+        if (Window* w = Windows::withFrame(sub))
+            w->activate();
     });
 }
 
@@ -543,6 +549,16 @@ Window* Windows::byName(const QString& name)
 {
     for (Window* w : registry().order)
         if (w->name() == name)
+            return w;
+    return nullptr;
+}
+
+Window* Windows::withFrame(const QWidget* frame)
+{
+    if (!frame)
+        return nullptr;
+    for (Window* w : loaded())
+        if (w->frame() == frame)
             return w;
     return nullptr;
 }

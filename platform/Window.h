@@ -40,6 +40,8 @@ public:
 
     const QString& name() const { return name_; }
     bool isLoaded() const { return form_ != nullptr; }
+    // A close was granted; the unload waits for the event loop.
+    bool unloadPending() const { return unloadQueued_; }
 
     void Load(); // loads when not loaded (runs Form_Load once per load)
     // QueryUnload, Unload, then the controls go. Safe from any event of the
@@ -172,6 +174,9 @@ public:
     static int loadedCount();
     static std::vector<Window*> loaded();
     static Window* byName(const QString& name);
+    // The loaded window whose frame (its own window, or its child-window
+    // frame) is `frame`; nullptr for none.
+    static Window* withFrame(const QWidget* frame);
     // Unloads every window and forgets the instances (tests; process end).
     static void destroyAll();
 

@@ -13,7 +13,10 @@ int runTutor(QApplication& app)
     // Closing the main window ends the process; the splash closing first must not.
     app.setQuitOnLastWindowClosed(false);
     MDIForm1& main = MDIForm1::instance();
-    main.setEndProcess([&app] { app.quit(); });
+    // Not quit(): that first asks every top-level window to close, and ours
+    // refuse a close from outside (each unloads by its own road), which would
+    // cancel the ending and leave the tutor running unseen.
+    main.setEndProcess([] { QCoreApplication::exit(0); });
     main.Load();
     int code = 0;
     if (!main.endRequested())

@@ -344,6 +344,16 @@ void InputForm::focusBoxIfMultipliersEnabled()
         InputValue().setFocus();
 }
 
+namespace {
+// A number beyond a Double is no value a window holds (its range check says
+// what it keeps): the formatted line shows nothing rather than "Infinity".
+void showEntryFormattedValue(vb::Label& line, double value, const QString& formatted)
+{
+    const bool noNumber = !std::isfinite(value) && formatted == vb::CStr(value);
+    line.setCaption(noNumber ? QString() : formatted);
+}
+} // namespace
+
 void InputForm::formatFromBox()
 {
     const QString text = InputValue().Text();
@@ -365,7 +375,7 @@ void InputForm::formatFromBox()
         FormattedValue = out;
     });
     TypedValue = EntryValue;
-    OutputValue().setCaption(FormattedValue);
+    showEntryFormattedValue(OutputValue(), EntryValue, FormattedValue);
 }
 
 void InputForm::InputValue_KeyPress(int16_t& CharCode)
@@ -444,7 +454,7 @@ void InputForm::MultOption_Click(int16_t Index)
         });
         writeBox(vb::CStr(EntryValue));
     }
-    OutputValue().setCaption(FormattedValue);
+    showEntryFormattedValue(OutputValue(), EntryValue, FormattedValue);
 }
 
 void InputForm::OK_Click()

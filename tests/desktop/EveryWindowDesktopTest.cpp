@@ -13,6 +13,7 @@
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/CloseBox.h"
 #include "tests/support/ClosedWindowKinds.h"
+#include "tests/support/ContentsNodes.h"
 #include "windows/Plotform.h"
 
 #include <QApplication>
@@ -68,17 +69,6 @@ const char* const toolsOnlyWindows[] = { "Algebra0", "Algebra1Maths", "CircleAng
 // The toolbar's notes, calculations and chart buttons.
 constexpr int NotesButton = 3, CalculationsButton = 4, GraphButton = 5;
 
-int chapterOf(const char* window)
-{
-    int chapter = 0;
-    for (const ContentsChapter& row : contentsChapters()) {
-        ++chapter;
-        if (std::string(row.window) == window)
-            return chapter;
-    }
-    return 0;
-}
-
 std::vector<WindowCase> everyWindow()
 {
     std::vector<WindowCase> cases;
@@ -108,16 +98,6 @@ std::vector<WindowCase> everyWindow()
     cases.push_back({ "Instructions", Road::ToolsOnly, 0, 2, 0, "ControlSignals" });
     cases.push_back({ "Instructions", Road::ToolsOnly, 0, 3, 0, "ChipSelect" });
     return cases;
-}
-
-// The tree index of a chapter's topic entry (0 when the chapter has no such entry).
-int contentsNode(int chapter, int subTopic)
-{
-    const std::vector<ContentsNode>& nodes = contentsNodes();
-    for (size_t position = 0; position < nodes.size(); ++position)
-        if (nodes[position].chapter == chapter && nodes[position].subTopic == subTopic)
-            return int(position) + 1;
-    return 0;
 }
 
 vb::Window* windowNamed(const std::string& name)

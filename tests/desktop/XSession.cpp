@@ -136,12 +136,10 @@ void XSession::stop()
     terminate(server_);
 }
 
-QString XSession::property(unsigned long window, const char* name) const
+namespace {
+// popen rather than QProcess: this also runs before the application exists.
+QString commandOutput(const QString& command)
 {
-    // popen rather than QProcess: this also runs before the application exists.
-    const QString command = QStringLiteral("xprop -display %1 %2 %3 2>/dev/null")
-                                .arg(display_, window ? QStringLiteral("-id %1").arg(window) : QStringLiteral("-root"),
-                                    QString::fromLatin1(name));
     FILE* pipe = popen(command.toLocal8Bit().constData(), "r");
     if (!pipe)
         return QString();
@@ -152,6 +150,15 @@ QString XSession::property(unsigned long window, const char* name) const
         out.append(buffer, qsizetype(n));
     pclose(pipe);
     return QString::fromLocal8Bit(out);
+}
+} // namespace
+
+QString XSession::property(unsigned long window, const char* name) const
+{
+    const QString command = QStringLiteral("xprop -display %1 %2 %3 2>/dev/null")
+                                .arg(display_, window ? QStringLiteral("-id %1").arg(window) : QStringLiteral("-root"),
+                                    QString::fromLatin1(name));
+    return commandOutput(command);
 }
 
 namespace {
@@ -177,6 +184,37 @@ unsigned long XSession::activeWindow() const
     return ids.isEmpty() ? 0 : ids.first();
 }
 
+QList<unsigned long> XSession::windowsOf(qint64 pid) const
+{
+    QList<unsigned long> ours;
+    static const QRegularExpression number(QStringLiteral("= (\\d+)"));
+    for (unsigned long id : windowIds(property(0, "_NET_CLIENT_LIST"))) {
+        const QRegularExpressionMatch m = number.match(property(id, "_NET_WM_PID"));
+        if (m.hasMatch() && m.captured(1).toLongLong() == pid)
+            ours.append(id);
+    }
+    return ours;
+}
+
+QString XSession::title(unsigned long window) const
+{
+    static const QRegularExpression quoted(QStringLiteral("= \"(.*)\"$"));
+    const QRegularExpressionMatch m = quoted.match(property(window, "_NET_WM_NAME").trimmed());
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QRect XSession::geometry(unsigned long window) const
+{
+    const QString command = QStringLiteral("xwininfo -display %1 -id %2 2>/dev/null").arg(display_).arg(window);
+    const QString text = commandOutput(command);
+    const auto value = [&](const char* name) {
+        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QString::fromLatin1(name)));
+        const QRegularExpressionMatch m = line.match(text);
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height"));
+}
+
 namespace {
 bool runXdotool(const QString& display, const QString& arguments)
 {
@@ -193,6 +231,18 @@ bool XSession::moveMouse(QPoint global) const
 bool XSession::click(QPoint global) const
 {
     return runXdotool(display_, QStringLiteral("mousemove %1 %2 click 1").arg(global.x()).arg(global.y()));
+}
+
+bool XSession::keys(const QString& names) const
+{
+    return runXdotool(display_, QStringLiteral("key --delay 50 %1").arg(names));
+}
+
+bool XSession::type(const QString& text) const
+{
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return runXdotool(display_, QStringLiteral("type --delay 20 '%1'").arg(quoted));
 }
 
 bool XSession::drag(QPoint from, QPoint to) const

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <sys/types.h>
@@ -25,10 +26,21 @@ public:
     // Client windows bottom to top, as the window manager stacks them.
     QList<unsigned long> stacking() const;
     unsigned long activeWindow() const;
+    // The client windows the window manager manages for a process, by its id.
+    QList<unsigned long> windowsOf(qint64 pid) const;
+    // A window's title as the window manager shows it.
+    QString title(unsigned long window) const;
+    // A client window's place on the screen, its frame left out.
+    QRect geometry(unsigned long window) const;
     // The mouse moves to `global`, or moves there and clicks the left button,
     // through the X server (xdotool's test-input requests), as a hand does.
     bool moveMouse(QPoint global) const;
     bool click(QPoint global) const;
+    // Keys pressed and released through the X server (xdotool's names, such
+    // as "alt+F4" or "Return"), to the window that has the keyboard.
+    bool keys(const QString& names) const;
+    // Text typed through the X server, character by character.
+    bool type(const QString& text) const;
     // The left button pressed at `from`, the mouse moved to `to` in steps, released there.
     bool drag(QPoint from, QPoint to) const;
     // A window manager's frame sizes around a client window: left, right, top, bottom.

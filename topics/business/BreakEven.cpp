@@ -62,29 +62,9 @@ void BreakEven::resetValues()
 
 const SubTopicSpec* BreakEven::currentSubTopic() const
 {
-    if (promptsWhateverTheEntry_)
-        return &subTopics().front();
-    return TopicTemplate::currentSubTopic();
-}
-
-void BreakEven::SelectButton_Click(int index)
-{
-    promptsWhateverTheEntry_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset { promptsWhateverTheEntry_ };
-    TopicTemplate::SelectButton_Click(index);
-}
-
-bool BreakEven::takeInput(int index)
-{
-    promptsWhateverTheEntry_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset { promptsWhateverTheEntry_ };
-    return TopicTemplate::takeInput(index);
+    // One drawing, whatever the shared entry holds: a list moved in the
+    // supply-and-demand window must not leave this one blank.
+    return &subTopics().front();
 }
 
 void BreakEven::Form_Load()

@@ -6,8 +6,8 @@
 // own toolbar switches between the three views; it hides the main toolbar.
 //
 // It shares SubTopic entry 0 with the supply-and-demand window, whose list
-// writes it: while the entry is not 0 the window sets up no prompts and draws
-// nothing.
+// writes it; having one drawing, it sets up and draws that one whatever the
+// entry holds, and never writes it.
 
 #include "frame/TopicWindowOf.h"
 #include "platform/Controls.h"
@@ -40,9 +40,6 @@ public:
 
     // Every redraw clears the calculations view too, drawn or not.
     void results() override;
-    // A prompt and its value act whatever the shared entry holds; only the
-    // set-up of the prompts and the drawing wait for it to be 0.
-    void SelectButton_Click(int index) override;
     const SubTopicSpec* currentSubTopic() const override;
 
     Activation activation() const override { return Activation::EditorLike; }
@@ -56,7 +53,6 @@ protected:
     bool promptClickTouchesSharedWindows() const override { return false; }
     bool drawingUpdatesTitlePanel() const override { return false; }
     void resetValues() override;
-    bool takeInput(int index) override;
     void Form_Load() override;
     void createControls(QWidget* form) override;
     void controlsDestroyed() override;
@@ -64,7 +60,6 @@ protected:
 private:
     std::vector<SubTopicSpec> rows();
 
-    bool promptsWhateverTheEntry_ = false;
     QPointer<vb::ChartControl> chart_;
     QPointer<vb::PictureBox> picture2_;
     QPointer<vb::Label> notes_;

@@ -1,7 +1,7 @@
 // The break-even window: its prompts, the summary rows on both pictures, the
 // chart's settings, the calculations view, the range limits, the figures that
-// cannot be worked, the three views and the shared SubTopic entry. (The text
-// primitives print texts without their outer blanks.)
+// cannot be worked, and the three views. (The text primitives print texts
+// without their outer blanks.)
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
@@ -273,32 +273,6 @@ TEST_F(BreakEvenTest, ToolbarSwitchesViewsWithoutRedrawing)
         EXPECT_EQ(w().Picture1()->log().size(), chartOps);
         EXPECT_EQ(w().Picture2()->log().size(), calculationOps);
     }
-}
-
-TEST_F(BreakEvenTest, DrawsOnlyWhileTheSharedEntryIsZero)
-{
-    open();
-    Shared.SubTopic(0) = 2;
-    typeValue(w(), 3, QStringLiteral("60"));
-    EXPECT_TRUE(w().Picture1()->ops(vb::PictureOp::Kind::Text).empty());
-    EXPECT_TRUE(w().Picture2()->ops(vb::PictureOp::Kind::Text).empty());
-    // The value is kept all the same, and its label shows it.
-    EXPECT_FLOAT_EQ(w().FixedCosts, 60.0f);
-    EXPECT_EQ(label(w(), 3), QStringLiteral("60"));
-    Shared.SubTopic(0) = 0;
-    typeValue(w(), 3, QStringLiteral("70"));
-    EXPECT_EQ(textAt(w().Picture1(), 265, 595), QStringLiteral("Fixed Costs = £70.00"));
-
-    // A first load while the entry is not 0: empty prompts and labels, all shown.
-    w().Unload();
-    Shared.SubTopic(0) = 2;
-    w().Show();
-    for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(prompt(w(), i), QString()) << i;
-        EXPECT_EQ(label(w(), i), QString()) << i;
-        EXPECT_TRUE(shown(&(*w().SelectButton())(i))) << i;
-    }
-    EXPECT_TRUE(w().Picture1()->ops(vb::PictureOp::Kind::Text).empty());
 }
 
 TEST_F(BreakEvenTest, TextsAtZoomStepOneWhateverTheStudentsZoom)

@@ -7,6 +7,8 @@
 #include "topics/number/NumberConversion.h"
 #include "windows/Theory.h"
 
+#include <QTest>
+
 namespace TEST_FILE {
 
 namespace {
@@ -141,6 +143,27 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberConversionInput,
         InputCase { 3, 0, "0", Field::Base, "1.23456", "1.23456", "", "", true },
         InputCase { 4, 0, "0", Field::Ordinary, "0", "1.23456", "", "", true },
         InputCase { 4, 0, "46256.25", Field::Ordinary, "46256.25", "46256.25", "", "", true }));
+
+// A number beyond a Double typed on the keys: the value entry's formatted
+// line shows no "Infinity", while the text is typed nor behind the range
+// message that the window answers with.
+TEST_F(NumberConversionTest, FormattedLineShowsNoInfinity)
+{
+    openSubTopic(w(), 2);
+    QTest::mouseClick(&(*w().SelectButton())(0), Qt::LeftButton);
+    InputForm& entry = InputForm::instance();
+    ASSERT_TRUE(entry.isLoaded());
+    QTest::keyClicks(&entry.InputValue(), QStringLiteral("1e400"));
+    EXPECT_EQ(entry.OutputValue().Caption(), QString());
+    QStringList formattedBehindMessages;
+    vb::setMessageBoxResponder([&](const QString&, int, const QString& title) {
+        formattedBehindMessages << title + QStringLiteral(": ") + InputForm::instance().OutputValue().Caption();
+        return int(vb::vbOK);
+    });
+    QTest::keyClick(&entry.InputValue(), Qt::Key_Return);
+    EXPECT_EQ(formattedBehindMessages, QStringList { Limited + QStringLiteral(": ") });
+    EXPECT_EQ(label(w(), 0), QStringLiteral("1E+11"));
+}
 
 // A refused exponent text is not drawn by a later redraw either.
 TEST_F(NumberConversionTest, RefusedExponentTextIsNotKept)

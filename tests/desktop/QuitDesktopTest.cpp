@@ -1,0 +1,191 @@
+// Quitting the tutor as a student does, on the real program: the main
+// window's close box or Alt+F4 ends the process (the programming window's
+// question answered first where its program changed), and the next start
+// opens the tutor again; Cancel on the question keeps it running.
+#include "tests/desktop/DesktopTest.h"
+#include "tests/support/QStringPrinting.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace TEST_FILE {
+
+namespace {
+
+const QString kMainTitle = QStringLiteral("Brelmark V10 : Fully functioning DEMO DOWNLOAD.");
+const QString kQuestionTitle = QStringLiteral("New Program or Change?");
+// Hang detectors, not timings: a start shows its splash for five seconds.
+constexpr int kStartLimitMs = 30000;
+constexpr int kEndLimitMs = 30000;
+
+enum class Ending { CloseBox, AltF4 };
+enum class ChangedProgram { None, AnsweredYes, AnsweredNo };
+
+class QuitDesktopTest : public DesktopTest {
+protected:
+    void TearDown() override
+    {
+        if (tutor_.state() != QProcess::NotRunning) {
+            tutor_.kill();
+            tutor_.waitForFinished(5000);
+        }
+        DesktopTest::TearDown();
+    }
+
+    // The program started as a student starts it, with a lock folder and a
+    // documents folder of its own; waits until its splash has gone and the
+    // main window is the active one.
+    void startTutor()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        env.insert(QStringLiteral("HOME"), home_.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        tutor_.setProcessEnvironment(env);
+        tutor_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tutor_.start(QStringLiteral(BRELMARK_PROGRAM), {});
+        ASSERT_TRUE(tutor_.waitForStarted(kStartLimitMs));
+        main_ = 0;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const QList<unsigned long> windows = x().windowsOf(tutor_.processId());
+                if (windows.size() != 1 || x().title(windows[0]) != kMainTitle)
+                    return false;
+                main_ = windows[0];
+                return x().activeWindow() == main_;
+            },
+            kStartLimitMs))
+            << "the tutor's main window did not open alone and active";
+    }
+    bool running() const { return tutor_.state() == QProcess::Running; }
+
+    // A window of the tutor's with this title, made the active one: the
+    // window manager may leave a window that opens while the student types
+    // behind, and the student then clicks on it.
+    bool waitForActive(const QString& title)
+    {
+        unsigned long shown = 0;
+        const bool opened = waitFor(
+            [&] {
+                for (unsigned long id : x().windowsOf(tutor_.processId()))
+                    if (x().title(id) == title)
+                        shown = id;
+                return shown != 0;
+            },
+            kStartLimitMs);
+        if (!opened)
+            return false;
+        if (!waitFor([&] { return x().activeWindow() == shown; }, 1000))
+            x().click(x().geometry(shown).topLeft() + QPoint(8, -8));
+        return waitFor([&] { return x().activeWindow() == shown; }, kStartLimitMs);
+    }
+
+    // The programming window opened from the first menu, its last entry, and
+    // a line typed into its program (whose pane lies under the middle of the
+    // main window).
+    void changeAProgram()
+    {
+        const QRect client = x().geometry(main_);
+        ASSERT_TRUE(x().click(client.topLeft() + QPoint(40, 8)));
+        ASSERT_TRUE(x().keys(QStringLiteral("Down Down Down Down Down Return")));
+        ASSERT_TRUE(x().click(client.center()));
+        ASSERT_TRUE(x().type(QStringLiteral("PRINT 1")));
+    }
+    QStringList savedPrograms() const
+    {
+        return QDir(home_.path()).entryList({ QStringLiteral("*.QLM"), QStringLiteral("*.qlm") }, QDir::Files);
+    }
+
+    void end(Ending ending)
+    {
+        if (ending == Ending::AltF4) {
+            ASSERT_TRUE(x().keys(QStringLiteral("alt+F4")));
+            return;
+        }
+        // The window manager's title bar: its close box is the last button at the right end.
+        const QRect client = x().geometry(main_);
+        const QList<int> extents = x().frameExtents(main_);
+        ASSERT_EQ(extents.size(), 4);
+        const int titleHeight = extents[2];
+        ASSERT_TRUE(x().click(QPoint(client.right() - titleHeight / 2, client.top() - titleHeight / 2)));
+    }
+
+    void expectEndedWell()
+    {
+        ASSERT_TRUE(tutor_.waitForFinished(kEndLimitMs)) << "the tutor is still running";
+        EXPECT_EQ(tutor_.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(tutor_.exitCode(), 0);
+    }
+
+    QTemporaryDir runtime_;
+    QTemporaryDir home_;
+    QProcess tutor_;
+    unsigned long main_ = 0;
+};
+
+TEST_F(QuitDesktopTest, TheMainWindowsCloseBoxOrAltF4EndsTheTutorAndItStartsAgain)
+{
+    struct Case {
+        const char* what;
+        Ending ending;
+        ChangedProgram program;
+    };
+    const Case cases[] = {
+        { "close box", Ending::CloseBox, ChangedProgram::None },
+        { "Alt+F4", Ending::AltF4, ChangedProgram::None },
+        { "close box, changed program saved", Ending::CloseBox, ChangedProgram::AnsweredYes },
+        { "close box, changed program not saved", Ending::CloseBox, ChangedProgram::AnsweredNo },
+    };
+    const QString saved = home_.filePath(QStringLiteral("quitting.QLM"));
+    ASSERT_TRUE(savedPrograms().isEmpty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startTutor();
+        if (c.program != ChangedProgram::None)
+            changeAProgram();
+        end(c.ending);
+        if (c.program == ChangedProgram::AnsweredYes) {
+            ASSERT_TRUE(waitForActive(kQuestionTitle));
+            ASSERT_TRUE(x().keys(QStringLiteral("y")));
+            // The save dialog's file name box has the keyboard.
+            ASSERT_TRUE(waitForActive(QStringLiteral("Save As")));
+            ASSERT_TRUE(x().type(saved));
+            ASSERT_TRUE(x().keys(QStringLiteral("Return")));
+        } else if (c.program == ChangedProgram::AnsweredNo) {
+            ASSERT_TRUE(waitForActive(kQuestionTitle));
+            ASSERT_TRUE(x().keys(QStringLiteral("n")));
+        }
+        expectEndedWell();
+        if (c.program == ChangedProgram::AnsweredYes) {
+            EXPECT_EQ(savedPrograms().size(), 1);
+        }
+    }
+    // The next start is not refused as a second copy.
+    startTutor();
+    end(Ending::CloseBox);
+    expectEndedWell();
+}
+
+TEST_F(QuitDesktopTest, CancelOnTheSaveQuestionKeepsTheTutorRunning)
+{
+    startTutor();
+    changeAProgram();
+    end(Ending::CloseBox);
+    ASSERT_TRUE(waitForActive(kQuestionTitle));
+    ASSERT_TRUE(x().keys(QStringLiteral("Escape")));
+    ASSERT_TRUE(waitFor([&] { return x().activeWindow() == main_; }, kStartLimitMs));
+    settle();
+    EXPECT_TRUE(running());
+    EXPECT_EQ(x().windowsOf(tutor_.processId()), QList<unsigned long> { main_ });
+    // It still quits at the next close, the program then left unsaved.
+    end(Ending::CloseBox);
+    ASSERT_TRUE(waitForActive(kQuestionTitle));
+    ASSERT_TRUE(x().keys(QStringLiteral("n")));
+    expectEndedWell();
+}
+
+} // namespace
+
+} // namespace TEST_FILE
