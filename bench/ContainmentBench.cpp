@@ -8,6 +8,14 @@
 // The window's own figures: its progress handler lets events in about every
 // 15 ms, so a click waits at most that long plus the longest gap.
 //
+// Then the same in the programming window itself, as a student meets it:
+// a program is pasted into the program pane and RUN clicked; the bench
+// records every moment the window's loop looks at its events (a timer due at
+// every look) and gives the longest time between two of them, from the click
+// to the run's end, and, where the run was still going when STOP was due
+// (after S seconds), the time from then to the run's end: a window that does
+// not look at its events takes the click only when the run is over.
+//
 // For the longest gap the bench also says where its wall time went: this
 // thread's processor time, the time it waited for a processor while ready to
 // run (the load of other processes), the rest, how often the thread went to
@@ -15,17 +23,21 @@
 // whose host does not report stolen time, "other" with no sleeps is time the
 // host gave the processor to another machine.
 //
-//   ContainmentBench [--seconds S] [--only PATTERN]
-//   (endless programs are stopped after S seconds, default 2; --only runs the
-//   hostile programs whose name matches the regular expression, and nothing else)
+//   ContainmentBench [--seconds S] [--window-stop S] [--only PATTERN]
+//   (endless programs are stopped after S seconds, default 2; the window's
+//   runs after --window-stop seconds, default 0.2; --only runs the hostile
+//   programs and window cases whose name matches the regular expression, and
+//   nothing else)
 
 #include "bench/BenchSupport.h"
 #include "editors/ProgramClass.h"
 #include "editors/ProgramRun.h"
 #include "editors/ProgramSamples.h"
+#include "editors/Programming.h"
+#include "platform/Runtime.h"
 #include "platform/script/ScriptError.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -205,14 +217,92 @@ void measureClose(double stopAfterMs)
         QStringLiteral("closed in %1 ms, %2 MB peak").arg(bench::elapsedMs(closing), 0, 'f', 2).arg(peakMemoryMb()));
 }
 
+// --- in the programming window ---------------------------------------------
+
+QString pastedRows(int rows)
+{
+    QString program = QStringLiteral("START\r\n");
+    for (int row = 0; row < rows; ++row)
+        program += QStringLiteral("X = X + 1\r\n");
+    return program + QStringLiteral("FINISH");
+}
+
+struct WindowCase {
+    const char* name;
+    QString program;
+};
+
+std::vector<WindowCase> windowCases()
+{
+    return {
+        { "w1 PRINT 999,999 chars", QStringLiteral("START\r\nPRINT String(999999, \"a\")\r\nFINISH") },
+        { "w1 PRINT 300,000 chars", QStringLiteral("START\r\nPRINT String(300000, \"a\")\r\nFINISH") },
+        { "w2 IsNumeric long",
+            QStringLiteral("START\r\nT = String(999999, \"7\")\r\nFOR I = 1 TO 200\r\nN = IsNumeric(T)\r\nNEXT\r\n"
+                           "FINISH") },
+        { "w2 text < number",
+            QStringLiteral("START\r\nT = String(999999, \"7\")\r\nFOR I = 1 TO 200\r\nIF T < 1 THEN N = 1\r\nNEXT\r\n"
+                           "FINISH") },
+        { "w3 200,000 rows pasted", pastedRows(200000) },
+        { "w5 100,000 short PRINTs", QStringLiteral("START\r\nFOR I = 1 TO 100000\r\nPRINT I\r\nNEXT\r\nFINISH") },
+    };
+}
+
+void measureInWindow(const WindowCase& c, double stopAfterMs)
+{
+    Programming& window = Programming::instance();
+    window.Show();
+    window.Program().setTextValue(c.program);
+    QApplication::processEvents();
+
+    QElapsedTimer clock;
+    double lastLook = 0;
+    double longestGap = 0;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const double now = bench::elapsedMs(clock);
+        longestGap = std::max(longestGap, now - lastLook);
+        lastLook = now;
+    });
+    QTimer stop;
+    stop.setSingleShot(true);
+    stop.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        if (window.isRunning())
+            window.RunButton().click();
+    });
+    QString report;
+    vb::setMessageBoxResponder([&](const QString& text, int, const QString&) {
+        report = text.section(QLatin1Char('\n'), 0, 0);
+        return int(vb::vbOK);
+    });
+    look.start();
+    stop.start(int(stopAfterMs));
+    clock.start();
+    window.RunButton().click(); // returns when the run has ended
+    const double runMs = bench::elapsedMs(clock);
+    longestGap = std::max(longestGap, runMs - lastLook);
+    look.stop();
+    stop.stop();
+    vb::setMessageBoxResponder({});
+    std::printf("%-24s %9.1f %8.2f %52s %8s   %s\n", c.name, runMs, longestGap, "",
+        // A click due while the program ran, whenever the window took it.
+        runMs > stopAfterMs ? qPrintable(QString::number(runMs - stopAfterMs, 'f', 2)) : "-", qPrintable(report));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const qsizetype at = args.indexOf(QStringLiteral("--seconds"));
     const double stopAfterMs = 1000.0 * (at >= 0 && at + 1 < args.size() ? args.at(at + 1).toDouble() : 2.0);
+
+    const qsizetype windowAt = args.indexOf(QStringLiteral("--window-stop"));
+    const double windowStopMs
+        = 1000.0 * (windowAt >= 0 && windowAt + 1 < args.size() ? args.at(windowAt + 1).toDouble() : 0.2);
 
     const qsizetype onlyAt = args.indexOf(QStringLiteral("--only"));
     const QString only = onlyAt >= 0 && onlyAt + 1 < args.size() ? args.at(onlyAt + 1) : QString();
@@ -236,6 +326,16 @@ int main(int argc, char** argv)
         if (p.name[0] == '1')
             std::printf("%-24s peak memory %ld MB (%ld MB before the run)\n", "", peakMemoryMb(), before);
     }
+    for (const WindowCase& c : windowCases()) {
+        if (QString::fromLatin1(c.name).contains(onlyPattern))
+            measureInWindow(c, windowStopMs);
+    }
+    // Gone before the application: its widgets cannot outlive it. The
+    // pasted program is not kept.
+    vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbNo); });
+    vb::Windows::destroyAll();
+    vb::setMessageBoxResponder({});
+    OutputObject().setSinks([](const QString&) {}, [] {});
     if (!only.isEmpty())
         return 0;
     measureClose(stopAfterMs);

@@ -67,3 +67,24 @@ void ProgramPane::append(const QString& text)
     cursor.insertText(toWidget(text));
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
+
+void ProgramPane::setTextInSlices(const QString& text, qsizetype rowsPerSlice, const std::function<bool()>& between)
+{
+    clear();
+    const QString rowEnd = QStringLiteral("\r\n");
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype to = from;
+        for (qsizetype rows = 0; rows < rowsPerSlice && to >= 0; ++rows) {
+            to = text.indexOf(rowEnd, to);
+            if (to >= 0)
+                to += rowEnd.size();
+        }
+        if (to < 0)
+            to = text.size();
+        append(text.mid(from, to - from));
+        from = to;
+        if (from < text.size() && !between())
+            return;
+    }
+}

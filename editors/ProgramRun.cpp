@@ -5,6 +5,8 @@
 #include "editors/ProgramTranslation.h"
 #include "platform/script/ScriptError.h"
 
+#include <QScopedValueRollback>
+
 ProgramRunner::ProgramRunner(ProgramClass& output)
     : output_(output)
 {
@@ -52,7 +54,7 @@ void ProgramRunner::setProgressHandler(std::function<void()> handler)
 
 void ProgramRunner::requestStop()
 {
-    if (!engine_.isRunning())
+    if (!isRunning())
         return;
     stopRequested_ = true;
     engine_.requestStop();
@@ -60,20 +62,44 @@ void ProgramRunner::requestStop()
 
 bool ProgramRunner::isRunning() const
 {
-    return engine_.isRunning();
+    return inRun_ || engine_.isRunning();
+}
+
+void ProgramRunner::translationProgress(int row)
+{
+    if (progress_)
+        progress_();
+    if (stopRequested_)
+        throw vb::ScriptException(vb::ScriptErrorNumber::StoppedByUser, row, 1);
+}
+
+ProgramErrorReport ProgramRunner::errorReport(
+    const QString& description, int row, int column, const QString& programPaneText)
+{
+    QString text = description + QStringLiteral("\nIn Row ") + QString::number(row);
+    if (programPaneText.contains(QStringLiteral("()")))
+        text += QStringLiteral(", column ") + QString::number(column);
+    return ProgramErrorReport { QStringLiteral("Error in program"), text };
 }
 
 std::optional<ProgramErrorReport> ProgramRunner::run(const QString& programPaneText)
 {
-    if (engine_.isRunning()) {
+    if (isRunning()) {
         const auto busy = vb::ScriptErrorNumber::EngineBusy;
         return ProgramErrorReport { Shared.ProductTitle,
             QStringLiteral("ERROR # %1\n%2").arg(int(busy)).arg(vb::scriptErrorDescription(busy)) };
     }
     stopRequested_ = false;
+    const QScopedValueRollback<bool> running(inRun_, true);
     output_.Clear();
     output_.beginRun();
-    converted_ = ConvertProgram(programPaneText);
+    try {
+        // A long program takes a while to translate: the window answers meanwhile, and STOP ends it.
+        converted_ = ConvertProgram(programPaneText, [this](int row) { translationProgress(row); });
+    } catch (const vb::ScriptException& stopped) {
+        converted_.clear();
+        return errorReport(stopped.description(), stopped.line(), stopped.column(), programPaneText);
+    }
     try {
         engine_.AddCode(converted_);
         engine_.Run(QStringLiteral("Main"));
@@ -83,9 +109,6 @@ std::optional<ProgramErrorReport> ProgramRunner::run(const QString& programPaneT
         if (recorded.Number == 0)
             return ProgramErrorReport { Shared.ProductTitle,
                 QStringLiteral("ERROR # %1\n%2").arg(error.number()).arg(error.description()) };
-        QString text = recorded.Description + QStringLiteral("\nIn Row ") + QString::number(recorded.Line);
-        if (programPaneText.contains(QStringLiteral("()")))
-            text += QStringLiteral(", column ") + QString::number(recorded.Column);
-        return ProgramErrorReport { QStringLiteral("Error in program"), text };
+        return errorReport(recorded.Description, recorded.Line, recorded.Column, programPaneText);
     }
 }

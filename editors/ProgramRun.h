@@ -50,7 +50,8 @@ public:
     void setProgressHandler(std::function<void()> handler);
 
     // Ends the running program with "Program stopped by the student" at its
-    // next check (from the progress or input-box handler); nothing otherwise.
+    // next check (from the progress or input-box handler; while the program
+    // is translated, at the next few thousand rows); nothing otherwise.
     void requestStop();
     bool isRunning() const;
 
@@ -66,10 +67,15 @@ public:
     const QString& convertedProgram() const { return converted_; }
 
 private:
+    void translationProgress(int row);
+    static ProgramErrorReport errorReport(
+        const QString& description, int row, int column, const QString& programPaneText);
+
     ProgramClass& output_;
     vb::ScriptControl engine_;
     vb::ScriptControl::InputBoxHandler inputBox_;
     std::function<void()> progress_;
     bool stopRequested_ = false;
+    bool inRun_ = false; // from the translation to the end of the run
     QString converted_;
 };

@@ -1,6 +1,8 @@
 #include "editors/ProgramTranslation.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -88,24 +90,63 @@ QString ConvertLet(const QString& line)
     return kept.mid(4, nameLength) + QStringLiteral(" = ") + result;
 }
 
-QString ConvertProgram(const QString& text)
+namespace {
+
+const QString keywordNames[] = { QStringLiteral("START"), QStringLiteral("FINISH"), QStringLiteral("INPUT"),
+    QStringLiteral("PRINT"), QStringLiteral("LET") };
+
+// Rows translated between two calls of the progress handler.
+constexpr int rowsBetweenProgress = 4096;
+
+// One pane line as the rules translate it.
+QString translatedLine(const QString& line)
+{
+    QString translated = line;
+    QString l = trimBlanks(line);
+    if (l.contains(QStringLiteral("START")))
+        translated = QStringLiteral("Sub Main()");
+    if (l.contains(QStringLiteral("FINISH")))
+        translated = QStringLiteral("End Sub");
+    if (l.contains(QStringLiteral("INPUT")))
+        translated = l = ConvertInput(l);
+    if (l.contains(QStringLiteral("PRINT")))
+        translated = l = ConvertPrint(l);
+    if (l.contains(QStringLiteral("LET")))
+        translated = l = ConvertLet(l);
+    return translated;
+}
+
+bool holdsKeyword(QStringView line)
+{
+    return std::any_of(std::begin(keywordNames), std::end(keywordNames),
+        [line](const QString& keyword) { return line.contains(keyword); });
+}
+
+} // namespace
+
+QString ConvertProgram(const QString& text, const std::function<void(int row)>& progress)
 {
     if (text.contains(QStringLiteral("Main()")))
         return text;
-    QStringList lines = trimBlanks(text).split(crLf);
-    for (QString& line : lines) {
-        QString l = trimBlanks(line);
-        if (l.contains(QStringLiteral("START")))
-            line = QStringLiteral("Sub Main()");
-        if (l.contains(QStringLiteral("FINISH")))
-            line = QStringLiteral("End Sub");
-        if (l.contains(QStringLiteral("INPUT")))
-            line = l = ConvertInput(l);
-        if (l.contains(QStringLiteral("PRINT")))
-            line = l = ConvertPrint(l);
-        if (l.contains(QStringLiteral("LET")))
-            line = l = ConvertLet(l);
-        line += crLf;
+    const QString program = trimBlanks(text);
+    QString script;
+    script.reserve(program.size() + program.size() / 8 + 2);
+    qsizetype from = 0;
+    for (int row = 1;; ++row) {
+        const qsizetype end = program.indexOf(crLf, from);
+        const QStringView line = QStringView(program).mid(from, (end < 0 ? program.size() : end) - from);
+        // Most lines hold no keyword and go across as they are.
+        if (holdsKeyword(line))
+            script += translatedLine(line.toString());
+        else
+            script += line;
+        script += crLf;
+        if (end < 0)
+            break;
+        script += QLatin1Char(' ');
+        from = end + crLf.size();
+        if (progress && row % rowsBetweenProgress == 0)
+            progress(row);
     }
-    return lines.join(QLatin1Char(' '));
+    return script;
 }

@@ -7,11 +7,14 @@
 // outside the line is skipped. Texts use CR LF line breaks.
 
 #include <QString>
+#include <functional>
 
 // The whole program pane: one translated line per pane line, joined so that
 // the engine's row numbers equal the pane's. A text holding "Main()" is a
-// script in its own right and comes back unchanged.
-QString ConvertProgram(const QString& text);
+// script in its own right and comes back unchanged. A long program calls
+// progress every few thousand rows with the row reached; it may throw to end
+// the translation.
+QString ConvertProgram(const QString& text, const std::function<void(int row)>& progress = {});
 
 // "INPUT Your age, AGE" gives " AGE = InputBox(\"Your age\")".
 QString ConvertInput(const QString& line);

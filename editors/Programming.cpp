@@ -290,7 +290,7 @@ void Programming::editorControlsDestroyed()
     InputLabel_.clear();
     closeGuard_.reset();
     OutputObject().setSinks({}, {});
-    pendingOutput_.clear();
+    runOutput_.clear();
     // Never while it runs: closing waits for the run to unwind.
     runner_.reset();
 }
@@ -309,9 +309,9 @@ void Programming::Form_Load()
     RunProg().setTextValue(DesignRunText);
     // Output gathers between the moments the window shows it: a program
     // printing fast costs one append per redraw, not one per value.
-    OutputObject().setSinks([this](const QString& appended) { pendingOutput_ += appended; },
+    OutputObject().setSinks([this](const QString& appended) { outputPrinted(appended); },
         [this] {
-            pendingOutput_.clear();
+            runOutput_.clear();
             if (RunProg_)
                 RunProg_->clear();
         });
@@ -571,10 +571,12 @@ vb::ScriptControl& Programming::ScriptControl1()
 void Programming::RunButton_Click()
 {
     if (running_) {
+        stopClicked_ = true;
         runner_->requestStop();
         cancelProgramInput();
         return;
     }
+    stopClicked_ = false;
     runProgram();
 }
 
@@ -586,9 +588,15 @@ void Programming::runProgram()
     flushOutput();
     // Whatever happened meanwhile, the controls are only touched while they exist.
     if (isLoaded()) {
-        setRunning(false);
-        ConvertProg().setTextValue(runner_->convertedProgram());
+        // The translation of a long program takes the pane a while: the
+        // window answers meanwhile, and STOP leaves the rest out.
+        ConvertProg().setTextInSlices(runner_->convertedProgram(), RunOutputFeed::sliceRows, [this] {
+            answerEvents();
+            return !stopClicked_ && isLoaded();
+        });
     }
+    if (isLoaded())
+        setRunning(false);
     running_ = false;
     // A program stopped because its window or the tutor is closing needs no report.
     if (report && !closeAfterRun_ && !closeTutorAfterRun_)
@@ -596,22 +604,52 @@ void Programming::runProgram()
     closeAfterRun();
 }
 
+void Programming::outputPrinted(const QString& printed)
+{
+    // A program that prints faster than the pane takes it waits for the pane,
+    // and the window answers between the slices. A long text goes in a
+    // slice's worth at a time (never between CR and LF), so that what waits
+    // stays small and its memory is used again.
+    const QStringView text(printed);
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype count = std::min(RunOutputFeed::sliceCharacters, text.size() - from);
+        if (text.at(from + count - 1) == QLatin1Char('\r') && from + count < text.size()
+            && text.at(from + count) == QLatin1Char('\n'))
+            ++count;
+        runOutput_.add(text.mid(from, count));
+        from += count;
+        while (runOutput_.backlogged())
+            answerEvents();
+    }
+}
+
+void Programming::showOutputSlice()
+{
+    const QString slice = runOutput_.takeSlice();
+    if (!slice.isEmpty() && RunProg_)
+        RunProg_->append(slice);
+}
+
 void Programming::flushOutput()
 {
-    if (!pendingOutput_.isEmpty() && RunProg_)
-        RunProg_->append(pendingOutput_);
-    pendingOutput_.clear();
+    while (!runOutput_.isEmpty())
+        showOutputSlice();
 }
 
 void Programming::keepResponsive()
 {
     // Often enough for STOP to answer at once, seldom enough to cost the run little.
-    static QElapsedTimer sinceEvents;
-    if (sinceEvents.isValid() && sinceEvents.elapsed() < 15)
+    if (sinceEvents_.isValid() && sinceEvents_.elapsed() < 15)
         return;
-    flushOutput();
+    answerEvents();
+}
+
+void Programming::answerEvents()
+{
+    showOutputSlice();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    sinceEvents.start();
+    sinceEvents_.start();
 }
 
 QString Programming::askInput(const QString& prompt, const QString& title, const QString& defaultText)

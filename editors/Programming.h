@@ -18,8 +18,10 @@
 #include "platform/Controls.h"
 
 #include "editors/ProgramPane.h"
+#include "editors/RunOutputFeed.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QToolBar>
 #include <memory>
@@ -106,6 +108,9 @@ private:
     void setRunning(bool running);
     void runProgram();
     void keepResponsive();
+    void answerEvents();
+    void outputPrinted(const QString& printed);
+    void showOutputSlice();
     void flushOutput();
     QString askInput(const QString& prompt, const QString& title, const QString& defaultText);
     void closeAfterRun();
@@ -124,8 +129,10 @@ private:
     class EscapeStops;
     std::unique_ptr<CloseGuard> closeGuard_;
     std::unique_ptr<ProgramRunner> runner_;
-    QString pendingOutput_;
+    RunOutputFeed runOutput_;
+    QElapsedTimer sinceEvents_;
     bool running_ = false;
+    bool stopClicked_ = false; // during this run
     bool closeAfterRun_ = false;
     bool closeTutorAfterRun_ = false;
 };

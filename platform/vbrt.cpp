@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace vb {
 
@@ -109,26 +110,77 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The digits of a decimal number as an integer times a power of ten. A
+// double never needs more than about 770 significant digits to be rounded
+// correctly: past keptDigits only whether a later digit is not zero counts
+// (a last "1" stands for them), so a text of a million digits is read in
+// time that grows with its length only.
+class NumberDigits {
+public:
+    static constexpr size_t keptDigits = 800;
+
+    void integerDigit(char d)
+    {
+        if (kept_.empty() && d == '0')
+            return;
+        if (kept_.size() < keptDigits) {
+            kept_ += d;
+        } else {
+            ++exponent_;
+            droppedNonZero_ = droppedNonZero_ || d != '0';
+        }
+    }
+    void fractionDigit(char d)
+    {
+        if (kept_.empty() && d == '0') {
+            --exponent_;
+        } else if (kept_.size() < keptDigits) {
+            kept_ += d;
+            --exponent_;
+        } else {
+            droppedNonZero_ = droppedNonZero_ || d != '0';
+        }
+    }
+    // The text strtod reads, the written exponent added.
+    std::string text(const std::string& sign, long long writtenExponent) const
+    {
+        std::string out = sign + (kept_.empty() ? std::string("0") : kept_);
+        long long exponent = exponent_ + writtenExponent;
+        if (droppedNonZero_) {
+            out += '1';
+            --exponent;
+        }
+        // Far past what any double reaches either way, and what strtod reads safely.
+        exponent = std::clamp(exponent, -100000LL, 100000LL);
+        return out + 'e' + std::to_string(exponent);
+    }
+
+private:
+    std::string kept_;
+    long long exponent_ = 0;
+    bool droppedNonZero_ = false;
+};
+
 // Reads the longest leading number starting at pos; returns the characters used.
 qsizetype readNumber(const QString& t, qsizetype pos, double& value)
 {
     const qsizetype start = pos;
-    std::string buf;
+    std::string sign;
     if (pos < t.size() && (t[pos] == QLatin1Char('+') || t[pos] == QLatin1Char('-'))) {
-        buf += char(t[pos].unicode());
+        sign += char(t[pos].unicode());
         ++pos;
     }
+    NumberDigits number;
     bool digits = false;
     while (pos < t.size() && isDigit(t[pos])) {
-        buf += char(t[pos].unicode());
+        number.integerDigit(char(t[pos].unicode()));
         ++pos;
         digits = true;
     }
     if (pos < t.size() && t[pos] == QLatin1Char('.')) {
-        buf += '.';
         ++pos;
         while (pos < t.size() && isDigit(t[pos])) {
-            buf += char(t[pos].unicode());
+            number.fractionDigit(char(t[pos].unicode()));
             ++pos;
             digits = true;
         }
@@ -137,28 +189,31 @@ qsizetype readNumber(const QString& t, qsizetype pos, double& value)
         value = 0;
         return 0;
     }
+    long long writtenExponent = 0;
     if (pos < t.size()) {
         const QChar e = t[pos].toLower();
         if (e == QLatin1Char('e') || e == QLatin1Char('d')) {
             qsizetype p = pos + 1;
-            std::string exp = "e";
+            bool negative = false;
             if (p < t.size() && (t[p] == QLatin1Char('+') || t[p] == QLatin1Char('-'))) {
-                exp += char(t[p].unicode());
+                negative = t[p] == QLatin1Char('-');
                 ++p;
             }
             bool expDigits = false;
+            long long exponent = 0;
             while (p < t.size() && isDigit(t[p])) {
-                exp += char(t[p].unicode());
+                // Held below where it could overflow: beyond it the number is 0 or infinite anyway.
+                exponent = std::min(exponent * 10 + (t[p].unicode() - '0'), 1000000000LL);
                 ++p;
                 expDigits = true;
             }
             if (expDigits) {
-                buf += exp;
+                writtenExponent = negative ? -exponent : exponent;
                 pos = p;
             }
         }
     }
-    value = std::strtod(buf.c_str(), nullptr);
+    value = std::strtod(number.text(sign, writtenExponent).c_str(), nullptr);
     return pos - start;
 }
 

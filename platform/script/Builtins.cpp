@@ -251,7 +251,7 @@ V fnIsNumeric(BuiltinContext&, Args a, int)
 {
     if (a[0].isText()) {
         double v = 0;
-        return V::fromBoolean(parseWholeNumber(a[0].text(), v));
+        return V::fromBoolean(a[0].textAsNumber(v));
     }
     return V::fromBoolean(a[0].isNumber() || a[0].isBoolean() || a[0].isEmpty());
 }

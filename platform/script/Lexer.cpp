@@ -1,6 +1,7 @@
 #include "platform/script/Lexer.h"
 
 #include "platform/script/ScriptError.h"
+#include "platform/script/ScriptValue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -115,6 +116,10 @@ public:
     std::vector<Token> run()
     {
         std::vector<Token> out;
+        // Room for the tokens of most texts at once: growing a vector of
+        // many tokens moves it whole, with no check of the engine between,
+        // and on some machines the first touch of the new memory is slow.
+        out.reserve(size_t(t_.size() / 3 + 2));
         while (pos_ < t_.size()) {
             const QChar c = t_[pos_];
             if (isBlank(c)) {
@@ -136,6 +141,7 @@ public:
                 lexSymbol(out);
             }
         }
+        chargeLine();
         push(out, Tok::End);
         return out;
     }
@@ -157,11 +163,20 @@ private:
 
     void newline()
     {
+        chargeLine();
         if (t_[pos_] == QLatin1Char('\r') && pos_ + 1 < t_.size() && t_[pos_ + 1] == QLatin1Char('\n'))
             ++pos_;
         ++pos_;
         ++line_;
         lineStart_ = pos_;
+    }
+
+    // Reading a line is charged to the operation's work like a statement
+    // (long lines in proportion), so a pasted program of many rows brings
+    // the engine's checks, and a stop, while it is read.
+    void chargeLine()
+    {
+        placedAt(line_, 1, [&] { chargeScriptWork(1 + ((pos_ - lineStart_) >> scriptTextWorkShift)); });
     }
 
     void skipComment()
@@ -229,6 +244,9 @@ private:
                 ++pos_;
                 break;
             }
+            // No value could hold it: read no further.
+            if (text.size() >= scriptMaxTextLength)
+                throw ScriptException(ScriptErrorNumber::OutOfMemory, tok.line, tok.column);
             text += t_[pos_++];
         }
         tok.text = text;

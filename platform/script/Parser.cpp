@@ -232,6 +232,9 @@ private:
     StmtPtr statement()
     {
         const Token& t = peek();
+        // Charged like running one, so that a long program brings the
+        // engine's checks while it is read.
+        placedAt(t.line, t.column, [] { chargeScriptWork(1); });
         switch (t.kind) {
         case Tok::Dim:
         case Tok::Public:
@@ -693,7 +696,7 @@ private:
             return literal(t, ScriptValue::fromNumber(t.number));
         case Tok::String:
             advance();
-            return literal(t, ScriptValue::fromText(t.text));
+            return literal(t, placedAt(t.line, t.column, [&] { return ScriptValue::fromText(t.text); }));
         case Tok::True:
             advance();
             return literal(t, ScriptValue::fromBoolean(true));

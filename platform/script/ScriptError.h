@@ -78,6 +78,20 @@ private:
 
 [[noreturn]] void raise(ScriptErrorNumber number, const QString& detail = {});
 
+// Runs body; an error it raises without a place of its own (a cap, a stop,
+// the budget) is placed at line and column: reading the text has no running
+// statement to give it one.
+template <class F> decltype(auto) placedAt(int line, int column, F&& body)
+{
+    try {
+        return body();
+    } catch (ScriptException& ex) {
+        if (!ex.hasPosition())
+            ex.setPosition(line, column);
+        throw;
+    }
+}
+
 // The engine's record of its last error: Number is 0 when there is none; Line
 // and Column count from 1 in the text that was added or evaluated.
 struct ScriptError {

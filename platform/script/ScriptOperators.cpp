@@ -115,7 +115,7 @@ int compareValues(const ScriptValue& left, const ScriptValue& right)
         if (other.isEmpty())
             return leftText ? (text.text().isEmpty() ? 0 : 1) : (text.text().isEmpty() ? 0 : -1);
         double parsed = 0;
-        if (!parseWholeNumber(text.text(), parsed))
+        if (!text.textAsNumber(parsed))
             return leftText ? 1 : -1; // any number sorts before a text that is not one
         a = leftText ? parsed : other.number();
         b = leftText ? other.number() : parsed;

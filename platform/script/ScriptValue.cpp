@@ -72,9 +72,8 @@ double ScriptValue::toNumber() const
 {
     switch (kind_) {
     case Kind::Text: {
-        chargeScriptWork(text().size() >> scriptTextWorkShift);
         double value = 0;
-        if (!parseWholeNumber(text(), value))
+        if (!textAsNumber(value))
             raise(ScriptErrorNumber::TypeMismatch);
         return value;
     }
@@ -83,6 +82,12 @@ double ScriptValue::toNumber() const
     default:
         return number_;
     }
+}
+
+bool ScriptValue::textAsNumber(double& value) const
+{
+    chargeScriptWork(text().size() >> scriptTextWorkShift);
+    return parseWholeNumber(text(), value);
 }
 
 bool ScriptValue::toBoolean() const

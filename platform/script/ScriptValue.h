@@ -65,6 +65,9 @@ public:
 
     // The language's conversions; Type mismatch (13) where it has none.
     double toNumber() const;
+    // A text read as a number (false when it is not one), its reading charged
+    // as other text work: a long text of digits costs in proportion.
+    bool textAsNumber(double& value) const;
     bool toBoolean() const;
     QString toText() const; // the general text conversion: "0.25", "True", "" for Empty
 

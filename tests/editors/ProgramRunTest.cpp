@@ -149,6 +149,30 @@ TEST_F(ProgramRunTest, TheStudentStopsAnEndlessLoop)
     EXPECT_EQ(pane, q("\r\n5"));
 }
 
+// A long pasted program is translated with the window answering every few
+// thousand rows; a stop asked for then ends the run before any of it runs,
+// and the report names the row the translation had come to.
+TEST_F(ProgramRunTest, TheStudentStopsTheTranslationOfALongProgram)
+{
+    QString program = q("START\r\nPRINT 1\r\n");
+    for (int row = 3; row <= 20002; ++row)
+        program += q("X = X + 1\r\n");
+    program += q("FINISH");
+    int progressCalls = 0;
+    runner.setProgressHandler([&] {
+        EXPECT_TRUE(runner.isRunning());
+        ++progressCalls;
+        runner.requestStop();
+    });
+    const auto report = runner.run(program);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->title, q("Error in program"));
+    EXPECT_EQ(report->text, described(vb::ScriptErrorNumber::StoppedByUser) + q("\nIn Row 4096"));
+    EXPECT_EQ(progressCalls, 1);
+    EXPECT_EQ(pane, QString()); // nothing of it ran
+    EXPECT_FALSE(runner.isRunning());
+}
+
 TEST_F(ProgramRunTest, StopFromTheInputBox)
 {
     runner.setInputBoxHandler([&](const QString&, const QString&, const QString&) {

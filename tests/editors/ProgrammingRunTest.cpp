@@ -3,12 +3,15 @@
 #include "editors/ProgramClass.h"
 #include "editors/ProgramInputBox.h"
 #include "editors/ProgramRun.h"
+#include "editors/RunOutputFeed.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 namespace TEST_FILE {
@@ -236,6 +239,67 @@ TEST_F(ProgrammingRunTest, HostileProgramsEndAndLeaveTheWindowWorking)
         EXPECT_TRUE(messages.messages().empty()) << c.what;
     }
     EXPECT_EQ(prompts, QStringList { QString(1000, QLatin1Char('=')) });
+}
+
+// A printed row too long for the pane to lay out at once reaches it as rows
+// of at most RunOutputFeed::longestRow characters, broken after a blank in
+// the second half of a piece where there is one; every character printed is
+// there, in order, and the pane still wraps its rows.
+TEST_F(ProgrammingRunTest, ALongPrintedRowReachesThePaneWholeInPieces)
+{
+    const QString a2000(2000, QLatin1Char('a'));
+    const QString b1500(1500, QLatin1Char('b'));
+    QStringList longest(500, a2000);
+    longest.last() = QString(1999, QLatin1Char('a')) + QLatin1Char('z');
+    const struct {
+        const char* expression;
+        QStringList rows; // after the empty row every PRINT starts with
+    } cases[] = {
+        { "String(2000, \"a\")", { a2000 } },
+        { "String(4500, \"a\")", { a2000, a2000, QString(500, QLatin1Char('a')) } },
+        { "String(1500, \"a\") & \" \" & String(1500, \"b\")", { QString(1500, QLatin1Char('a')) + ' ', b1500 } },
+        { "String(500, \"a\") & \" \" & String(3000, \"b\")",
+            { QString(500, QLatin1Char('a')) + ' ' + QString(1499, QLatin1Char('b')),
+                QString(1501, QLatin1Char('b')) } },
+        { "String(999999, \"a\") & \"z\"", longest }, // the longest text a value holds
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        run(QStringLiteral("START\r\nPRINT %1\r\nFINISH").arg(QString::fromLatin1(c.expression)));
+        EXPECT_TRUE(messages.messages().empty()) << c.expression;
+        EXPECT_EQ(output(), QStringLiteral("\r\n") + c.rows.join(QStringLiteral("\r\n"))) << c.expression;
+    }
+    EXPECT_EQ(window().RunProg().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(window().RunProg().horizontalScrollBar()->maximum(), 0);
+}
+
+// Rows printed faster than the pane takes them reach it a slice at a time,
+// and the window looks at its events between the slices: a timer due at
+// every look sees the pane grow by at most a slice each time. All of them
+// arrive.
+TEST_F(ProgrammingRunTest, ManyPrintedRowsReachThePaneInSlicesWithEventsBetween)
+{
+    QList<int> seen;
+    QTimer look;
+    look.setInterval(0);
+    Programming& w = window();
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (w.isRunning())
+            seen << w.RunProg().blockCount();
+    });
+    look.start();
+    run(QStringLiteral("START\r\nPRINT String(20000, Chr(10))\r\nPRINT \"end\"\r\nFINISH"));
+    look.stop();
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(output(), QStringLiteral("\r\n").repeated(20002) + QStringLiteral("end"));
+    const int rows = window().RunProg().blockCount();
+    ASSERT_EQ(rows, 20003);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [&](int n) { return n > 1 && n < rows; }))
+        << "no look while the rows arrived";
+    seen << rows;
+    for (qsizetype i = 1; i < seen.size(); ++i)
+        EXPECT_LE(seen[i] - seen[i - 1], RunOutputFeed::sliceRows) << "between looks " << i - 1 << " and " << i;
 }
 
 TEST_F(ProgrammingRunTest, ClosingDuringARunStopsItThenCloses)

@@ -79,9 +79,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// The longest input this target reads; the fuzz runner passes it as -max_len.
+constexpr size_t maxInputBytes = 1024;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 1024)
+    if (size > maxInputBytes)
         return 0;
     FuzzInput in(data, size);
     const uint8_t form = in.byte();

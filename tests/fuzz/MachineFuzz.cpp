@@ -95,8 +95,13 @@ void drawTexts(const Machine& machine)
 
 } // namespace
 
+// The longest input this target reads; the fuzz runner passes it as -max_len.
+constexpr size_t maxInputBytes = 4096;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    if (size > maxInputBytes)
+        return 0;
     FuzzInput in(data, size);
     GuardedMachine guarded;
     Machine& machine = guarded.machine;

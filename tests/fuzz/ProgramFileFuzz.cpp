@@ -8,9 +8,12 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+// The longest input this target reads; the fuzz runner passes it as -max_len.
+constexpr size_t maxInputBytes = 65536;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 8192)
+    if (size > maxInputBytes)
         return 0;
     static QTemporaryDir folder;
     static const QString path = QDir(folder.path()).filePath(QStringLiteral("fuzz.QLM"));

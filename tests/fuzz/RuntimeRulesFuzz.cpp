@@ -23,9 +23,12 @@ template <class F> void attempt(F&& rule)
 
 } // namespace
 
+// The longest input this target reads; the fuzz runner passes it as -max_len.
+constexpr size_t maxInputBytes = 4096;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 4096)
+    if (size > maxInputBytes)
         return 0;
     FuzzInput in(data, size);
     const double bits = in.raw<double>();

@@ -19,9 +19,12 @@ template <class F> void attempt(F&& operation)
 
 } // namespace
 
+// The longest input this target reads; the fuzz runner passes it as -max_len.
+constexpr size_t maxInputBytes = 65536;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 8192)
+    if (size > maxInputBytes)
         return 0;
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
 

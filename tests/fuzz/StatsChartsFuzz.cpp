@@ -51,9 +51,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
+// The longest input this target reads; the fuzz runner passes it as -max_len.
+constexpr size_t maxInputBytes = 2048;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size > 2048)
+    if (size > maxInputBytes)
         return 0;
     static vb::PictureBox* pic = [] {
         auto* p = new vb::PictureBox;

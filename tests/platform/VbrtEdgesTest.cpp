@@ -136,4 +136,35 @@ TEST(LeadingNumberEdges, BeyondTheDoubleReadsAsInfinity)
     EXPECT_EQ(Val("E"), 0);
 }
 
+// Texts of far more digits than a double holds read as the nearest double,
+// however many digits they have: the ones beyond what the rounding needs
+// decide a tie (2^53 + 1 lies halfway between two doubles), and the written
+// exponent still counts with them.
+TEST(LeadingNumberEdges, ManyDigitsReadAsTheNearestDouble)
+{
+    const QString halfway = QStringLiteral("9007199254740993");
+    const struct {
+        QString text;
+        double value;
+    } cases[] = {
+        { halfway, 9007199254740992.0 }, // the tie goes to the even double
+        { halfway + zeros(1000) + QStringLiteral("e-1000"), 9007199254740992.0 },
+        { halfway + zeros(1000) + QStringLiteral("1e-1001"), 9007199254740994.0 },
+        { halfway + QStringLiteral(".") + zeros(999990) + QStringLiteral("1"), 9007199254740994.0 },
+        { QStringLiteral("-") + halfway + QStringLiteral(".") + zeros(5000), -9007199254740992.0 },
+        { QStringLiteral("1") + zeros(5000) + QStringLiteral("e-5000"), 1.0 },
+        { QStringLiteral("0.") + zeros(5000) + QStringLiteral("15e5001"), 1.5 },
+        { QStringLiteral("0.") + zeros(999990) + QStringLiteral("7"), 0.0 },
+        { QString(999999, QLatin1Char('7')), Inf },
+        { QStringLiteral("7e") + zeros(999990) + QStringLiteral("2"), 700.0 },
+        { QStringLiteral("7e-") + QString(999990, QLatin1Char('9')), 0.0 },
+    };
+    for (const auto& c : cases) {
+        double value = -1;
+        EXPECT_TRUE(parseWholeNumber(c.text, value)) << c.text.left(40).toStdString();
+        EXPECT_EQ(value, c.value) << c.text.left(40).toStdString() << " (" << c.text.size() << " characters)";
+        EXPECT_EQ(Val(c.text), c.value) << c.text.left(40).toStdString();
+    }
+}
+
 } // namespace TEST_FILE

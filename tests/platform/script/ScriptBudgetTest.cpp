@@ -217,6 +217,9 @@ TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
             50, 1 },
         { "building a text", "S = String(999990, \"a\")", "R = S & \"x\"", 50, 1 },
         { "string and joining", "", "R = String(999999, \"a\") & Space(1)", 20, 2 },
+        // Reading 999,999 digits as a number is one charge of 15,624 units.
+        { "IsNumeric of a long number", "T = String(999999, \"7\")", "N = IsNumeric(T)", 10, 1 },
+        { "a long number compared with a number", "T = String(999999, \"7\")", "If T < 1 Then N = 1", 10, 1 },
     };
     for (const auto& c : cases) {
         host.marks.clear();
@@ -226,6 +229,38 @@ TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
         ASSERT_EQ(runMain(code), 0) << c.what << ": " << engine.Error().Description.toStdString();
         EXPECT_GE(callsBetweenMarks(), c.repeats * c.callsEach) << c.what;
     }
+}
+
+// Reading a long program is charged as running it: its checks come while
+// it is read, a stop asked for then ends the reading, and what ends it
+// names the row it had come to.
+TEST_F(ScriptBudgetTest, ReadingALongProgramBringsTheChecksAndNamesItsRow)
+{
+    QString program = QStringLiteral("Sub Main()\r\n");
+    for (int row = 2; row <= 40001; ++row)
+        program += QStringLiteral("X = X + 1\r\n");
+    program += QStringLiteral("End Sub\r\n");
+    ASSERT_EQ(errorOf(engine, [&] { engine.AddCode(program); }).Number, 0);
+    // 40,002 rows read and 40,000 statements: about 19 calls by the count alone.
+    EXPECT_GE(host.progressCalls, 15);
+
+    int callsBeforeStop = 0;
+    engine.setProgressHandler([&] {
+        if (++callsBeforeStop == 3)
+            engine.requestStop();
+    });
+    const vb::ScriptError stopped = errorOf(engine, [&] { engine.AddCode(program); });
+    EXPECT_EQ(stopped.Number, 10002);
+    EXPECT_GT(stopped.Line, 1);
+    EXPECT_LE(stopped.Line, 40001);
+
+    // A literal no value could hold, on row 3.
+    const QString literal = QStringLiteral("Sub Main()\r\nShow 1\r\nShow \"") + QString(5'000'000, QLatin1Char('a'))
+        + QStringLiteral("\"\r\nEnd Sub");
+    const vb::ScriptError tooLong = errorOf(engine, [&] { engine.AddCode(literal); });
+    EXPECT_EQ(tooLong.Number, 7);
+    EXPECT_EQ(tooLong.Line, 3);
+    EXPECT_EQ(tooLong.Column, 6);
 }
 
 // The search is linear whatever the texts hold: the text that made the
