@@ -106,7 +106,8 @@ void DrawTelephoneSystem()
     vb::skip([] { DrawExchangeRing(570, 260, QStringLiteral("-Quillmere-")); });
     vb::skip(PrintText, 310, 40, QStringLiteral("BT Central Network"), 2, 7, vb::True, TextStylePlain);
     vb::skip(PrintText, 470, 80, QStringLiteral("Other Telecom Operators"), 5, 7, vb::True, TextStylePlain);
-    printTextColumn({ 460, 92, 12, 5, 7 }, OperatorNotes);
+    // A few units left of the heading, so that the longest note ends inside the picture.
+    printTextColumn({ 454, 92, 12, 5, 7 }, OperatorNotes);
 }
 
 void DrawExchangeRing(int16_t X, int16_t Y, const QString& Caption)

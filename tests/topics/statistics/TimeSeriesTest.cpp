@@ -212,8 +212,7 @@ TEST_F(TimeSeriesTest, EightQuartersOfHalfTheirRange)
     EXPECT_TRUE(c.placedAt(QStringLiteral("Qrt. Avg."), 15, 215));
     const char* averages[] = { "(-0.57)", "(-0.19)", "0.19", "0.57" };
     for (int k = 1; k <= 4; ++k)
-        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(averages[k - 1]), 100 * k + 70, 215, true))
-            << k;
+        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(averages[k - 1]), 85 * k + 70, 215, true)) << k;
 }
 
 TEST_F(TimeSeriesTest, TheSeasonalityChartHasARowPerQuarter)
@@ -244,7 +243,7 @@ TEST_F(TimeSeriesTest, SeasonalFactorsOverTheYearsBegun)
     EXPECT_TRUE(c.placedAt(QStringLiteral("Qrt. Avg."), 15, 215));
     // Quarters 1 and 2 halve two deviations, 3 and 4 their single one.
     for (const auto& [k, average] : { std::pair { 1, "(-0.56)" }, std::pair { 3, "0.22" }, std::pair { 4, "0.45" } })
-        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(average), 100 * k + 70, 215, true)) << k;
+        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(average), 85 * k + 70, 215, true)) << k;
 
     drawQuarters(16, 0.5);
     const PictureReading sixteen = calculations();
