@@ -4,6 +4,7 @@
 #include "tests/topics/statistics/DataAnalysisTestSupport.h"
 
 #include "platform/ChartControl.h"
+#include "tests/support/DrawnChartLabels.h"
 #include "tests/support/ScriptedRandom.h"
 #include "windows/Plotform.h"
 
@@ -155,6 +156,27 @@ TEST_F(TimeSeriesTest, TheMovingAverageChart)
     EXPECT_FALSE(Plotform::instance().Visible());
     EXPECT_EQ(Shared.CurrentForm, &w());
     EXPECT_EQ(QApplication::clipboard()->text(), kept);
+}
+
+// The weeks as the chart draws them: every label whole, and the axis ending
+// at the last week whatever the label step.
+TEST_F(TimeSeriesTest, TheChartDrawsEveryWeekLabelWhole)
+{
+    const struct {
+        int weeks;
+        const char* labels;
+    } cases[] = {
+        { 20, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20" },
+        { 24, "1 3 5 7 9 11 13 15 17 19 21 23" },
+        { 25, "1 3 5 7 9 11 13 15 17 19 21 23 25" },
+        { 50, "1 6 11 16 21 26 31 36 41 46" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weeks);
+        drawWeeks(c.weeks, 5, 0.5);
+        vb::ChartControl& shown = *Plotform::instance().MSChart1();
+        EXPECT_EQ(drawnCategoryLabels(shown).join(QLatin1Char(' ')), QString::fromLatin1(c.labels));
+    }
 }
 
 TEST_F(TimeSeriesTest, AnEvenRunStoresItsAverageHalfARunBeforeItsEnd)
