@@ -64,8 +64,10 @@ constexpr PlacedText SeasonalityFormulas[] = {
         .denominator = "(N \u00D7 SUM(X\u00B2) - (SUM(X))\u00B2)",
         .addEquals = true },
     { .x = 10, .y = 290, .text = " = {m}", .afterPrevious = true },
-    { .x = 345, .y = 290, .text = "and" },
-    { .x = 385, .y = 290, .text = "c = ", .numerator = "SUM(Y) - m \u00D7 SUM(X)", .denominator = "N" },
+    // "and" and c stand a few units right of the first placing: a negative m
+    // written in brackets would run into them.
+    { .x = 353, .y = 290, .text = "and" },
+    { .x = 390, .y = 290, .text = "c = ", .numerator = "SUM(Y) - m \u00D7 SUM(X)", .denominator = "N" },
     { .x = 10, .y = 290, .text = " = {c}", .afterPrevious = true },
 };
 

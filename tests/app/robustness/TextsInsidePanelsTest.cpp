@@ -5,6 +5,7 @@
 // The few texts a drawing places past the edge on purpose are named, with
 // their reason, in the allow-list below. One test per window, so that ctest
 // runs the windows in parallel.
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/TopicWindow.h"
@@ -18,7 +19,6 @@
 #include "windows/InputForm.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -81,14 +81,6 @@ bool allowedOutside(const QString& window, int subTopic, const vb::PictureOp& op
     return false;
 }
 
-// The ink of a text as the picture paints it: its top left at the operation's
-// point, in the operation's font.
-QRectF inkOf(const vb::PictureBox& picture, const vb::PictureOp& op)
-{
-    const QFontMetricsF metrics(picture.qtFont(op.font));
-    return metrics.tightBoundingRect(op.text).translated(op.px1.x(), op.px1.y() + metrics.ascent());
-}
-
 QString describe(const QRectF& r)
 {
     return QStringLiteral("(%1, %2)-(%3, %4)")
@@ -111,7 +103,7 @@ QStringList textsOutside(const vb::PictureBox* picture, const QString& window, i
             continue;
         if (op.colour == picture->BackColor())
             continue;
-        const QRectF ink = inkOf(*picture, op);
+        const QRectF ink = textInk(*picture, op);
         if (area.contains(ink) || allowedOutside(window, subTopic, op))
             continue;
         found << QStringLiteral("%1 \"%2\" at %3 in %4 x %5")
