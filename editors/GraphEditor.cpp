@@ -392,7 +392,7 @@ void GraphEditor::plotChart(int F, int G)
     vb::skip([&] { chart.setRowCount(RangeX2 * F - RangeX1 * F); });
     const int rows = chart.RowCount();
     const int step = rows > 10 ? int(std::nearbyint(rows / 10.0)) : 1;
-    vb::skip([&] { chart.setCategoryScale(vb::CategoryScale { false, step, step, true }); });
+    vb::skip([&] { chart.setCategoryScale(vb::CategoryScale { false, step, step, true, true }); });
     for (const Sample& sample : samples)
         vb::skip([&] { chart.setPoint(sample.row, sample.column, sample.value); });
     for (int row = 1; row <= labelledRows; ++row)

@@ -38,9 +38,12 @@ bool isTextCell(const QVariant& cell)
 }
 
 // The chart's axes refuse repeated labels (quarters run 1, 2, 3, 4, 1, ...):
-// invisible marks keep them apart.
+// invisible marks keep them apart. A label is shown without the blanks around
+// it (a positive number's text starts with one), which a narrow category
+// would otherwise cut to "...".
 QString uniqueLabel(QString label, QSet<QString>& used)
 {
+    label = label.trimmed();
     while (used.contains(label))
         label += QChar(0x200B);
     used.insert(label);
@@ -365,6 +368,9 @@ void ChartControl::rebuild()
     } else {
         auto* xAxis = new QCategoryAxis;
         xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        // A label a little wider than its category still shows whole: the
+        // labels stand a step apart and do not reach each other.
+        xAxis->setTruncateLabels(false);
         xAxis->setTitleText(shownTitle(s.axisTitle[0]));
         QSet<QString> used;
         for (int r = 0; r < s.RowCount; r += step)
@@ -372,8 +378,8 @@ void ChartControl::rebuild()
         // Labels on the ticks every `step` rows: when the last row has no
         // label and the next tick is the axis end, the end is labelled too.
         int axisEnd = std::max(1, s.RowCount - 1);
-        const bool endTick = !s.categoryScale.Auto && s.categoryScale.LabelTick && s.RowCount % step == 0
-            && (s.RowCount - 1) % step != 0;
+        const bool endTick = !s.categoryScale.Auto && s.categoryScale.LabelTick && s.categoryScale.RowsSampleARange
+            && s.RowCount % step == 0 && (s.RowCount - 1) % step != 0;
         if (endTick) {
             if (const auto label = closingLabel(s.rowLabels.mid(0, s.RowCount))) {
                 axisEnd = s.RowCount;

@@ -29,12 +29,15 @@ using ChartGrid = std::vector<std::vector<QVariant>>;
 enum class ChartType { Line, Bar };
 
 // The category (x) axis: automatic labelling, or a label and a tick every n
-// categories.
+// categories. Rows that sample a range (x from -100 to 99 of a range to 100)
+// close a labelled axis with the range's end one row past the last; rows
+// that are periods of their own (weeks, quarters) end the axis at the last.
 struct CategoryScale {
     bool Auto = true;
     int DivisionsPerLabel = 1;
     int DivisionsPerTick = 1;
     bool LabelTick = true;
+    bool RowsSampleARange = true;
 };
 
 // A statistics line over a series, drawn in its own colour and pen style.

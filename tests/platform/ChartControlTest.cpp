@@ -186,7 +186,7 @@ TEST(ChartControl, TheAxisEndShowsTheRangesEnd)
             chart.setRowLabel(r, c.blank ? vb::Str(x) : vb::CStr(x));
             chart.setPoint(r, 1, x);
         }
-        chart.setCategoryScale(vb::CategoryScale { false, c.step, c.step, true });
+        chart.setCategoryScale(vb::CategoryScale { false, c.step, c.step, true, true });
         (void)chart.picture();
         const QList<QAbstractAxis*> axes = chart.findChild<QChartView*>()->chart()->axes(Qt::Horizontal);
         ASSERT_EQ(axes.size(), 1);

@@ -131,9 +131,10 @@ void ShowBalanceSheet(Accounts& window)
     printStatementRows(rules);
     printPlacedTexts({
         { .x = 10, .y = 70, .text = "Fixed Assets", .colour = 12, .size = 7, .bold = true, .underline = true },
-        { .x = 10, .y = 80, .text = "Long-term", .colour = 12, .size = 7, .bold = true, .underline = true },
+        // Each heading's second line a little lower than first placed, clear of the first's underline.
+        { .x = 10, .y = 83, .text = "Long-term", .colour = 12, .size = 7, .bold = true, .underline = true },
         { .x = 10, .y = 130, .text = "Current Assets", .colour = 12, .size = 7, .bold = true, .underline = true },
-        { .x = 10, .y = 140, .text = "Short-term", .colour = 12, .size = 7, .bold = true, .underline = true },
+        { .x = 10, .y = 143, .text = "Short-term", .colour = 12, .size = 7, .bold = true, .underline = true },
         { .x = 10, .y = 280, .text = "Sources of", .colour = 9, .size = 7, .bold = true, .underline = true },
         { .x = 10, .y = 295, .text = "Finance", .colour = 9, .size = 7, .bold = true, .underline = true },
     });

@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int16_t StatementLabelX = 115;
+// A few units left of the first placing: the longest labels end clear of the
+// first amount column.
+constexpr int16_t StatementLabelX = 110;
 constexpr int16_t InnerColumnRight = 405;
 constexpr int16_t OuterColumnRight = 555;
 constexpr int StatementCalcboxHeight = 2200 / 15;

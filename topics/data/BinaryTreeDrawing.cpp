@@ -163,7 +163,8 @@ void DrawBinaryTree(DataStructures& window)
 
     vb::skip([] { DrawLineBy(350, 12, 0, 18, 2); });
     vb::skip([] { DrawCircle(CircleDisc, 350, 12, 50, 2, 0, 0, 0.2f); });
-    vb::skip([] { PrintDataText(338, 5, QStringLiteral("Start."), 15); });
+    // A little lower than first placed: inside the ellipse, clear of its top edge.
+    vb::skip([] { PrintDataText(338, 7, QStringLiteral("Start."), 15); });
     vb::skip(DrawArrowheadDown, 350, 30, 2, 7);
 
     usePicture(window.Calcbox(), 1.0f, 0);

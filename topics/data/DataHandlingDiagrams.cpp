@@ -105,8 +105,9 @@ constexpr AngledArrowhead InstallationAngledArrowheads[] = {
 };
 
 constexpr PlacedText InstallationTexts[] = {
-    { 20, 310, "Typical Data Processing", 0, 8, true, true },
-    { 20, 330, "Hardware Configuration.", 0, 8, true, true },
+    // Raised a little from the bottom so that the second line stays whole.
+    { 20, 298, "Typical Data Processing", 0, 8, true, true },
+    { 20, 318, "Hardware Configuration.", 0, 8, true, true },
 };
 
 // ---- data and information ----
@@ -178,10 +179,11 @@ constexpr ArrowheadRow StoreArrowheads[] = {
 };
 
 constexpr PlacedText VerificationTexts[] = {
-    { 390, 240, "Types of data verification.", 4, 10, true, true },
-    { 390, 265, "Visually double checking.", 0, 8, true },
-    { 390, 280, "Compare with second operator input.", 0, 8, true },
-    { 390, 295, "Echo inputs back to operator for confirmation.", 0, 8, true },
+    // A few units left of the first placing, so that the longest line ends inside the picture.
+    { 385, 240, "Types of data verification.", 4, 10, true, true },
+    { 385, 265, "Visually double checking.", 0, 8, true },
+    { 385, 280, "Compare with second operator input.", 0, 8, true },
+    { 385, 295, "Echo inputs back to operator for confirmation.", 0, 8, true },
 };
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 constexpr PlacedText FileMediumHeadings[] = {
     { 50, 10, "Appropriate File Medium.", 3, 10, true, true },
-    { 450, 30, "File Organisation.", 6, 8, true },
+    { 408, 30, "File Organisation.", 6, 8, true },
 };
 
 // A medium's brace: three texts beside it, bold, in the brace's colour.
@@ -27,9 +27,13 @@ constexpr MediumBrace TapeBrace = { 175, 4,
     { "High Hit Rates (i.e. payroll applications).", "Sequential addressing (batch files).",
         "Backup and data archiving." } };
 
+// Close to the figures, so that the longest text beside a brace ends inside
+// the picture at the window's standard size, not only when it is maximised.
+constexpr int16_t MediumBraceX = 278;
+
 void drawMediumBrace(const MediumBrace& brace)
 {
-    vb::skip(DrawCurlyBrace, 320, brace.y, 40, brace.colour, QString::fromLatin1(brace.texts[0]),
+    vb::skip(DrawCurlyBrace, MediumBraceX, brace.y, 40, brace.colour, QString::fromLatin1(brace.texts[0]),
         QString::fromLatin1(brace.texts[1]), QString::fromLatin1(brace.texts[2]), vb::True);
 }
 

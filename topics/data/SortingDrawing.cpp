@@ -37,6 +37,7 @@ constexpr SortBottomText SortBottomTexts[] = {
 constexpr const char* SortBrace = "c0 f5 r135 f5 e5 r135 e5"; // under the three snapshots
 constexpr int16_t SortBraceX = 136;
 constexpr int16_t SortBraceDy = -15;
+constexpr int SortCountLineHeight = 12;
 
 // The number of values shown, n, within the list.
 int sortedCount(const DataStructures& window)
@@ -134,6 +135,11 @@ void DrawDataSorting(DataStructures& window)
     for (const SortBottomText& row : SortBottomTexts)
         printPlain(row.x, int16_t(yb + row.dy), QString::fromLatin1(row.text), 0);
     DrawCommands(SortBraceX, float(yb + SortBraceDy), QString::fromLatin1(SortBrace));
-    printPlain(120, int16_t(yb + 30),
+    // The count is the result: where a long list pushes it below the picture,
+    // it goes on the top line beside the list's heading.
+    const vb::PictureBox& picture = *window.Picture1();
+    const double bottom = picture.fromPixels(QPointF(0, picture.height())).y() / double(Shared.DrawScale);
+    const int16_t countY = double(yb) + 30 + SortCountLineHeight <= bottom ? int16_t(yb + 30) : int16_t(10);
+    printPlain(120, countY,
         QStringLiteral("No. interchanges required to complete sort is ") + vb::Str(int(run.interchanges.size())), 5);
 }

@@ -51,8 +51,9 @@ struct TableRow {
 };
 
 // The table of values for positive x: a heading per row 40 units apart, and
-// thirteen columns, each 12 units lower than the one before so that wide
-// numbers do not overwrite each other.
+// thirteen columns 30 apart (all within the calculations panel), each 12
+// units lower than the one before so that wide numbers do not overwrite each
+// other.
 void printValueTable(int16_t range, const std::vector<TableRow>& rows)
 {
     using namespace graphing;
@@ -62,7 +63,7 @@ void printValueTable(int16_t range, const std::vector<TableRow>& rows)
     for (int k = 0; k < int(xs.size()); ++k)
         for (size_t r = 0; r < rows.size(); ++r)
             vb::skip([&] {
-                text(30 + 40 * k, 35 + 40 * int(r) + 12 * k, wholeResult(rows[r].value(xs[size_t(k)])), rows[r].colour);
+                text(30 + 30 * k, 35 + 40 * int(r) + 12 * k, wholeResult(rows[r].value(xs[size_t(k)])), rows[r].colour);
             });
 }
 

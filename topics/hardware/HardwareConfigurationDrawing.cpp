@@ -69,7 +69,8 @@ void DrawHardwareConfiguration()
     drawLabelBoxes(ConfigurationBoxes);
     drawArrowheads(ConfigurationArrowheads);
     vb::skip(PrintText, 10, 175, QStringLiteral("Typical data entry methods."), 1, 7, vb::False, TextStyleUnderline);
-    printTextColumn({ 10, 190, 15, 1, 7 }, DataEntryMethods);
+    // Twelve methods 11 apart end above the picture's bottom edge.
+    printTextColumn({ 10, 190, 11, 1, 7 }, DataEntryMethods);
     vb::skip(PrintText, 510, 195, QStringLiteral("Typical data output."), 4, 7, vb::False, TextStyleUnderline);
     printTextColumn({ 510, 210, 15, 4, 7 }, DataOutputs);
 }

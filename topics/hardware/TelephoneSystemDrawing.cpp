@@ -107,7 +107,8 @@ void DrawTelephoneSystem()
     // Left of the trunk line that crosses its row.
     vb::skip(PrintText, 272, 40, QStringLiteral("National Central Network"), 2, 7, vb::True, TextStylePlain);
     vb::skip(PrintText, 470, 80, QStringLiteral("Other Telecom Operators"), 5, 7, vb::True, TextStylePlain);
-    printTextColumn({ 460, 92, 12, 5, 7 }, OperatorNotes);
+    // A few units left of the heading, so that the longest note ends inside the picture.
+    printTextColumn({ 454, 92, 12, 5, 7 }, OperatorNotes);
 }
 
 void DrawExchangeRing(int16_t X, int16_t Y, const QString& Caption)

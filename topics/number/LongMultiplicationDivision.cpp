@@ -137,7 +137,8 @@ void DrawLongDivision(NumberSystems& window)
         vb::skip(DrawBox, 2, x - 3, 70, BoxRelative, 0, guide, 7, QString());
         vb::skip(DrawBox, 2, x - 3, 70 + guide, BoxRelative, guide, 0, 7, QString());
         vb::skip([&] {
-            PrintText(x - 3 + guide + 5, 70 + guide - 8 / Shared.DrawScale,
+            // Close beside its guide, so that the last step's working ends inside the picture.
+            PrintText(x - 3 + guide + 2, 70 + guide - 8 / Shared.DrawScale,
                 str(step.partial) + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" ") + divisorText
                     + QStringLiteral(" = ") + trimmed(step.quotientDigit) + QStringLiteral(" remainder ")
                     + trimmed(step.remainder),

@@ -98,6 +98,9 @@ const DataTypeRow dataTypeRows[] = {
     { "Variant (with characters)", "22 bytes + string length", "As for variable-length String" },
 };
 
+// The range column ends inside the picture with the currency's range, its widest.
+constexpr int16_t DataTypeRangeX = 375;
+
 constexpr int16_t dataTypeRowY(size_t i)
 {
     return int16_t(35 + 20 * int(i));
@@ -142,12 +145,13 @@ void DrawDataTypes(ComputerProgramming& window)
     } else {
         CaptionTrigger(window, 0, QStringLiteral("Examples"));
         vb::skip([&] { (*window.Trigger())(1).setEnabled(false); });
-        printRows({ { 240, 15, "Storage size", 12, 8, true, true }, { 380, 15, "Range", 2, 8, true, true } });
+        printRows(
+            { { 240, 15, "Storage size", 12, 8, true, true }, { DataTypeRangeX, 15, "Range", 2, 8, true, true } });
         for (size_t i = 0; i < std::size(dataTypeRows); ++i) {
             vb::skip(PrintText, 240, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].storage), 12, 7, vb::False,
                 TextStylePlain);
-            vb::skip(PrintText, 380, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].range), 2, 7, vb::False,
-                TextStylePlain);
+            vb::skip(PrintText, DataTypeRangeX, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].range), 2, 7,
+                vb::False, TextStylePlain);
         }
     }
 }

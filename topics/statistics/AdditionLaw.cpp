@@ -103,29 +103,45 @@ void drawAdditionLaw()
 }
 
 constexpr int32_t AdditionCalcColour = 9;
+constexpr int16_t AdditionLineStart = 10;
+constexpr int AdditionLineStep = 40;
 
-void printRedEighth(int16_t x, const QString& label, int16_t addEquals)
+void printRedEighth(int16_t x, int16_t y, const QString& label, int16_t addEquals)
 {
-    vb::skip(PrintStackedFraction, x, 25, 8, label, AdditionCalcColour, addEquals, QStringLiteral("1"),
+    vb::skip(PrintStackedFraction, x, y, 8, label, AdditionCalcColour, addEquals, QStringLiteral("1"),
         QStringLiteral("8"), vb::False);
 }
 
-// One eighth per red ball, added up.
+// One eighth per red ball, added up. Each piece goes on where the last one
+// ended, or starts a line of its own below where it would run past the
+// panel's right edge: the total and its decimal are the result.
 void drawAdditionCalculations(const DataAnalysis& w)
 {
     const int16_t red = w.RedBallCount;
-    printRedEighth(10, QStringLiteral("Probability of selecting a red ball"), vb::True);
-    for (int i = 1; i <= red - 1; ++i)
-        vb::skip([] { printRedEighth(nextX(10), QStringLiteral(" + "), vb::False); });
+    int16_t y = 25;
+    const auto nextPlace = [&y](const QString& piece) {
+        int16_t x = AdditionLineStart;
+        vb::skip([&] { x = nextX(10); });
+        vb::PictureBox* panel = Shared.CurrentPicture;
+        // In the panel's font as the last piece left it.
+        if (panel && x + panel->TextWidth(piece) > panel->fromPixels(QPointF(panel->width(), 0)).x()) {
+            y = int16_t(y + AdditionLineStep);
+            return AdditionLineStart;
+        }
+        return x;
+    };
+    printRedEighth(AdditionLineStart, y, QStringLiteral("Probability of selecting a red ball"), vb::True);
+    for (int i = 1; i <= red - 1; ++i) {
+        const int16_t x = nextPlace(QStringLiteral(" + 8"));
+        printRedEighth(x, y, QStringLiteral(" + "), vb::False);
+    }
     const QString count = vb::Trim(vb::Str(red));
+    const QString decimal = QStringLiteral(" = ") + vb::Trim(vb::Str(red / 8.0));
+    const int16_t x = nextPlace(QStringLiteral(" = ") + count + QStringLiteral("  ") + decimal);
     vb::skip([&] {
-        PrintStackedFraction(
-            nextX(10), 25, 8, QString(), AdditionCalcColour, vb::True, count, QStringLiteral("8"), vb::False);
+        PrintStackedFraction(x, y, 8, QString(), AdditionCalcColour, vb::True, count, QStringLiteral("8"), vb::False);
     });
-    vb::skip([&] {
-        PrintText(nextX(10), 25, QStringLiteral(" = ") + vb::Trim(vb::Str(red / 8.0)), AdditionCalcColour, 8, vb::False,
-            TextStylePlain);
-    });
+    vb::skip([&] { PrintText(nextX(10), y, decimal, AdditionCalcColour, 8, vb::False, TextStylePlain); });
 }
 
 } // namespace

@@ -23,11 +23,13 @@ QString frequencyText(float value)
     return vb::Str(value);
 }
 
+// The row headings and the axis title stand a few units left of the first
+// placing, so that neither touches the first count or the axis's numbers.
 constexpr PlacedText FrequencyFixedTexts[] = {
-    { .x = 25, .y = 205, .text = "Values (x)", .colour = 14, .size = 8, .bold = true },
-    { .x = 25, .y = 220, .text = "Frequency  (f)", .colour = 10, .size = 8, .bold = true },
+    { .x = 19, .y = 205, .text = "Values (x)", .colour = 14, .size = 8, .bold = true },
+    { .x = 19, .y = 220, .text = "Frequency  (f)", .colour = 10, .size = 8, .bold = true },
     { .x = 330, .y = 20, .text = "Random Data Values 0 - 9", .colour = 12, .size = 8, .bold = true },
-    { .x = 185, .y = 100, .text = "Frequency (f)", .colour = 0, .size = 8 },
+    { .x = 172, .y = 100, .text = "Frequency (f)", .colour = 0, .size = 8 },
     { .x = 370, .y = 170, .text = "Values (x)", .colour = 0, .size = 8 },
 };
 

@@ -64,8 +64,10 @@ constexpr PlacedText SeasonalityFormulas[] = {
         .denominator = "(N \u00D7 SUM(X\u00B2) - (SUM(X))\u00B2)",
         .addEquals = true },
     { .x = 10, .y = 290, .text = " = {m}", .afterPrevious = true },
-    { .x = 345, .y = 290, .text = "and" },
-    { .x = 385, .y = 290, .text = "c = ", .numerator = "SUM(Y) - m \u00D7 SUM(X)", .denominator = "N" },
+    // "and" and c stand a few units right of the first placing: a negative m
+    // written in brackets would run into them.
+    { .x = 353, .y = 290, .text = "and" },
+    { .x = 390, .y = 290, .text = "c = ", .numerator = "SUM(Y) - m \u00D7 SUM(X)", .denominator = "N" },
     { .x = 10, .y = 290, .text = " = {c}", .afterPrevious = true },
 };
 
@@ -153,6 +155,13 @@ void fitTrend(DataAnalysis& w, SeasonFigures& f, float n)
     }
 }
 
+// Where quarter k's column of correction factors ends: the four fit the
+// calculations panel's 449 units, and its 417 at the larger zoom.
+int seasonalColumnRight(int k)
+{
+    return 85 * k + 70;
+}
+
 void drawSeasonalWorking(const SeasonFigures& f, float n, float example)
 {
     const QString times = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
@@ -178,7 +187,7 @@ void drawSeasonalWorking(const SeasonFigures& f, float n, float example)
             + QStringLiteral(" + ") + r(f.c) + QStringLiteral(" = ") + seasonShort(f.m * example + f.c));
     print(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."));
     for (int k = 1; k <= 4; ++k)
-        print(100 * k + 35, 165, QStringLiteral("Qrt.") + r(float(k)));
+        print(seasonalColumnRight(k) - 35, 165, QStringLiteral("Qrt.") + r(float(k)));
 
     // Each quarter's total over the years begun, also for a quarter the last,
     // partial year does not reach.
@@ -188,7 +197,8 @@ void drawSeasonalWorking(const SeasonFigures& f, float n, float example)
     for (; year < SeasonalYears; ++year) {
         print(15, 15 * year + 180, yearText(year));
         for (int k = 1; k <= 4 && x < f.quarters; ++k, ++x) {
-            vb::skip(PrintTextRight, 100 * k + 70, 15 * year + 180, r(f.deviation[size_t(x)]), 9, 8, vb::False);
+            vb::skip(
+                PrintTextRight, seasonalColumnRight(k), 15 * year + 180, r(f.deviation[size_t(x)]), 9, 8, vb::False);
             totals[size_t(k)] += f.deviation[size_t(x)];
         }
         if (x >= f.quarters)
@@ -198,8 +208,8 @@ void drawSeasonalWorking(const SeasonFigures& f, float n, float example)
     print(15, 15 * year + 200, QStringLiteral("Qrt. Avg."));
     print(200, 15 * year + 220, QStringLiteral("(seasonal correction factors)"));
     for (int k = 1; k <= 4; ++k)
-        vb::skip(
-            PrintTextRight, 100 * k + 70, 15 * year + 200, r(totals[size_t(k)] / float(year + 1)), 9, 8, vb::False);
+        vb::skip(PrintTextRight, seasonalColumnRight(k), 15 * year + 200, r(totals[size_t(k)] / float(year + 1)), 9, 8,
+            vb::False);
 }
 
 } // namespace

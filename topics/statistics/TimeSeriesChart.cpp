@@ -3,6 +3,7 @@
 #include "common/ChartSetup.h"
 #include "common/DrawingTarget.h"
 #include "common/SharedState.h"
+#include "platform/ChartControl.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "topics/statistics/DataAnalysis.h"
@@ -32,4 +33,10 @@ void fillChartWindow(DataAnalysis& w, std::span<const PlacedText> legend, const 
     Shared.CurrentForm = &plot;
     vb::skip(SetupChart, chart.table, std::vector<int16_t> { 0, chart.firstColour, chart.secondColour, 0 },
         int(chart.table.size()), 3, QString::fromUtf8(chart.xTitle), QStringLiteral("Data"));
+    // Weeks and quarters are periods, not samples of a range: the axis ends at the last.
+    if (vb::ChartControl* shown = plot.MSChart1()) {
+        vb::CategoryScale scale = shown->categoryScale();
+        scale.RowsSampleARange = false;
+        vb::skip([&] { shown->setCategoryScale(scale); });
+    }
 }

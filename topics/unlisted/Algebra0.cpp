@@ -2,6 +2,7 @@
 
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
+#include "frame/CalculationLine.h"
 #include "frame/TopicRows.h"
 #include "platform/vbrt.h"
 #include "topics/unlisted/Algebra0Drawings.h"
@@ -24,6 +25,16 @@ PromptSpec algebra0Whole(const char* caption, float& field, double start)
     return prompt(caption, InputKinds::Integer, field, start);
 }
 
+// A drawing that ends, as the other topic windows do, on the calculations
+// panel sized for the zoom (nothing is drawn there).
+std::function<void()> endingOnCalcbox(Algebra0& window, void (*drawing)(Algebra0&))
+{
+    return [&window, drawing] {
+        drawing(window);
+        useValueVersion(window);
+    };
+}
+
 } // namespace
 
 Algebra0::Algebra0()
@@ -40,7 +51,7 @@ Algebra0::Algebra0()
             .prompts = { labelledBy(prompt("Width [a]", InputKinds::Length, SideA, 100), SideA, algebra0LengthLabel),
                 labelledBy(prompt("Height [b]", InputKinds::Length, SideB, 75), SideB, algebra0LengthLabel) },
             .extras = { algebraEditorButton() },
-            .draw = [this] { DrawSimplestAlgebra(*this); },
+            .draw = endingOnCalcbox(*this, DrawSimplestAlgebra),
             .theory = algebra0Theory(0),
         },
         {
@@ -51,7 +62,7 @@ Algebra0::Algebra0()
             .extras = { algebraEditorButton() },
             // Eight pairs and the editor button across the window's width.
             .promptPlaces = PromptPlaces::row(120, 1080, 1080),
-            .draw = [this] { DrawBalancingEquation(*this); },
+            .draw = endingOnCalcbox(*this, DrawBalancingEquation),
             .theory = algebra0Theory(1),
         },
         {
@@ -66,27 +77,27 @@ Algebra0::Algebra0()
         {
             .heading = QStringLiteral("Order of Operations."),
             .extras = { newValues, algebraEditorButton() },
-            .draw = [this] { DrawOrderOfOperations(*this); },
+            .draw = endingOnCalcbox(*this, DrawOrderOfOperations),
             .theory = algebra0Theory(3),
         },
         {
             .heading = QStringLiteral("Solving Addition and Subtraction Equations."),
             .prompts = { algebra0Decimal("N1", N1, 5), algebra0Decimal("N2", N2, 10) },
             .extras = { algebraEditorButton() },
-            .draw = [this] { DrawSolvingAddSubtract(*this); },
+            .draw = endingOnCalcbox(*this, DrawSolvingAddSubtract),
             .theory = algebra0Theory(4),
         },
         {
             .heading = QStringLiteral("Solving Multiplication and Division Equations."),
             .prompts = { algebra0Decimal("N1", N1, 2), algebra0Decimal("N2", N2, 30) },
             .extras = { algebraEditorButton() },
-            .draw = [this] { DrawSolvingMultiplyDivide(*this); },
+            .draw = endingOnCalcbox(*this, DrawSolvingMultiplyDivide),
             .theory = algebra0Theory(5),
         },
         {
             .heading = QStringLiteral("Simplify an Expression by Combining Like Terms."),
             .extras = { newValues, algebraEditorButton() },
-            .draw = [this] { DrawCombiningLikeTermsRandom(*this); },
+            .draw = endingOnCalcbox(*this, DrawCombiningLikeTermsRandom),
             .theory = algebra0Theory(6),
         },
         {
@@ -94,7 +105,7 @@ Algebra0::Algebra0()
             .prompts = { algebra0Whole("N1", N1, 16), algebra0Whole("N2", N2, 4), algebra0Whole("N3", N3, 3),
                 algebra0Whole("N4", N4, 3), algebra0Whole("N5", N5, 23), algebra0Whole("N6", N6, 3) },
             .extras = { algebraEditorButton() },
-            .draw = [this] { DrawSolvingComplexEquation(*this); },
+            .draw = endingOnCalcbox(*this, DrawSolvingComplexEquation),
             .theory = algebra0Theory(7),
         },
     });

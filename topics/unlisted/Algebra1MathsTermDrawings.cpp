@@ -78,7 +78,8 @@ const PlacedText LikeTermsPicture[] = {
         .bold = true,
         .afterPrevious = true },
     termsStep(20, 70, "Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a", 9),
-    termsStep(350, 70, "and -8a -5a, -4a, -1a, -2a", 6),
+    // Right of the first placing, clear of the end of the positive group.
+    termsStep(376, 70, "and -8a -5a, -4a, -1a, -2a", 6),
     termsStep(20, 100, "Sum each group 30a, -20a", 2),
     termsStep(20, 130, "Complete addition sum  30a + (-20a) = 10a", 5),
     termsStep(20, 160, "Result when a is '{A}' = {tenA}", 3),

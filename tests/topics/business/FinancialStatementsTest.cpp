@@ -1,6 +1,7 @@
 // The four statements drawn from the amounts, read from the recorded picture:
 // texts, colours, sizes and fixed positions exactly (a text measure of 7 units
 // a bold character, 6 a plain one), today's date fixed.
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
@@ -191,6 +192,33 @@ TEST_F(FinancialStatementsTest, AProfitTypedIsReplacedWhenTheAccountBeforeItIsDr
     EXPECT_EQ(label(w(), 0), QStringLiteral("6900"));
 }
 
+// The longest label ends clear of the first amount column, and each side
+// heading's second line clear of the first's underline: at least a few
+// pixels apart in the fonts drawn, not touching.
+TEST_F(FinancialStatementsTest, BalanceSheetTextsStandApart)
+{
+    constexpr double Clear = 3;
+    draw(3, [] { w().Machinery = 1250000; });
+    const vb::PictureBox& picture = *w().Picture1();
+    const struct {
+        const char* first;
+        const char* second;
+        bool across; // side by side, else one above the other
+    } cases[] = { { "Machinery, Vehicles and Equipment", "1250000", true }, { "Fixed Assets", "Long-term", false },
+        { "Current Assets", "Short-term", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        const auto first = textInk(picture, QString::fromLatin1(c.first));
+        const auto second = textInk(picture, QString::fromLatin1(c.second));
+        ASSERT_TRUE(first && second);
+        if (c.across) {
+            EXPECT_GE(second->left() - first->right(), Clear);
+        } else {
+            EXPECT_GE(second->top() - first->bottom(), Clear);
+        }
+    }
+}
+
 TEST_F(FinancialStatementsTest, BalanceSheetAtTheDefaultsAndWithReservesChanged)
 {
     const struct {
@@ -216,8 +244,8 @@ TEST_F(FinancialStatementsTest, BalanceSheetAtTheDefaultsAndWithReservesChanged)
         int y;
         const char* text;
         int colour;
-    } headings[] = { { 70, "Fixed Assets", 12 }, { 80, "Long-term", 12 }, { 130, "Current Assets", 12 },
-        { 140, "Short-term", 12 }, { 280, "Sources of", 9 }, { 295, "Finance", 9 } };
+    } headings[] = { { 70, "Fixed Assets", 12 }, { 83, "Long-term", 12 }, { 130, "Current Assets", 12 },
+        { 143, "Short-term", 12 }, { 280, "Sources of", 9 }, { 295, "Finance", 9 } };
     for (const auto& h : headings) {
         const auto op = drawn::textAt(w().Picture1(), 10, h.y, 1.0);
         ASSERT_TRUE(op) << h.text;

@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include <optional>
+
 namespace TEST_FILE {
 
 namespace {
@@ -105,6 +107,36 @@ TEST_F(SortingDrawingTest, TheOrderButtonSortsTheSameListTheOtherWay)
     EXPECT_EQ((*data().Trigger())(0).Caption(), QStringLiteral("Sort Ascending"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("No. interchanges required to complete sort is  3")));
     EXPECT_EQ(Shared.CurrentPicture, picture());
+}
+
+// The count of interchanges is the result: under the list while it fits the
+// picture, on the top line beside the heading when a long list pushes it below.
+TEST_F(SortingDrawingTest, TheCountOfInterchangesStaysInsideThePicture)
+{
+    const struct {
+        int values;
+        std::optional<int> topLine; // the count's line when it moves up
+    } cases[] = { { 3, std::nullopt }, { 12, std::nullopt }, { 20, 10 }, { 25, 10 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values);
+        DataStructures& window = open(0);
+        window.DataItemCount = float(c.values);
+        press(1); // New Values
+        const QStringList count = drawn::textsContaining(picture(), QStringLiteral("No. interchanges"));
+        ASSERT_EQ(count.size(), 1);
+        std::optional<vb::PictureOp> op;
+        for (const auto& text : picture()->ops(vb::PictureOp::Kind::Text))
+            if (text.text == count[0])
+                op = text;
+        ASSERT_TRUE(op);
+        EXPECT_NEAR(op->p1.x(), 120 + Offset, 0.5);
+        EXPECT_LT(op->px1.y() + 12, picture()->height());
+        if (c.topLine) {
+            EXPECT_NEAR(op->p1.y(), *c.topLine * drawn::TopicScale, 0.5);
+        } else {
+            EXPECT_GT(op->p1.y(), (30 + 12 * c.values) * drawn::TopicScale);
+        }
+    }
 }
 
 TEST_F(SortingDrawingTest, EqualValuesNeedNoInterchangeInEitherOrder)

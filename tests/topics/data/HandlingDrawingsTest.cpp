@@ -117,7 +117,7 @@ TEST_F(HandlingTest, TheInstallationHasItsThreeMainframesAndTwelveAngledArrowhea
         EXPECT_NE(findRun(log, figureOps([&] { DrawArrowheadAt(a.x, a.y, a.degrees, 0, 12); })), -1)
             << a.x << ", " << a.y << " at " << a.degrees;
     EXPECT_NE(findRun(log, figureOps([] { DrawDesktopPc(545, 180, QStringLiteral("Administrator.")); })), -1);
-    EXPECT_EQ(drawn::line(picture(), 330), QStringLiteral("Hardware Configuration."));
+    EXPECT_EQ(drawn::line(picture(), 318), QStringLiteral("Hardware Configuration."));
 }
 
 TEST_F(HandlingTest, DataAndInformationNameTheirTwoSystems)

@@ -5,6 +5,7 @@
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "tests/support/PictureReading.h"
+#include "tests/support/TextInk.h"
 
 #include <cmath>
 #include <utility>
@@ -441,7 +442,16 @@ TEST_F(TreeDrawingTest, TheBaseTreeShowsTheRootTheKeysAndThePanelHeadings)
     EXPECT_GT(keyX("54,"), 300);
     EXPECT_NEAR(keyX("78,") - keyX("54,"), keyX("12,") - keyX("78,"), 0.01);
     EXPECT_EQ(textAt(picture(), 342, 37), QStringLiteral("54"));
-    EXPECT_EQ(textAt(picture(), 338, 5), QStringLiteral("Start."));
+    EXPECT_EQ(textAt(picture(), 338, 7), QStringLiteral("Start."));
+    // The word stands in the middle of its ellipse, clear of the edge.
+    const auto start = textInk(*picture(), QStringLiteral("Start."));
+    ASSERT_TRUE(start);
+    bool inside = false;
+    for (const auto& op : picture()->ops(vb::PictureOp::Kind::Circle))
+        inside = inside
+            || (std::fabs(start->center().y() - op.px1.y()) <= 1.5
+                && std::fabs(start->center().x() - op.px1.x()) < op.rx);
+    EXPECT_TRUE(inside) << start->top() << " to " << start->bottom();
     EXPECT_EQ(panelText(110, 9), QStringLiteral("Binary Tree stored in an Array."));
     EXPECT_EQ(panelText(320, 30), QStringLiteral("Right Pointer."));
     EXPECT_EQ(data().Caption(), QStringLiteral("DATA STRUCTURES:   Binary Trees."));

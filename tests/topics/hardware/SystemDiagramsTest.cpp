@@ -50,8 +50,8 @@ TEST_P(SystemsTextTest, PrintsTheTextAtItsPlaceInItsStyle)
 INSTANTIATE_TEST_SUITE_P(Texts, SystemsTextTest,
     ::testing::Values(PlacedCase { 0, 10, 175, "Typical data entry methods.", 1, 8, false, true },
         PlacedCase { 0, 10, 190, "Keyboard.", 1, 8, false, false },
-        PlacedCase { 0, 10, 280, "Magnetic Ink Character Recognition (cheques).", 1, 8, false, false },
-        PlacedCase { 0, 10, 355, "Voltage, temperature and proximity detectors.", 1, 8, false, false },
+        PlacedCase { 0, 10, 256, "Magnetic Ink Character Recognition (cheques).", 1, 8, false, false },
+        PlacedCase { 0, 10, 311, "Voltage, temperature and proximity detectors.", 1, 8, false, false },
         PlacedCase { 0, 510, 195, "Typical data output.", 4, 8, false, true },
         PlacedCase { 0, 510, 285, "Hydraulics.", 4, 8, false, false },
         PlacedCase { 1, 10, 20, "Single PC Operating System.", 0, 8, false, true },
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, SystemsTextTest,
         PlacedCase { 3, 345, 125, "Telephone", 9, 9, true, false },
         PlacedCase { 4, 272, 40, "National Central Network", 2, 8, true, false },
         PlacedCase { 4, 470, 80, "Other Telecom Operators", 5, 8, true, false },
-        PlacedCase { 4, 460, 92, "e.g. cable and fibre network companies.", 5, 8, false, false },
-        PlacedCase { 4, 460, 128, "enabling the huge growth in Broadband.", 5, 8, false, false },
+        PlacedCase { 4, 454, 92, "e.g. cable and fibre network companies.", 5, 8, false, false },
+        PlacedCase { 4, 454, 128, "enabling the huge growth in Broadband.", 5, 8, false, false },
         PlacedCase { 4, 234, 81, "J Tesdale", 12, 7, false, false },
         PlacedCase { 4, 654, 241, "-Quillmere-", 12, 7, false, false }));
 
@@ -81,7 +81,7 @@ TEST_F(SystemsTest, TheDataEntryAndOutputListsRunDownTheirColumns)
     EXPECT_EQ(entries, 12);
     EXPECT_EQ(outputs, 6);
     for (int k = 0; k < 12; ++k)
-        EXPECT_FALSE(textAt(10, 190 + 15 * k).text.isEmpty()) << k;
+        EXPECT_FALSE(textAt(10, 190 + 11 * k).text.isEmpty()) << k;
 }
 
 TEST_F(SystemsTest, TheHardDiskBoxIsGreenWithWhiteLines)

@@ -8,6 +8,8 @@
 #include "topics/statistics/BallRing.h"
 #include "topics/statistics/EighthsFraction.h"
 
+#include <QFontMetricsF>
+
 namespace TEST_FILE {
 
 namespace {
@@ -167,6 +169,28 @@ TEST_F(AdditionLawTest, EightRedBallsReduceToOne)
     const PictureReading p = ring();
     EXPECT_EQ(p.line(15, 12), QStringLiteral("Probability.==  1"));
     EXPECT_EQ(p.line(15 + 8, 12), QStringLiteral("81"));
+}
+
+// Eight eighths and their total would run past the panel's edge on one line:
+// what does not fit goes on the next line, and every piece stays inside.
+TEST_F(AdditionLawTest, EightEighthsAndTheirTotalGoOnToASecondLine)
+{
+    openSubTopic(w(), 4);
+    const ScriptedRandom random({ 0.5 });
+    w().results();
+    ASSERT_EQ(w().RedBallCount, 8);
+    const PictureReading c = calculations();
+    const QString first = c.line(25, 9);
+    const QString second = c.line(65, 9);
+    EXPECT_TRUE(first.startsWith(QStringLiteral("Probability of selecting a red ball =++"))) << first.toStdString();
+    EXPECT_TRUE(second.endsWith(QStringLiteral("== 1"))) << second.toStdString();
+    // Seven pluses in all, between the eight eighths.
+    EXPECT_EQ(first.count(QLatin1Char('+')) + second.count(QLatin1Char('+')), 7);
+    vb::PictureBox* panel = w().Calcbox();
+    for (const auto& op : panel->ops(vb::PictureOp::Kind::Text)) {
+        const QFontMetricsF metrics(panel->qtFont(op.font));
+        EXPECT_LE(op.px1.x() + metrics.horizontalAdvance(op.text), panel->width()) << op.text.toStdString();
+    }
 }
 
 TEST_F(AdditionLawTest, ARingWithoutRedIsDrawnAgain)

@@ -3,6 +3,7 @@
 #include "tests/topics/statistics/DataAnalysisTestSupport.h"
 
 #include "tests/support/StyledTexts.h"
+#include "tests/support/TextInk.h"
 
 namespace TEST_FILE {
 
@@ -52,10 +53,10 @@ TEST_F(FrequencyTest, FixedTextsAndLegend)
 {
     drawTenOfEach(1);
     const drawn::StyledText rows[] = {
-        { 85, 205, "Values (x)", 14, 8, true, false },
-        { 85, 220, "Frequency  (f)", 10, 8, true, false },
+        { 79, 205, "Values (x)", 14, 8, true, false },
+        { 79, 220, "Frequency  (f)", 10, 8, true, false },
         { 390, 20, "Random Data Values 0 - 9", 12, 8, true, false },
-        { 245, 100, "Frequency (f)", 0, 8, false, false },
+        { 232, 100, "Frequency (f)", 0, 8, false, false },
         { 430, 170, "Values (x)", 0, 8, false, false },
         { 40, 275, "Median = Middle value of a set.", 6, 8, true, false },
         { 40, 300, "Mode = Most frequently occurring number.", 6, 8, true, false },
@@ -104,6 +105,35 @@ TEST_F(FrequencyTest, ScaleBarsAndTable)
     EXPECT_NEAR(band[0].from.y(), 203, 0.01);
     EXPECT_NEAR(band[0].width(), 440, 0.01);
     EXPECT_NEAR(band[0].height(), 30, 0.01);
+}
+
+// The axis title and the table's heading stand clear of the numbers beside
+// them, in the fonts drawn: the scale's 10 and the first two-digit count.
+TEST_F(FrequencyTest, HeadingsStandClearOfTheNumbersBesideThem)
+{
+    drawWith(w(), 0, [] {
+        for (int c = 0; c <= 9; ++c)
+            w().Frequency(c) = int16_t(c == 0 ? 13 : c);
+        w().CycleStep = 1;
+    });
+    const vb::PictureBox& picture = *w().Picture1();
+    const struct {
+        const char* heading;
+        const char* number;
+    } cases[] = { { "Frequency (f)", "10" }, { "Frequency  (f)", "13" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const auto heading = textInk(picture, QString::fromLatin1(c.heading));
+        ASSERT_TRUE(heading);
+        bool seen = false;
+        for (const auto& op : picture.ops(vb::PictureOp::Kind::Text)) {
+            if (op.text.trimmed() != QLatin1String(c.number))
+                continue;
+            seen = true;
+            EXPECT_FALSE(heading->intersects(textInk(picture, op))) << op.px1.x() << ", " << op.px1.y();
+        }
+        EXPECT_TRUE(seen);
+    }
 }
 
 TEST_F(FrequencyTest, NoValuesGiveAMeanOfNothing)

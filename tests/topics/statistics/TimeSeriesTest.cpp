@@ -4,6 +4,7 @@
 #include "tests/topics/statistics/DataAnalysisTestSupport.h"
 
 #include "platform/ChartControl.h"
+#include "tests/support/DrawnChartLabels.h"
 #include "tests/support/ScriptedRandom.h"
 #include "windows/Plotform.h"
 
@@ -157,6 +158,27 @@ TEST_F(TimeSeriesTest, TheMovingAverageChart)
     EXPECT_EQ(QApplication::clipboard()->text(), kept);
 }
 
+// The weeks as the chart draws them: every label whole, and the axis ending
+// at the last week whatever the label step.
+TEST_F(TimeSeriesTest, TheChartDrawsEveryWeekLabelWhole)
+{
+    const struct {
+        int weeks;
+        const char* labels;
+    } cases[] = {
+        { 20, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20" },
+        { 24, "1 3 5 7 9 11 13 15 17 19 21 23" },
+        { 25, "1 3 5 7 9 11 13 15 17 19 21 23 25" },
+        { 50, "1 6 11 16 21 26 31 36 41 46" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.weeks);
+        drawWeeks(c.weeks, 5, 0.5);
+        vb::ChartControl& shown = *Plotform::instance().MSChart1();
+        EXPECT_EQ(drawnCategoryLabels(shown).join(QLatin1Char(' ')), QString::fromLatin1(c.labels));
+    }
+}
+
 TEST_F(TimeSeriesTest, AnEvenRunStoresItsAverageHalfARunBeforeItsEnd)
 {
     const std::vector<double> data = drawWeeks(20, 6, 0.5);
@@ -212,8 +234,7 @@ TEST_F(TimeSeriesTest, EightQuartersOfHalfTheirRange)
     EXPECT_TRUE(c.placedAt(QStringLiteral("Qrt. Avg."), 15, 215));
     const char* averages[] = { "(-0.57)", "(-0.19)", "0.19", "0.57" };
     for (int k = 1; k <= 4; ++k)
-        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(averages[k - 1]), 100 * k + 70, 215, true))
-            << k;
+        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(averages[k - 1]), 85 * k + 70, 215, true)) << k;
 }
 
 TEST_F(TimeSeriesTest, TheSeasonalityChartHasARowPerQuarter)
@@ -244,7 +265,7 @@ TEST_F(TimeSeriesTest, SeasonalFactorsOverTheYearsBegun)
     EXPECT_TRUE(c.placedAt(QStringLiteral("Qrt. Avg."), 15, 215));
     // Quarters 1 and 2 halve two deviations, 3 and 4 their single one.
     for (const auto& [k, average] : { std::pair { 1, "(-0.56)" }, std::pair { 3, "0.22" }, std::pair { 4, "0.45" } })
-        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(average), 100 * k + 70, 215, true)) << k;
+        EXPECT_TRUE(drawnAt(w().Calcbox(), 0, 1.0f, QString::fromLatin1(average), 85 * k + 70, 215, true)) << k;
 
     drawQuarters(16, 0.5);
     const PictureReading sixteen = calculations();

@@ -7,6 +7,7 @@
 #include "editors/AlgebraEditor.h"
 #include "frame/ToolbarActions.h"
 #include "platform/Runtime.h"
+#include "shell/MDIForm1.h"
 #include "topics/unlisted/Algebra0.h"
 #include "windows/CalcForm.h"
 #include "windows/Theory.h"
@@ -121,6 +122,35 @@ TEST_F(Algebra0Test, EachSubTopicShowsItsPromptsKindsAndButtons)
         w().TheoryButton();
         EXPECT_FALSE(Shared.TheoryText1.isEmpty());
         EXPECT_FALSE(Shared.TheoryText4.isEmpty());
+    }
+}
+
+// Every drawing but the stepped rules ends on the calculations panel, sized
+// for the zoom: its scale is its height, and a step up doubles the height
+// while the scale stays.
+TEST_F(Algebra0Test, EachDrawingEndsWithThePanelSizedForTheZoom)
+{
+    constexpr int16_t ScaleDownButton = 6;
+    constexpr int16_t ScaleUpButton = 7;
+    const struct {
+        int subTopic;
+        int height;
+    } cases[] = { { 0, 148 }, { 1, 167 }, { 3, 148 }, { 4, 148 }, { 5, 148 }, { 6, 148 }, { 7, 148 } };
+    MDIForm1::instance().Load();
+    vb::PictureBox* panel = w().Calcbox();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        openSubTopic(w(), c.subTopic);
+        w().results();
+        EXPECT_EQ(panel->height(), c.height);
+        EXPECT_EQ(panel->ScaleHeight(), float(c.height));
+        ToolbarButtonAction(ScaleUpButton);
+        EXPECT_EQ(panel->height(), 2 * c.height);
+        EXPECT_EQ(panel->ScaleHeight(), float(c.height));
+        EXPECT_EQ(panel->ScaleWidth(), 417.0f);
+        ToolbarButtonAction(ScaleDownButton);
+        EXPECT_EQ(panel->height(), c.height);
+        EXPECT_EQ(panel->ScaleHeight(), float(c.height));
     }
 }
 

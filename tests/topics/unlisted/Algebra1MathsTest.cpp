@@ -6,6 +6,7 @@
 
 #include "editors/EquationEditor.h"
 #include "tests/support/StyledTexts.h"
+#include "tests/support/TextInk.h"
 #include "topics/unlisted/Algebra1Maths.h"
 
 #include <vector>
@@ -56,7 +57,7 @@ TEST_F(Algebra1MathsTest, OpensOnCombiningLikeTermsWhenNothingWroteItsEntry)
     const drawn::StyledText rows[] = {
         { 20, 10, "Find the sum of the following.", 12, 8, true, false },
         { 20, 70, "Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a", 9, 10, true, false },
-        { 350, 70, "and -8a -5a, -4a, -1a, -2a", 6, 10, true, false },
+        { 376, 70, "and -8a -5a, -4a, -1a, -2a", 6, 10, true, false },
         { 20, 100, "Sum each group 30a, -20a", 2, 10, true, false },
         { 20, 130, "Complete addition sum  30a + (-20a) = 10a", 5, 10, true, false },
         { 20, 160, "Result when a is '9' = 90", 3, 10, true, false },
@@ -70,6 +71,11 @@ TEST_F(Algebra1MathsTest, OpensOnCombiningLikeTermsWhenNothingWroteItsEntry)
         { 200, 305, "Futher simplification is possible i.e. -1a is normally written as -a.", 0, 8, false, false },
     };
     drawn::expectStyledTexts(pic(), rows);
+    // The two groups stand apart in the fonts drawn.
+    const auto positives = textInk(*pic(), QStringLiteral("Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a"));
+    const auto negatives = textInk(*pic(), QStringLiteral("and -8a -5a, -4a, -1a, -2a"));
+    ASSERT_TRUE(positives && negatives);
+    EXPECT_GT(negatives->left(), positives->right());
     EXPECT_EQ(lineOf(pic(), 10),
         (QStringList { "Find the sum of the following.", "6a, -5a, 3a, 4a, -8a, 7a, -4a, 3a, -1a, -2a, 2a, 5a" }));
     EXPECT_EQ(pic()->ops(vb::PictureOp::Kind::Line).size(), 2u);
