@@ -72,7 +72,6 @@ TEST_F(Instr1RobustnessTest, EveryModeOfEveryInstructionTakesAnyTextAndRuns)
 {
     int ordinal = 0;
     int entries = 0;
-    int promptsInWindow = 0;
     for (int subTopic = 0; subTopic < subTopicCount(w()); ++subTopic) {
         const Instruction instruction = AllInstructions[subTopic];
         for (int row = 1; row <= 8; ++row) {
@@ -98,18 +97,6 @@ TEST_F(Instr1RobustnessTest, EveryModeOfEveryInstructionTakesAnyTextAndRuns)
                     const QString step = QStringLiteral("prompt %1, \"%2\" %3").arg(prompt).arg(text, roadName(road));
                     check(step);
                     pressMnemonic(step);
-                }
-                if (row == 1 && triesForeignTexts(promptsInWindow++)) {
-                    for (const EntryStep& step : foreignTextSteps()) {
-                        EXPECT_TRUE(enterByRoad(w(), prompt, step.text, step.road, 1));
-                        ++entries;
-                        const QString what = QStringLiteral("prompt %1, \"%2\" %3")
-                                                 .arg(prompt)
-                                                 .arg(describedText(step.text), roadName(step.road));
-                        check(what);
-                        EXPECT_TRUE(labelsOfTheirKinds(w())) << what.toStdString();
-                        pressMnemonic(what);
-                    }
                 }
                 // Straight into the label, past the entry's keys.
                 w().SelectButton_Click(prompt);

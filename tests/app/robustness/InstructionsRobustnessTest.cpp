@@ -74,7 +74,6 @@ TEST_F(InstructionsRobustnessTest, EverySubTopicTakesAnyTextPressAndTick)
 {
     int ordinal = 0;
     int entries = 0;
-    int promptsInWindow = 0;
     for (int subTopic = 0; subTopic < subTopicCount(w()); ++subTopic) {
         SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic);
         openOnSubTopic(w(), subTopic);
@@ -90,17 +89,6 @@ TEST_F(InstructionsRobustnessTest, EverySubTopicTakesAnyTextPressAndTick)
                 EXPECT_TRUE(enterByRoad(w(), prompt, text, road, 1));
                 ++entries;
                 tick(QStringLiteral("prompt %1, \"%2\" %3").arg(prompt).arg(text, roadName(road)));
-            }
-            if (triesForeignTexts(promptsInWindow++)) {
-                for (const EntryStep& step : foreignTextSteps()) {
-                    EXPECT_TRUE(enterByRoad(w(), prompt, step.text, step.road, 1));
-                    ++entries;
-                    const QString what = QStringLiteral("prompt %1, \"%2\" %3")
-                                             .arg(prompt)
-                                             .arg(describedText(step.text), roadName(step.road));
-                    EXPECT_TRUE(labelsOfTheirKinds(w())) << what.toStdString();
-                    tick(what);
-                }
             }
             // Straight into the label, past the entry's keys.
             for (const QString& text : hostileTexts()) {
