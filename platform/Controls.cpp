@@ -2,12 +2,15 @@
 
 #include "platform/TypedKeys.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,12 +50,17 @@ TextBox::TextBox(QWidget* parent)
 
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
-    if (typedKeysOnly_ && event->matches(QKeySequence::Paste)) {
+    if ((typedKeysOnly_ || KeyFilter) && event->matches(QKeySequence::Paste)) {
         event->accept();
+        paste();
         return;
     }
-    if (!KeyPress) {
+    if (!filtersKeys()) {
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (typesUncodedCharacter(*event)) {
+        event->accept();
         return;
     }
     int code = typedCharacterCode(*event);
@@ -60,8 +68,15 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    if (code != 8 && code != 13 && full()) {
+        event->accept();
+        return;
+    }
     const int typed = code;
-    guardEvent([&] { KeyPress(code); });
+    if (KeyPress)
+        guardEvent([&] { KeyPress(code); });
+    else if (code != 8 && code != 13)
+        code = KeyFilter(code);
     if (code == 0)
         return;
     if (code == typed) {
@@ -77,12 +92,48 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 
 void TextBox::typeCharacter(int code)
 {
+    if (code != 8 && code != 13 && full())
+        return;
     if (KeyPress)
         guardEvent([&] { KeyPress(code); });
     if (code == 8)
         backspace();
     else if (code != 0 && code != 13)
         insert(QString(QChar(char16_t(code))));
+}
+
+bool TextBox::full() const
+{
+    return maxInputLength_ > 0 && text().size() - selectedText().size() >= maxInputLength_;
+}
+
+void TextBox::putInAsTyped(const QString& text)
+{
+    if (isReadOnly())
+        return;
+    QString typed;
+    for (QChar c : text) {
+        const int code = characterCode(c);
+        const int passed = code == 0 ? 0 : KeyFilter(code);
+        if (passed == 0)
+            return;
+        typed += QChar(char16_t(passed));
+    }
+    if (maxInputLength_ > 0)
+        typed.truncate(std::max<qsizetype>(0, maxInputLength_ - (this->text().size() - selectedText().size())));
+    // As a paste of nothing over a selection, it takes the selection away.
+    if (!typed.isEmpty() || hasSelectedText())
+        insert(typed);
+}
+
+void TextBox::paste()
+{
+    if (typedKeysOnly_)
+        return;
+    if (KeyFilter)
+        putInAsTyped(QGuiApplication::clipboard()->text());
+    else
+        QLineEdit::paste();
 }
 
 void TextBox::setTypedKeysOnly(bool on)
@@ -102,10 +153,11 @@ void TextBox::focusOutEvent(QFocusEvent* event)
 
 QMenu* TextBox::contextMenu()
 {
-    if (!typedKeysOnly_)
+    if (!typedKeysOnly_ && !KeyFilter)
         return createStandardContextMenu();
-    // Only what takes text away or copies it: nothing that puts characters in
-    // (paste, control characters).
+    // Only what takes text away or copies it, and a paste by the keys' rule
+    // where the box takes one: nothing that puts other characters in
+    // (control characters, a paste past the rule).
     auto* menu = new QMenu(this);
     const auto add = [&](const QString& text, bool enabled, const std::function<void()>& act) {
         QAction* action = menu->addAction(text, this, act);
@@ -117,6 +169,8 @@ QMenu* TextBox::contextMenu()
     menu->addSeparator();
     add(tr("Cu&t"), editable && hasSelectedText() && echoMode() == Normal, [this] { cut(); });
     add(tr("&Copy"), hasSelectedText() && echoMode() == Normal, [this] { copy(); });
+    if (!typedKeysOnly_)
+        add(tr("&Paste"), editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(); });
     menu->addSeparator();
     add(tr("Select All"), !text().isEmpty(), [this] { selectAll(); });
     return menu;
@@ -132,8 +186,11 @@ void TextBox::contextMenuEvent(QContextMenuEvent* event)
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the selection on some systems.
-    if (typedKeysOnly_ && event->button() == Qt::MiddleButton) {
+    if ((typedKeysOnly_ || KeyFilter) && event->button() == Qt::MiddleButton) {
         event->accept();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (!typedKeysOnly_ && clipboard->supportsSelection())
+            putInAsTyped(clipboard->text(QClipboard::Selection));
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
@@ -145,19 +202,30 @@ void TextBox::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
+    if (KeyFilter) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        putInAsTyped(event->mimeData()->text());
+        return;
+    }
     QLineEdit::dropEvent(event);
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (!typedKeysOnly_) {
+    if (!filtersKeys()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
     const QString committed = event->commitString();
     event->accept();
+    if (KeyFilter && !typedKeysOnly_) {
+        putInAsTyped(committed);
+        return;
+    }
     for (QChar c : committed)
-        typeCharacter(c.unicode());
+        if (const int code = characterCode(c))
+            typeCharacter(code);
 }
 
 ListBox::ListBox(QWidget* parent)

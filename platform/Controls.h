@@ -66,10 +66,25 @@ public:
     std::function<void()> Change;
     std::function<void()> LostFocus;
 
+    // The rule KeyPress keys by, without its side effects: the code a typed
+    // character becomes, 0 for one the keys refuse. Set, it rules what is
+    // pasted (shortcut, context menu, middle button), dropped or committed by
+    // an input method too: such a text goes in, as the keys would have put
+    // it, only if they would have typed every character of it; otherwise it
+    // is refused whole and the box keeps its text.
+    std::function<int(int code)> KeyFilter;
+
     // A box whose every character must arrive as a key through KeyPress
     // takes nothing pasted (shortcut, context menu, middle button) or
     // dropped; text from an input method is typed character by character.
     void setTypedKeysOnly(bool on);
+    // The most characters the student's keys and pastes leave in the box
+    // (0: no limit): a key past it is refused, a paste is cut to it. The
+    // program's own writes are kept whole.
+    void setMaxInputLength(int length) { maxInputLength_ = length; }
+    int maxInputLength() const { return maxInputLength_; }
+    // Pastes the clipboard as the shortcut and the context menu do.
+    void paste();
     // The context menu a right click shows (the caller owns it).
     QMenu* contextMenu();
 
@@ -84,7 +99,16 @@ protected:
 private:
     // One character through KeyPress, inserted when it passes.
     void typeCharacter(int code);
+    // Whether the box holds as many characters as the student may put in,
+    // the selection (which a key replaces) not counted.
+    bool full() const;
+    // A text from outside the keys (paste, drop, input method) by the rule
+    // of KeyFilter.
+    void putInAsTyped(const QString& text);
+    // Whether keys reach this box through a filter of the program's.
+    bool filtersKeys() const { return KeyPress || KeyFilter; }
     bool typedKeysOnly_ = false;
+    int maxInputLength_ = 0;
 };
 
 class ListBox : public QListWidget {

@@ -4,6 +4,11 @@
 
 namespace vb {
 
+int characterCode(QChar c)
+{
+    return c.unicode() >= 32 && c.unicode() < 256 ? c.unicode() : 0;
+}
+
 int typedCharacterCode(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
@@ -11,9 +16,13 @@ int typedCharacterCode(const QKeyEvent& event)
     if (event.key() == Qt::Key_Backspace)
         return 8;
     const QString text = event.text();
-    if (!text.isEmpty() && text[0].unicode() >= 32 && text[0].unicode() < 256)
-        return text[0].unicode();
-    return 0;
+    return text.isEmpty() ? 0 : characterCode(text[0]);
+}
+
+bool typesUncodedCharacter(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return !text.isEmpty() && text[0].unicode() >= 256;
 }
 
 } // namespace vb

@@ -18,6 +18,8 @@ constexpr int DeleteKey = 18;
 constexpr int CaptionWidth = 825;
 constexpr int CaptionHeight = 405;
 constexpr int MinusKey = 17;
+// The most characters the value box takes from the student.
+constexpr int MaxEntryLength = 15;
 
 const QString ExponentKind = QStringLiteral("Exponent No.");
 const QString HelpHint = QStringLiteral("See CHANGING VALUES in 'Additional Information' from Window Menu.");
@@ -145,6 +147,10 @@ void InputForm::createControls(QWidget* form)
     InputValue_ = new vb::TextBox(box);
     InputValue_->setFont(boldFont);
     place(InputValue_, 1200, 1800, 1935, 375);
+    // Keys and pastes alike: what the kind's keys would not type as it
+    // stands is refused, and the box takes at most MaxEntryLength characters.
+    InputValue_->KeyFilter = [this](int code) { return typedKeyCode(kind(), code); };
+    InputValue_->setMaxInputLength(MaxEntryLength);
     InputValue_->KeyPress = [this](int& code) {
         int16_t charCode = int16_t(code);
         InputValue_KeyPress(charCode);
@@ -390,15 +396,8 @@ void InputForm::InputValue_KeyPress(int16_t& CharCode)
     bool passed = true;
     vb::skip([this] { SetMultipliersEnabled(true); });
     if (CharCode != 8) {
-        const InputKind* k = kind();
-        const QString allowed = k ? k->typedKeys : defaultTypedKeys();
-        const QChar c { char16_t(uint16_t(CharCode)) };
-        if (CharCode <= 0 || !allowed.contains(c)) {
-            CharCode = 0;
-            passed = false;
-        } else if (k && k->upperCaseTyped) {
-            CharCode = int16_t(c.toUpper().unicode());
-        }
+        CharCode = int16_t(typedKeyCode(kind(), CharCode));
+        passed = CharCode != 0;
     }
     if (passed) {
         if (typed == 8)
@@ -428,6 +427,9 @@ void InputForm::Digits_Click(int16_t Index)
     } else {
         text += Digits()(Index).Caption();
     }
+    // A key that would take the box past its length is refused, as a typed one is.
+    if (text.size() > MaxEntryLength && text.size() > InputValue().Text().size())
+        return;
     writeBox(text);
     vb::skip([this] { formatFromBox(); });
     if (text.isEmpty()) {

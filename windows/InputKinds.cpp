@@ -130,7 +130,12 @@ const InputKind* findInputKind(const QString& name)
     return nullptr;
 }
 
-QString defaultTypedKeys()
+int typedKeyCode(const InputKind* kind, int code)
 {
-    return Signed;
+    if (code <= 0 || code > 0xFFFF)
+        return 0;
+    const QChar c { char16_t(code) };
+    if (!(kind ? kind->typedKeys : Signed).contains(c))
+        return 0;
+    return kind && kind->upperCaseTyped ? c.toUpper().unicode() : code;
 }

@@ -140,5 +140,8 @@ struct InputKind {
 const InputKind* findInputKind(const QString& name);
 // The 41 kinds in alphabetical order.
 const std::array<InputKind, 41>& inputKinds();
-// The typed-key filter of a text that is no kind.
-QString defaultTypedKeys();
+// The code a typed character becomes under the key filter of `kind` (of a
+// text that is no kind where nullptr): 0 where the filter refuses it, the
+// capital where the kind types capitals. The value entry's keys and its
+// pastes are held to this one rule.
+int typedKeyCode(const InputKind* kind, int code);

@@ -1,13 +1,17 @@
 #include "platform/Controls.h"
+#include "tests/support/KeyTyping.h"
 #include "tests/support/MessageCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -191,6 +195,122 @@ TEST(TextBoxTest, AMaximumLengthHoldsForTypedAndReplacedKeys)
     };
     QTest::keyClicks(&box, QStringLiteral("abeee"));
     EXPECT_EQ(box.Text(), QStringLiteral("abE"));
+}
+
+// A box whose keys are filtered takes no character the key codes cannot name
+// (beyond Latin-1: digits of other scripts, letters, an emoji), typed or from
+// an input method.
+TEST(TextBoxTest, AFilteredBoxRefusesCharactersBeyondLatin1)
+{
+    const QString beyond[] = { QStringLiteral("\u0663"), QStringLiteral("\u0968"), QStringLiteral("\uff15"),
+        QStringLiteral("\u0107"), QStringLiteral("\U0001F600") };
+    for (const QString& c : beyond) {
+        SCOPED_TRACE(c.toStdString());
+        vb::TextBox filtered;
+        std::vector<int> codes;
+        filtered.KeyPress = [&](int& key) { codes.push_back(key); };
+        typeText(&filtered, QStringLiteral("1") + c + QStringLiteral("2"));
+        QInputMethodEvent composed;
+        composed.setCommitString(c + QStringLiteral("3"));
+        QApplication::sendEvent(&filtered, &composed);
+        EXPECT_EQ(filtered.Text(), QStringLiteral("123"));
+        EXPECT_EQ(codes, (std::vector<int> { '1', '2', '3' }));
+    }
+}
+
+// (A box without a filter, a free text, takes them.)
+TEST(TextBoxTest, ABoxWithoutAFilterTakesCharactersBeyondLatin1)
+{
+    vb::TextBox plain;
+    typeText(&plain, QStringLiteral("1\u0107\uff15"));
+    EXPECT_EQ(plain.Text(), QStringLiteral("1\u0107\uff15"));
+}
+
+// A box with a key filter takes a text from outside the keys (the paste
+// shortcuts, its context menu, an input method) only as its keys
+// would have typed it, cut to its length; anything else is refused whole.
+TEST(TextBoxTest, APasteGoesInOnlyAsTheKeysWouldTypeIt)
+{
+    struct Case {
+        QString clipboard;
+        QString before; // all of it selected where `selected`
+        bool selected;
+        QString after;
+    };
+    const Case cases[] = {
+        { QStringLiteral("12"), QStringLiteral("7"), false, QStringLiteral("712") },
+        { QStringLiteral("1a.5"), QString(), false, QStringLiteral("1A.5") }, // as the keys type it
+        { QStringLiteral("-12"), QStringLiteral("7"), false, QStringLiteral("7") },
+        { QStringLiteral("12 "), QStringLiteral("7"), false, QStringLiteral("7") },
+        { QStringLiteral("1\n"), QStringLiteral("7"), false, QStringLiteral("7") },
+        { QStringLiteral("1\u0663"), QStringLiteral("7"), false, QStringLiteral("7") },
+        { QStringLiteral("4") + QChar(u'\0'), QStringLiteral("7"), false, QStringLiteral("7") },
+        { QString(43, QLatin1Char('9')), QStringLiteral("12"), false, QStringLiteral("129999") },
+        { QString(43, QLatin1Char('9')), QStringLiteral("12"), true, QStringLiteral("999999") },
+        { QStringLiteral("5"), QStringLiteral("123456"), false, QStringLiteral("123456") },
+    };
+    using Road = std::function<void(vb::TextBox&, const QString&)>;
+    const std::pair<const char*, Road> roads[] = {
+        { "Ctrl+V",
+            [](vb::TextBox& box, const QString& text) {
+                QGuiApplication::clipboard()->setText(text);
+                pressPasteKeys(&box);
+            } },
+        { "Shift+Insert",
+            [](vb::TextBox& box, const QString& text) {
+                QGuiApplication::clipboard()->setText(text);
+                QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+            } },
+        { "context menu",
+            [](vb::TextBox& box, const QString& text) {
+                QGuiApplication::clipboard()->setText(text);
+                std::unique_ptr<QMenu> menu(box.contextMenu());
+                for (QAction* action : menu->actions())
+                    if (action->text() == QStringLiteral("&Paste"))
+                        action->trigger();
+            } },
+        { "input method",
+            [](vb::TextBox& box, const QString& text) {
+                QInputMethodEvent composed;
+                composed.setCommitString(text);
+                QApplication::sendEvent(&box, &composed);
+            } },
+    };
+    for (const auto& [name, road] : roads) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(name) + " \"" + c.clipboard.left(10).toStdString() + "\" into \""
+                + c.before.toStdString() + '"');
+            vb::TextBox box;
+            box.KeyFilter = [](int key) {
+                if (key == 'a')
+                    return int('A');
+                return (key >= '0' && key <= '9') || key == '.' ? key : 0;
+            };
+            box.setMaxInputLength(6);
+            box.setTextValue(c.before);
+            if (c.selected)
+                box.selectAll();
+            else
+                box.end(false);
+            road(box, c.clipboard);
+            EXPECT_EQ(box.Text(), c.after);
+        }
+    }
+}
+
+// The length holds for the student's keys; the program's own writes are kept whole.
+TEST(TextBoxTest, TheInputLengthHoldsForKeysNotForTheProgram)
+{
+    vb::TextBox box;
+    box.KeyPress = [](int&) {};
+    box.setMaxInputLength(3);
+    typeText(&box, QStringLiteral("12345"));
+    EXPECT_EQ(box.Text(), QStringLiteral("123"));
+    box.selectAll();
+    typeText(&box, QStringLiteral("9"));
+    EXPECT_EQ(box.Text(), QStringLiteral("9"));
+    box.setTextValue(QStringLiteral("1.5E+16"));
+    EXPECT_EQ(box.Text(), QStringLiteral("1.5E+16"));
 }
 
 // Losing the focus to another control runs LostFocus; another window taking

@@ -27,3 +27,18 @@ struct EntryStep {
 
 // What prompt number `ordinal` (counted over the run from any start) is given.
 std::vector<EntryStep> stepsForPrompt(int ordinal);
+
+// Texts of no prompt's kind, each typed and pasted: nothing, words a broken
+// number text reads as, a number beyond a Double, a negative zero, characters
+// beyond Latin-1 (digits of other scripts, an accented letter, an emoji),
+// control characters, a NUL, and a paste of 10,000 characters (pasted only).
+std::vector<EntryStep> foreignTextSteps();
+
+// Whether the window's prompt number `promptInWindow` (from 0) gets the
+// foreign texts: every prompt in the normal build; under the sanitizers a
+// sample, the window's first prompt always among it.
+bool triesForeignTexts(int promptInWindow);
+
+// A text as a failure names it: control characters and NUL escaped, a long
+// run of one character by its count.
+QString describedText(const QString& text);

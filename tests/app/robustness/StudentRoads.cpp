@@ -1,6 +1,7 @@
 #include "tests/app/robustness/StudentRoads.h"
 
 #include "common/TopicWindow.h"
+#include "tests/support/KeyTyping.h"
 #include "windows/InputForm.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ vb::CommandButton* keypadKey(QChar c)
 
 void typeKeys(const QString& text)
 {
-    QTest::keyClicks(&InputForm::instance().InputValue(), text);
+    typeText(&InputForm::instance().InputValue(), text);
 }
 
 void pressEnter()

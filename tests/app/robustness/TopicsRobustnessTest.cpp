@@ -123,6 +123,7 @@ protected:
     }
 
     Coverage coverage_; // this chapter's
+    int promptsInWindow_ = 0; // prompts given values so far, over the window's sub-topics
 
     const ContentsChapter& chapter() const { return contentsChapters()[size_t(GetParam() - 1)]; }
 
@@ -303,15 +304,24 @@ protected:
                 continue;
             ++coverage_.prompts;
             const QString prompt = window.SelectButton()->get(i)->Caption();
-            for (const EntryStep& step : stepsForPrompt(ordinal)) {
+            std::vector<EntryStep> steps = stepsForPrompt(ordinal);
+            if (triesForeignTexts(promptsInWindow_++)) {
+                const std::vector<EntryStep> foreign = foreignTextSteps();
+                steps.insert(steps.end(), foreign.begin(), foreign.end());
+            }
+            for (const EntryStep& step : steps) {
                 if (!offered(window.SelectButton(), i))
                     break; // an earlier value changed the prompts
-                const QString what
-                    = QStringLiteral("prompt %1 \"%2\", \"%3\" %4").arg(i).arg(prompt, step.text, roadName(step.road));
+                const QString what = QStringLiteral("prompt %1 \"%2\", \"%3\" %4")
+                                         .arg(i)
+                                         .arg(prompt, describedText(step.text), roadName(step.road));
                 EXPECT_TRUE(enterByRoad(window, i, step.text, step.road, step.multiplier))
                     << what.toStdString() << ": no value entry";
                 ++coverage_.values;
                 check(window, what);
+                if (auto* form = dynamic_cast<TopicTemplate*>(&window)) {
+                    EXPECT_TRUE(labelsOfTheirKinds(*form)) << what.toStdString();
+                }
                 EXPECT_TRUE(stillAnswers(window)) << what.toStdString();
             }
             ++ordinal;

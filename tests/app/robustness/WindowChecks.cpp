@@ -70,6 +70,27 @@ QStringList textsOf(double held, const QString& kindName)
     return texts;
 }
 
+// The kinds whose value is kept, and labelled, as the digits typed.
+bool keptAsText(EntryFormat format)
+{
+    return formatsText(format) || format == EntryFormat::Binary || format == EntryFormat::MixedBinary
+        || format == EntryFormat::Octal;
+}
+
+// A label's digits: a hexadecimal label ends in its "h", an octal one in its "o".
+QString digitsOf(EntryFormat format, const QString& label)
+{
+    const bool hex = format == EntryFormat::Hex || format == EntryFormat::HexPadded;
+    const QChar suffix = hex ? QLatin1Char('h') : format == EntryFormat::Octal ? QLatin1Char('o') : QChar();
+    return !suffix.isNull() && label.endsWith(suffix) ? label.chopped(1) : label;
+}
+
+bool offeredPrompt(TopicTemplate& window, int index)
+{
+    auto* buttons = window.SelectButton();
+    return buttons && buttons->contains(index) && !buttons->get(index)->isHidden();
+}
+
 // The text the window's own set-up writes for the prompt's value.
 QString setUpText(const PromptSpec& prompt)
 {
@@ -192,6 +213,32 @@ QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMes
                 << "value label " << i << " reads \"" << label.toStdString() << "\" but the field holds "
                 << vb::CStr(held).toStdString() << " (shown as \""
                 << texts.join(QStringLiteral("\" or \"")).toStdString() << "\")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult labelsOfTheirKinds(TopicTemplate& window)
+{
+    const SubTopicSpec* subTopic = window.currentSubTopic();
+    if (!subTopic)
+        return ::testing::AssertionSuccess();
+    for (int i = 0; i < int(subTopic->prompts.size()) && i < TopicForm::PromptCount; ++i) {
+        const PromptSpec& prompt = subTopic->prompts[size_t(i)];
+        const InputKind* kind = findInputKind(prompt.kind.isEmpty() ? Shared.InputType : prompt.kind());
+        if (!kind || !offeredPrompt(window, i))
+            continue;
+        const QString label = (*window.InputLabel())(i).Caption();
+        if (keptAsText(kind->format)) {
+            for (QChar c : digitsOf(kind->format, label))
+                if (c != QLatin1Char(' ') && !kind->typedKeys.contains(c, Qt::CaseInsensitive))
+                    return ::testing::AssertionFailure()
+                        << "value label " << i << " of kind \"" << kind->name.toStdString() << "\" reads \""
+                        << label.toStdString() << "\"";
+        } else if (!kind->typedKeys.contains(QLatin1Char('-')) && prompt.field.isSet() && prompt.field.value() < 0) {
+            return ::testing::AssertionFailure() << "value label " << i << " of kind \"" << kind->name.toStdString()
+                                                 << "\", whose keys type no minus, reads \"" << label.toStdString()
+                                                 << "\" for " << vb::CStr(prompt.field.value()).toStdString();
+        }
     }
     return ::testing::AssertionSuccess();
 }

@@ -27,6 +27,12 @@ QStringList brokenNumberTexts(TopicWindow& window, const std::vector<RecordedMes
 // writes it, or as the window's own set-up writes it; never empty.
 ::testing::AssertionResult labelsShowHeldValues(TopicTemplate& window);
 
+// Each value label of the current sub-topic reads as a text of its prompt's
+// kind, as the student can enter it: a kind whose keys type no minus holds no
+// negative value, and a kind kept as text (binary, octal, hexadecimal) shows
+// only characters its keys type.
+::testing::AssertionResult labelsOfTheirKinds(TopicTemplate& window);
+
 // Every range message is titled "Input range limited.".
 ::testing::AssertionResult rangeMessagesTitled(const std::vector<RecordedMessage>& messages);
 int countRangeMessages(const std::vector<RecordedMessage>& messages);
