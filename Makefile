@@ -1,4 +1,5 @@
-# The README's two commands: `make run` and `make test`. Both do all set-up.
+# `make run` and `make test` do all set-up; `./run` and `./test`, the README's two
+# commands, install the packages first (make too) and hand over to them.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
