@@ -14,7 +14,6 @@
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "shell/MDIForm1.h"
-#include "shell/PlaceholderTopicWindow.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
 
@@ -114,16 +113,15 @@ QStringList textsOutside(const vb::PictureBox* picture, const QString& window, i
     return found;
 }
 
-// The names of the windows to go through: every registered topic window that
-// is built, taken once when the test list is made.
+// The names of the windows to go through: every registered topic window,
+// taken once when the test list is made.
 const std::vector<std::string>& builtWindowNames()
 {
     static const std::vector<std::string> names = [] {
         registerWindows();
         std::vector<std::string> out;
         for (const QString& name : registeredTopicWindows())
-            if (!windowNotBuiltYet(name))
-                out.push_back(name.toStdString());
+            out.push_back(name.toStdString());
         return out;
     }();
     return names;
