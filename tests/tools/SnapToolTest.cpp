@@ -45,30 +45,30 @@ private:
     std::vector<std::unique_ptr<QTemporaryDir>> folders_;
 };
 
-TEST_F(SnapToolTest, TimerTicksOnTheWindowRoadChangeThePicture)
+// A step on the window road changes the picture: timer ticks (the flat
+// panel's raster runs on a timer from its set-up) and an extra button pressed
+// by its caption (the algebra rules step on to the next rule).
+TEST_F(SnapToolTest, StepsOnTheWindowRoadChangeThePicture)
 {
-    // The flat panel's raster runs on a timer from its set-up.
-    const QStringList window { "--window", "ComputerHardware", "--sub", "3" };
-    const SnapRun still = snap(window);
-    const SnapRun ticked = snap(QStringList(window) << "--ticks"
-                                                    << "2");
-    ASSERT_EQ(still.exitCode, 0) << still.errors.toStdString();
-    ASSERT_EQ(ticked.exitCode, 0) << ticked.errors.toStdString();
-    const QString name = QStringLiteral("window-ComputerHardware-sub3-picture.png");
-    EXPECT_NE(picture(still, name), picture(ticked, name));
-}
-
-TEST_F(SnapToolTest, AnExtraButtonIsPressedByItsCaption)
-{
-    // The algebra rules step on to the next rule.
-    const QStringList window { "--window", "Algebra0", "--sub", "2" };
-    const SnapRun first = snap(window);
-    const SnapRun next = snap(QStringList(window) << "--action"
-                                                  << "Next Example");
-    ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
-    ASSERT_EQ(next.exitCode, 0) << next.errors.toStdString();
-    const QString name = QStringLiteral("window-Algebra0-sub2-picture.png");
-    EXPECT_NE(picture(first, name), picture(next, name));
+    const struct {
+        const char* window;
+        const char* sub;
+        const char* option;
+        const char* value;
+    } cases[] = {
+        { "ComputerHardware", "3", "--ticks", "2" },
+        { "Algebra0", "2", "--action", "Next Example" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        const QStringList window { "--window", c.window, "--sub", c.sub };
+        const SnapRun before = snap(window);
+        const SnapRun after = snap(QStringList(window) << c.option << c.value);
+        ASSERT_EQ(before.exitCode, 0) << before.errors.toStdString();
+        ASSERT_EQ(after.exitCode, 0) << after.errors.toStdString();
+        const QString name = QStringLiteral("window-%1-sub%2-picture.png").arg(c.window, c.sub);
+        EXPECT_NE(picture(before, name), picture(after, name));
+    }
 }
 
 TEST_F(SnapToolTest, AnOptionItCannotCarryOutIsRefused)
