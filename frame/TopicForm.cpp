@@ -180,7 +180,8 @@ void TopicForm::fitInputPanel()
         trigger.move(px(places_.left + places_.step * columns), trigger.y());
         ++columns;
     }
-    const int width = columns == 0 ? 2 * Margin : places_.left + places_.step * (columns - 1) + places_.width + Margin;
+    // A panel with nothing in it takes no width: the title panel has it all.
+    const int width = columns == 0 ? 0 : places_.left + places_.step * (columns - 1) + places_.width + Margin;
     // Every other control shown in the panel (extra buttons the window placed
     // itself, spin buttons and their labels) is shown whole as well.
     int right = px(width);

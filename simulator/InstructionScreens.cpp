@@ -55,8 +55,7 @@ constexpr int16_t Byte2X = 235;
 constexpr int16_t Byte3X = 295;
 constexpr int16_t ModeNameX = 370;
 
-const QString TableHeading
-    = QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.       Address Mode");
+const QString TableHeading = QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.   Address Mode");
 
 void printTableText(int16_t x, int16_t y, const QString& text, int32_t colour)
 {

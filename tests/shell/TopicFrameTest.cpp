@@ -118,11 +118,11 @@ TEST_F(TopicFrameTest, ShowTopicWindowSizesAndLaysOutTheWindow)
     EXPECT_EQ(w.Picture1()->ScaleHeight(), 405);
     EXPECT_EQ(w.Picture1()->width(), w.ScaleWidth() - 15);
     EXPECT_EQ(w.Picture1()->height(), w.ScaleHeight() - 100);
-    // The input panel showing nothing is its two margins wide (240 twips).
-    EXPECT_EQ(w.Panel3D1()->geometry(), QRect(0, w.Picture1()->height() + 20, 16, 73));
+    // The input panel showing nothing takes no width: the title panel has it.
+    EXPECT_EQ(w.Panel3D1()->geometry(), QRect(0, w.Picture1()->height() + 20, 0, 73));
     EXPECT_EQ(w.SSPanel1()->y(), w.Panel3D1()->y());
-    EXPECT_EQ(w.SSPanel1()->x(), 16 + 10);
-    EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23 - 16);
+    EXPECT_EQ(w.SSPanel1()->x(), 10);
+    EXPECT_EQ(w.SSPanel1()->width(), w.ScaleWidth() - 23);
 }
 
 TEST_F(TopicFrameTest, TheInputPanelTakesTheWidthOfWhatItShowsAndTheTitleTheRest)

@@ -10,6 +10,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace TEST_FILE {
 
 namespace {
@@ -72,8 +74,7 @@ TEST_F(Instr1WindowTest, TheTableHeadingRowsAndDescriptions)
     open(0);
     const vb::PictureOp* heading = textAt(40, 202);
     ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(
-        heading->text, QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.       Address Mode"));
+    EXPECT_EQ(heading->text, QStringLiteral("Mnemonic     OP Code (Byte 1)      Byte 2.      Byte 3.   Address Mode"));
     EXPECT_EQ(heading->colour, paletteColour(14));
     EXPECT_EQ(textOf(230, 167), QStringLiteral("LDA. Data replaces previous"));
     EXPECT_EQ(textOf(264, 177), QStringLiteral("accumulator contents."));
@@ -105,6 +106,26 @@ TEST_F(Instr1WindowTest, TheTableHeadingRowsAndDescriptions)
             }
         }
     }
+}
+
+TEST_F(Instr1WindowTest, TheTableHeadingEndsInsideTheTable)
+{
+    open(0);
+    const vb::PictureOp* heading = textAt(40, 202);
+    ASSERT_NE(heading, nullptr);
+    std::optional<vb::PictureOp> table;
+    for (const vb::PictureOp& op : picture().ops(vb::PictureOp::Kind::Box))
+        if (op.px1.y() < heading->px1.y() && op.px2.y() > heading->px1.y())
+            table = op;
+    ASSERT_TRUE(table.has_value());
+    const QFontMetricsF metrics(picture().qtFont(heading->font));
+    const double headingRight = heading->px1.x() + metrics.horizontalAdvance(heading->text);
+    EXPECT_LT(headingRight, table->px2.x()) << heading->text.toStdString();
+    // The last column's title starts no further right than the column itself.
+    const vb::PictureOp* modeName = textAt(370, 217);
+    ASSERT_NE(modeName, nullptr);
+    const QString beforeModeTitle = heading->text.left(heading->text.indexOf(QStringLiteral("Address Mode")));
+    EXPECT_LE(heading->px1.x() + metrics.horizontalAdvance(beforeModeTitle), modeName->px1.x());
 }
 
 TEST_F(Instr1WindowTest, APressOnARowChoosesItsMode)

@@ -35,6 +35,23 @@ protected:
     }
 };
 
+TEST_F(TriangleAnglesWindowTest, TheTitlePanelTakesTheWidthOfAnEmptyInputPanel)
+{
+    struct Case {
+        int subTopic;
+        bool inputPanelShows; // something to press in it
+    };
+    for (const Case c : { Case { 5, false }, Case { 0, true }, Case { 5, false } }) {
+        SCOPED_TRACE(c.subTopic);
+        openSubTopic(w(), c.subTopic);
+        const QRect input = w().Panel3D1()->geometry();
+        const QRect title = w().SSPanel1()->geometry();
+        EXPECT_EQ(input.width() > 0, c.inputPanelShows) << input.width();
+        EXPECT_EQ(title.left(), input.left() + input.width() + 10);
+        EXPECT_EQ(title.right(), w().ScaleWidth() - 14);
+    }
+}
+
 TEST_F(TriangleAnglesWindowTest, EachSubTopicHasItsCaptionButtonsToolbarAndObject)
 {
     struct Case {
