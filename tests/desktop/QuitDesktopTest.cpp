@@ -43,6 +43,12 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
         env.insert(QStringLiteral("HOME"), home_.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // Under the sanitizer build a leak report at the child's exit would
+        // change its exit code, which these cases read as the ending's own;
+        // leaks are checked by the tests that run in process.
+        const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+            asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
         tutor_.setProcessEnvironment(env);
         tutor_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         tutor_.start(QStringLiteral(BRELMARK_PROGRAM), {});
