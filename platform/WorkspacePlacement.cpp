@@ -31,6 +31,31 @@ QMdiArea* placeableArea(QMdiSubWindow* sub)
     return area;
 }
 
+// The workspace's viewport as it will be with `sub` in it: a scroll bar that
+// the window's own height (or width) brings, not on show yet, narrows the room
+// along the other side, and a window that fits only beside that bar is placed
+// there rather than under it.
+QRect roomFor(QMdiArea* area, QMdiSubWindow* sub)
+{
+    QSize room = area->viewport()->size();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass) {
+        QScrollBar* vertical = area->verticalScrollBar();
+        if (!down && sub->height() > room.height() && !vertical->isVisible()
+            && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            room.rwidth() -= vertical->sizeHint().width();
+            down = true;
+        }
+        QScrollBar* horizontal = area->horizontalScrollBar();
+        if (!across && sub->width() > room.width() && !horizontal->isVisible()
+            && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+            room.rheight() -= horizontal->sizeHint().height();
+            across = true;
+        }
+    }
+    return QRect(QPoint(), room);
+}
+
 void moveInside(QMdiSubWindow* sub, const QRect& room)
 {
     sub->move(placeAlong(sub->x(), sub->width(), room.width()), placeAlong(sub->y(), sub->height(), room.height()));
@@ -42,7 +67,7 @@ void keepTitleBarInWorkspace(QMdiSubWindow* sub)
     QMdiArea* area = placeableArea(sub);
     if (!area)
         return;
-    const QRect room = area->viewport()->rect();
+    const QRect room = roomFor(area, sub);
     const int titleHeight = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
     const QRect titleBar(sub->pos(), QSize(sub->width(), titleHeight));
     if (!room.contains(titleBar))
@@ -54,7 +79,7 @@ void placeLargeWindow(QMdiSubWindow* sub)
     QMdiArea* area = placeableArea(sub);
     if (!area)
         return;
-    const QRect room = area->viewport()->rect();
+    const QRect room = roomFor(area, sub);
     if (sub->width() > room.width() || sub->height() > room.height())
         moveInside(sub, room);
 }
@@ -64,7 +89,7 @@ void placeAppearingWindow(QMdiSubWindow* sub)
     QMdiArea* area = placeableArea(sub);
     if (!area)
         return;
-    const QRect room = area->viewport()->rect();
+    const QRect room = roomFor(area, sub);
     if (!room.contains(sub->geometry()))
         moveInside(sub, room);
 }

@@ -8,6 +8,7 @@
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/Copy_right.h"
 #include "shell/MDIForm1.h"
+#include "tests/support/CloseBox.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -166,4 +167,27 @@ void DesktopTest::expectTitleBarInside(vb::Window& window)
         << sub->height() << " in " << workspace()->viewport()->width() << "x" << workspace()->viewport()->height()
         << " scrolled " << workspace()->horizontalScrollBar()->value() << ","
         << workspace()->verticalScrollBar()->value();
+}
+
+void DesktopTest::expectFrameInside(vb::Window& window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.frame());
+    ASSERT_NE(sub, nullptr);
+    const QRect frame = sub->geometry();
+    const QRect room = workspace()->viewport()->rect();
+    const auto along = [&](const char* side, int at, int length, int roomLength) {
+        if (length <= roomLength) {
+            EXPECT_GE(at, 0) << side;
+            EXPECT_LE(at + length, roomLength) << side << ": at " << at << ", " << length << " long in " << roomLength;
+        } else {
+            EXPECT_EQ(at, 0) << side;
+        }
+    };
+    SCOPED_TRACE(qPrintable(window.name()));
+    along("across", frame.x(), frame.width(), room.width());
+    along("down", frame.y(), frame.height(), room.height());
+    if (frame.width() <= room.width()) {
+        const QRect closeBox = closeBoxRect(sub).translated(frame.topLeft());
+        EXPECT_TRUE(room.contains(closeBox)) << "close box to " << closeBox.right() << " in " << room.width();
+    }
 }

@@ -63,6 +63,10 @@ protected:
     // A child window's title bar in the workspace's viewport.
     static QRect titleBar(vb::Window& window);
     static void expectTitleBarInside(vb::Window& window);
+    // Along each side of the workspace's viewport: the child window's frame
+    // wholly inside where it fits (its close box clear of the scroll bars),
+    // at the start where it does not.
+    static void expectFrameInside(vb::Window& window);
 
     MessageRecorder messages_;
 };

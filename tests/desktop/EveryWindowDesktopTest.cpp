@@ -311,6 +311,7 @@ TEST_P(EveryWindowDesktopTest, OpensInFrontInsideTheWorkspaceAndClosesByItsClose
         return;
     waitUntilInFront(window);
     expectTitleBarInside(window);
+    expectFrameInside(window);
     EXPECT_TRUE(messages_.messages().empty()) << qPrintable(messages_.messages().front().text);
     if (c.road == Road::Contents && c.animation.empty())
         chooseSecondSubTopic(static_cast<TopicWindow&>(window), c.chapter);

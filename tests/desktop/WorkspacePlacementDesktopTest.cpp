@@ -22,23 +22,6 @@ namespace {
 
 class WorkspacePlacementDesktopTest : public DesktopTest {
 protected:
-    // Along each side: wholly inside where the window fits, at the start where it does not.
-    static void expectPlacedInside(vb::Window& window)
-    {
-        const QRect sub = window.frame()->geometry();
-        const QRect room = workspace()->viewport()->rect();
-        const auto along = [&](const char* side, int at, int length, int roomLength) {
-            if (length <= roomLength) {
-                EXPECT_GE(at, 0) << side;
-                EXPECT_LE(at + length, roomLength) << side;
-            } else {
-                EXPECT_EQ(at, 0) << side;
-            }
-        };
-        SCOPED_TRACE(qPrintable(window.name()));
-        along("across", sub.x(), sub.width(), room.width());
-        along("down", sub.y(), sub.height(), room.height());
-    }
     static bool scrollBarsOnShow()
     {
         return workspace()->horizontalScrollBar()->isVisible() || workspace()->verticalScrollBar()->isVisible();
@@ -53,7 +36,7 @@ protected:
             ASSERT_TRUE(waitFor([&] { return activeChild() == window.frame(); })) << kind.name;
             settle();
             // Each, placed among the others, lies inside where it fits.
-            expectPlacedInside(window);
+            expectFrameInside(window);
         }
     }
 };
@@ -72,25 +55,27 @@ TEST_F(WorkspacePlacementDesktopTest, TheContentsAndTheSponsorWindowStartInsideT
 class ChildWindowPlacementDesktopTest : public WorkspacePlacementDesktopTest,
                                         public ::testing::WithParamInterface<closed_windows::Kind> { };
 
-TEST_P(ChildWindowPlacementDesktopTest, OpensWithItsTitleBarInsideTheWorkspace)
+TEST_P(ChildWindowPlacementDesktopTest, OpensWithItsFrameInsideTheWorkspace)
 {
     startUp();
     vb::Window& window = GetParam().open();
     ASSERT_TRUE(waitFor([&] { return activeChild() == window.frame(); }));
     settle();
     expectTitleBarInside(window);
+    expectFrameInside(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ChildWindowPlacementDesktopTest, ::testing::ValuesIn(closed_windows::kinds),
     [](const ::testing::TestParamInfo<closed_windows::Kind>& info) { return std::string(info.param.name); });
 
-TEST_F(WorkspacePlacementDesktopTest, TheProgrammingWindowOpensWithItsTitleBarInsideTheWorkspace)
+TEST_F(WorkspacePlacementDesktopTest, TheProgrammingWindowOpensWithItsFrameInsideTheWorkspace)
 {
     startUp();
     vb::Window& programming = closed_windows::openEditor(closed_windows::ProgrammingEntry, Programming::instance());
     ASSERT_TRUE(waitFor([&] { return activeChild() == programming.frame(); }));
     settle();
     expectTitleBarInside(programming);
+    expectFrameInside(programming);
 }
 
 TEST_F(WorkspacePlacementDesktopTest, TheScrollBarsReachALargeEditorsBottomRowAndRightEdge)
@@ -124,7 +109,7 @@ TEST_F(WorkspacePlacementDesktopTest, ALargeEditorOpenedAfterOtherWindowsLiesIns
     ASSERT_TRUE(waitFor([&] { return activeChild() == editor.frame(); }));
     settle();
     expectTitleBarInside(editor);
-    expectPlacedInside(editor);
+    expectFrameInside(editor);
 }
 
 TEST_F(WorkspacePlacementDesktopTest, TheScrollBarsGoWhenTheLargeEditorCloses)

@@ -1,6 +1,7 @@
 #include "platform/WorkspacePlacement.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -87,6 +88,54 @@ TEST(WorkspacePlacementTest, AnAppearingWindowLiesWhollyInsideWhereItFitsAndAtTh
             { "larger both ways", QRect(200, 400, room.width() + 149, room.height() + 135), QPoint(0, 0) },
         },
         vb::placeAppearingWindow);
+}
+
+// The scroll bar that a window's own height (or width) brings narrows the
+// workspace along the other side: where the window fits there it lies wholly
+// inside the narrowed workspace, its right edge and close box clear of the bar.
+TEST(WorkspacePlacementTest, AWindowLargerOneWayLiesInsideBesideTheScrollBarItBrings)
+{
+    struct Case {
+        const char* what;
+        QSize workspace;
+        QRect before;
+    };
+    const Case cases[] = {
+        { "taller, centred on a small screen", QSize(1020, 640), QRect(37, 0, 949, 700) },
+        { "taller, at the right edge", QSize(1020, 640), QRect(71, 0, 949, 700) },
+        { "taller, right edge under the bar", QSize(1020, 640), QRect(60, 0, 949, 700) },
+        { "wider, bottom row under the bar", QSize(1020, 640), QRect(0, 35, 1100, 600) },
+        { "taller on a large screen, flush right", QSize(1900, 980), QRect(951, 0, 949, 1000) },
+        { "fits both ways, touching the corner", QSize(1020, 640), QRect(71, 40, 949, 600) },
+    };
+    for (void (*place)(QMdiSubWindow*) : { vb::keepTitleBarInWorkspace, vb::placeAppearingWindow }) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            QMdiArea area;
+            area.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            area.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            area.resize(c.workspace);
+            area.show();
+            auto* sub = area.addSubWindow(new QWidget);
+            sub->show();
+            sub->setGeometry(c.before);
+            place(sub);
+            QCoreApplication::processEvents();
+            const QRect room = area.viewport()->rect();
+            const QRect frame = sub->geometry();
+            EXPECT_EQ(frame.size(), c.before.size());
+            const auto along = [](const char* side, int at, int length, int roomLength) {
+                if (length <= roomLength) {
+                    EXPECT_GE(at, 0) << side;
+                    EXPECT_LE(at + length, roomLength) << side << " at " << at << " in " << roomLength;
+                } else {
+                    EXPECT_EQ(at, 0) << side;
+                }
+            };
+            along("across", frame.x(), frame.width(), room.width());
+            along("down", frame.y(), frame.height(), room.height());
+        }
+    }
 }
 
 TEST(WorkspacePlacementTest, AWindowDockedWhileTheScrollBarsAreUpLetsThemGoWithTheLargeWindow)
