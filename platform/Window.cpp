@@ -613,4 +613,12 @@ Window* registeredWindow(const QString& name)
     return it == windowAccessors().end() ? nullptr : &it->second();
 }
 
+QStringList registeredWindowNames()
+{
+    QStringList names;
+    for (const auto& [name, accessor] : windowAccessors())
+        names.append(name);
+    return names;
+}
+
 } // namespace vb

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -193,6 +194,8 @@ void registerWindow(const QString& name, WindowAccessor accessor);
 void unregisterWindow(const QString& name);
 // The window of that name, made on first use; nullptr when none is registered.
 Window* registeredWindow(const QString& name);
+// Every registered name, in order.
+QStringList registeredWindowNames();
 
 // Base of a window with the single-instance accessor T::instance().
 template <class T> class SingleWindow : public Window {

@@ -5,11 +5,16 @@
 //
 //   brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [options]
 //   brelmark-snap --window NAME [VALUE0 ...] [--sub K] [options]
+//   brelmark-snap --list-windows
 //   options: [--click N ...] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--check BOX ...]
 //            [--action TEXT ...] [--drop X] [--slider V] [--toolbar N ...] [--keys TEXT] [--ticks N]
 //            [--press X,Y ...] [--sample K] [--seed N] [--out FOLDER]
 //
 // FOLDER defaults to the build folder's test-output.
+//
+// --list-windows prints, one per line, every registered window that no
+// chapter of the contents opens and how many sub-topics it has (0 for a
+// window that is no topic window), for pictures of every window.
 //
 // INDEX is the contents' topic index (38 is "Addition" of Number Systems).
 // --window NAME opens a window that is no topic of the contents (an editor,
@@ -57,6 +62,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Slider.h"
 #include "shell/BrelmarkTreeIndex.h"
+#include "shell/ContentsTree.h"
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
@@ -457,6 +463,19 @@ void runSteps(MDIForm1& main, vb::Window& window, TopicWindow* topic, const Opti
     }
 }
 
+struct Listing { };
+
+void listWindowsNoChapterOpens()
+{
+    QStringList names = vb::registeredWindowNames();
+    for (const ContentsChapter& chapter : contentsChapters())
+        names.removeAll(QString::fromUtf8(chapter.window));
+    for (const QString& name : names) {
+        const auto* topic = dynamic_cast<const TopicWindow*>(vb::registeredWindow(name));
+        std::printf("%s %d\n", qPrintable(name), topic ? subTopicCount(*topic) : 0);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -467,9 +486,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    const bool listing = QApplication::arguments().mid(1) == QStringList { QStringLiteral("--list-windows") };
     Options options;
     int index = 0;
     try {
+        if (listing)
+            throw Listing {};
         options = readOptions(QApplication::arguments().mid(1));
         if (options.windowName.isEmpty()) {
             bool ok = false;
@@ -478,11 +500,13 @@ int main(int argc, char** argv)
                 refuse(QStringLiteral("no INDEX or --window NAME given"));
             options.values.removeFirst();
         }
+    } catch (const Listing&) {
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "%s\n", qPrintable(refusal.message));
         std::fprintf(stderr,
             "usage: brelmark-snap INDEX [VALUE0 [VALUE1 ...]] [options]\n"
             "       brelmark-snap --window NAME [VALUE0 ...] [--sub K] [options]\n"
+            "       brelmark-snap --list-windows\n"
             "options: [--click N ...] [--choose LIST=ITEM ...] [--enter LABEL=VALUE ...] [--check BOX ...] "
             "[--action TEXT ...] [--drop X] [--slider V] [--toolbar N ...] [--keys TEXT] [--ticks N] "
             "[--press X,Y ...] [--sample K] [--seed N] [--out FOLDER]\n");
@@ -513,6 +537,12 @@ int main(int argc, char** argv)
     MDIForm1& main = MDIForm1::instance();
     main.Load();
     settle();
+    if (listing) {
+        listWindowsNoChapterOpens();
+        vb::Windows::destroyAll();
+        vb::SingleInstance::release();
+        return 0;
+    }
 
     int result = 0;
     try {

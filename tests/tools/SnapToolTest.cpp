@@ -102,4 +102,21 @@ TEST_F(SnapToolTest, AnOptionItCannotCarryOutIsRefused)
 
 } // namespace
 
+// The list that pictures of every window start from: windows no chapter
+// opens, each with its sub-topic count, and no window a chapter opens.
+TEST(SnapToolListTest, ListsTheWindowsNoChapterOpensWithTheirSubTopics)
+{
+    QProcess tool;
+    tool.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    tool.start(QStringLiteral(SNAP_TOOL), { QStringLiteral("--list-windows") });
+    ASSERT_TRUE(tool.waitForFinished(120000));
+    EXPECT_EQ(tool.exitCode(), 0);
+    const QStringList lines = QString::fromLocal8Bit(tool.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const char* line : { "Algebra0 8", "BreakEven 1", "EquationEditor 0", "Instr_1 12", "SupplyDemand 5" })
+        EXPECT_TRUE(lines.contains(QLatin1String(line))) << line << " in " << lines.join(" | ").toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.startsWith(QLatin1String("ComputerHardware ")))
+            << "a chapter's window: " << line.toStdString();
+}
+
 } // namespace TEST_FILE
