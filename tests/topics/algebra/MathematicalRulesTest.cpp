@@ -117,7 +117,7 @@ TEST_F(MathematicalRulesTest, WorkedRulesHiddenAndRevealed)
     for (const RuleCase& c : cases) {
         draw(c.subTopic, c.revealed, { c.first, c.second, c.x, c.n });
         for (const auto& [y, texts] : c.lines)
-            EXPECT_EQ(lineTexts(pic(), y), texts) << c.name << " at y " << y;
+            EXPECT_EQ(drawn::rowTexts(pic(), y, drawn::TopicScale), texts) << c.name << " at y " << y;
         EXPECT_FALSE(Shared.RevealAnswers) << c.name;
         EXPECT_EQ(pic()->toolTip(), ToolTip) << c.name;
         EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("inf")).isEmpty()) << c.name;
@@ -140,8 +140,8 @@ TEST_F(MathematicalRulesTest, InverseMultiplicationOfZeroShowsTheFractionAndItsO
 TEST_F(MathematicalRulesTest, AProductBeyondASingleShowsTheQuestionMark)
 {
     draw(0, true, { .first = 1e20f, .second = 1e20f });
-    EXPECT_EQ(lineTexts(pic(), 80).last(), QStringLiteral("?"));
-    EXPECT_EQ(lineTexts(pic(), 130).last(), QStringLiteral("1"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 80, drawn::TopicScale).last(), QStringLiteral("?"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 130, drawn::TopicScale).last(), QStringLiteral("1"));
 }
 
 TEST_F(MathematicalRulesTest, FixedTextsOfTheSignRules)
@@ -264,7 +264,7 @@ TEST_F(MathematicalRulesTest, InequalityEntriesAreHeldToTheNumberLine)
 TEST_F(MathematicalRulesTest, ASignRulesValueIsV1WithoutARangeCheck)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("20000"));
+    enterValue(w(), 0, QStringLiteral("20000"));
     EXPECT_TRUE(messages.messages().empty());
     openSubTopic(w(), 5);
     EXPECT_EQ(label(w(), 0), QStringLiteral("20000"));

@@ -290,7 +290,7 @@ TEST_F(SimplifyingTest, ANewValueRedrawsWithoutTheRightColumn)
 {
     draw(0, true);
     ASSERT_TRUE(drawn::textAt(pic(), 180, 70).has_value());
-    typeValue(w(), 0, QStringLiteral("4"));
+    enterValue(w(), 0, QStringLiteral("4"));
     EXPECT_FLOAT_EQ(w().SimplifyingA, 4);
     EXPECT_FALSE(drawn::textAt(pic(), 180, 70).has_value());
     EXPECT_FALSE(drawn::textAt(pic(), 180, 100).has_value());
@@ -302,14 +302,14 @@ TEST_F(SimplifyingTest, ANewValueRedrawsWithoutTheRightColumn)
 TEST_F(SimplifyingTest, ValuesAreSharedBySubTopicsAndResetByLoading)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("4"));
+    enterValue(w(), 0, QStringLiteral("4"));
     for (const int subTopic : { 1, 3, 4, 5 }) {
         openSubTopic(w(), subTopic);
         EXPECT_EQ(label(w(), 0), QStringLiteral("4")) << subTopic;
         EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("a = 4"))) << subTopic;
     }
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("6"));
+    enterValue(w(), 0, QStringLiteral("6"));
     EXPECT_FLOAT_EQ(w().SimplifyingC, 6);
     openSubTopic(w(), 0);
     EXPECT_EQ(label(w(), 1), QStringLiteral("6"));

@@ -2,7 +2,7 @@
 // The matrix drawings read back from the recording pictures: the random
 // numbers fixed or made to change, and entries found by where they stand.
 
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/NumberSystems.h"
