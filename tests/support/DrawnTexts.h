@@ -61,12 +61,13 @@ inline QString line(
     return out;
 }
 
-// The first text drawn with its top left at (x, y); nullopt when none is.
-inline std::optional<vb::PictureOp> textAt(
-    const vb::PictureBox* picture, double x, double y, double scale = TopicScale, double withinX = TextWithin)
+// The first text drawn with its top left at (x, y) (in a colour number, when
+// one is given); nullopt when none is.
+inline std::optional<vb::PictureOp> textAt(const vb::PictureBox* picture, double x, double y, double scale = TopicScale,
+    double withinX = TextWithin, std::optional<int> colour = std::nullopt)
 {
     for (const auto& op : picture->ops(vb::PictureOp::Kind::Text))
-        if (atPlace(op, x, y, scale, withinX))
+        if (atPlace(op, x, y, scale, withinX) && (!colour || op.colour == penColour(*colour)))
             return op;
     return std::nullopt;
 }
@@ -84,10 +85,10 @@ inline const vb::PictureOp* lastTextAt(const vb::PictureBox* picture, double x, 
 }
 
 // The first text at (x, y) as read, `noText()` when none is there.
-inline QString textOf(
-    const vb::PictureBox* picture, double x, double y, double scale = TopicScale, double withinX = TextWithin)
+inline QString textOf(const vb::PictureBox* picture, double x, double y, double scale = TopicScale,
+    double withinX = TextWithin, std::optional<int> colour = std::nullopt)
 {
-    const auto op = textAt(picture, x, y, scale, withinX);
+    const auto op = textAt(picture, x, y, scale, withinX, colour);
     return op ? op->text : noText();
 }
 

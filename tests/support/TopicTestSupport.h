@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 // Expected captions and texts written as UTF-8 literals.
@@ -92,6 +93,19 @@ protected:
             if (InputForm::instance().isLoaded())
                 InputForm::instance().Cancel().click();
         }
+    }
+
+    // The same for rows written as (prompt, label) pairs, every prompt of one
+    // input kind.
+    static void expectPromptRow(
+        TopicTemplate& window, const std::vector<std::pair<const char*, const char*>>& pairs, const QString& kind)
+    {
+        QStringList prompts, labels;
+        for (const auto& [prompt, label] : pairs) {
+            prompts << QString::fromUtf8(prompt);
+            labels << QString::fromUtf8(label);
+        }
+        expectPromptRow(window, prompts, labels, QStringList(prompts.size(), kind));
     }
 
     static QString label(TopicTemplate& window, int index) { return (*window.InputLabel())(index).Caption(); }

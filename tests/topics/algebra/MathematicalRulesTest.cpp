@@ -59,15 +59,8 @@ TEST_F(MathematicalRulesTest, SetUpOfEverySubTopicFromTheLoadedValues)
         EXPECT_EQ(w().Caption(), QStringLiteral("MATHEMATICAL RULES:   ") + QString::fromUtf8(c.heading));
         EXPECT_EQ(Shared.ToolbarMask(69), 15);
         EXPECT_EQ(pic()->toolTip(), ToolTip) << c.heading;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), i < int(c.pairs.size())) << c.heading << " " << i;
-        for (int i = 0; i < int(c.pairs.size()); ++i) {
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(c.pairs[size_t(i)].first));
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(c.pairs[size_t(i)].second));
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromUtf8(c.kind));
-            cancelEntry();
-        }
+        SCOPED_TRACE(c.heading);
+        expectPromptRow(w(), c.pairs, QString::fromUtf8(c.kind));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(1).isHidden());

@@ -55,16 +55,8 @@ TEST_F(SimplifyingTest, SetUpOfEverySubTopicFromTheLoadedValues)
         EXPECT_EQ(w().Caption(), QStringLiteral("SIMPLIFYING:   ") + QString::fromUtf8(Headings[subTopic]));
         EXPECT_EQ(w().SSPanel1()->Caption(), w().Caption());
         EXPECT_EQ(Shared.ToolbarMask(71), 15);
-        const auto& shown = pairs[subTopic];
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), i < int(shown.size())) << subTopic << " " << i;
-        for (int i = 0; i < int(shown.size()); ++i) {
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(shown[size_t(i)].first));
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(shown[size_t(i)].second));
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QStringLiteral("Decimal No."));
-            cancelEntry();
-        }
+        SCOPED_TRACE(subTopic);
+        expectPromptRow(w(), pairs[subTopic], QStringLiteral("Decimal No."));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(1).isHidden());
