@@ -58,21 +58,13 @@ protected:
             out << QString::fromLatin1(text);
         return out;
     }
-    // The text whose top left is at (x, y).
-    QString textAt(double x, double y)
-    {
-        for (const auto& op : pic.ops(vb::PictureOp::Kind::Text))
-            if (std::fabs(op.p1.x() - x) < 0.6 && std::fabs(op.p1.y() - y) < 0.6)
-                return op.text;
-        return QStringLiteral("<none>");
-    }
     // A right-aligned text ending at x.
     QString rightAt(double x, double y)
     {
         for (const auto& op : pic.ops(vb::PictureOp::Kind::Text))
             if (std::fabs(op.p1.x() + op.text.size() * 6 - x) < 0.6 && std::fabs(op.p1.y() - y) < 0.6)
                 return op.text;
-        return QStringLiteral("<none>");
+        return drawn::noText();
     }
     std::vector<vb::PictureOp> dots()
     {
@@ -133,7 +125,7 @@ TEST_F(StatsChartsTest, FrequencyPolygonSpreadsItsPointsOverTheAxis)
         EXPECT_EQ(points[k].p1.x(), xs[k]);
         EXPECT_EQ(points[k].p1.y(), ys[k]);
     }
-    EXPECT_EQ(textAt(170 - 3, 410), "1"); // the x value, centred
+    EXPECT_EQ(drawn::textOf(&pic, 170 - 3, 410, 1.0), "1"); // the x value, centred
 }
 
 TEST_F(StatsChartsTest, GroupedPolygonLabelsItsClasses)
@@ -166,16 +158,16 @@ TEST_F(StatsChartsTest, HistogramReadsItsLabelsAsDensities)
     EXPECT_EQ(rightAt(40, 390 - 37 * 5), "1");
     EXPECT_EQ(rightAt(40, 390 - 37 * 1), "0.20");
     EXPECT_TRUE(drawn::hasText(&pic, "65")); // row 12's 61 plus 4
-    EXPECT_EQ(textAt(4, 110), "F");
-    EXPECT_EQ(textAt(4, 122), "r");
+    EXPECT_EQ(drawn::textOf(&pic, 4, 110, 1.0), "F");
+    EXPECT_EQ(drawn::textOf(&pic, 4, 122, 1.0), "r");
 
     pic.Cls();
     QStringList sameEnds = x2;
     sameEnds[0] = "1";
     drawStatsChart(3, table(12, x1, sameEnds, f));
     EXPECT_EQ(rightAt(40, 390 - 37 * 10), "8");
-    EXPECT_EQ(textAt(4, 140), "F");
-    EXPECT_EQ(textAt(4, 110), "<none>");
+    EXPECT_EQ(drawn::textOf(&pic, 4, 140, 1.0), "F");
+    EXPECT_EQ(drawn::textOf(&pic, 4, 110, 1.0), drawn::noText());
 }
 
 // The histogram reads the numeric copies as every chart does: a caption
@@ -232,14 +224,14 @@ TEST_F(StatsChartsTest, UnequalHistogramFillsTheAxis)
 TEST_F(StatsChartsTest, CumulativeChartSummarisesEqualClasses)
 {
     drawStatsChart(5, table(15, counting(1, 10), counting(10, 10), repeated("4")));
-    EXPECT_EQ(textAt(460, 250), "Lowest value = 1");
-    EXPECT_EQ(textAt(460, 270), "Lower Quartile =36");
-    EXPECT_EQ(textAt(460, 290), "Median =76");
-    EXPECT_EQ(textAt(460, 310), "Upper Quartile =116");
-    EXPECT_EQ(textAt(460, 330), "Highest value = 160");
+    EXPECT_EQ(drawn::textOf(&pic, 460, 250, 1.0), "Lowest value = 1");
+    EXPECT_EQ(drawn::textOf(&pic, 460, 270, 1.0), "Lower Quartile =36");
+    EXPECT_EQ(drawn::textOf(&pic, 460, 290, 1.0), "Median =76");
+    EXPECT_EQ(drawn::textOf(&pic, 460, 310, 1.0), "Upper Quartile =116");
+    EXPECT_EQ(drawn::textOf(&pic, 460, 330, 1.0), "Highest value = 160");
     EXPECT_EQ(rightAt(370, 158), "4");
     EXPECT_EQ(rightAt(370, 158 + 15 * 15), "64");
-    EXPECT_EQ(textAt(410, 158 + 15 * 15), "160");
+    EXPECT_EQ(drawn::textOf(&pic, 410, 158 + 15 * 15, 1.0), "160");
     EXPECT_EQ(rightAt(45, 395 - 37), "6.40");
     EXPECT_EQ(rightAt(45, 395 - 370), "64");
 }
@@ -247,7 +239,7 @@ TEST_F(StatsChartsTest, CumulativeChartSummarisesEqualClasses)
 TEST_F(StatsChartsTest, CumulativeChartOfNothingCollapsesOnTheMedian)
 {
     drawStatsChart(5, table(15, counting(1, 10), counting(10, 10), repeated("0")));
-    EXPECT_EQ(textAt(460, 270), "Lower Quartile =0");
+    EXPECT_EQ(drawn::textOf(&pic, 460, 270, 1.0), "Lower Quartile =0");
     for (const auto& op : pic.ops(vb::PictureOp::Kind::Line)) {
         if (op.colour == paletteColour(2)) {
             EXPECT_EQ(op.p1.x(), 300);
@@ -260,8 +252,8 @@ TEST_F(StatsChartsTest, PieSlicesFollowOneAnother)
     const QStringList months { "JAN 07", "FEB 07", "MAR 07", "APR 07", "MAY 07", "JUN 07", "JUL 07", "AUG 07", "SEP 07",
         "OCT 07", "NOV 07", "DEC 07", "JAN 08", "FEB 08", "MAR 08", "APR 08" };
     drawStatsChart(6, table(11, months, {}, repeated("10")));
-    EXPECT_EQ(textAt(492 - 18, 158), "JAN 07");
-    EXPECT_EQ(textAt(492 - 6, 172), "10");
+    EXPECT_EQ(drawn::textOf(&pic, 492 - 18, 158, 1.0), "JAN 07");
+    EXPECT_EQ(drawn::textOf(&pic, 492 - 6, 172, 1.0), "10");
     std::vector<vb::PictureOp> arcs;
     for (const auto& op : pic.ops(vb::PictureOp::Kind::Arc))
         if (op.radius == 180)
@@ -297,7 +289,7 @@ TEST_F(StatsChartsTest, HistogramOfAHairWideClassShowsNoInfinity)
         const char* x2;
         const char* topLabel;
     };
-    for (const Case& c : { Case { "1E-40", "<none>" }, Case { "-8.7E-317", "300" } }) {
+    for (const Case& c : { Case { "1E-40", "(none)" }, Case { "-8.7E-317", "300" } }) {
         pic.Cls();
         QStringList ends = repeated("0");
         ends[0] = QString::fromLatin1(c.x2);

@@ -9,8 +9,10 @@
 #include "platform/PictureBox.h"
 #include "simulator/Instr_1.h"
 #include "simulator/core/Machine.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TopicRoads.h"
 #include "windows/InputForm.h"
 
 #include <QTest>
@@ -19,6 +21,8 @@
 
 class Instr1WindowTest : public ProgramTest {
 protected:
+    static constexpr double ScreenOffset = 30;
+
     void SetUp() override
     {
         ProgramTest::SetUp();
@@ -34,45 +38,28 @@ protected:
     static vb::PictureBox& picture() { return *w().Picture1(); }
     static Machine& machine() { return simMachine(); }
 
-    // As the tools open it: its SubTopic entry written, then Proc_1.
-    static void open(int subTopic)
-    {
-        Shared.SubTopic(Instr_1::Slot) = subTopic;
-        Shared.CurrentForm = &w();
-        w().Proc_1();
-    }
-
-    // The prompt clicked, the text typed into the value entry and OK pressed.
-    static void enter(int prompt, const QString& typed)
-    {
-        w().SelectButton_Click(prompt);
-        QTest::keyClicks(&InputForm::instance().InputValue(), typed);
-        QTest::mouseClick(&InputForm::instance().OK(), Qt::LeftButton);
-    }
+    static void open(int subTopic) { openSubTopic(w(), subTopic); }
+    static void enter(int prompt, const QString& typed) { enterValue(w(), prompt, typed); }
 
     static void pressMnemonic() { QTest::mouseClick((*w().Trigger()).get(0), Qt::LeftButton); }
 
     static void press(float x, float y) { w().Picture1_MouseDown(1, 0, x, y); }
 
-    static QPointF drawn(double x, double y) { return QPointF(x + 30, std::round(y * 1.28)); }
+    // A drawing position on the picture.
+    static QPointF onPicture(double x, double y)
+    {
+        return QPointF(x + ScreenOffset, std::round(y * drawn::TopicScale));
+    }
 
     // The last text printed at drawing position (x, y), after the first
     // `since` operations of the log; null when none.
     static const vb::PictureOp* textAt(double x, double y, size_t since = 0)
     {
-        const QPointF at = drawn(x, y);
-        const auto& log = picture().log();
-        const auto found
-            = std::find_if(log.rbegin(), log.rend() - std::min(since, log.size()), [&](const vb::PictureOp& op) {
-                  return op.kind == vb::PictureOp::Kind::Text && std::fabs(op.p1.x() - at.x()) < 0.5
-                      && std::fabs(op.p1.y() - at.y()) < 0.6;
-              });
-        return found == log.rend() - std::min(since, log.size()) ? nullptr : &*found;
+        return drawn::lastTextAt(&picture(), x + ScreenOffset, y, drawn::TopicScale, 0.5, since);
     }
     static QString textOf(double x, double y)
     {
-        const vb::PictureOp* op = textAt(x, y);
-        return op ? op->text : QStringLiteral("<none>");
+        return drawn::lastTextOf(&picture(), x + ScreenOffset, y, drawn::TopicScale, 0.5);
     }
 
     // The register boxes' value texts.

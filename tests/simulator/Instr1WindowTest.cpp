@@ -320,7 +320,7 @@ TEST_F(Instr1WindowTest, PartialRedrawsUseTheScreensOffsetAndScale)
     Shared.DrawOffsetX = 50;
     Shared.DrawScale = 1.21f;
     pressMnemonic();
-    EXPECT_EQ(textAt(80, 37)->p1, drawn(80, 37));
+    EXPECT_EQ(textAt(80, 37)->p1, onPicture(80, 37));
 }
 
 TEST_F(Instr1WindowTest, TheMarkedRowIsInvertedOnScreenAndOnThePrintedPage)

@@ -8,9 +8,10 @@
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "simulator/Instructions.h"
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TopicRoads.h"
 #include "windows/InputForm.h"
 
 #include <QTest>
@@ -30,20 +31,8 @@ protected:
     static Instructions& w() { return Instructions::instance(); }
     static vb::PictureBox& picture() { return *w().Picture1(); }
 
-    static void open(int subTopic)
-    {
-        Shared.SubTopic(Instructions::Slot) = subTopic;
-        Shared.CurrentForm = &w();
-        w().Proc_1();
-    }
-
-    // The prompt clicked, the text typed into the value entry and OK pressed.
-    static void enter(int prompt, const QString& typed)
-    {
-        w().SelectButton_Click(prompt);
-        QTest::keyClicks(&InputForm::instance().InputValue(), typed);
-        QTest::mouseClick(&InputForm::instance().OK(), Qt::LeftButton);
-    }
+    static void open(int subTopic) { openSubTopic(w(), subTopic); }
+    static void enter(int prompt, const QString& typed) { enterValue(w(), prompt, typed); }
 
     static void click(int trigger) { QTest::mouseClick((*w().Trigger()).get(trigger), Qt::LeftButton); }
 
@@ -52,20 +41,12 @@ protected:
     // The last text drawn at (x, y) in drawing units, after the first `since` operations.
     static const vb::PictureOp* textAt(double x, double y, float scale = 1.28f, size_t since = 0)
     {
-        const auto& log = picture().log();
-        const vb::PictureOp* found = nullptr;
-        for (size_t i = since; i < log.size(); ++i) {
-            const vb::PictureOp& op = log[i];
-            if (op.kind == vb::PictureOp::Kind::Text && std::fabs(op.p1.x() - (x + 50)) < 0.5
-                && std::fabs(op.p1.y() - std::round(y * scale)) < 0.6)
-                found = &op;
-        }
-        return found;
+        return drawn::lastTextAt(&picture(), x + 50, y, scale, 0.5, since);
     }
     static QString textOf(double x, double y, float scale = 1.28f, size_t since = 0)
     {
         const vb::PictureOp* op = textAt(x, y, scale, since);
-        return op ? op->text : QStringLiteral("<none>");
+        return op ? op->text : drawn::noText();
     }
     // The value cells of the signal table: RD, WR, CE1, CE2 and the clock ("-" for none).
     static QString signalCells(size_t since = 0)

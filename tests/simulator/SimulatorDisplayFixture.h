@@ -6,9 +6,7 @@
 #include "common/Colours.h"
 #include "simulator/core/Machine.h"
 #include "tests/common/DrawingFixture.h"
-
-#include <algorithm>
-#include <cmath>
+#include "tests/support/DrawnTexts.h"
 
 class SimulatorDisplayTest : public DrawingFixture {
 protected:
@@ -25,20 +23,8 @@ protected:
     static Machine& machine() { return simMachine(); }
 
     // The last text printed with its top left at (x, y); null when none.
-    const vb::PictureOp* textAt(double x, double y) const
-    {
-        const auto& log = pic.log();
-        const auto found = std::find_if(log.rbegin(), log.rend(), [&](const vb::PictureOp& op) {
-            return op.kind == vb::PictureOp::Kind::Text && std::fabs(op.p1.x() - x) < 0.5
-                && std::fabs(op.p1.y() - y) < 0.5;
-        });
-        return found == log.rend() ? nullptr : &*found;
-    }
-    QString textOf(double x, double y) const
-    {
-        const vb::PictureOp* op = textAt(x, y);
-        return op ? op->text : QStringLiteral("<none>");
-    }
+    const vb::PictureOp* textAt(double x, double y) const { return drawn::lastTextAt(&pic, x, y, 1.0, 0.5); }
+    QString textOf(double x, double y) const { return drawn::lastTextOf(&pic, x, y, 1.0, 0.5); }
     bool printedIn(double x, double y, const QString& text, int32_t colour) const
     {
         const vb::PictureOp* op = textAt(x, y);

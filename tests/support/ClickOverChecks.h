@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
 #include <span>
 
 namespace clickover {
@@ -47,6 +49,36 @@ inline QString explanation(const HotspotRow& row)
 inline QString shownTitle(const QString& shown)
 {
     return shown.isEmpty() ? QString() : shown.left(int(shown.indexOf(QStringLiteral("  "))));
+}
+
+// Presses over every row of a table, as shown: at its centre a row shows its
+// own explanation, or the title of a later row that covers the centre (never,
+// when `centresUncovered`); on each of its four edges, the row that strictly
+// holds that point or nothing.
+inline void expectEveryRowAnswers(
+    std::span<const HotspotRow> table, const std::function<QString(float x, float y)>& press, bool centresUncovered)
+{
+    for (const HotspotRow& row : table) {
+        const Placed p = placed(row);
+        const double cx = p.centreX(), cy = p.centreY();
+        const QString own = QString::fromUtf8(row.title).toUpper();
+        const QString expected = expectedTitle(table, cx, cy);
+        if (centresUncovered) {
+            EXPECT_EQ(expected, own) << row.title;
+        }
+        const QString atCentre = press(float(cx), float(cy));
+        if (expected == own) {
+            EXPECT_EQ(atCentre, explanation(row)) << row.title;
+        } else {
+            EXPECT_EQ(shownTitle(atCentre), expected) << row.title;
+        }
+        const struct {
+            double x, y;
+        } edges[] = { { p.left, cy }, { p.right, cy }, { cx, p.top }, { cx, p.bottom } };
+        for (const auto& edge : edges)
+            EXPECT_EQ(shownTitle(press(float(edge.x), float(edge.y))), expectedTitle(table, edge.x, edge.y))
+                << row.title << " edge " << edge.x << ", " << edge.y;
+    }
 }
 
 } // namespace clickover

@@ -2,45 +2,23 @@
 // every road of the value entry into all seven prompts and its three toolbar
 // buttons after each: no text reads as a broken number, every label shows the
 // value held, the units stay within their limit and the window still redraws.
-#include "tests/app/robustness/HostileValues.h"
-#include "tests/app/robustness/StudentRoads.h"
-#include "tests/app/robustness/WindowChecks.h"
-#include "tests/support/TopicTestSupport.h"
+#include "tests/app/robustness/ChartWindowRobustness.h"
 
 #include "shell/MDIForm1.h"
 #include "topics/business/BreakEven.h"
-#include "windows/InputForm.h"
 
-#include <QAction>
-#include <QToolBar>
 #include <cstdlib>
 
 namespace TEST_FILE {
 
 namespace {
 
-class BreakEvenRobustnessTest : public TopicsTest {
+class BreakEvenRobustnessTest : public ChartWindowRobustnessTest<BreakEven> {
 protected:
-    static BreakEven& w() { return BreakEven::instance(); }
-
-    void check(const QString& step)
+    void checkLimits() override
     {
-        SCOPED_TRACE(step.toStdString());
-        EXPECT_EQ(brokenNumberTexts(w(), messages.messages()), QStringList());
-        EXPECT_TRUE(labelsShowHeldValues(w()));
-        EXPECT_TRUE(rangeMessagesTitled(messages.messages()));
-        EXPECT_TRUE(controlsInsideWindow(w()));
         EXPECT_LE(std::abs(int(w().UnitsOfOutput)), 1000);
         EXPECT_FLOAT_EQ(float(w().UnitsOfOutput), w().UnitsEntered);
-        messages.clear();
-    }
-
-    void pressEveryToolbarButton(const QString& step)
-    {
-        for (QAction* action : w().Toolbar1()->actions()) {
-            action->trigger();
-            check(step + QStringLiteral(", toolbar ") + action->toolTip());
-        }
     }
 };
 
@@ -56,15 +34,7 @@ TEST_F(BreakEvenRobustnessTest, HostileValuesInEveryPromptAndEveryView)
     int ordinal = 0;
     int values = 0;
     for (int i = 0; i < 7; ++i) {
-        for (const EntryStep& step : stepsForPrompt(ordinal++)) {
-            const QString name = QStringLiteral("prompt %1, \"%2\" by %3").arg(i).arg(step.text, roadName(step.road));
-            if (!enterByRoad(w(), i, step.text, step.road, step.multiplier))
-                continue;
-            if (InputForm::instance().isLoaded())
-                InputForm::instance().Unload();
-            ++values;
-            check(name);
-        }
+        values += enterEveryStep(QString(), i, ordinal++);
         pressEveryToolbarButton(QStringLiteral("prompt %1").arg(i));
     }
     EXPECT_GT(values, 7);

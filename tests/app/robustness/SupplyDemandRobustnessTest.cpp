@@ -3,34 +3,21 @@
 // shows, both sliders moved to their ends, and its three toolbar buttons after
 // each: no text reads as a broken number, every label shows the value held,
 // every value stays within its limit and the window still redraws.
-#include "tests/app/robustness/HostileValues.h"
-#include "tests/app/robustness/StudentRoads.h"
-#include "tests/app/robustness/WindowChecks.h"
-#include "tests/support/TopicTestSupport.h"
+#include "tests/app/robustness/ChartWindowRobustness.h"
 
 #include "shell/MDIForm1.h"
 #include "topics/business/SupplyDemand.h"
-#include "windows/InputForm.h"
 
-#include <QAction>
-#include <QToolBar>
 #include <cmath>
 
 namespace TEST_FILE {
 
 namespace {
 
-class SupplyDemandRobustnessTest : public TopicsTest {
+class SupplyDemandRobustnessTest : public ChartWindowRobustnessTest<SupplyDemand> {
 protected:
-    static SupplyDemand& w() { return SupplyDemand::instance(); }
-
-    void check(const QString& step)
+    void checkLimits() override
     {
-        SCOPED_TRACE(step.toStdString());
-        EXPECT_EQ(brokenNumberTexts(w(), messages.messages()), QStringList());
-        EXPECT_TRUE(labelsShowHeldValues(w()));
-        EXPECT_TRUE(rangeMessagesTitled(messages.messages()));
-        EXPECT_TRUE(controlsInsideWindow(w()));
         // Prices are entered (or slid) everywhere but on the elasticity curve.
         if (Shared.SubTopic(0) != 0) {
             for (float price : { w().PriceP1, w().PriceP2 })
@@ -40,15 +27,6 @@ protected:
             EXPECT_LE(std::fabs(quantity), 340.0f);
         EXPECT_LE(std::fabs(w().DemandShift), 50.0f);
         EXPECT_LE(std::fabs(w().SupplyShift), 50.0f);
-        messages.clear();
-    }
-
-    void pressEveryToolbarButton(const QString& step)
-    {
-        for (QAction* action : w().Toolbar1()->actions()) {
-            action->trigger();
-            check(step + QStringLiteral(", toolbar ") + action->toolTip());
-        }
     }
 };
 
@@ -70,18 +48,7 @@ TEST_F(SupplyDemandRobustnessTest, HostileValuesInEveryPromptSliderAndView)
         for (int i = 0; i < TopicForm::PromptCount; ++i) {
             if (!offered(w().SelectButton(), i))
                 continue;
-            for (const EntryStep& step : stepsForPrompt(ordinal++)) {
-                const QString what = QStringLiteral("%1, prompt %2, \"%3\" by %4")
-                                         .arg(name)
-                                         .arg(i)
-                                         .arg(step.text, roadName(step.road));
-                if (!enterByRoad(w(), i, step.text, step.road, step.multiplier))
-                    continue;
-                if (InputForm::instance().isLoaded())
-                    InputForm::instance().Unload();
-                ++values;
-                check(what);
-            }
+            values += enterEveryStep(name + QStringLiteral(", "), i, ordinal++);
             pressEveryToolbarButton(QStringLiteral("%1, prompt %2").arg(name).arg(i));
         }
     }

@@ -66,17 +66,9 @@ TEST_F(Algebra1Test, SetUpOfEverySubTopic)
         openSubTopic(w(), subTopic);
         EXPECT_EQ(w().Caption(), QStringLiteral("ALGEBRA 1:   ") + QString::fromUtf8(row.heading));
         EXPECT_EQ(Shared.ToolbarMask(67), 15);
-        for (int i = 0; i < 4; ++i) {
-            const bool shown = i < int(row.prompts.size());
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << subTopic << " " << i;
-            if (!shown)
-                continue;
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(row.prompts[size_t(i)]));
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(row.labels[size_t(i)]));
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromUtf8(row.kind));
-            cancelEntry();
-        }
+        SCOPED_TRACE(subTopic);
+        expectPromptRow(w(), textList(row.prompts), textList(row.labels),
+            QStringList(qsizetype(row.prompts.size()), QString::fromUtf8(row.kind)));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(1).isHidden());
@@ -124,8 +116,8 @@ TEST_F(Algebra1Test, SidesAreHeldToNineOnlyInTheFormula)
 TEST_F(Algebra1Test, EverySetUpRestoresTheDefaults)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 0, QStringLiteral("2"));
-    typeValue(w(), 1, QStringLiteral("3"));
+    enterValue(w(), 0, QStringLiteral("2"));
+    enterValue(w(), 1, QStringLiteral("3"));
     EXPECT_EQ(panelLine(100), QStringList { QStringLiteral("= 31") });
     openSubTopic(w(), 1);
     EXPECT_FLOAT_EQ(w().Algebra1A, 9);
@@ -134,7 +126,7 @@ TEST_F(Algebra1Test, EverySetUpRestoresTheDefaults)
     EXPECT_EQ(label(w(), 1), QStringLiteral("6"));
     // A value of b entered under sub-topic 2 is not carried to sub-topic 3.
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("5"));
+    enterValue(w(), 0, QStringLiteral("5"));
     openSubTopic(w(), 3);
     EXPECT_FLOAT_EQ(w().Algebra1B, 6);
 }
@@ -214,11 +206,14 @@ TEST_F(Algebra1Test, FormulaTransformationAtTheDefaults)
         EXPECT_EQ(op->font.bold, r.bold) << r.text;
     }
     // The value lines follow their first text in order.
-    EXPECT_EQ(lineTexts(pic(), 150), (QStringList { "c = a × b", "Area c = 54cm²", "Side a = 9cm", "Side b = 6cm" }));
-    EXPECT_EQ(lineTexts(pic(), 270).mid(lineTexts(pic(), 270).size() - 3),
+    EXPECT_EQ(drawn::rowTexts(pic(), 150, drawn::TopicScale),
+        (QStringList { "c = a × b", "Area c = 54cm²", "Side a = 9cm", "Side b = 6cm" }));
+    EXPECT_EQ(
+        drawn::rowTexts(pic(), 270, drawn::TopicScale).mid(drawn::rowTexts(pic(), 270, drawn::TopicScale).size() - 3),
         (QStringList { "Side b = 6cm", "Area c = 54cm²", "Side a = 9cm" }));
     // Lines 2 and 3 print the same equation.
-    EXPECT_EQ(lineTexts(pic(), 60).mid(0, 2), lineTexts(pic(), 90).mid(0, 2));
+    EXPECT_EQ(drawn::rowTexts(pic(), 60, drawn::TopicScale).mid(0, 2),
+        drawn::rowTexts(pic(), 90, drawn::TopicScale).mid(0, 2));
 
     // The panel: the same steps in numbers, in colour 9 and size 8.
     const auto first = drawn::textAt(calc(), 10, 30, 1.0);
@@ -322,9 +317,9 @@ TEST_F(Algebra1Test, TheLikeTermLayout)
     };
     drawn::expectStyledTexts(pic(), rows);
     // Notes follow their steps.
-    EXPECT_EQ(lineTexts(pic(), 90),
+    EXPECT_EQ(drawn::rowTexts(pic(), 90, drawn::TopicScale),
         (QStringList { "= (8 × a) + (1 × b) + (4 × b)", "Insert brackets and multiplication signs." }));
-    EXPECT_EQ(lineTexts(pic(), 120),
+    EXPECT_EQ(drawn::rowTexts(pic(), 120, drawn::TopicScale),
         (QStringList { "= (8 × a) + (1 + 4)b", "group constants leaving variable b outside the brackets." }));
     EXPECT_EQ(pic()->ops(vb::PictureOp::Kind::Line).size(), 2u);
     for (const auto& op : calc()->ops(vb::PictureOp::Kind::Text)) {
@@ -339,7 +334,8 @@ TEST_F(Algebra1Test, TheLikeTermLayout)
     ASSERT_TRUE(plain.has_value());
     EXPECT_FALSE(plain->font.bold);
     draw(2, 9, 6);
-    EXPECT_EQ(lineTexts(pic(), 180), (QStringList { "= (-12)", "apply sign rules to multiplication." }));
+    EXPECT_EQ(drawn::rowTexts(pic(), 180, drawn::TopicScale),
+        (QStringList { "= (-12)", "apply sign rules to multiplication." }));
 }
 
 } // namespace

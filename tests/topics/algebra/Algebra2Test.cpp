@@ -57,18 +57,10 @@ TEST_F(Algebra2Test, SetUpOfEverySubTopic)
         EXPECT_EQ(w().Caption(), QStringLiteral("ALGEBRA 2:   ") + QString::fromUtf8(headings[subTopic]));
         EXPECT_EQ(Shared.ToolbarMask(68), 15);
         const int prompts = subTopic == 3 ? 2 : 3;
-        const char* const captions[] = { "Variable a", "Variable b", "Variable c" };
-        const char* const labels[] = { "2", "4", "6" };
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), i >= prompts) << subTopic << " " << i;
-            if (i >= prompts)
-                continue;
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(captions[i]));
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(labels[i]));
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QStringLiteral("Decimal No."));
-            cancelEntry();
-        }
+        SCOPED_TRACE(subTopic);
+        expectPromptRow(w(), textList({ "Variable a", "Variable b", "Variable c" }).first(prompts),
+            textList({ "2", "4", "6" }).first(prompts),
+            textList({ "Decimal No.", "Decimal No.", "Decimal No." }).first(prompts));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(1).isHidden());
@@ -79,8 +71,8 @@ TEST_F(Algebra2Test, SetUpOfEverySubTopic)
 TEST_F(Algebra2Test, LabelsFeedTheirVariableAndEverySetUpRestoresTheDefaults)
 {
     openSubTopic(w(), 3);
-    typeValue(w(), 0, QStringLiteral("8"));
-    typeValue(w(), 1, QStringLiteral("2"));
+    enterValue(w(), 0, QStringLiteral("8"));
+    enterValue(w(), 1, QStringLiteral("2"));
     EXPECT_FLOAT_EQ(w().Algebra2A, 8);
     EXPECT_FLOAT_EQ(w().Algebra2B, 2);
     EXPECT_EQ(answers(pic()), QStringList { QStringLiteral("= 0.056") });
@@ -89,7 +81,7 @@ TEST_F(Algebra2Test, LabelsFeedTheirVariableAndEverySetUpRestoresTheDefaults)
     EXPECT_FLOAT_EQ(w().Algebra2B, 4);
     EXPECT_FLOAT_EQ(w().Algebra2C, 6);
     openSubTopic(w(), 1);
-    typeValue(w(), 2, QStringLiteral("-7.5"));
+    enterValue(w(), 2, QStringLiteral("-7.5"));
     EXPECT_FLOAT_EQ(w().Algebra2C, -7.5f);
     openSubTopic(w(), 1);
     EXPECT_EQ(label(w(), 2), QStringLiteral("6"));

@@ -27,7 +27,7 @@ protected:
     // The rule lines' texts, left to right, without the empty label of the stacked fraction.
     static QStringList ruleLine(int y)
     {
-        QStringList texts = lineTexts(pic(), y);
+        QStringList texts = drawn::rowTexts(pic(), y, drawn::TopicScale);
         texts.removeAll(QString());
         return texts;
     }
@@ -82,17 +82,8 @@ TEST_F(AlgebraRulesTest, OpeningRulesShowsRuleOneTheNotesAndTheValues)
 TEST_F(AlgebraRulesTest, SetUpPromptsButtonsAndTheory)
 {
     openSubTopic(w(), 0);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), i < 2) << i;
-    EXPECT_EQ(prompt(w(), 0), QStringLiteral("Variable a"));
-    EXPECT_EQ(prompt(w(), 1), QStringLiteral("Variable b"));
-    EXPECT_EQ(label(w(), 0), QStringLiteral("1.30"));
-    EXPECT_EQ(label(w(), 1), QStringLiteral("2.80"));
-    for (int i = 0; i < 2; ++i) {
-        w().SelectButton_Click(i);
-        EXPECT_EQ(Shared.InputType, QStringLiteral("Decimal No."));
-        cancelEntry();
-    }
+    expectPromptRow(w(), textList({ "Variable a", "Variable b" }), textList({ "1.30", "2.80" }),
+        textList({ "Decimal No.", "Decimal No." }));
     EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Next Example"));
     EXPECT_EQ((*w().Trigger())(1).Caption(), QStringLiteral("Equation Editor"));
     EXPECT_FALSE((*w().Trigger())(0).isHidden());
@@ -236,14 +227,14 @@ TEST_F(AlgebraRulesTest, ANegativeEntryIsStoredAsItsMagnitudeAndClearsTheCalcula
 {
     openSubTopic(w(), 0);
     EXPECT_TRUE(Shared.ToolbarFlagCalc);
-    typeValue(w(), 0, QStringLiteral("-5"));
+    enterValue(w(), 0, QStringLiteral("-5"));
     EXPECT_FLOAT_EQ(w().AlgebraRulesA, 5);
     // The label shows the value held, as every template window's label does.
     EXPECT_EQ(label(w(), 0), QStringLiteral("5"));
     EXPECT_FALSE(Shared.ToolbarFlagCalc);
     EXPECT_EQ(Shared.ToolbarMask(66), 15);
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Variable a = 5")));
-    typeValue(w(), 1, QStringLiteral("-0.5"));
+    enterValue(w(), 1, QStringLiteral("-0.5"));
     EXPECT_FLOAT_EQ(w().AlgebraRulesB, 0.5f);
     EXPECT_TRUE(messages.messages().empty());
     // Activating the window offers the calculations again; so does the next set-up.
@@ -259,7 +250,7 @@ TEST_F(AlgebraRulesTest, ANegativeEntryIsStoredAsItsMagnitudeAndClearsTheCalcula
 TEST_F(AlgebraRulesTest, ValuesSurviveTheNodeAndAreResetByLoading)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("6"));
+    enterValue(w(), 0, QStringLiteral("6"));
     openSubTopic(w(), 0);
     EXPECT_EQ(label(w(), 0), QStringLiteral("6"));
     w().Unload();

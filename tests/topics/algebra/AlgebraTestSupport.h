@@ -27,16 +27,6 @@ protected:
             InputForm::instance().Cancel().click();
     }
 
-    // The texts on line y (drawing units at the topic scale), left to right.
-    static QStringList lineTexts(const vb::PictureBox* picture, int y)
-    {
-        QStringList out;
-        for (const auto& op : drawn::texts(picture))
-            if (drawn::atY(op, y, drawn::TopicScale))
-                out << op.text;
-        return out;
-    }
-
     // The first text op that reads exactly `text`.
     static std::optional<vb::PictureOp> find(const vb::PictureBox* picture, const QString& text)
     {

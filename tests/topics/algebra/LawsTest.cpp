@@ -44,16 +44,8 @@ TEST_F(LawsTest, SetUpOfEverySubTopic)
         EXPECT_EQ(w().Caption(), QStringLiteral("LAWS:   ") + QString::fromUtf8(Headings[subTopic]));
         EXPECT_EQ(w().SSPanel1()->Caption(), w().Caption());
         EXPECT_EQ(Shared.ToolbarMask(65), 15);
-        const char* const prompts[] = { "Variable a", "Variable b", "Variable c" };
-        const char* const labels[] = { "12", "3", "4" };
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(prompts[i]));
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(labels[i]));
-            EXPECT_FALSE((*w().SelectButton())(i).isHidden());
-            EXPECT_FALSE((*w().InputLabel())(i).isHidden());
-        }
-        EXPECT_TRUE((*w().SelectButton())(3).isHidden());
-        EXPECT_TRUE((*w().InputLabel())(3).isHidden());
+        SCOPED_TRACE(subTopic);
+        expectPromptRow(w(), textList({ "Variable a", "Variable b", "Variable c" }), textList({ "12", "3", "4" }));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(0).isEnabled());
@@ -135,7 +127,7 @@ TEST_F(LawsTest, WorkedLinesHiddenAndRevealed)
     for (const WorkedCase& c : cases) {
         draw(c.subTopic, c.revealed, c.a, c.b, c.c);
         for (const auto& [y, texts] : c.lines)
-            EXPECT_EQ(lineTexts(pic(), y), texts) << c.name << " at y " << y;
+            EXPECT_EQ(drawn::rowTexts(pic(), y, drawn::TopicScale), texts) << c.name << " at y " << y;
         // The reveal lasts one drawing.
         EXPECT_FALSE(Shared.RevealAnswers) << c.name;
     }
@@ -144,9 +136,9 @@ TEST_F(LawsTest, WorkedLinesHiddenAndRevealed)
 TEST_F(LawsTest, AProductBeyondASingleShowsTheQuestionMark)
 {
     draw(0, true, 1e15f, 1e15f, 1e15f);
-    EXPECT_NE(lineTexts(pic(), 110).last(), QStringLiteral("?"));
-    EXPECT_EQ(lineTexts(pic(), 210).last(), QStringLiteral("?"));
-    EXPECT_EQ(lineTexts(pic(), 250).last(), QStringLiteral("?"));
+    EXPECT_NE(drawn::rowTexts(pic(), 110, drawn::TopicScale).last(), QStringLiteral("?"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 210, drawn::TopicScale).last(), QStringLiteral("?"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 250, drawn::TopicScale).last(), QStringLiteral("?"));
     EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("inf")).isEmpty());
     EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("nan")).isEmpty());
 }
@@ -174,7 +166,7 @@ TEST_F(LawsTest, TheSharedStepsPlaceTheirTextsExactly)
     };
     drawn::expectStyledTexts(pic(), rows);
     // The legend's second part follows "<>" on its own line, smaller.
-    EXPECT_EQ(lineTexts(pic(), 300), QStringList { QStringLiteral("means NOT equal to.") });
+    EXPECT_EQ(drawn::rowTexts(pic(), 300, drawn::TopicScale), QStringList { QStringLiteral("means NOT equal to.") });
     // Two rules, in the colours of their headings.
     EXPECT_EQ(pic()->ops(vb::PictureOp::Kind::Line).size(), 2u);
 }
@@ -199,7 +191,7 @@ TEST_F(LawsTest, AnswersTakeTheirOwnColours)
     EXPECT_EQ(answers, 6);
     // Hidden, the "?" stands in the answer's colour.
     draw(0, false, 12, 3, 4);
-    const QStringList hidden = lineTexts(pic(), 150);
+    const QStringList hidden = drawn::rowTexts(pic(), 150, drawn::TopicScale);
     ASSERT_EQ(hidden.size(), 2);
     for (const auto& op : pic()->ops(vb::PictureOp::Kind::Text)) {
         if (op.text == QStringLiteral("?") && drawn::atY(op, 150, drawn::TopicScale)) {
@@ -211,21 +203,22 @@ TEST_F(LawsTest, AnswersTakeTheirOwnColours)
 TEST_F(LawsTest, ANewValueOrRedrawHidesTheAnswersAgain)
 {
     draw(0, true, 12, 3, 4);
-    EXPECT_EQ(lineTexts(pic(), 110).last(), QStringLiteral("19"));
-    typeValue(w(), 1, QStringLiteral("5"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 110, drawn::TopicScale).last(), QStringLiteral("19"));
+    enterValue(w(), 1, QStringLiteral("5"));
     EXPECT_FLOAT_EQ(w().LawsB, 5);
-    EXPECT_EQ(lineTexts(pic(), 110), (QStringList { QStringLiteral("12 + (5 + 4) ="), QStringLiteral("?") }));
+    EXPECT_EQ(drawn::rowTexts(pic(), 110, drawn::TopicScale),
+        (QStringList { QStringLiteral("12 + (5 + 4) ="), QStringLiteral("?") }));
     reveal(w());
-    EXPECT_EQ(lineTexts(pic(), 110).last(), QStringLiteral("21"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 110, drawn::TopicScale).last(), QStringLiteral("21"));
     w().results();
-    EXPECT_EQ(lineTexts(pic(), 110).last(), QStringLiteral("?"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 110, drawn::TopicScale).last(), QStringLiteral("?"));
 }
 
 TEST_F(LawsTest, ValuesSurviveSubTopicsAndAreResetByLoading)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("-7"));
-    typeValue(w(), 2, QStringLiteral("9"));
+    enterValue(w(), 0, QStringLiteral("-7"));
+    enterValue(w(), 2, QStringLiteral("9"));
     openSubTopic(w(), 3);
     EXPECT_EQ(label(w(), 0), QStringLiteral("(-7)"));
     EXPECT_EQ(label(w(), 2), QStringLiteral("9"));

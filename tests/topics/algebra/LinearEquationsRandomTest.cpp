@@ -41,11 +41,6 @@ protected:
         draws_ = 0;
         w().results();
     }
-    static QString textAt(int x, int y)
-    {
-        const auto op = drawn::textAt(pic(), x + Offset, y);
-        return op ? op->text : QString();
-    }
 
     std::vector<int> numbers_;
     size_t draws_ = 0;
@@ -54,7 +49,7 @@ protected:
 TEST_F(LinearEquationsRandomTest, MovedTermsWorkedThrough)
 {
     drawWith(4, { 5, 3, 2, 5 });
-    EXPECT_EQ(textAt(80, 10), QStringLiteral("Using random variable values. Find x"));
+    EXPECT_EQ(drawn::textOf(pic(), 80 + Offset, 10), QStringLiteral("Using random variable values. Find x"));
     const struct {
         int y;
         QStringList texts;
@@ -72,7 +67,7 @@ TEST_F(LinearEquationsRandomTest, MovedTermsWorkedThrough)
         { 285, { "of equals (=) and change sign.", "n4 = 5" } },
     };
     for (const auto& l : lines)
-        EXPECT_EQ(lineTexts(pic(), l.y), l.texts) << l.y;
+        EXPECT_EQ(drawn::rowTexts(pic(), l.y, drawn::TopicScale), l.texts) << l.y;
     // The notes stand in one column.
     const auto first = find(pic(), QStringLiteral("move 2x to L.H.S, change sign."));
     const auto last = find(pic(), QStringLiteral("divide -8 by 3"));
@@ -96,7 +91,7 @@ TEST_F(LinearEquationsRandomTest, MovedTermsDrawAgainUntilN1ExceedsN3)
     // n1 < n3, then n1 = n3, then n1 > n3: only the last stays.
     drawWith(4, { 2, 1, 5, 1, 4, 1, 4, 2, 5, 3, 2, 5 });
     EXPECT_EQ(draws_, 12u);
-    EXPECT_EQ(lineTexts(pic(), 50), QStringList { "5x + 3 = 2x - 5" });
+    EXPECT_EQ(drawn::rowTexts(pic(), 50, drawn::TopicScale), QStringList { "5x + 3 = 2x - 5" });
     EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("2x + 1")).isEmpty());
     EXPECT_EQ(drawn::textsContaining(pic(), QStringLiteral("Using random")).size(), 1);
     EXPECT_EQ(drawn::textsContaining(pic(), QStringLiteral("n1 = ")), QStringList { "n1 = 5" });
@@ -107,21 +102,21 @@ TEST_F(LinearEquationsRandomTest, AConstantSourceLeavesTheMovedTermsDrawn)
     drawWith(4, { 5 });
     // Drawn, not hung: the draws end at the cap and the last stays.
     EXPECT_EQ(draws_, 4000u);
-    EXPECT_EQ(lineTexts(pic(), 50), QStringList { "5x + 5 = 5x - 5" });
-    EXPECT_EQ(lineTexts(pic(), 130), QStringList { "0x = (-10)" });
-    EXPECT_EQ(lineTexts(pic(), 131), QStringList { "divide -10 by 0" });
+    EXPECT_EQ(drawn::rowTexts(pic(), 50, drawn::TopicScale), QStringList { "5x + 5 = 5x - 5" });
+    EXPECT_EQ(drawn::rowTexts(pic(), 130, drawn::TopicScale), QStringList { "0x = (-10)" });
+    EXPECT_EQ(drawn::rowTexts(pic(), 131, drawn::TopicScale), QStringList { "divide -10 by 0" });
     // x = -10 ÷ 0 fails: no line.
-    EXPECT_TRUE(lineTexts(pic(), 170).isEmpty());
+    EXPECT_TRUE(drawn::rowTexts(pic(), 170, drawn::TopicScale).isEmpty());
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Equation 5.   n1x + n2 = n3x - n4")));
 }
 
 TEST_F(LinearEquationsRandomTest, DividedTermCarriesTheRoundedN3)
 {
     drawWith(5, { 3, 3, 7, 4 });
-    EXPECT_EQ(textAt(410, 265), QStringLiteral("n1 = 3"));
-    EXPECT_EQ(textAt(410, 280), QStringLiteral("n2 = 3"));
-    EXPECT_EQ(textAt(410, 295), QStringLiteral("n3 = 10.67"));
-    EXPECT_EQ(lineTexts(pic(), 155), QStringList { "9x - x = 8x = 32.01" });
+    EXPECT_EQ(drawn::textOf(pic(), 410 + Offset, 265), QStringLiteral("n1 = 3"));
+    EXPECT_EQ(drawn::textOf(pic(), 410 + Offset, 280), QStringLiteral("n2 = 3"));
+    EXPECT_EQ(drawn::textOf(pic(), 410 + Offset, 295), QStringLiteral("n3 = 10.67"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 155, drawn::TopicScale), QStringList { "9x - x = 8x = 32.01" });
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 10.67")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral(") = 10.67 × 3")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("9x -")));
@@ -143,8 +138,8 @@ TEST_F(LinearEquationsRandomTest, DividedTermCarriesTheRoundedN3)
 TEST_F(LinearEquationsRandomTest, DividedTermWithN1AndN2OneShowsZeroOverZero)
 {
     drawWith(5, { 1, 1, 5, 6 });
-    EXPECT_EQ(textAt(410, 295), QStringLiteral("n3 = 0"));
-    EXPECT_EQ(lineTexts(pic(), 155), QStringList { "1x - x = 0x = 0" });
+    EXPECT_EQ(drawn::textOf(pic(), 410 + Offset, 295), QStringLiteral("n3 = 0"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 155, drawn::TopicScale), QStringList { "1x - x = 0x = 0" });
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 6")));
 }
 
@@ -153,9 +148,9 @@ TEST_F(LinearEquationsRandomTest, CommonMultipleWorkedThroughAndChecked)
     drawWith(6, { 4, 3, 6, 9 });
     for (const char* text : { "12x", "12 × 3", "Multiply by LCM of 4 and 6" })
         EXPECT_TRUE(drawn::hasText(pic(), QString::fromUtf8(text))) << text;
-    EXPECT_EQ(lineTexts(pic(), 130), QStringList { "3x = 6" });
-    EXPECT_EQ(lineTexts(pic(), 132), QStringList { "Divide 6 by 3" });
-    EXPECT_EQ(textAt(145, 170), QStringLiteral("x = 2"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 130, drawn::TopicScale), QStringList { "3x = 6" });
+    EXPECT_EQ(drawn::rowTexts(pic(), 132, drawn::TopicScale), QStringList { "Divide 6 by 3" });
+    EXPECT_EQ(drawn::textOf(pic(), 145 + Offset, 170), QStringLiteral("x = 2"));
     const auto check = drawn::textAt(pic(), 430 + Offset, 125);
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->text, QStringLiteral("Check."));
@@ -167,7 +162,7 @@ TEST_F(LinearEquationsRandomTest, CommonMultipleWorkedThroughAndChecked)
     EXPECT_FALSE(end->font.bold);
     EXPECT_FLOAT_EQ(end->font.size, 9);
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("3 × 4")));
-    EXPECT_EQ(textAt(410, 270), QStringLiteral("n3 = 6"));
+    EXPECT_EQ(drawn::textOf(pic(), 410 + Offset, 270), QStringLiteral("n3 = 6"));
     EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("n4")).isEmpty());
 }
 

@@ -26,11 +26,6 @@ protected:
         w().EquationResult = result;
         w().results();
     }
-    static QString textAt(int x, int y)
-    {
-        const auto op = drawn::textAt(pic(), x, y);
-        return op ? op->text : QString();
-    }
     static bool triggerShown(int i) { return !(*w().Trigger())(i).isHidden(); }
     static bool triggerEnabled(int i) { return (*w().Trigger())(i).isEnabled(); }
 };
@@ -52,19 +47,12 @@ TEST_F(LinearEquationsTest, SetUpOfEverySubTopic)
         EXPECT_EQ(w().Caption(), QStringLiteral("LINEAR EQUATIONS:   ") + QString::fromUtf8(headings[subTopic]));
         EXPECT_EQ(Shared.ToolbarMask(72), 7) << subTopic;
         EXPECT_FALSE(Shared.ToolbarFlagCalc);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), simple && i < 2) << subTopic << " " << i;
-        if (simple) {
-            EXPECT_EQ(prompt(w(), 0), QStringLiteral("Number n1"));
-            EXPECT_EQ(label(w(), 0), QStringLiteral("5"));
-            EXPECT_EQ(prompt(w(), 1), QStringLiteral("Result"));
-            EXPECT_EQ(label(w(), 1), QStringLiteral("2"));
-            for (int i = 0; i < 2; ++i) {
-                w().SelectButton_Click(i);
-                EXPECT_EQ(Shared.InputType, QStringLiteral("Integer No."));
-                cancelEntry();
-            }
-        }
+        SCOPED_TRACE(subTopic);
+        if (simple)
+            expectPromptRow(w(), textList({ "Number n1", "Result" }), textList({ "5", "2" }),
+                textList({ "Integer No.", "Integer No." }));
+        else
+            expectPromptRow(w(), {});
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_EQ((*w().Trigger())(1).Caption(), QStringLiteral("New Values"));
         EXPECT_TRUE(triggerShown(0));
@@ -83,7 +71,8 @@ TEST_F(LinearEquationsTest, SetUpOfEverySubTopic)
 TEST_F(LinearEquationsTest, TheHeaderGivesN1AndResultInOrder)
 {
     draw(0);
-    EXPECT_EQ(lineTexts(pic(), 15), (QStringList { "If", "n1 = 5", "and the", "Result = 2", "determine value of x" }));
+    EXPECT_EQ(drawn::rowTexts(pic(), 15, drawn::TopicScale),
+        (QStringList { "If", "n1 = 5", "and the", "Result = 2", "determine value of x" }));
     const auto first = drawn::textAt(pic(), 50, 15);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->colour, paletteColour(8));
@@ -116,7 +105,7 @@ TEST_F(LinearEquationsTest, XAtTheDefaultsAndAtItsFailures)
         const auto op = drawn::textAt(pic(), c.x, c.y);
         if (!*c.line) {
             EXPECT_FALSE(op.has_value()) << c.name;
-            EXPECT_TRUE(lineTexts(pic(), c.y).isEmpty()) << c.name;
+            EXPECT_TRUE(drawn::rowTexts(pic(), c.y, drawn::TopicScale).isEmpty()) << c.name;
             continue;
         }
         ASSERT_TRUE(op.has_value()) << c.name;
@@ -124,7 +113,7 @@ TEST_F(LinearEquationsTest, XAtTheDefaultsAndAtItsFailures)
         EXPECT_EQ(op->colour, paletteColour(c.colour)) << c.name;
         EXPECT_TRUE(op->font.bold) << c.name;
         // The rest of the working is drawn whatever x is.
-        EXPECT_EQ(textAt(490, 235), QStringLiteral("Example.")) << c.name;
+        EXPECT_EQ(drawn::textOf(pic(), 490, 235), QStringLiteral("Example.")) << c.name;
     }
 }
 
@@ -153,7 +142,7 @@ TEST_F(LinearEquationsTest, TheWorkingOfEachEquation)
     for (const auto& c : cases) {
         draw(c.subTopic, c.n1);
         for (const auto& [y, texts] : c.lines)
-            EXPECT_EQ(lineTexts(pic(), y), texts) << c.name << " at y " << y;
+            EXPECT_EQ(drawn::rowTexts(pic(), y, drawn::TopicScale), texts) << c.name << " at y " << y;
     }
 }
 
@@ -186,7 +175,7 @@ TEST_F(LinearEquationsTest, AZeroN1ShowsTheFractionsOverZero)
     for (const auto& op : pic()->ops(vb::PictureOp::Kind::Text))
         zeros += op.text == QStringLiteral("0");
     EXPECT_EQ(zeros, 3);
-    EXPECT_EQ(lineTexts(pic(), 93), QStringList { "Cancel 0s" });
+    EXPECT_EQ(drawn::rowTexts(pic(), 93, drawn::TopicScale), QStringList { "Cancel 0s" });
 }
 
 TEST_F(LinearEquationsTest, EntriesAreRoundedIntoSixteenBits)
@@ -212,13 +201,13 @@ TEST_F(LinearEquationsTest, EntriesAreRoundedIntoSixteenBits)
         EXPECT_EQ(w().NumberN1, c.n1) << c.typed;
         EXPECT_EQ(w().EquationResult, c.result) << c.typed;
         EXPECT_EQ(label(w(), c.index), QString::fromUtf8(c.label)) << c.typed;
-        EXPECT_TRUE(lineTexts(pic(), 15).contains(QString::fromUtf8(c.header))) << c.typed;
+        EXPECT_TRUE(drawn::rowTexts(pic(), 15, drawn::TopicScale).contains(QString::fromUtf8(c.header))) << c.typed;
         EXPECT_TRUE(messages.messages().empty()) << c.typed;
     }
     // Opening a node again restores 5 and 2.
     typeValue(w(), 0, QStringLiteral("9"));
     typeValue(w(), 1, QStringLiteral("3"));
-    EXPECT_EQ(lineTexts(pic(), 130), QStringList { "x = 12" });
+    EXPECT_EQ(drawn::rowTexts(pic(), 130, drawn::TopicScale), QStringList { "x = 12" });
     openSubTopic(w(), 1);
     EXPECT_EQ(w().NumberN1, 5);
     EXPECT_EQ(w().EquationResult, 2);

@@ -59,15 +59,8 @@ TEST_F(MathematicalRulesTest, SetUpOfEverySubTopicFromTheLoadedValues)
         EXPECT_EQ(w().Caption(), QStringLiteral("MATHEMATICAL RULES:   ") + QString::fromUtf8(c.heading));
         EXPECT_EQ(Shared.ToolbarMask(69), 15);
         EXPECT_EQ(pic()->toolTip(), ToolTip) << c.heading;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), i < int(c.pairs.size())) << c.heading << " " << i;
-        for (int i = 0; i < int(c.pairs.size()); ++i) {
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(c.pairs[size_t(i)].first));
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(c.pairs[size_t(i)].second));
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromUtf8(c.kind));
-            cancelEntry();
-        }
+        SCOPED_TRACE(c.heading);
+        expectPromptRow(w(), c.pairs, QString::fromUtf8(c.kind));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(1).isHidden());
@@ -117,7 +110,7 @@ TEST_F(MathematicalRulesTest, WorkedRulesHiddenAndRevealed)
     for (const RuleCase& c : cases) {
         draw(c.subTopic, c.revealed, { c.first, c.second, c.x, c.n });
         for (const auto& [y, texts] : c.lines)
-            EXPECT_EQ(lineTexts(pic(), y), texts) << c.name << " at y " << y;
+            EXPECT_EQ(drawn::rowTexts(pic(), y, drawn::TopicScale), texts) << c.name << " at y " << y;
         EXPECT_FALSE(Shared.RevealAnswers) << c.name;
         EXPECT_EQ(pic()->toolTip(), ToolTip) << c.name;
         EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("inf")).isEmpty()) << c.name;
@@ -140,8 +133,8 @@ TEST_F(MathematicalRulesTest, InverseMultiplicationOfZeroShowsTheFractionAndItsO
 TEST_F(MathematicalRulesTest, AProductBeyondASingleShowsTheQuestionMark)
 {
     draw(0, true, { .first = 1e20f, .second = 1e20f });
-    EXPECT_EQ(lineTexts(pic(), 80).last(), QStringLiteral("?"));
-    EXPECT_EQ(lineTexts(pic(), 130).last(), QStringLiteral("1"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 80, drawn::TopicScale).last(), QStringLiteral("?"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 130, drawn::TopicScale).last(), QStringLiteral("1"));
 }
 
 TEST_F(MathematicalRulesTest, FixedTextsOfTheSignRules)
@@ -264,7 +257,7 @@ TEST_F(MathematicalRulesTest, InequalityEntriesAreHeldToTheNumberLine)
 TEST_F(MathematicalRulesTest, ASignRulesValueIsV1WithoutARangeCheck)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("20000"));
+    enterValue(w(), 0, QStringLiteral("20000"));
     EXPECT_TRUE(messages.messages().empty());
     openSubTopic(w(), 5);
     EXPECT_EQ(label(w(), 0), QStringLiteral("20000"));

@@ -55,16 +55,8 @@ TEST_F(SimplifyingTest, SetUpOfEverySubTopicFromTheLoadedValues)
         EXPECT_EQ(w().Caption(), QStringLiteral("SIMPLIFYING:   ") + QString::fromUtf8(Headings[subTopic]));
         EXPECT_EQ(w().SSPanel1()->Caption(), w().Caption());
         EXPECT_EQ(Shared.ToolbarMask(71), 15);
-        const auto& shown = pairs[subTopic];
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), i < int(shown.size())) << subTopic << " " << i;
-        for (int i = 0; i < int(shown.size()); ++i) {
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(shown[size_t(i)].first));
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(shown[size_t(i)].second));
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QStringLiteral("Decimal No."));
-            cancelEntry();
-        }
+        SCOPED_TRACE(subTopic);
+        expectPromptRow(w(), pairs[subTopic], QStringLiteral("Decimal No."));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(1).isHidden());
@@ -290,7 +282,7 @@ TEST_F(SimplifyingTest, ANewValueRedrawsWithoutTheRightColumn)
 {
     draw(0, true);
     ASSERT_TRUE(drawn::textAt(pic(), 180, 70).has_value());
-    typeValue(w(), 0, QStringLiteral("4"));
+    enterValue(w(), 0, QStringLiteral("4"));
     EXPECT_FLOAT_EQ(w().SimplifyingA, 4);
     EXPECT_FALSE(drawn::textAt(pic(), 180, 70).has_value());
     EXPECT_FALSE(drawn::textAt(pic(), 180, 100).has_value());
@@ -302,14 +294,14 @@ TEST_F(SimplifyingTest, ANewValueRedrawsWithoutTheRightColumn)
 TEST_F(SimplifyingTest, ValuesAreSharedBySubTopicsAndResetByLoading)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("4"));
+    enterValue(w(), 0, QStringLiteral("4"));
     for (const int subTopic : { 1, 3, 4, 5 }) {
         openSubTopic(w(), subTopic);
         EXPECT_EQ(label(w(), 0), QStringLiteral("4")) << subTopic;
         EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("a = 4"))) << subTopic;
     }
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("6"));
+    enterValue(w(), 0, QStringLiteral("6"));
     EXPECT_FLOAT_EQ(w().SimplifyingC, 6);
     openSubTopic(w(), 0);
     EXPECT_EQ(label(w(), 1), QStringLiteral("6"));

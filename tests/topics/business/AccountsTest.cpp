@@ -72,7 +72,7 @@ TEST_F(AccountsTest, EachStatementShowsItsPromptsInItsRow)
 TEST_F(AccountsTest, AnAmountTypedIsKeptAcrossSubTopicsAndResetByALoad)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 1, QStringLiteral("7000"));
+    enterValue(w(), 1, QStringLiteral("7000"));
     EXPECT_FLOAT_EQ(w().Wages, 7000);
     EXPECT_EQ(label(w(), 1), QStringLiteral("7000"));
     EXPECT_EQ(drawn::line(w().Picture1(), 225, 12, 1.0), QStringLiteral("Depreciation130016100"));

@@ -38,15 +38,6 @@ protected:
         else
             w().Show();
     }
-    static std::optional<vb::PictureOp> at(vb::PictureBox* picture, int x, int y)
-    {
-        return drawn::textAt(picture, x, y, 1.0);
-    }
-    static QString textAt(vb::PictureBox* picture, int x, int y)
-    {
-        const auto op = at(picture, x, y);
-        return op ? op->text : QStringLiteral("<none>");
-    }
     static void pressToolbar(const QString& tip)
     {
         for (QAction* action : w().Toolbar1()->actions())
@@ -120,10 +111,10 @@ TEST_F(BreakEvenTest, SummaryRowsOnBothPictures)
     for (const auto& c : cases) {
         open();
         if (c.prompt >= 0)
-            typeValue(w(), c.prompt, QString::fromLatin1(c.value));
+            enterValue(w(), c.prompt, QString::fromLatin1(c.value));
         for (vb::PictureBox* picture : { w().Picture1(), w().Picture2() })
             for (const auto& row : c.rows) {
-                const auto op = at(picture, row.x, row.y);
+                const auto op = drawn::textAt(picture, row.x, row.y, 1.0);
                 ASSERT_TRUE(op) << c.name << " " << row.text;
                 EXPECT_EQ(op->text, QString::fromUtf8(row.text)) << c.name;
                 EXPECT_EQ(op->colour, paletteColour(row.colour)) << c.name << " " << row.text;
@@ -136,10 +127,10 @@ TEST_F(BreakEvenTest, SummaryRowsOnBothPictures)
 TEST_F(BreakEvenTest, VerticalTitleStepsSeventeenUnits)
 {
     open();
-    EXPECT_EQ(textAt(w().Picture1(), 10, 75), QStringLiteral("C"));
-    EXPECT_EQ(textAt(w().Picture1(), 10, 92), QStringLiteral("o"));
-    EXPECT_EQ(textAt(w().Picture1(), 10, 75 + 17 * 22), QStringLiteral("e"));
-    EXPECT_EQ(at(w().Picture1(), 10, 75)->colour, paletteColour(0));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 10, 75, 1.0), QStringLiteral("C"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 10, 92, 1.0), QStringLiteral("o"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 10, 75 + 17 * 22, 1.0), QStringLiteral("e"));
+    EXPECT_EQ(drawn::textAt(w().Picture1(), 10, 75, 1.0)->colour, paletteColour(0));
 }
 
 TEST_F(BreakEvenTest, ChartSettingsAtTheDefaults)
@@ -164,7 +155,7 @@ TEST_F(BreakEvenTest, ChartSettingsAtTheDefaults)
     EXPECT_EQ(chart.axisTitle[1], QString());
 
     // The adjusted fixed and total costs lie 5 above the originals after +10 %.
-    typeValue(w(), 4, QStringLiteral("10"));
+    enterValue(w(), 4, QStringLiteral("10"));
     for (int row = 0; row <= 300; row += 50) {
         EXPECT_NEAR(w().MSChart1()->settings().value(row, 3) - w().MSChart1()->settings().value(row, 0), 5, 1e-3);
         EXPECT_NEAR(w().MSChart1()->settings().value(row, 4) - w().MSChart1()->settings().value(row, 2), 5, 1e-3);
@@ -175,7 +166,7 @@ TEST_F(BreakEvenTest, CalculationsView)
 {
     open();
     vb::PictureBox* calculations = w().Picture2();
-    const auto heading = at(calculations, 100, 50);
+    const auto heading = drawn::textAt(calculations, 100, 50, 1.0);
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text, QStringLiteral("Original Break-Even point"));
     EXPECT_EQ(heading->colour, paletteColour(6));
@@ -183,17 +174,17 @@ TEST_F(BreakEvenTest, CalculationsView)
     EXPECT_TRUE(drawn::hasText(calculations, QStringLiteral("50")));
     EXPECT_TRUE(drawn::hasText(calculations, QStringLiteral("0.83 - 0.50")));
     EXPECT_TRUE(drawn::hasText(calculations, QStringLiteral("= 150 Units of Output")));
-    EXPECT_EQ(textAt(calculations, 100, 450),
+    EXPECT_EQ(drawn::textOf(calculations, 100, 450, 1.0),
         QStringLiteral("Margin of Safety = Adjusted Break-even point - Original Break-even point"));
-    EXPECT_EQ(at(calculations, 100, 450)->colour, paletteColour(3));
-    EXPECT_EQ(textAt(calculations, 235, 500), QStringLiteral("= 150 - 150 = 0 Units"));
-    EXPECT_EQ(textAt(calculations, 100, 250), QStringLiteral("Adjusted Break-Even point"));
-    EXPECT_EQ(at(calculations, 100, 250)->colour, paletteColour(1));
+    EXPECT_EQ(drawn::textAt(calculations, 100, 450, 1.0)->colour, paletteColour(3));
+    EXPECT_EQ(drawn::textOf(calculations, 235, 500, 1.0), QStringLiteral("= 150 - 150 = 0 Units"));
+    EXPECT_EQ(drawn::textOf(calculations, 100, 250, 1.0), QStringLiteral("Adjusted Break-Even point"));
+    EXPECT_EQ(drawn::textAt(calculations, 100, 250, 1.0)->colour, paletteColour(1));
 
-    typeValue(w(), 2, QStringLiteral("-20"));
+    enterValue(w(), 2, QStringLiteral("-20"));
     EXPECT_TRUE(drawn::hasText(calculations, QStringLiteral("0.67 - 0.50")));
     EXPECT_TRUE(drawn::hasText(calculations, QStringLiteral("= 300 Units of Output")));
-    EXPECT_EQ(textAt(calculations, 235, 500), QStringLiteral("= 300 - 150 = 150 Units"));
+    EXPECT_EQ(drawn::textOf(calculations, 235, 500, 1.0), QStringLiteral("= 300 - 150 = 150 Units"));
 }
 
 TEST_F(BreakEvenTest, ValuesBeyondTheirLimits)
@@ -231,19 +222,19 @@ TEST_F(BreakEvenTest, ValuesBeyondTheirLimits)
 TEST_F(BreakEvenTest, FiguresThatCannotBeWorkedAreLeftOut)
 {
     open();
-    typeValue(w(), 0, QStringLiteral("0"));
-    EXPECT_EQ(textAt(w().Picture1(), 20, 635), QStringLiteral("Original Break-Even point ="));
-    EXPECT_EQ(textAt(w().Picture1(), 265, 635), QStringLiteral("Adjusted Break-Even point ="));
-    EXPECT_EQ(textAt(w().Picture1(), 520, 635), QStringLiteral("Margin of Safety ="));
+    enterValue(w(), 0, QStringLiteral("0"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 20, 635, 1.0), QStringLiteral("Original Break-Even point ="));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 265, 635, 1.0), QStringLiteral("Adjusted Break-Even point ="));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 520, 635, 1.0), QStringLiteral("Margin of Safety ="));
     EXPECT_EQ(w().MSChart1()->settings().RowCount, 1);
     EXPECT_TRUE(drawn::textsContaining(w().Picture2(), QStringLiteral("Units of Output")).isEmpty());
 
     open();
-    typeValue(w(), 1, QStringLiteral("150"));
-    EXPECT_EQ(textAt(w().Picture2(), 20, 635), QStringLiteral("Original Break-Even point ="));
+    enterValue(w(), 1, QStringLiteral("150"));
+    EXPECT_EQ(drawn::textOf(w().Picture2(), 20, 635, 1.0), QStringLiteral("Original Break-Even point ="));
     EXPECT_TRUE(drawn::hasText(w().Picture2(), QStringLiteral("0.50 - 0.50")));
     EXPECT_TRUE(drawn::textsContaining(w().Picture2(), QStringLiteral("Units of Output")).isEmpty());
-    EXPECT_EQ(textAt(w().Picture2(), 235, 500), QStringLiteral("<none>"));
+    EXPECT_EQ(drawn::textOf(w().Picture2(), 235, 500, 1.0), drawn::noText());
     EXPECT_EQ(w().MSChart1()->settings().RowCount, 301);
     for (vb::PictureBox* picture : { w().Picture1(), w().Picture2() })
         for (const auto& op : picture->ops(vb::PictureOp::Kind::Text)) {
@@ -280,17 +271,17 @@ TEST_F(BreakEvenTest, TextsAtZoomStepOneWhateverTheStudentsZoom)
     Shared.DisplayZoom = 2;
     open();
     EXPECT_FLOAT_EQ(Shared.DisplayZoom, 2.0f);
-    EXPECT_FLOAT_EQ(at(w().Picture1(), 20, 595)->font.size, 9.0f);
-    typeValue(w(), 1, QStringLiteral("300"));
+    EXPECT_FLOAT_EQ(drawn::textAt(w().Picture1(), 20, 595, 1.0)->font.size, 9.0f);
+    enterValue(w(), 1, QStringLiteral("300"));
     EXPECT_FLOAT_EQ(Shared.DisplayZoom, 2.0f);
-    EXPECT_FLOAT_EQ(at(w().Picture2(), 20, 595)->font.size, 9.0f);
+    EXPECT_FLOAT_EQ(drawn::textAt(w().Picture2(), 20, 595, 1.0)->font.size, 9.0f);
 }
 
 TEST_F(BreakEvenTest, ARedrawLeavesTheClipboardAlone)
 {
     open();
     QGuiApplication::clipboard()->setText(QStringLiteral("the student's text"));
-    typeValue(w(), 1, QStringLiteral("300"));
+    enterValue(w(), 1, QStringLiteral("300"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the student's text"));
 }
 

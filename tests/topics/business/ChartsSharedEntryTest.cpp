@@ -88,7 +88,7 @@ TEST_F(ChartsSharedEntryTest, BreakEvenAfterEverySupplyAndDemandDiagramDrawsAsWh
         openFromTheChartsMenu(BreakEvenEntry);
         EXPECT_EQ(shown(), first);
         // A typed value is taken and drawn.
-        typeValue(breakEven(), 3, QStringLiteral("70"));
+        enterValue(breakEven(), 3, QStringLiteral("70"));
         EXPECT_TRUE(textsOf(breakEven().Picture1()).contains(QStringLiteral("Fixed Costs = £70.00")));
         breakEven().Unload();
     }
@@ -100,11 +100,11 @@ TEST_F(ChartsSharedEntryTest, AnOpenSupplyAndDemandKeepsItsDiagramWhenBreakEvenO
     pickDiagram(2);
     openFromTheChartsMenu(BreakEvenEntry);
     EXPECT_EQ(Shared.SubTopic(0), 2);
-    typeValue(supplyDemand(), 0, QStringLiteral("150"));
+    enterValue(supplyDemand(), 0, QStringLiteral("150"));
     EXPECT_FLOAT_EQ(supplyDemand().PriceP1, 150.0f);
     EXPECT_EQ(prompt(supplyDemand(), 0), QStringLiteral("Price P1"));
     // And the break-even chart, open beside it, still takes and draws its values.
-    typeValue(breakEven(), 3, QStringLiteral("70"));
+    enterValue(breakEven(), 3, QStringLiteral("70"));
     EXPECT_TRUE(textsOf(breakEven().Picture1()).contains(QStringLiteral("Fixed Costs = £70.00")));
     EXPECT_EQ(Shared.SubTopic(0), 2);
 }

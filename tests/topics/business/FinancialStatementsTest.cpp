@@ -184,7 +184,7 @@ TEST_F(FinancialStatementsTest, EachAccountCarriesItsBottomLineIntoTheNext)
 TEST_F(FinancialStatementsTest, AProfitTypedIsReplacedWhenTheAccountBeforeItIsDrawn)
 {
     draw(2);
-    typeValue(w(), 0, QStringLiteral("5000"));
+    enterValue(w(), 0, QStringLiteral("5000"));
     EXPECT_EQ(row(80, 0), QStringLiteral("Profit before Tax (from Profit and Loss account)5000"));
     draw(1);
     draw(2);

@@ -20,9 +20,6 @@ protected:
     {
         return drawn::firstText(picture, wanted);
     }
-    // The texts of one row, left to right, at the drawing scale 1.0.
-    static QStringList row(vb::PictureBox* picture, int y) { return drawn::rowTexts(picture, y, 1.0); }
-    static QStringList allTexts(vb::PictureBox* picture) { return drawn::allTexts(picture); }
     // Every text measured as 7 units a character, so right-aligned ends can be checked.
     static void measureEvenly()
     {
@@ -148,7 +145,7 @@ TEST_F(PersonalFinanceTest, EverySubTopicAtTheDefaults)
     for (const auto& c : fractions) {
         openSubTopic(w(), c.subTopic);
         vb::PictureBox* picture = c.panel ? w().Calcbox() : w().Picture1();
-        EXPECT_EQ(row(picture, c.y), textList({ c.label, c.after })) << c.subTopic << " y " << c.y;
+        EXPECT_EQ(drawn::rowTexts(picture, c.y, 1.0), textList({ c.label, c.after })) << c.subTopic << " y " << c.y;
         const auto numerator = text(picture, QString::fromUtf8(c.numerator));
         ASSERT_TRUE(numerator) << c.subTopic << " y " << c.y;
         bool denominatorBelow = false;
@@ -180,7 +177,7 @@ TEST_F(PersonalFinanceTest, EverySubTopicAtTheDefaults)
     };
     for (const auto& c : panels) {
         openSubTopic(w(), c.subTopic);
-        const QStringList panel = allTexts(w().Calcbox());
+        const QStringList panel = drawn::allTexts(w().Calcbox());
         for (const QString& t : c.lines)
             EXPECT_TRUE(panel.contains(t)) << c.subTopic << " panel lacks " << t.toStdString();
         for (const auto& op : w().Calcbox()->ops(vb::PictureOp::Kind::Text)) {
@@ -250,15 +247,16 @@ TEST_F(PersonalFinanceTest, WeeklyTotalEndsAtTheRightWithItsLineAbove)
         EXPECT_DOUBLE_EQ(line->p2.x(), 580 - width) << c.what;
         EXPECT_DOUBLE_EQ(line->p2.y(), 330) << c.what;
         EXPECT_EQ(line->colour, paletteColour(1)) << c.what;
-        const QStringList standardRow = row(w().Picture1(), 290);
+        const QStringList standardRow = drawn::rowTexts(w().Picture1(), 290, 1.0);
         ASSERT_FALSE(standardRow.isEmpty()) << c.what;
         EXPECT_TRUE(standardRow.last().endsWith(QString::fromUtf8(c.standard))) << c.what;
         w().Unload();
     }
     drawWith(w(), 0, [] { w().StdOvertimeHours = 0; });
+    EXPECT_TRUE(drawn::allTexts(w().Calcbox())
+                    .contains(QStringLiteral("Overtime pay at standard rate = 1.50 × 0 × £5.90 = 0.00")));
     EXPECT_TRUE(
-        allTexts(w().Calcbox()).contains(QStringLiteral("Overtime pay at standard rate = 1.50 × 0 × £5.90 = 0.00")));
-    EXPECT_TRUE(allTexts(w().Calcbox()).contains(QStringLiteral("Total wage for week = 221.25 + 0 + 59 = £280.25")));
+        drawn::allTexts(w().Calcbox()).contains(QStringLiteral("Total wage for week = 221.25 + 0 + 59 = £280.25")));
 }
 
 TEST_F(PersonalFinanceTest, OnlyThePercentagesAreLimitedTo100)
@@ -285,7 +283,7 @@ TEST_F(PersonalFinanceTest, OnlyThePercentagesAreLimitedTo100)
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
         messages.clear();
-        typeValue(w(), c.button, QString::fromLatin1(c.typed));
+        enterValue(w(), c.button, QString::fromLatin1(c.typed));
         EXPECT_FLOAT_EQ(w().*c.field, c.held) << c.subTopic << " " << c.button;
         if (c.label) {
             EXPECT_EQ(label(w(), c.button), QString::fromUtf8(c.label)) << c.subTopic << " " << c.button;
@@ -298,7 +296,7 @@ TEST_F(PersonalFinanceTest, OnlyThePercentagesAreLimitedTo100)
         }
     }
     openSubTopic(w(), 1);
-    typeValue(w(), 1, QStringLiteral("150"));
+    enterValue(w(), 1, QStringLiteral("150"));
     EXPECT_EQ(drawn::textAt(w().Picture1(), 212, 220, 1.0)->text, QStringLiteral("VAT = £125.30"));
     EXPECT_TRUE(text(w().Picture1(), QStringLiteral("Total cost = Cost of product or service + VAT = £250.60")));
     EXPECT_FLOAT_EQ(w().VatAmount, 125.3f);
@@ -321,9 +319,9 @@ TEST_F(PersonalFinanceTest, AMoneyValueOf0IsLabelledInPounds)
 TEST_F(PersonalFinanceTest, EverySetUpRestoresTheDefaultsOfItsOwnSubTopicOnly)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 1, QStringLiteral("5"));
+    enterValue(w(), 1, QStringLiteral("5"));
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("20000"));
+    enterValue(w(), 0, QStringLiteral("20000"));
     EXPECT_TRUE(text(w().Picture1(), QStringLiteral("Annual Salary = £20000.00")));
     // A redraw (resize, zoom, print) keeps what was typed.
     w().results();
@@ -337,7 +335,7 @@ TEST_F(PersonalFinanceTest, EverySetUpRestoresTheDefaultsOfItsOwnSubTopicOnly)
     // The VAT rate typed earlier is not the wages' to restore.
     EXPECT_FLOAT_EQ(w().VatRate, 5);
 
-    typeValue(w(), 0, QStringLiteral("20000"));
+    enterValue(w(), 0, QStringLiteral("20000"));
     openSubTopic(w(), 0);
     EXPECT_EQ(label(w(), 0), QStringLiteral("£17500.00"));
     EXPECT_FLOAT_EQ(w().Salary, 17500);
@@ -362,10 +360,10 @@ TEST_F(PersonalFinanceTest, IncomeTaxBelowTheBandHasNoHigherRateAmount)
     };
     for (const auto& c : cases) {
         drawWith(w(), 5, [&] { w().MonthlyIncome = c.monthly; });
-        const QStringList picture = allTexts(w().Picture1());
+        const QStringList picture = drawn::allTexts(w().Picture1());
         for (const QString& t : c.picture)
             EXPECT_TRUE(picture.contains(t)) << c.what << " picture lacks " << t.toStdString();
-        const QStringList panel = allTexts(w().Calcbox());
+        const QStringList panel = drawn::allTexts(w().Calcbox());
         for (const QString& t : c.panel)
             EXPECT_TRUE(panel.contains(t)) << c.what << " panel lacks " << t.toStdString();
         for (const QString& t : picture + panel)
@@ -397,7 +395,7 @@ TEST_F(PersonalFinanceTest, ZeroAndNegativeAmounts)
     };
     for (const auto& c : cases) {
         drawWith(w(), c.subTopic, c.values);
-        const QStringList drawnTexts = allTexts(w().Picture1()) + allTexts(w().Calcbox());
+        const QStringList drawnTexts = drawn::allTexts(w().Picture1()) + drawn::allTexts(w().Calcbox());
         for (const QString& t : c.present)
             EXPECT_TRUE(drawnTexts.contains(t)) << c.what << " lacks " << t.toStdString();
         for (const QString& t : drawnTexts) {

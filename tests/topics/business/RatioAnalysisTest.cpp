@@ -22,9 +22,6 @@ protected:
     {
         return drawn::firstText(picture, wanted);
     }
-    // The texts of one row, left to right, at the drawing scale 1.0.
-    static QStringList row(vb::PictureBox* picture, int y) { return drawn::rowTexts(picture, y, 1.0); }
-    static QStringList allTexts(vb::PictureBox* picture) { return drawn::allTexts(picture); }
 };
 
 TEST_F(RatioAnalysisTest, EachSubTopicSetsUpItsPromptsLabelsKindsAndCaption)
@@ -117,10 +114,10 @@ TEST_F(RatioAnalysisTest, EveryRatioAtTheDefaults)
     };
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
-        const QStringList picture = row(w().Picture1(), c.y);
+        const QStringList picture = drawn::rowTexts(w().Picture1(), c.y, 1.0);
         ASSERT_GE(picture.size(), c.pictureRow.size()) << c.subTopic << " " << c.y;
         EXPECT_EQ(picture.mid(picture.size() - c.pictureRow.size()), c.pictureRow) << c.subTopic << " " << c.y;
-        const QStringList panel = allTexts(w().Calcbox());
+        const QStringList panel = drawn::allTexts(w().Calcbox());
         for (const QString& t : c.panel)
             EXPECT_TRUE(panel.contains(t)) << c.subTopic << " panel lacks " << t.toStdString();
         for (const auto& op : w().Calcbox()->ops(vb::PictureOp::Kind::Text)) {
@@ -264,7 +261,7 @@ TEST_F(RatioAnalysisTest, ZeroDivisorsLeaveOutOnlyTheResultsTheySpoil)
     for (const auto& c : cases) {
         drawWith(w(), c.subTopic, c.values);
         for (const Row& r : c.rows) {
-            const QStringList drawnRow = row(r.panel ? w().Calcbox() : w().Picture1(), r.y);
+            const QStringList drawnRow = drawn::rowTexts(r.panel ? w().Calcbox() : w().Picture1(), r.y, 1.0);
             if (r.end.isEmpty()) {
                 EXPECT_TRUE(drawnRow.isEmpty()) << c.what << " " << c.subTopic << " y " << r.y;
                 continue;
@@ -273,7 +270,7 @@ TEST_F(RatioAnalysisTest, ZeroDivisorsLeaveOutOnlyTheResultsTheySpoil)
             EXPECT_EQ(drawnRow.mid(drawnRow.size() - r.end.size()), r.end)
                 << c.what << " " << c.subTopic << " y " << r.y;
         }
-        const QStringList drawnTexts = allTexts(w().Picture1()) + allTexts(w().Calcbox());
+        const QStringList drawnTexts = drawn::allTexts(w().Picture1()) + drawn::allTexts(w().Calcbox());
         for (const QString& t : c.remaining)
             EXPECT_TRUE(drawnTexts.contains(t)) << c.what << " " << c.subTopic << " lacks " << t.toStdString();
         for (const QString& t : drawnTexts)
@@ -285,23 +282,23 @@ TEST_F(RatioAnalysisTest, ZeroDivisorsLeaveOutOnlyTheResultsTheySpoil)
 TEST_F(RatioAnalysisTest, StockTurnoverWithEqualStocksTakesThemAsTheAverage)
 {
     drawWith(w(), 4, [] { w().OpeningStock = w().ClosingStock = 6000; });
-    EXPECT_EQ(row(w().Picture1(), 70).last(), QStringLiteral("= £6000.00"));
-    EXPECT_EQ(row(w().Picture1(), 160).last(), QStringLiteral("= 4.17"));
-    EXPECT_EQ(row(w().Picture1(), 250).last(), QStringLiteral("= 87.60 days"));
+    EXPECT_EQ(drawn::rowTexts(w().Picture1(), 70, 1.0).last(), QStringLiteral("= £6000.00"));
+    EXPECT_EQ(drawn::rowTexts(w().Picture1(), 160, 1.0).last(), QStringLiteral("= 4.17"));
+    EXPECT_EQ(drawn::rowTexts(w().Picture1(), 250, 1.0).last(), QStringLiteral("= 87.60 days"));
 }
 
 TEST_F(RatioAnalysisTest, OperatingProfitTypedGivesTheNewReturn)
 {
     openSubTopic(w(), 3);
-    typeValue(w(), 0, QStringLiteral("5000"));
-    EXPECT_EQ(row(w().Picture1(), 145).last(), QStringLiteral("= 31.25%"));
+    enterValue(w(), 0, QStringLiteral("5000"));
+    EXPECT_EQ(drawn::rowTexts(w().Picture1(), 145, 1.0).last(), QStringLiteral("= 31.25%"));
     EXPECT_TRUE(text(w().Picture1(), QStringLiteral("Operating Profit = £5000.00")));
 }
 
 TEST_F(RatioAnalysisTest, ASalesFigureIsSharedByEveryRatioThatUsesItUntilTheWindowIsClosed)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 1, QStringLiteral("30000"));
+    enterValue(w(), 1, QStringLiteral("30000"));
     EXPECT_FLOAT_EQ(w().Sales, 30000);
     const struct {
         int subTopic;
@@ -321,8 +318,8 @@ TEST_F(RatioAnalysisTest, ASalesFigureIsSharedByEveryRatioThatUsesItUntilTheWind
 TEST_F(RatioAnalysisTest, NegativeFiguresAreTakenAndShownBracketed)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 0, QStringLiteral("-5725"));
-    EXPECT_EQ(row(w().Picture1(), 145).last(), QStringLiteral("= (-24.62)%"));
+    enterValue(w(), 0, QStringLiteral("-5725"));
+    EXPECT_EQ(drawn::rowTexts(w().Picture1(), 145, 1.0).last(), QStringLiteral("= (-24.62)%"));
     openSubTopic(w(), 1);
     EXPECT_EQ(label(w(), 0), QStringLiteral("(-5725)"));
     EXPECT_TRUE(messages.messages().empty());

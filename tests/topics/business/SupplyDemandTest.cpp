@@ -43,26 +43,20 @@ protected:
         w().Combo1()->setCurrentIndex(entry);
         Q_EMIT w().Combo1()->activated(entry);
     }
-    static std::optional<vb::PictureOp> at(int x, int y) { return drawn::textAt(picture(), x, y, 1.0); }
-    static QString textAt(int x, int y)
-    {
-        const auto op = at(x, y);
-        return op ? op->text : QStringLiteral("<none>");
-    }
     // The text on line y that ends at x (right-aligned there).
     static QString textEndingAt(int x, int y)
     {
         for (const vb::PictureOp& op : picture()->ops(vb::PictureOp::Kind::Text))
             if (std::fabs(op.p1.y() - y) < 0.6 && std::fabs(op.p1.x() + CharWidth * op.text.size() - x) < 0.6)
                 return op.text;
-        return QStringLiteral("<none>");
+        return drawn::noText();
     }
     static QString textCentredOn(int x, int y)
     {
         for (const vb::PictureOp& op : picture()->ops(vb::PictureOp::Kind::Text))
             if (std::fabs(op.p1.y() - y) < 0.6 && std::fabs(op.p1.x() + CharWidth * op.text.size() / 2 - x) < 0.6)
                 return op.text;
-        return QStringLiteral("<none>");
+        return drawn::noText();
     }
     static std::optional<vb::PictureOp> dotAt(int x, int y)
     {
@@ -123,8 +117,8 @@ TEST_F(SupplyDemandTest, OpensOnPriceElasticity)
         { 713, 540, "D", 12 },
     };
     for (const PlacedCase& c : texts) {
-        EXPECT_EQ(textAt(c.x, c.y), QString::fromUtf8(c.text));
-        if (const auto op = at(c.x, c.y)) {
+        EXPECT_EQ(drawn::textOf(picture(), c.x, c.y, 1.0), QString::fromUtf8(c.text));
+        if (const auto op = drawn::textAt(picture(), c.x, c.y, 1.0)) {
             EXPECT_EQ(op->colour, paletteColour(c.colour)) << c.text;
         }
     }
@@ -154,12 +148,12 @@ TEST_F(SupplyDemandTest, AxesOnEveryDiagram)
         EXPECT_EQ(textCentredOn(732, 610), QStringLiteral("340"));
         EXPECT_EQ(textCentredOn(52, 610), QStringLiteral("0"));
         EXPECT_EQ(textEndingAt(460, 630), QStringLiteral("Quantity"));
-        EXPECT_EQ(textAt(50, 635), QStringLiteral("Scales are for illustration only"));
-        EXPECT_EQ(at(50, 635)->colour, paletteColour(8));
+        EXPECT_EQ(drawn::textOf(picture(), 50, 635, 1.0), QStringLiteral("Scales are for illustration only"));
+        EXPECT_EQ(drawn::textAt(picture(), 50, 635, 1.0)->colour, paletteColour(8));
         const char* letters[] = { "P", "r", "i", "c", "e" };
         for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(textAt(10, 210 + 17 * i), QString::fromLatin1(letters[i]));
-            EXPECT_TRUE(at(10, 210 + 17 * i)->font.bold);
+            EXPECT_EQ(drawn::textOf(picture(), 10, 210 + 17 * i, 1.0), QString::fromLatin1(letters[i]));
+            EXPECT_TRUE(drawn::textAt(picture(), 10, 210 + 17 * i, 1.0)->font.bold);
         }
         const auto priceAxis = lineFrom(50, 20, 50, 600);
         ASSERT_TRUE(priceAxis);
@@ -186,7 +180,7 @@ TEST_F(SupplyDemandTest, ValuesBeyondTheirLimits)
     for (const auto& c : cases) {
         open(c.entry);
         messages.clear();
-        typeValue(w(), c.prompt, QString::fromLatin1(c.typed));
+        enterValue(w(), c.prompt, QString::fromLatin1(c.typed));
         ASSERT_EQ(messages.messages().size(), 1u) << c.typed;
         EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Input range limited."));
         EXPECT_EQ(messages.messages()[0].text,
@@ -195,9 +189,9 @@ TEST_F(SupplyDemandTest, ValuesBeyondTheirLimits)
         EXPECT_EQ(label(w(), c.prompt), QString::fromUtf8(c.label)) << c.typed;
     }
     open(0);
-    typeValue(w(), 0, QStringLiteral("400"));
+    enterValue(w(), 0, QStringLiteral("400"));
     EXPECT_FLOAT_EQ(w().QuantityQ1, 340.0f);
-    EXPECT_EQ(textAt(300, 80), QStringLiteral("Demand Q1 = 340"));
+    EXPECT_EQ(drawn::textOf(picture(), 300, 80, 1.0), QStringLiteral("Demand Q1 = 340"));
 }
 
 TEST_F(SupplyDemandTest, ElasticityFiguresThatCannotBeWorkedAreLeftOut)
@@ -205,7 +199,7 @@ TEST_F(SupplyDemandTest, ElasticityFiguresThatCannotBeWorkedAreLeftOut)
     // No first quantity: the quantity change, the second PED fraction and the
     // PED value are left out; the price change stands.
     open(0);
-    typeValue(w(), 0, QStringLiteral("0"));
+    enterValue(w(), 0, QStringLiteral("0"));
     EXPECT_EQ(drawn::textsContaining(picture(), QStringLiteral("× 100 =")),
         (QStringList { QString::fromUtf8("× 100 = 323.12%") }));
     for (const vb::PictureOp& op : picture()->ops(vb::PictureOp::Kind::Text)) {
@@ -213,7 +207,7 @@ TEST_F(SupplyDemandTest, ElasticityFiguresThatCannotBeWorkedAreLeftOut)
         EXPECT_FALSE(op.text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << op.text.toStdString();
     }
     // Equal quantities: both changes 0, and no PED value.
-    typeValue(w(), 0, QStringLiteral("220"));
+    enterValue(w(), 0, QStringLiteral("220"));
     EXPECT_EQ(drawn::textsContaining(picture(), QStringLiteral("× 100 = 0%")).size(), 2);
     EXPECT_TRUE(drawn::textsContaining(picture(), QStringLiteral("= 0.")).isEmpty());
     EXPECT_FALSE(drawn::hasText(picture(), QStringLiteral("= 0")));
@@ -244,8 +238,8 @@ TEST_F(SupplyDemandTest, DemandShift)
         { 150, 55, "Test the values of P1, P2 and demand shift", 0 },
     };
     for (const PlacedCase& c : texts) {
-        EXPECT_EQ(textAt(c.x, c.y), QString::fromUtf8(c.text));
-        if (const auto op = at(c.x, c.y)) {
+        EXPECT_EQ(drawn::textOf(picture(), c.x, c.y, 1.0), QString::fromUtf8(c.text));
+        if (const auto op = drawn::textAt(picture(), c.x, c.y, 1.0)) {
             EXPECT_EQ(op->colour, paletteColour(c.colour)) << c.text;
         }
     }
@@ -254,25 +248,25 @@ TEST_F(SupplyDemandTest, DemandShift)
     EXPECT_EQ(textEndingAt(vb::CInt(392 - 5), 575), QStringLiteral("Q1"));
 
     // No shift: neither the shifted line nor the line through the points.
-    typeValue(w(), 2, QStringLiteral("0"));
+    enterValue(w(), 2, QStringLiteral("0"));
     for (const vb::PictureOp& op : picture()->ops(vb::PictureOp::Kind::Line))
         EXPECT_NE(op.style, 1);
     EXPECT_FALSE(drawn::hasText(picture(), QStringLiteral("D1")));
     EXPECT_FALSE(drawn::hasText(picture(), QStringLiteral("S")));
-    EXPECT_EQ(textAt(80, 570), QStringLiteral("Line 'D1-D1' Shifted Demand 0"));
+    EXPECT_EQ(drawn::textOf(picture(), 80, 570, 1.0), QStringLiteral("Line 'D1-D1' Shifted Demand 0"));
 }
 
 TEST_F(SupplyDemandTest, LineThroughPointsAtTheSameXIsVertical)
 {
     open(1);
-    typeValue(w(), 0, QStringLiteral("110"));
-    typeValue(w(), 1, QStringLiteral("142"));
+    enterValue(w(), 0, QStringLiteral("110"));
+    enterValue(w(), 1, QStringLiteral("142"));
     EXPECT_TRUE(dotAt(467, 380));
     EXPECT_TRUE(dotAt(467, 316));
     EXPECT_TRUE(lineFrom(467, 316, 467, 116));
     EXPECT_TRUE(lineFrom(467, 380, 467, 580));
-    EXPECT_EQ(textAt(467, 96), QStringLiteral("S"));
-    EXPECT_EQ(textAt(467, 590), QStringLiteral("S"));
+    EXPECT_EQ(drawn::textOf(picture(), 467, 96, 1.0), QStringLiteral("S"));
+    EXPECT_EQ(drawn::textOf(picture(), 467, 590, 1.0), QStringLiteral("S"));
 }
 
 TEST_F(SupplyDemandTest, PriceAndSupply)
@@ -290,14 +284,14 @@ TEST_F(SupplyDemandTest, PriceAndSupply)
         { 692, 80, "S", 9 },
     };
     for (const PlacedCase& c : texts)
-        EXPECT_EQ(textAt(c.x, c.y), QString::fromUtf8(c.text));
+        EXPECT_EQ(drawn::textOf(picture(), c.x, c.y, 1.0), QString::fromUtf8(c.text));
     // A price of 0, which the value entry writes as the empty currency text:
     // the picture prints no amount, the label shows the price held.
     w().SelectButton_Click(0);
     InputForm::instance().InputValue().setText(QStringLiteral("0"));
     Shared.InputTarget->setCaption(QString());
     EXPECT_FLOAT_EQ(w().PriceP1, 0.0f);
-    EXPECT_EQ(textAt(200, 20), QStringLiteral("Price P1 ="));
+    EXPECT_EQ(drawn::textOf(picture(), 200, 20, 1.0), QStringLiteral("Price P1 ="));
     EXPECT_EQ(label(w(), 0), QStringLiteral("£0.00"));
 }
 
@@ -319,8 +313,8 @@ TEST_F(SupplyDemandTest, SupplyShift)
         { 150, 55, "Test the values of P1, P2 and the supply shift", 0 },
     };
     for (const PlacedCase& c : texts) {
-        EXPECT_EQ(textAt(c.x, c.y), QString::fromUtf8(c.text));
-        if (const auto op = at(c.x, c.y)) {
+        EXPECT_EQ(drawn::textOf(picture(), c.x, c.y, 1.0), QString::fromUtf8(c.text));
+        if (const auto op = drawn::textAt(picture(), c.x, c.y, 1.0)) {
             EXPECT_EQ(op->colour, paletteColour(c.colour)) << c.text;
         }
     }
@@ -345,8 +339,8 @@ TEST_F(SupplyDemandTest, MarketPriceFromTheSliders)
         { 100, 405, "Excess demand", 9 },
     };
     for (const PlacedCase& c : texts) {
-        EXPECT_EQ(textAt(c.x, c.y), QString::fromUtf8(c.text));
-        if (const auto op = at(c.x, c.y)) {
+        EXPECT_EQ(drawn::textOf(picture(), c.x, c.y, 1.0), QString::fromUtf8(c.text));
+        if (const auto op = drawn::textAt(picture(), c.x, c.y, 1.0)) {
             EXPECT_EQ(op->colour, paletteColour(c.colour)) << c.text;
         }
     }
@@ -358,9 +352,9 @@ TEST_F(SupplyDemandTest, MarketPriceFromTheSliders)
 
     // Each move redraws at once; both at 140 put both levels at y 320.
     w().Slider1()->setValue(140);
-    EXPECT_EQ(textAt(480, 50), QStringLiteral("Excess demand price = £140"));
+    EXPECT_EQ(drawn::textOf(picture(), 480, 50, 1.0), QStringLiteral("Excess demand price = £140"));
     w().Slider2()->setValue(140);
-    EXPECT_EQ(textAt(480, 25), QStringLiteral("Excess supply price = £140"));
+    EXPECT_EQ(drawn::textOf(picture(), 480, 25, 1.0), QStringLiteral("Excess supply price = £140"));
     EXPECT_TRUE(dotAt(392, 320));
     EXPECT_TRUE(dotAt(400, 320));
     int atLevel = 0;
@@ -436,7 +430,7 @@ TEST_F(SupplyDemandTest, NotesOfEveryDiagram)
 TEST_F(SupplyDemandTest, ListChoiceRestoresDefaultsAndReloadStartsAgain)
 {
     open(2);
-    typeValue(w(), 0, QStringLiteral("50"));
+    enterValue(w(), 0, QStringLiteral("50"));
     EXPECT_FLOAT_EQ(w().PriceP1, 50.0f);
     choose(1);
     choose(2);
@@ -456,12 +450,12 @@ TEST_F(SupplyDemandTest, ZoomStepKeptAroundEveryDrawing)
     Shared.DisplayZoom = 2;
     w().Show();
     EXPECT_FLOAT_EQ(Shared.DisplayZoom, 2.0f);
-    EXPECT_FLOAT_EQ(at(300, 20)->font.size, 10.0f); // size 8 at zoom step 1
+    EXPECT_FLOAT_EQ(drawn::textAt(picture(), 300, 20, 1.0)->font.size, 10.0f); // size 8 at zoom step 1
     choose(4);
     EXPECT_FLOAT_EQ(Shared.DisplayZoom, 2.0f);
     w().Slider1()->setValue(60);
     EXPECT_FLOAT_EQ(Shared.DisplayZoom, 2.0f);
-    EXPECT_FLOAT_EQ(at(50, 635)->font.size, 10.0f);
+    EXPECT_FLOAT_EQ(drawn::textAt(picture(), 50, 635, 1.0)->font.size, 10.0f);
 }
 
 TEST_F(SupplyDemandTest, PictureClickDoesNothing)

@@ -165,7 +165,7 @@ TEST_F(WorkforcePerformanceTest, AZeroDenominatorLeavesOutOnlyTheResult)
     };
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
-        typeValue(w(), 1, QStringLiteral("0"));
+        enterValue(w(), 1, QStringLiteral("0"));
         EXPECT_TRUE(text(w().Picture1(), QString::fromLatin1(c.denominatorLine))) << c.subTopic;
         // The fraction still shows its names, and the panel its numbers.
         EXPECT_TRUE(text(w().Calcbox(), QStringLiteral("0"))) << c.subTopic;
@@ -187,11 +187,11 @@ TEST_F(WorkforcePerformanceTest, AZeroDenominatorLeavesOutOnlyTheResult)
 TEST_F(WorkforcePerformanceTest, ValuesAreKeptAcrossMeasuresAndResetByALoad)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("-20"));
+    enterValue(w(), 0, QStringLiteral("-20"));
     EXPECT_TRUE(text(w().Picture1(), QStringLiteral("Number Staff Leaving = (-20)")));
     EXPECT_TRUE(text(w().Picture1(), QStringLiteral("= (-8)%")));
     openSubTopic(w(), 4);
-    typeValue(w(), 0, QStringLiteral("12000"));
+    enterValue(w(), 0, QStringLiteral("12000"));
     EXPECT_TRUE(text(w().Picture1(), QStringLiteral("= 120 %")));
     openSubTopic(w(), 2);
     EXPECT_EQ(label(w(), 0), QStringLiteral("(-20)"));

@@ -20,15 +20,12 @@ QColor colour(int number)
     return paletteColour(number);
 }
 
-bool hasLine(const vb::PictureBox* box, QPointF from, QPointF to, int colourNumber)
+// A line from `from` to `to` in drawing units, each end within a picture unit.
+bool hasLine(int colour, QPointF from, QPointF to)
 {
-    for (const auto& op : box->ops(vb::PictureOp::Kind::Line)) {
-        const QPointF a(from.x() + Offset, from.y() * drawn::TopicScale);
-        const QPointF b(to.x() + Offset, to.y() * drawn::TopicScale);
-        if ((op.p1 - a).manhattanLength() < 1 && (op.p2 - b).manhattanLength() < 1 && op.colour == colour(colourNumber))
-            return true;
-    }
-    return false;
+    const auto onPicture = [](QPointF p) { return QPointF(p.x() + Offset, p.y() * drawn::TopicScale); };
+    return drawn::hasLine(
+        DataStructures::instance().Picture1(), colour, onPicture(from), onPicture(to), { .within = 1 });
 }
 
 class SortingDrawingTest : public DataStructuresTest {
@@ -63,14 +60,14 @@ TEST_F(SortingDrawingTest, AscendingSortListsTheSwapsAndTheSortedColumn)
         const char* swap;
     } steps[] = { { 34, "90.00", "10.00", "swap  0 and  1" }, { 48, "90.00", "50.00", "swap  1 and  2" } };
     for (const auto& s : steps) {
-        EXPECT_EQ(textAt(calcbox(), 10, s.y, 1.0), QString::fromLatin1(s.a));
-        EXPECT_EQ(textAt(calcbox(), 60, s.y, 1.0), QStringLiteral("is >"));
-        EXPECT_EQ(textAt(calcbox(), 90, s.y, 1.0), QString::fromLatin1(s.b));
-        EXPECT_EQ(textAt(calcbox(), 140, s.y, 1.0), QString::fromLatin1(s.swap));
+        EXPECT_EQ(drawn::textOf(calcbox(), 10, s.y, 1.0), QString::fromLatin1(s.a));
+        EXPECT_EQ(drawn::textOf(calcbox(), 60, s.y, 1.0), QStringLiteral("is >"));
+        EXPECT_EQ(drawn::textOf(calcbox(), 90, s.y, 1.0), QString::fromLatin1(s.b));
+        EXPECT_EQ(drawn::textOf(calcbox(), 140, s.y, 1.0), QString::fromLatin1(s.swap));
         EXPECT_EQ(colourAt(calcbox(), 140, s.y, 1.0), colour(9));
     }
-    EXPECT_EQ(textAt(calcbox(), 10, 15, 1.0), QStringLiteral("Data values and position in array."));
-    EXPECT_EQ(textAt(calcbox(), 10, 62, 1.0), QStringLiteral("(none)"));
+    EXPECT_EQ(drawn::textOf(calcbox(), 10, 15, 1.0), QStringLiteral("Data values and position in array."));
+    EXPECT_EQ(drawn::textOf(calcbox(), 10, 62, 1.0), QStringLiteral("(none)"));
     for (int x : { 185, 295, 410 })
         EXPECT_FALSE(rightAlignedAt(picture(), x + Offset, 30)) << x;
     const char* sorted[] = { "+10.00", "+50.00", "+90.00" };
@@ -78,7 +75,7 @@ TEST_F(SortingDrawingTest, AscendingSortListsTheSwapsAndTheSortedColumn)
         EXPECT_EQ(rightTextAt(picture(), 520 + Offset, 30 + 12 * k), QString::fromLatin1(sorted[k]));
         EXPECT_EQ(rightAlignedAt(picture(), 520 + Offset, 30 + 12 * k)->colour, colour(1));
     }
-    EXPECT_EQ(textAt(picture(), 450 + Offset, 10), QStringLiteral("Ascending order"));
+    EXPECT_EQ(drawn::textOf(picture(), 450 + Offset, 10), QStringLiteral("Ascending order"));
     EXPECT_EQ((*data().Trigger())(0).Caption(), QStringLiteral("Sort Descending"));
     const QStringList count = drawn::textsContaining(picture(), QStringLiteral("No. interchanges"));
     ASSERT_EQ(count.size(), 1);
@@ -91,10 +88,10 @@ TEST_F(SortingDrawingTest, TheOrderButtonSortsTheSameListTheOtherWay)
     sortThree({ 0.9, 0.1, 0.5 });
     press(0);
     EXPECT_TRUE(data().ActionFlag);
-    EXPECT_EQ(textAt(calcbox(), 10, 34, 1.0), QStringLiteral("10.00"));
-    EXPECT_EQ(textAt(calcbox(), 55, 34, 1.0), QStringLiteral("is <="));
-    EXPECT_EQ(textAt(calcbox(), 90, 34, 1.0), QStringLiteral("50.00"));
-    EXPECT_EQ(textAt(calcbox(), 140, 34, 1.0), QStringLiteral("swap  0 and  1"));
+    EXPECT_EQ(drawn::textOf(calcbox(), 10, 34, 1.0), QStringLiteral("10.00"));
+    EXPECT_EQ(drawn::textOf(calcbox(), 55, 34, 1.0), QStringLiteral("is <="));
+    EXPECT_EQ(drawn::textOf(calcbox(), 90, 34, 1.0), QStringLiteral("50.00"));
+    EXPECT_EQ(drawn::textOf(calcbox(), 140, 34, 1.0), QStringLiteral("swap  0 and  1"));
     const char* snapshot[] = { "+90.00", "+10.00", "+50.00" };
     const char* sorted[] = { "+90.00", "+50.00", "+10.00" };
     for (int k = 0; k < 3; ++k) {
@@ -103,7 +100,7 @@ TEST_F(SortingDrawingTest, TheOrderButtonSortsTheSameListTheOtherWay)
         EXPECT_EQ(rightTextAt(picture(), 520 + Offset, 30 + 12 * k), QString::fromLatin1(sorted[k]));
     }
     EXPECT_FALSE(rightAlignedAt(picture(), 295 + Offset, 30));
-    EXPECT_EQ(textAt(picture(), 450 + Offset, 10), QStringLiteral("Descending order"));
+    EXPECT_EQ(drawn::textOf(picture(), 450 + Offset, 10), QStringLiteral("Descending order"));
     EXPECT_EQ((*data().Trigger())(0).Caption(), QStringLiteral("Sort Ascending"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("No. interchanges required to complete sort is  3")));
     EXPECT_EQ(Shared.CurrentPicture, picture());
@@ -199,10 +196,10 @@ TEST_F(MergingDrawingTest, EmptyFilesShowOnlyTheirEndLines)
 {
     merge(0, 0, 0.5);
     EXPECT_EQ(rightTextAt(picture(), 80 + Offset, 30), QStringLiteral("0"));
-    EXPECT_EQ(textAt(picture(), 115 + Offset, 30), QStringLiteral("EOF"));
+    EXPECT_EQ(drawn::textOf(picture(), 115 + Offset, 30), QStringLiteral("EOF"));
     EXPECT_EQ(rightTextAt(picture(), 80 + Offset, 75), QStringLiteral("0"));
-    EXPECT_EQ(textAt(picture(), 115 + Offset, 75), QStringLiteral("EOF"));
-    EXPECT_EQ(textAt(picture(), 445 + Offset, 50), QStringLiteral("EOF"));
+    EXPECT_EQ(drawn::textOf(picture(), 115 + Offset, 75), QStringLiteral("EOF"));
+    EXPECT_EQ(drawn::textOf(picture(), 445 + Offset, 50), QStringLiteral("EOF"));
     EXPECT_TRUE(calcbox()->ops(vb::PictureOp::Kind::Text).empty());
     EXPECT_TRUE(picture()->ops(vb::PictureOp::Kind::Line).empty());
 }
@@ -221,15 +218,15 @@ TEST_F(MergingDrawingTest, EqualRecordsTakeFileTwoFirst)
     const int xs[] = { 10, 60, 100, 150, 205, 255 };
     for (const auto& line : lines)
         for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(textAt(calcbox(), xs[i], line.y, 1.0), QString::fromLatin1(line.texts[i])) << line.y;
+            EXPECT_EQ(drawn::textOf(calcbox(), xs[i], line.y, 1.0), QString::fromLatin1(line.texts[i])) << line.y;
             EXPECT_EQ(colourAt(calcbox(), xs[i], line.y, 1.0), colour(line.colour));
         }
     EXPECT_EQ(rightTextAt(picture(), 470 + Offset, 50), QStringLiteral("54.50"));
     EXPECT_EQ(rightTextAt(picture(), 470 + Offset, 62), QStringLiteral("54.50"));
     EXPECT_EQ(colourAt(picture(), 445 + Offset, 74), colour(2));
-    EXPECT_EQ(textAt(picture(), 445 + Offset, 74), QStringLiteral("EOF"));
-    EXPECT_TRUE(hasLine(picture(), { 145, 91 }, { 435, 55 }, 6));
-    EXPECT_TRUE(hasLine(picture(), { 145, 37 }, { 435, 67 }, 6));
+    EXPECT_EQ(drawn::textOf(picture(), 445 + Offset, 74), QStringLiteral("EOF"));
+    EXPECT_TRUE(hasLine(6, { 145, 91 }, { 435, 55 }));
+    EXPECT_TRUE(hasLine(6, { 145, 37 }, { 435, 67 }));
     EXPECT_EQ(data().Caption(), QStringLiteral("DATA STRUCTURES:   Data Merging."));
 }
 
@@ -261,20 +258,22 @@ protected:
 TEST_F(SearchingDrawingTest, FoundValueIsTracedStepByStep)
 {
     search(25);
-    EXPECT_TRUE(hasLine(picture(), { 60, 34 }, { 160, 34 }, 12));
+    EXPECT_TRUE(hasLine(12, { 60, 34 }, { 160, 34 }));
     const struct {
         int y;
         int colour;
         const char* step;
     } probes[] = { { 34, 12, "1" }, { 10, 9, "2" }, { 22, 4, "3" } };
     for (const auto& probe : probes) {
-        EXPECT_EQ(textAt(picture(), 50 + Offset, probe.y - 5), QString::fromLatin1(probe.step));
+        EXPECT_EQ(drawn::textOf(picture(), 50 + Offset, probe.y - 5), QString::fromLatin1(probe.step));
         EXPECT_EQ(colourAt(picture(), 50 + Offset, probe.y - 5), colour(probe.colour));
     }
-    EXPECT_TRUE(hasLine(picture(), { 135, 12 }, { 135, 36 }, 9) || hasLine(picture(), { 135, 36 }, { 135, 10 }, 9));
-    EXPECT_EQ(textAt(calcbox(), 10, 24, 1.0), QStringLiteral("1    25 <  35 move back, divide search area by 2"));
-    EXPECT_EQ(textAt(calcbox(), 10, 38, 1.0), QStringLiteral("2    25 >  15 move forward, divide search area by 2"));
-    EXPECT_EQ(textAt(calcbox(), 10, 52, 1.0), QStringLiteral("3    25 found at location  1"));
+    EXPECT_TRUE(hasLine(9, { 135, 12 }, { 135, 36 }) || hasLine(9, { 135, 36 }, { 135, 10 }));
+    EXPECT_EQ(
+        drawn::textOf(calcbox(), 10, 24, 1.0), QStringLiteral("1    25 <  35 move back, divide search area by 2"));
+    EXPECT_EQ(
+        drawn::textOf(calcbox(), 10, 38, 1.0), QStringLiteral("2    25 >  15 move forward, divide search area by 2"));
+    EXPECT_EQ(drawn::textOf(calcbox(), 10, 52, 1.0), QStringLiteral("3    25 found at location  1"));
     const auto found = drawn::textAt(picture(), 295 + Offset, 192);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->text, QStringLiteral("25 found at location  1"));
@@ -297,10 +296,10 @@ TEST_F(SearchingDrawingTest, TheStepLinesStandFourteenPixelsApartAfterATallerPan
 TEST_F(SearchingDrawingTest, MissingValueEndsAfterThreeProbes)
 {
     search(30);
-    EXPECT_EQ(textAt(picture(), 50 + Offset, 17), QStringLiteral("3"));
-    EXPECT_EQ(textAt(picture(), 305 + Offset, 192), QStringLiteral("30 is not in the array"));
+    EXPECT_EQ(drawn::textOf(picture(), 50 + Offset, 17), QStringLiteral("3"));
+    EXPECT_EQ(drawn::textOf(picture(), 305 + Offset, 192), QStringLiteral("30 is not in the array"));
     EXPECT_EQ(colourAt(picture(), 305 + Offset, 192), colour(9));
-    EXPECT_EQ(textAt(calcbox(), 150, 77, 1.0), QStringLiteral("30 not found."));
+    EXPECT_EQ(drawn::textOf(calcbox(), 150, 77, 1.0), QStringLiteral("30 not found."));
     EXPECT_FALSE(drawn::textAt(picture(), 295 + Offset, 192));
 }
 
@@ -312,7 +311,7 @@ TEST_F(SearchingDrawingTest, AValueTypedAsListedIsFound)
         window.DataList[i] = 10 + float(i);
     for (size_t i = 9; i <= 16; ++i)
         window.DataList[i] = 50 + float(i);
-    typeValue(window, 1, QStringLiteral("45.67"));
+    enterValue(window, 1, QStringLiteral("45.67"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("45.67 found at location  8")));
 }
 
@@ -328,7 +327,7 @@ TEST_P(EstimateDrawingTest, PrintsTheFileSizeAndTheEstimate)
 {
     const EstimateCase& c = GetParam();
     drawWith(data(), 2, [&c] { data().MainFileSize = c.size; });
-    EXPECT_EQ(textAt(picture(), 300 + Offset, 70), QString::fromLatin1(c.sizeLine));
+    EXPECT_EQ(drawn::textOf(picture(), 300 + Offset, 70), QString::fromLatin1(c.sizeLine));
     EXPECT_TRUE(drawn::hasText(picture(), QString::fromLatin1(c.result))) << c.result;
     EXPECT_TRUE(drawn::line(picture(), 110).endsWith(QString::fromLatin1(c.result)));
 }

@@ -51,8 +51,8 @@ TEST_F(DataFilesTest, TheRecordLaysOutItsSixFieldsAndItsLength)
         EXPECT_NEAR(box->p2.x() - box->p1.x(), f.width, 0.6) << f.x;
         EXPECT_EQ(box->colour, paletteColour(f.colour)) << f.x;
     }
-    EXPECT_EQ(textAt(picture(), 348, 42), QStringLiteral("\u00D7  8"));
-    EXPECT_EQ(textAt(picture(), 90, 299), QStringLiteral("Record key. 1"));
+    EXPECT_EQ(drawn::textOf(picture(), 348, 42), QStringLiteral("\u00D7  8"));
+    EXPECT_EQ(drawn::textOf(picture(), 90, 299), QStringLiteral("Record key. 1"));
     const auto panel = drawn::textAt(calcbox(), 10, 25, 1.0);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->text, QStringLiteral("File Length = 57 characters \u00D7 No. Records."));
@@ -74,7 +74,7 @@ TEST_P(IndexDrawingTest, TracesTheKeyThroughTheThreeIndexes)
 {
     const IndexDrawingCase& c = GetParam();
     DataFiles& window = open(2);
-    typeValue(window, 0, QString::fromLatin1(c.typed));
+    enterValue(window, 0, QString::fromLatin1(c.typed));
     const auto found = drawn::textAt(picture(), 210 + OffsetX, 155);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->text, QString::fromLatin1(c.found));
@@ -92,13 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, IndexDrawingTest,
 TEST_F(DataFilesTest, TheIndexesListTheKeysOfTheKeysCylinderSurfaceAndSectors)
 {
     open(2);
-    EXPECT_EQ(textAt(picture(), 420 + OffsetX, 58), QStringLiteral("3"));
-    EXPECT_EQ(textAt(picture(), 440 + OffsetX, 58), QStringLiteral("Keys  450 to  452"));
-    EXPECT_EQ(textAt(picture(), 440 + OffsetX, 106), QStringLiteral("Keys  459 to  460"));
-    EXPECT_EQ(textAt(picture(), 250 + OffsetX, 22), QStringLiteral("Keys  401 to  420"));
-    EXPECT_EQ(textAt(picture(), 250 + OffsetX, 130), QStringLiteral("Keys  581 to  600"));
-    EXPECT_EQ(textAt(picture(), 40 + OffsetX, 260), QStringLiteral("Keys  1801 to  2000"));
-    EXPECT_EQ(textAt(picture(), 210 + OffsetX, 280), QStringLiteral("Sector \u00D7 8"));
+    EXPECT_EQ(drawn::textOf(picture(), 420 + OffsetX, 58), QStringLiteral("3"));
+    EXPECT_EQ(drawn::textOf(picture(), 440 + OffsetX, 58), QStringLiteral("Keys  450 to  452"));
+    EXPECT_EQ(drawn::textOf(picture(), 440 + OffsetX, 106), QStringLiteral("Keys  459 to  460"));
+    EXPECT_EQ(drawn::textOf(picture(), 250 + OffsetX, 22), QStringLiteral("Keys  401 to  420"));
+    EXPECT_EQ(drawn::textOf(picture(), 250 + OffsetX, 130), QStringLiteral("Keys  581 to  600"));
+    EXPECT_EQ(drawn::textOf(picture(), 40 + OffsetX, 260), QStringLiteral("Keys  1801 to  2000"));
+    EXPECT_EQ(drawn::textOf(picture(), 210 + OffsetX, 280), QStringLiteral("Sector \u00D7 8"));
 }
 
 // ---- hashing ----
@@ -119,21 +119,21 @@ TEST_F(DataFilesTest, TheFirstKeyIsHashedByThreeMethods)
     ScriptedRandom random(hashScript());
     open(3);
     EXPECT_EQ(random.events().substr(0, 22), std::string(21, 'd') + "R") << "the keys come before the reseed";
-    EXPECT_EQ(textAt(picture(), 365, 34), QStringLiteral("450732"));
-    EXPECT_EQ(textAt(picture(), 365, 49), QStringLiteral("100110"));
-    EXPECT_EQ(textAt(picture(), 280, 192), QStringLiteral("450732"));
-    EXPECT_EQ(textAt(picture(), 420, 192), QStringLiteral("335824"));
-    EXPECT_EQ(textAt(picture(), 420, 204), QStringLiteral("012100")); // 100110 squared is 10022012100
-    EXPECT_EQ(textAt(picture(), 560, 275), QStringLiteral("Sector.  24"));
-    EXPECT_EQ(textAt(picture(), 560, 289), QStringLiteral("Surface.  8"));
-    EXPECT_EQ(textAt(picture(), 560, 303), QStringLiteral("Cylinder or track.  335"));
-    const auto address = textOp(QStringLiteral("Record address 335824"));
+    EXPECT_EQ(drawn::textOf(picture(), 365, 34), QStringLiteral("450732"));
+    EXPECT_EQ(drawn::textOf(picture(), 365, 49), QStringLiteral("100110"));
+    EXPECT_EQ(drawn::textOf(picture(), 280, 192), QStringLiteral("450732"));
+    EXPECT_EQ(drawn::textOf(picture(), 420, 192), QStringLiteral("335824"));
+    EXPECT_EQ(drawn::textOf(picture(), 420, 204), QStringLiteral("012100")); // 100110 squared is 10022012100
+    EXPECT_EQ(drawn::textOf(picture(), 560, 275), QStringLiteral("Sector.  24"));
+    EXPECT_EQ(drawn::textOf(picture(), 560, 289), QStringLiteral("Surface.  8"));
+    EXPECT_EQ(drawn::textOf(picture(), 560, 303), QStringLiteral("Cylinder or track.  335"));
+    const auto address = drawn::firstText(picture(), QStringLiteral("Record address 335824"));
     ASSERT_TRUE(address);
     EXPECT_TRUE(drawn::atY(*address, 260, drawn::TopicScale));
 
     EXPECT_EQ(panelLine(25), QStringLiteral("Hash address = 450732 \u00D7 450732 =  203159335824 = (335824)"));
-    EXPECT_TRUE(textOp(QStringLiteral("=  792"), calcbox()));
-    EXPECT_TRUE(textOp(QStringLiteral("+ 1 =  672"), calcbox()));
+    EXPECT_TRUE(drawn::firstText(calcbox(), QStringLiteral("=  792")));
+    EXPECT_TRUE(drawn::firstText(calcbox(), QStringLiteral("+ 1 =  672")));
 }
 
 TEST_F(DataFilesTest, DuplicatesFillTheOverflowTableNewestFirstAndRecordsKeepIt)
@@ -144,18 +144,18 @@ TEST_F(DataFilesTest, DuplicatesFillTheOverflowTableNewestFirstAndRecordsKeepIt)
     for (int i = 0; i < 3; ++i)
         press(1);
     for (int y : { 192, 204, 216 })
-        EXPECT_EQ(textAt(picture(), 560, y), QStringLiteral("335824")) << y;
-    EXPECT_EQ(textAt(picture(), 560, 228), QStringLiteral("(none)"));
-    EXPECT_EQ(textAt(picture(), 365, 34), QStringLiteral("450732")) << "the keys stay";
+        EXPECT_EQ(drawn::textOf(picture(), 560, y), QStringLiteral("335824")) << y;
+    EXPECT_EQ(drawn::textOf(picture(), 560, 228), QStringLiteral("(none)"));
+    EXPECT_EQ(drawn::textOf(picture(), 365, 34), QStringLiteral("450732")) << "the keys stay";
     EXPECT_FALSE(files().DuplicateKey);
 
     press(0);
-    EXPECT_EQ(textAt(picture(), 365, 34), QStringLiteral("200220"));
+    EXPECT_EQ(drawn::textOf(picture(), 365, 34), QStringLiteral("200220"));
     for (int y : { 192, 204, 216 })
-        EXPECT_EQ(textAt(picture(), 560, y), QStringLiteral("335824")) << y;
+        EXPECT_EQ(drawn::textOf(picture(), 560, y), QStringLiteral("335824")) << y;
     press(1);
-    EXPECT_EQ(textAt(picture(), 560, 192), QStringLiteral("048400")); // 200220 squared is 40088048400
-    EXPECT_EQ(textAt(picture(), 560, 228), QStringLiteral("335824"));
+    EXPECT_EQ(drawn::textOf(picture(), 560, 192), QStringLiteral("048400")); // 200220 squared is 40088048400
+    EXPECT_EQ(drawn::textOf(picture(), 560, 228), QStringLiteral("335824"));
 }
 
 // ---- locating records ----
@@ -178,11 +178,11 @@ TEST_P(LocatingTest, FindsTheBucketAndThePosition)
         files().RecordsPerBucket = c.records;
         files().FirstBucketKey = c.firstKey;
     });
-    EXPECT_TRUE(textOp(QString::fromUtf8(c.bucketLine))) << c.bucketLine;
-    const auto offset = textOp(QString::fromUtf8(c.offsetLine));
+    EXPECT_TRUE(drawn::firstText(picture(), QString::fromUtf8(c.bucketLine))) << c.bucketLine;
+    const auto offset = drawn::firstText(picture(), QString::fromUtf8(c.offsetLine));
     ASSERT_TRUE(offset) << c.offsetLine;
     EXPECT_TRUE(drawn::atY(*offset, 275, drawn::TopicScale));
-    EXPECT_EQ(textAt(picture(), 20 + OffsetX, 301), QString::fromLatin1(c.closing));
+    EXPECT_EQ(drawn::textOf(picture(), 20 + OffsetX, 301), QString::fromLatin1(c.closing));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LocatingTest,
@@ -202,18 +202,19 @@ INSTANTIATE_TEST_SUITE_P(Values, LocatingTest,
 TEST_F(DataFilesTest, LocatingShowsItsWorkingInThePanel)
 {
     DataFiles& window = open(4);
-    typeValue(window, 2, QStringLiteral("8"));
-    EXPECT_EQ(textAt(picture(), 20 + OffsetX, 278),
+    enterValue(window, 2, QStringLiteral("8"));
+    EXPECT_EQ(drawn::textOf(picture(), 20 + OffsetX, 278),
         QStringLiteral("Record position in bucket = (fraction \u00D7 8) + 1 =  7"));
-    EXPECT_EQ(textAt(calcbox(), 10, 60, 1.0), QStringLiteral("Record position in Bucket = ( .75 \u00D7 8) + 1 =  7"));
-    EXPECT_TRUE(textOp(QStringLiteral("+  125 = 266.8"), calcbox()));
-    EXPECT_TRUE(textOp(QStringLiteral("\u00D7 8 =  6"), calcbox()));
+    EXPECT_EQ(
+        drawn::textOf(calcbox(), 10, 60, 1.0), QStringLiteral("Record position in Bucket = ( .75 \u00D7 8) + 1 =  7"));
+    EXPECT_TRUE(drawn::firstText(calcbox(), QStringLiteral("+  125 = 266.8")));
+    EXPECT_TRUE(drawn::firstText(calcbox(), QStringLiteral("\u00D7 8 =  6")));
 }
 
 TEST_F(DataFilesTest, ABucketOfNoRecordsSaysSoAndWorksOutNothing)
 {
     DataFiles& window = open(4);
-    typeValue(window, 2, QStringLiteral("0"));
+    enterValue(window, 2, QStringLiteral("0"));
     EXPECT_FLOAT_EQ(window.RecordsPerBucket, 0);
     const auto picture_ = drawn::textAt(picture(), 20 + OffsetX, 301);
     ASSERT_TRUE(picture_);
@@ -234,25 +235,25 @@ TEST_F(DataFilesTest, TheStoredNumberGetsItsCheckDigitAndTheEntryIsChecked)
 {
     ScriptedRandom random({ 0.12345678 });
     DataFiles& window = open(5);
-    EXPECT_EQ(
-        textAt(picture(), 20 + OffsetX, 20), QStringLiteral("Stored Data Value (i.e. customer number) = 12345679"));
+    EXPECT_EQ(drawn::textOf(picture(), 20 + OffsetX, 20),
+        QStringLiteral("Stored Data Value (i.e. customer number) = 12345679"));
     EXPECT_EQ(drawn::line(picture(), 60, 12), QStringLiteral("12345679"));
-    EXPECT_EQ(textAt(picture(), 140 + OffsetX, 60), QStringLiteral("1"));
-    EXPECT_EQ(textAt(picture(), 420 + OffsetX, 60), QStringLiteral("9"));
-    EXPECT_TRUE(textOp(QStringLiteral("=  121")));
-    EXPECT_TRUE(textOp(QStringLiteral("=  0")));
-    EXPECT_EQ(textAt(picture(), 440 + OffsetX, 210), QStringLiteral("0"));
-    EXPECT_EQ(textAt(picture(), 10 + OffsetX, 235), QStringLiteral("Operator key entry = 55443320"));
-    EXPECT_TRUE(textOp(QStringLiteral("=  144")));
-    EXPECT_TRUE(textOp(QStringLiteral("=  1")));
-    EXPECT_EQ(textAt(picture(), 290 + OffsetX, 290), QStringLiteral("Data entry invalid (re-key)."));
+    EXPECT_EQ(drawn::textOf(picture(), 140 + OffsetX, 60), QStringLiteral("1"));
+    EXPECT_EQ(drawn::textOf(picture(), 420 + OffsetX, 60), QStringLiteral("9"));
+    EXPECT_TRUE(drawn::firstText(picture(), QStringLiteral("=  121")));
+    EXPECT_TRUE(drawn::firstText(picture(), QStringLiteral("=  0")));
+    EXPECT_EQ(drawn::textOf(picture(), 440 + OffsetX, 210), QStringLiteral("0"));
+    EXPECT_EQ(drawn::textOf(picture(), 10 + OffsetX, 235), QStringLiteral("Operator key entry = 55443320"));
+    EXPECT_TRUE(drawn::firstText(picture(), QStringLiteral("=  144")));
+    EXPECT_TRUE(drawn::firstText(picture(), QStringLiteral("=  1")));
+    EXPECT_EQ(drawn::textOf(picture(), 290 + OffsetX, 290), QStringLiteral("Data entry invalid (re-key)."));
 
-    typeValue(window, 0, QStringLiteral("12345679"));
-    EXPECT_EQ(textAt(picture(), 290 + OffsetX, 290), QStringLiteral("Same check digit. Valid data."));
-    typeValue(window, 0, QStringLiteral("123"));
-    EXPECT_EQ(textAt(picture(), 10 + OffsetX, 235), QStringLiteral("Operator key entry = 00000123"));
-    EXPECT_TRUE(textOp(QStringLiteral("=  10")));
-    EXPECT_EQ(textAt(picture(), 290 + OffsetX, 290), QStringLiteral("Data entry invalid (re-key)."));
+    enterValue(window, 0, QStringLiteral("12345679"));
+    EXPECT_EQ(drawn::textOf(picture(), 290 + OffsetX, 290), QStringLiteral("Same check digit. Valid data."));
+    enterValue(window, 0, QStringLiteral("123"));
+    EXPECT_EQ(drawn::textOf(picture(), 10 + OffsetX, 235), QStringLiteral("Operator key entry = 00000123"));
+    EXPECT_TRUE(drawn::firstText(picture(), QStringLiteral("=  10")));
+    EXPECT_EQ(drawn::textOf(picture(), 290 + OffsetX, 290), QStringLiteral("Data entry invalid (re-key)."));
     EXPECT_EQ(random.draws(), 1u) << "entries keep the stored number";
 }
 
@@ -260,8 +261,8 @@ TEST_F(DataFilesTest, ANumberWithCheckDigitTenIsNeverShown)
 {
     ScriptedRandom random({ 0.12345677, 0.12345678 });
     open(5);
-    EXPECT_EQ(
-        textAt(picture(), 20 + OffsetX, 20), QStringLiteral("Stored Data Value (i.e. customer number) = 12345679"));
+    EXPECT_EQ(drawn::textOf(picture(), 20 + OffsetX, 20),
+        QStringLiteral("Stored Data Value (i.e. customer number) = 12345679"));
     EXPECT_EQ(random.events(), "RdRd");
     EXPECT_TRUE(drawn::textsContaining(picture(), QStringLiteral("12345678")).isEmpty());
 }
@@ -271,8 +272,8 @@ TEST_F(DataFilesTest, ASourceStuckOnCheckDigitTenEndsOnTheNextNumber)
     ScriptedRandom random({ 0.12345677 });
     open(5);
     EXPECT_EQ(random.draws(), size_t(1000));
-    EXPECT_EQ(
-        textAt(picture(), 20 + OffsetX, 20), QStringLiteral("Stored Data Value (i.e. customer number) = 12345679"));
+    EXPECT_EQ(drawn::textOf(picture(), 20 + OffsetX, 20),
+        QStringLiteral("Stored Data Value (i.e. customer number) = 12345679"));
 }
 
 TEST_F(DataFilesTest, NewCustomerDrawsANewStoredNumber)
@@ -283,8 +284,8 @@ TEST_F(DataFilesTest, NewCustomerDrawsANewStoredNumber)
     EXPECT_EQ(window.StoredCustomerNumber, 12345679);
     press(0);
     EXPECT_EQ(window.StoredCustomerNumber, 50000001);
-    EXPECT_EQ(
-        textAt(picture(), 20 + OffsetX, 20), QStringLiteral("Stored Data Value (i.e. customer number) = 50000000"));
+    EXPECT_EQ(drawn::textOf(picture(), 20 + OffsetX, 20),
+        QStringLiteral("Stored Data Value (i.e. customer number) = 50000000"));
 }
 
 // ---- parity ----
@@ -294,17 +295,17 @@ TEST_F(DataFilesTest, EvenParitySendsTheByteAndFindsTheInvertedBit)
     open(6);
     fixedWidthTexts();
     files().results();
-    EXPECT_EQ(textAt(picture(), 500, 20), QStringLiteral("Even Parity Selected."));
-    EXPECT_EQ(textAt(picture(), 400, 85), QStringLiteral("For Even Parity, Parity Bit set to 1"));
-    EXPECT_EQ(textAt(picture(), 400, 125), QStringLiteral("Total number of binary 1s sent =  6, is Even"));
+    EXPECT_EQ(drawn::textOf(picture(), 500, 20), QStringLiteral("Even Parity Selected."));
+    EXPECT_EQ(drawn::textOf(picture(), 400, 85), QStringLiteral("For Even Parity, Parity Bit set to 1"));
+    EXPECT_EQ(drawn::textOf(picture(), 400, 125), QStringLiteral("Total number of binary 1s sent =  6, is Even"));
     EXPECT_EQ(drawn::line(picture(), 60, 4), QStringLiteral("10011011"));
     EXPECT_EQ(drawn::line(picture(), 125, 2), QStringLiteral("10011011"));
     EXPECT_EQ(drawn::line(picture(), 265, 1), QStringLiteral("10001011"));
-    const auto error = textOp(QStringLiteral("bit 4 error."));
+    const auto error = drawn::firstText(picture(), QStringLiteral("bit 4 error."));
     ASSERT_TRUE(error);
     EXPECT_NEAR(error->p1.x() + 7 * error->text.size() / 2.0, 200, 0.6);
     EXPECT_TRUE(drawn::atY(*error, 194, drawn::TopicScale));
-    EXPECT_EQ(textAt(picture(), 380, 265), QStringLiteral("Total number of received binary 1s =  5, is Odd"));
+    EXPECT_EQ(drawn::textOf(picture(), 380, 265), QStringLiteral("Total number of received binary 1s =  5, is Odd"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Data Error.")));
 }
 
@@ -312,20 +313,20 @@ TEST_F(DataFilesTest, OddParityAndAClearedError)
 {
     DataFiles& window = open(6);
     press(0);
-    EXPECT_EQ(textAt(picture(), 500, 20), QStringLiteral("Odd Parity Selected."));
-    EXPECT_EQ(textAt(picture(), 400, 85), QStringLiteral("For Odd Parity, Parity Bit set to 0"));
-    EXPECT_EQ(textAt(picture(), 65, 125), QStringLiteral("[ 0 ]"));
-    EXPECT_EQ(textAt(picture(), 400, 125), QStringLiteral("Total number of binary 1s sent =  5, is Odd"));
-    EXPECT_EQ(textAt(picture(), 380, 265), QStringLiteral("Total number of received binary 1s =  4, is Even"));
+    EXPECT_EQ(drawn::textOf(picture(), 500, 20), QStringLiteral("Odd Parity Selected."));
+    EXPECT_EQ(drawn::textOf(picture(), 400, 85), QStringLiteral("For Odd Parity, Parity Bit set to 0"));
+    EXPECT_EQ(drawn::textOf(picture(), 65, 125), QStringLiteral("[ 0 ]"));
+    EXPECT_EQ(drawn::textOf(picture(), 400, 125), QStringLiteral("Total number of binary 1s sent =  5, is Odd"));
+    EXPECT_EQ(drawn::textOf(picture(), 380, 265), QStringLiteral("Total number of received binary 1s =  4, is Even"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Data Error.")));
     press(1);
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Data Correct.")));
     EXPECT_EQ(drawn::line(picture(), 265, 1), QStringLiteral("10011011"));
     EXPECT_TRUE(drawn::textsContaining(picture(), QStringLiteral("error.")).isEmpty());
     press(0);
-    EXPECT_EQ(textAt(picture(), 500, 20), QStringLiteral("No Parity Selected."));
-    EXPECT_EQ(textAt(picture(), 65, 265), QStringLiteral("[  ]"));
-    EXPECT_EQ(textAt(picture(), 400, 125), QStringLiteral("Total number of binary 1s sent =  5, is Odd"));
+    EXPECT_EQ(drawn::textOf(picture(), 500, 20), QStringLiteral("No Parity Selected."));
+    EXPECT_EQ(drawn::textOf(picture(), 65, 265), QStringLiteral("[  ]"));
+    EXPECT_EQ(drawn::textOf(picture(), 400, 125), QStringLiteral("Total number of binary 1s sent =  5, is Odd"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Data Correct.")));
     EXPECT_EQ(window.ParityMode, 2);
 }
@@ -333,9 +334,9 @@ TEST_F(DataFilesTest, OddParityAndAClearedError)
 TEST_F(DataFilesTest, ErrorBitZeroInvertsTheRightmostBit)
 {
     DataFiles& window = open(6);
-    typeValue(window, 1, QStringLiteral("0"));
+    enterValue(window, 1, QStringLiteral("0"));
     EXPECT_EQ(drawn::line(picture(), 265, 1), QStringLiteral("10011010"));
-    typeValue(window, 1, QStringLiteral("7"));
+    enterValue(window, 1, QStringLiteral("7"));
     EXPECT_EQ(drawn::line(picture(), 265, 1), QStringLiteral("00011011"));
 }
 
@@ -345,17 +346,17 @@ TEST_F(DataFilesTest, ThePacketCarriesTheAddressBytesAndChecksumInBinary)
 {
     ScriptedRandom random({ 10.0 / 255 });
     DataFiles& window = open(7);
-    typeValue(window, 1, QStringLiteral("2"));
+    enterValue(window, 1, QStringLiteral("2"));
     EXPECT_EQ(drawn::line(picture(), 95, 3), QStringLiteral("200+200+200+200+200+200+200+200"));
     EXPECT_EQ(drawn::line(picture(), 120),
         QStringLiteral("Address =  1234Coefficient =  2Polynomial =  1600Cyclic Redundancy Checksum =  2 :  1600"));
-    EXPECT_EQ(textAt(picture(), 80, 177), QStringLiteral("11010010"));
-    EXPECT_EQ(textAt(picture(), 170, 177), QStringLiteral("00001010 + 00001010 + 00001010 + 00001010"));
-    EXPECT_EQ(textAt(picture(), 170, 193), QStringLiteral("00001010 + 00001010 + 00001010 + 00001010"));
-    EXPECT_EQ(textAt(picture(), 450, 177), QStringLiteral("Coefficient = 0010"));
-    EXPECT_EQ(textAt(picture(), 450, 193), QStringLiteral("Polynomial = 0000011001000000"));
-    EXPECT_EQ(textAt(picture(), 150, 260), QStringLiteral("2. Read Coefficient = (2) 0010"));
-    EXPECT_EQ(textAt(picture(), 150, 280),
+    EXPECT_EQ(drawn::textOf(picture(), 80, 177), QStringLiteral("11010010"));
+    EXPECT_EQ(drawn::textOf(picture(), 170, 177), QStringLiteral("00001010 + 00001010 + 00001010 + 00001010"));
+    EXPECT_EQ(drawn::textOf(picture(), 170, 193), QStringLiteral("00001010 + 00001010 + 00001010 + 00001010"));
+    EXPECT_EQ(drawn::textOf(picture(), 450, 177), QStringLiteral("Coefficient = 0010"));
+    EXPECT_EQ(drawn::textOf(picture(), 450, 193), QStringLiteral("Polynomial = 0000011001000000"));
+    EXPECT_EQ(drawn::textOf(picture(), 150, 260), QStringLiteral("2. Read Coefficient = (2) 0010"));
+    EXPECT_EQ(drawn::textOf(picture(), 150, 280),
         QStringLiteral("3. Repeat above polynomial calculation = (1600) 0000011001000000"));
     EXPECT_EQ(random.events().substr(0, 9), ScriptedRandom::reseedThenDraws(8));
 }
@@ -364,10 +365,10 @@ TEST_F(DataFilesTest, AChecksumBeyondSixteenBitsKeepsItsLowBitsInThePacket)
 {
     ScriptedRandom random({ 0.9999 }); // every byte 255
     DataFiles& window = open(7);
-    typeValue(window, 1, QStringLiteral("9"));
+    enterValue(window, 1, QStringLiteral("9"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Polynomial =  4681800")));
     // 4681800 is 0x477048: its low sixteen bits.
-    EXPECT_EQ(textAt(picture(), 450, 193), QStringLiteral("Polynomial = 0111000001001000"));
+    EXPECT_EQ(drawn::textOf(picture(), 450, 193), QStringLiteral("Polynomial = 0111000001001000"));
 }
 
 } // namespace

@@ -37,18 +37,5 @@ protected:
 
     static void press(int trigger) { (*files().Trigger())(trigger).Value(); }
 
-    // The text whose top left is at (x + offset, y scaled), or "(none)".
-    static QString textAt(const vb::PictureBox* box, int x, int y, double scale = drawn::TopicScale)
-    {
-        const auto op = drawn::textAt(box, x, y, scale);
-        return op ? op->text : QStringLiteral("(none)");
-    }
-    static std::optional<vb::PictureOp> textOp(const QString& text, const vb::PictureBox* box = picture())
-    {
-        for (const auto& op : box->ops(vb::PictureOp::Kind::Text))
-            if (op.text == text)
-                return op;
-        return std::nullopt;
-    }
     static QString panelLine(int y) { return drawn::line(calcbox(), y, std::nullopt, 1.0); }
 };

@@ -33,15 +33,7 @@ TEST_P(FilesSetUpTest, ShowsTheControlsOfItsRow)
     DataFiles& window = open(c.subTopic);
     EXPECT_EQ(!window.Panel3D1()->isHidden(), c.panel);
     EXPECT_EQ(!window.SSPanel1()->isHidden(), c.panel);
-    for (int i = 0; i < TopicForm::PromptCount; ++i) {
-        const bool shown = i < int(c.prompts.size());
-        EXPECT_EQ(!(*window.SelectButton())(i).isHidden(), shown) << "prompt " << i;
-        EXPECT_EQ(!(*window.InputLabel())(i).isHidden(), shown) << "label " << i;
-        if (shown) {
-            EXPECT_EQ(prompt(window, i), QString::fromLatin1(c.prompts[size_t(i)]));
-            EXPECT_EQ(label(window, i), QString::fromLatin1(c.labels[size_t(i)]));
-        }
-    }
+    expectPromptRow(window, textList(c.prompts), textList(c.labels));
     for (int i = 0; i < TopicForm::TriggerCount; ++i) {
         const auto& button = (*window.Trigger())(i);
         const bool shown = i < int(c.buttons.size());
@@ -76,10 +68,7 @@ TEST_F(DataFilesTest, TheSearchSubTopicShowsNoPromptAfterFourPromptsAndTheSpinLi
 {
     DataFiles& window = open(4);
     open(1);
-    for (int i = 0; i < TopicForm::PromptCount; ++i) {
-        EXPECT_TRUE((*window.SelectButton())(i).isHidden()) << i;
-        EXPECT_TRUE((*window.InputLabel())(i).isHidden()) << i;
-    }
+    expectPromptRow(window, {});
     const QRect panel = window.Panel3D1()->rect();
     EXPECT_TRUE(panel.contains(window.UpDown1()->geometry())) << "spin button outside the input panel";
     EXPECT_TRUE(panel.contains(window.Label1()->geometry())) << "its label outside the input panel";
@@ -158,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(Prompts, FilesEntryTest,
 TEST_F(DataFilesTest, EverySetUpRestoresTheDefaultsAndOnlyTheCheckSubTopicSetsItsOwn)
 {
     DataFiles& window = open(7);
-    typeValue(window, 0, QStringLiteral("99"));
-    typeValue(window, 1, QStringLiteral("2"));
+    enterValue(window, 0, QStringLiteral("99"));
+    enterValue(window, 1, QStringLiteral("2"));
     open(2);
-    typeValue(window, 0, QStringLiteral("1500"));
+    enterValue(window, 0, QStringLiteral("1500"));
     open(4);
     EXPECT_FLOAT_EQ(window.IndexKey, 452);
     EXPECT_EQ(window.DataAddress, 99) << "the packet's values wait for their own sub-topic";
@@ -222,16 +211,8 @@ class SearchTest : public DataFilesTest {
 protected:
     // A tick draws over the strip without clearing the picture: the text
     // drawn last at a place is the one shown.
-    static QString lastTextAt(int x, int y)
-    {
-        QString found = QStringLiteral("(none)");
-        for (const auto& op : picture()->ops(vb::PictureOp::Kind::Text))
-            if (std::fabs(op.p1.x() - x) < 0.6 && drawn::atY(op, y, drawn::TopicScale))
-                found = op.text;
-        return found;
-    }
-    static QString slot(int i) { return lastTextAt(115 * i - 95, 99); }
-    static QString foundText() { return lastTextAt(280, 225); }
+    static QString slot(int i) { return drawn::lastTextOf(picture(), 115 * i - 95, 99); }
+    static QString foundText() { return drawn::lastTextOf(picture(), 280, 225); }
 };
 
 TEST_F(SearchTest, TheSetUpShowsTheBeginningOfTheFileAndTheFirstKey)

@@ -25,15 +25,7 @@ TEST_P(DataSetUpTest, ShowsThePromptsButtonsAndCaptionOfItsRow)
 {
     const SetUpCase& c = GetParam();
     DataStructures& window = open(c.subTopic);
-    for (int i = 0; i < TopicForm::PromptCount; ++i) {
-        const bool shown = i < int(c.prompts.size());
-        EXPECT_EQ(!(*window.SelectButton())(i).isHidden(), shown) << "prompt " << i;
-        EXPECT_EQ(!(*window.InputLabel())(i).isHidden(), shown) << "label " << i;
-        if (shown) {
-            EXPECT_EQ(prompt(window, i), QString::fromLatin1(c.prompts[size_t(i)]));
-            EXPECT_EQ(label(window, i), QString::fromLatin1(c.labels[size_t(i)]));
-        }
-    }
+    expectPromptRow(window, textList(c.prompts), textList(c.labels));
     for (int i = 0; i < TopicForm::TriggerCount; ++i) {
         const auto& button = (*window.Trigger())(i);
         const bool shown = i < int(c.buttons.size());
@@ -111,7 +103,7 @@ TEST_P(DataRangeTest, EntriesAreStoredAndCheckedAsTheRowsSay)
     if (c.before)
         c.before(window);
     messages.clear();
-    typeValue(window, c.prompt, QString::fromLatin1(c.typed));
+    enterValue(window, c.prompt, QString::fromLatin1(c.typed));
     EXPECT_FLOAT_EQ(fieldOf(window, c.subTopic, c.prompt), c.held);
     if (*c.message) {
         ASSERT_EQ(messages.messages().size(), 1u);
@@ -151,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Prompts, DataRangeTest,
 TEST_F(DataStructuresTest, InsertLocationBelowOneShowsOneWithoutAMessage)
 {
     DataStructures& window = open(6);
-    typeValue(window, 1, QStringLiteral("0"));
+    enterValue(window, 1, QStringLiteral("0"));
     EXPECT_EQ(label(window, 1), QStringLiteral("1"));
     EXPECT_TRUE(messages.messages().empty());
 }
@@ -198,15 +190,15 @@ TEST_F(DataStructuresTest, SearchingSortsTheListAndKeepsItWhenAPromptChanges)
     for (int k = 1; k < DataStructures::FilledLength; ++k)
         EXPECT_LE(window.DataList[size_t(k - 1)], window.DataList[size_t(k)]) << k;
     const auto before = window.DataList;
-    typeValue(window, 0, QStringLiteral("20"));
+    enterValue(window, 0, QStringLiteral("20"));
     EXPECT_EQ(window.DataList, before);
 }
 
 TEST_F(DataStructuresTest, ChoosingSortingAgainRestoresTheDefaults)
 {
     DataStructures& window = open(0);
-    typeValue(window, 0, QStringLiteral("5"));
-    typeValue(window, 2, QStringLiteral("20"));
+    enterValue(window, 0, QStringLiteral("5"));
+    enterValue(window, 2, QStringLiteral("20"));
     open(0);
     EXPECT_EQ(label(window, 0), QStringLiteral("(-12)"));
     EXPECT_EQ(label(window, 2), QStringLiteral("9"));

@@ -65,11 +65,6 @@ protected:
         const auto op = rightAlignedAt(box, x, y, scale);
         return op ? op->text : QStringLiteral("(none)");
     }
-    static QString textAt(const vb::PictureBox* box, int x, int y, double scale = drawn::TopicScale)
-    {
-        const auto op = drawn::textAt(box, x, y, scale);
-        return op ? op->text : QStringLiteral("(none)");
-    }
     static QColor colourAt(const vb::PictureBox* box, int x, int y, double scale = drawn::TopicScale)
     {
         const auto op = drawn::textAt(box, x, y, scale);

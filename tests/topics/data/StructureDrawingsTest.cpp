@@ -4,7 +4,7 @@
 
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TextInk.h"
 
 #include <cmath>
@@ -17,29 +17,9 @@ namespace {
 
 constexpr int Offset = 50;
 
-// Whether a line of the colour runs from `from` to `to` (either way), in drawing units.
-bool hasLine(const PictureReading& reading, QPointF from, QPointF to, int colour)
-{
-    const auto near = [](QPointF a, QPointF b) { return (a - b).manhattanLength() < 0.6; };
-    for (const auto& line : reading.lines(colour))
-        if ((near(line.from, from) && near(line.to, to)) || (near(line.from, to) && near(line.to, from)))
-            return true;
-    return false;
-}
-
 bool near(QPointF a, QPointF b)
 {
     return (a - b).manhattanLength() < 0.01;
-}
-
-// The text drawn last with its top left at (x, y): a redrawn node shows it.
-QString lastTextAt(const vb::PictureBox* box, int x, int y, double scale)
-{
-    QString found = QStringLiteral("(none)");
-    for (const auto& op : box->ops(vb::PictureOp::Kind::Text))
-        if (std::fabs(op.p1.x() - x) < 0.6 && drawn::atY(op, y, scale))
-            found = op.text;
-    return found;
 }
 
 QStringList messageTexts(const std::vector<RecordedMessage>& messages)
@@ -54,9 +34,9 @@ class StructureDrawingTest : public DataStructuresTest {
 protected:
     static PictureReading onPicture() { return PictureReading(picture(), Offset, 1.28f); }
     static PictureReading onPanel() { return PictureReading(calcbox(), 0, 1.0f); }
-    static QString pictureText(int x, int y) { return textAt(picture(), x + Offset, y); }
+    static QString pictureText(int x, int y) { return drawn::textOf(picture(), x + Offset, y); }
     static QColor pictureColour(int x, int y) { return colourAt(picture(), x + Offset, y); }
-    static QString panelText(int x, int y) { return textAt(calcbox(), x, y, 1.0); }
+    static QString panelText(int x, int y) { return drawn::textOf(calcbox(), x, y, 1.0); }
     static QColor colour(int number) { return paletteColour(number); }
     static bool enabled(int trigger) { return (*data().Trigger())(trigger).isEnabled(); }
 };
@@ -111,7 +91,7 @@ TEST_F(StructureDrawingTest, TheArrayAddsTheRunAndShowsTheTotalInTheResultLocati
         EXPECT_TRUE(op->font.bold);
     }
     EXPECT_EQ(pictureText(60, 71), QStringLiteral("Start Index"));
-    EXPECT_TRUE(hasLine(onPicture(), { 130, 77 }, { 165, 77 }, 0));
+    EXPECT_TRUE(onPicture().hasLine(0, { 130, 77 }, { 165, 77 }, { .within = 0.6, .eitherWay = true }));
     // Locations from the size on are covered and the column closed below 15.
     const auto covers = onPicture().filledBoxes(15);
     ASSERT_FALSE(covers.empty());
@@ -165,9 +145,9 @@ TEST_F(StructureDrawingTest, PushesAndAPopMoveTheStackAndItsArrows)
     EXPECT_EQ(pictureColour(277, 50), colour(15));
     EXPECT_EQ(pictureText(20, 280), QStringLiteral("Stacked data items =  1"));
     EXPECT_EQ(pictureColour(20, 280), colour(12));
-    EXPECT_TRUE(hasLine(onPicture(), { 185, 55 }, { 220, 55 }, 0));
+    EXPECT_TRUE(onPicture().hasLine(0, { 185, 55 }, { 220, 55 }, { .within = 0.6, .eitherWay = true }));
     EXPECT_EQ(pictureText(100, 49), QStringLiteral("Stack Pointer"));
-    EXPECT_TRUE(hasLine(onPicture(), { 350, 53 }, { 440, 33 }, 4));
+    EXPECT_TRUE(onPicture().hasLine(4, { 350, 53 }, { 440, 33 }, { .within = 0.6, .eitherWay = true }));
     EXPECT_EQ(pictureText(465, 115), QStringLiteral("0.00"));
 
     w.BufferValue = 12.346f;
@@ -180,8 +160,8 @@ TEST_F(StructureDrawingTest, PushesAndAPopMoveTheStackAndItsArrows)
     EXPECT_EQ(pictureText(465, 115), QStringLiteral("12.35"));
     EXPECT_EQ(pictureText(277, 50), QStringLiteral("200.00"));
     EXPECT_EQ(pictureText(20, 280), QStringLiteral("Stacked data items =  1"));
-    EXPECT_TRUE(hasLine(onPicture(), { 350, 57 }, { 440, 112 }, 1));
-    EXPECT_TRUE(hasLine(onPicture(), { 350, 53 }, { 440, 33 }, 8));
+    EXPECT_TRUE(onPicture().hasLine(1, { 350, 57 }, { 440, 112 }, { .within = 0.6, .eitherWay = true }));
+    EXPECT_TRUE(onPicture().hasLine(8, { 350, 53 }, { 440, 33 }, { .within = 0.6, .eitherWay = true }));
     EXPECT_TRUE(messages.messages().empty());
 }
 
@@ -218,7 +198,7 @@ TEST_F(StructureDrawingTest, AStackSizeBelowTheItemsKeepsThemAndRefusesPushes)
     DataStructures& w = open(4);
     for (int i = 0; i < 5; ++i)
         press(0);
-    typeValue(w, 0, QStringLiteral("3"));
+    enterValue(w, 0, QStringLiteral("3"));
     EXPECT_EQ(pictureText(20, 280), QStringLiteral("Stacked data items =  5"));
     messages.clear();
     press(0);
@@ -236,17 +216,17 @@ TEST_F(StructureDrawingTest, TheQueueTakesFromTheFrontAndDropsItemsBeyondALowerS
     EXPECT_EQ(pictureText(20, 280), QStringLiteral("Queued data items =  2"));
     EXPECT_EQ(pictureText(135, 52), QStringLiteral("Rear Pointer"));
     EXPECT_EQ(pictureText(65, 64), QStringLiteral("12.35")); // the in buffer beside the last item
-    EXPECT_TRUE(hasLine(onPicture(), { 120, 66 }, { 230, 66 }, 4));
+    EXPECT_TRUE(onPicture().hasLine(4, { 120, 66 }, { 230, 66 }, { .within = 0.6, .eitherWay = true }));
     EXPECT_EQ(pictureText(150, 22), QStringLiteral("Front"));
 
     press(1);
     EXPECT_EQ(pictureText(465, 55), QStringLiteral("200.00"));
     EXPECT_EQ(pictureText(277, 50), QStringLiteral("12.35"));
     EXPECT_EQ(pictureText(20, 280), QStringLiteral("Queued data items =  1"));
-    EXPECT_TRUE(hasLine(onPicture(), { 335, 57 }, { 435, 57 }, 1));
+    EXPECT_TRUE(onPicture().hasLine(1, { 335, 57 }, { 435, 57 }, { .within = 0.6, .eitherWay = true }));
 
     press(0);
-    typeValue(w, 0, QStringLiteral("1"));
+    enterValue(w, 0, QStringLiteral("1"));
     EXPECT_EQ(w.QueueCount, 1);
     EXPECT_EQ(pictureText(20, 280), QStringLiteral("Queued data items =  1"));
     messages.clear();
@@ -294,19 +274,19 @@ TEST_F(LinkedListDrawingTest, TheSetUpListIsReadByItsPointers)
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(shownFree(i), i >= 10) << i;
     EXPECT_EQ(pictureText(287, 75), QStringLiteral("Start."));
-    EXPECT_TRUE(hasLine(onPicture(), { 380, 75 }, { 480, 75 }, 9));
+    EXPECT_TRUE(onPicture().hasLine(9, { 380, 75 }, { 480, 75 }, { .within = 0.6, .eitherWay = true }));
     EXPECT_EQ(pictureText(485, 71), QStringLiteral("Start"));
     EXPECT_EQ(traversal(),
         (Lines { { "Start.", "7" }, { "700", "4" }, { "400", "2" }, { "200", "1" }, { "100", "8" }, { "800", "5" },
             { "500", "9" }, { "900", "6" }, { "600", "End Pointer." } }));
     EXPECT_EQ(pictureColour(90, 62), colour(5));
     // Connectors: row 3 to row 7 in colour 4, row 8's in black in place of 9.
-    EXPECT_TRUE(hasLine(onPicture(), { 380, 79 }, { 425, 79 }, 4));
-    EXPECT_TRUE(hasLine(onPicture(), { 425, 79 }, { 425, 171 }, 4));
-    EXPECT_TRUE(hasLine(onPicture(), { 425, 171 }, { 380, 171 }, 4));
-    EXPECT_TRUE(hasLine(onPicture(), { 380, 199 }, { 450, 199 }, 0));
+    EXPECT_TRUE(onPicture().hasLine(4, { 380, 79 }, { 425, 79 }, { .within = 0.6, .eitherWay = true }));
+    EXPECT_TRUE(onPicture().hasLine(4, { 425, 79 }, { 425, 171 }, { .within = 0.6, .eitherWay = true }));
+    EXPECT_TRUE(onPicture().hasLine(4, { 425, 171 }, { 380, 171 }, { .within = 0.6, .eitherWay = true }));
+    EXPECT_TRUE(onPicture().hasLine(0, { 380, 199 }, { 450, 199 }, { .within = 0.6, .eitherWay = true }));
     // The last record's pointer ends the list.
-    EXPECT_TRUE(hasLine(onPicture(), { 380, 144 }, { 500, 144 }, 12));
+    EXPECT_TRUE(onPicture().hasLine(12, { 380, 144 }, { 500, 144 }, { .within = 0.6, .eitherWay = true }));
     EXPECT_EQ(pictureText(505, 139), QStringLiteral("Finish"));
 }
 
@@ -417,7 +397,7 @@ TEST_F(LinkedListDrawingTest, AnInsertLeftPendingIsNotAppliedToTheNextSetUp)
 class TreeDrawingTest : public StructureDrawingTest {
 protected:
     // Texts the buttons draw: unscaled, at offset 0.
-    static QString drawnText(int x, int y) { return lastTextAt(picture(), x, y, 1.0); }
+    static QString drawnText(int x, int y) { return drawn::lastTextOf(picture(), x, y, 1.0); }
     static void pressTimes(int trigger, int times)
     {
         for (int i = 0; i < times; ++i)
@@ -430,7 +410,7 @@ TEST_F(TreeDrawingTest, TheBaseTreeShowsTheRootTheKeysAndThePanelHeadings)
     open(7);
     fixedWidthTexts();
     data().results();
-    EXPECT_EQ(textAt(picture(), 230, 265), QStringLiteral("Record keys"));
+    EXPECT_EQ(drawn::textOf(picture(), 230, 265), QStringLiteral("Record keys"));
     EXPECT_EQ(drawn::line(picture(), 265, 4), QStringLiteral("Record keys54,78,12,6,33,2,5,42,63,80,96,"));
     // Each key follows the one before it at the same gap: three characters and 10 units.
     const auto keyX = [](const char* key) {
@@ -441,8 +421,8 @@ TEST_F(TreeDrawingTest, TheBaseTreeShowsTheRootTheKeysAndThePanelHeadings)
     };
     EXPECT_GT(keyX("54,"), 300);
     EXPECT_NEAR(keyX("78,") - keyX("54,"), keyX("12,") - keyX("78,"), 0.01);
-    EXPECT_EQ(textAt(picture(), 342, 37), QStringLiteral("54"));
-    EXPECT_EQ(textAt(picture(), 338, 7), QStringLiteral("Start."));
+    EXPECT_EQ(drawn::textOf(picture(), 342, 37), QStringLiteral("54"));
+    EXPECT_EQ(drawn::textOf(picture(), 338, 7), QStringLiteral("Start."));
     // The word stands in the middle of its ellipse, clear of the edge.
     const auto start = textInk(*picture(), QStringLiteral("Start."));
     ASSERT_TRUE(start);

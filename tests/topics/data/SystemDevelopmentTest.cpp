@@ -209,19 +209,7 @@ TEST_P(DevelopmentTableTest, EachPartAnswersAtItsCentreAndNotOnItsEdges)
     open(c.subTopic, c.page);
     const auto table = systemDevelopmentHotspots(c.subTopic, c.page);
     ASSERT_EQ(table.size(), c.rows);
-    for (const HotspotRow& row : table) {
-        const clickover::Placed p = clickover::placed(row);
-        const double cx = p.centreX(), cy = p.centreY();
-        EXPECT_EQ(clickover::expectedTitle(table, cx, cy), QString::fromUtf8(row.title).toUpper()) << row.title;
-        EXPECT_EQ(press(float(cx), float(cy)), clickover::explanation(row)) << row.title;
-        const struct {
-            double x, y;
-        } edges[] = { { p.left, cy }, { p.right, cy }, { cx, p.top }, { cx, p.bottom } };
-        for (const auto& edge : edges)
-            EXPECT_EQ(clickover::shownTitle(press(float(edge.x), float(edge.y))),
-                clickover::expectedTitle(table, edge.x, edge.y))
-                << row.title << " edge " << edge.x << ", " << edge.y;
-    }
+    clickover::expectEveryRowAnswers(table, press, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, DevelopmentTableTest, ::testing::ValuesIn(Tables));

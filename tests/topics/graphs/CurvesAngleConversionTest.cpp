@@ -20,28 +20,14 @@ protected:
     static vb::PictureBox* pic() { return w().Picture1(); }
     static vb::PictureBox* calc() { return w().Calcbox(); }
 
-    // The text the drawing placed at (x, y) of the picture, before the offset and scale.
-    static QString pictureText(int x, int y)
-    {
-        const auto op = drawn::textAt(pic(), x + Offset, y);
-        return op ? op->text : QString();
-    }
+    static PictureReading drawing() { return { pic(), Offset, float(drawn::TopicScale) }; }
     static QString calcLine(int y) { return drawn::line(calc(), y, std::nullopt, 1.0); }
     QString lastMessage() const { return messages.messages().empty() ? QString() : messages.messages().back().text; }
 
-    // The lines of one colour, in the order drawn.
-    static std::vector<vb::PictureOp> lines(int32_t colour)
-    {
-        std::vector<vb::PictureOp> out;
-        for (const auto& op : pic()->ops(Kind::Line))
-            if (op.colour == paletteColour(colour))
-                out.push_back(op);
-        return out;
-    }
     // The first 90 of them: a curve (the root sign after it shares its colour).
     static std::vector<vb::PictureOp> curve(int32_t colour)
     {
-        auto out = lines(colour);
+        auto out = drawn::linesOf(pic(), colour);
         if (out.size() > 90)
             out.resize(90);
         return out;
@@ -119,20 +105,20 @@ TEST_F(CurvesAngleConversionTest, EntriesAreStoredAndLimited)
 TEST_F(CurvesAngleConversionTest, SineCurveAtTheDefaults)
 {
     openSubTopic(w(), 0);
-    EXPECT_EQ(pictureText(350, 30), QStringLiteral("Peak amplitude = 75cm"));
-    EXPECT_EQ(pictureText(350, 60), QStringLiteral("angle ø =  45°"));
-    EXPECT_EQ(pictureText(350, 90), QStringLiteral("Amplitude at  45° = 53.03cm"));
+    EXPECT_EQ(drawing().textOf(350, 30), QStringLiteral("Peak amplitude = 75cm"));
+    EXPECT_EQ(drawing().textOf(350, 60), QStringLiteral("angle ø =  45°"));
+    EXPECT_EQ(drawing().textOf(350, 90), QStringLiteral("Amplitude at  45° = 53.03cm"));
     EXPECT_EQ(calcLine(15), QStringLiteral("= Sin(45) × 75"));
     EXPECT_EQ(calcLine(40), QStringLiteral("= 0.71 × 75"));
     EXPECT_EQ(calcLine(65), QStringLiteral("= 53.03cm"));
     // 90 segments in red; the peak at 90 degrees stands 87.9 units up.
-    const auto curve = lines(12);
+    const auto curve = drawn::linesOf(pic(), 12);
     ASSERT_EQ(curve.size(), 90u);
     EXPECT_NEAR(curve.front().p1.x(), 100 + Offset, 1e-3);
     EXPECT_NEAR(curve.back().p2.x(), 280 + Offset, 1e-3);
     EXPECT_NEAR(curve[21].p2.y(), (140 - 87.87) * drawn::TopicScale, 0.1);
     // The dotted marker rises to the value at 45 degrees, then runs to the y axis.
-    const auto marker = lines(2);
+    const auto marker = drawn::linesOf(pic(), 2);
     ASSERT_EQ(marker.size(), 2u);
     EXPECT_EQ(marker[0].style, 2);
     EXPECT_NEAR(marker[0].p1.x(), 122.5 + Offset, 1e-3);
@@ -143,19 +129,19 @@ TEST_F(CurvesAngleConversionTest, SineCurveAtTheDefaults)
 TEST_F(CurvesAngleConversionTest, CosineAndTangentCurves)
 {
     openSubTopic(w(), 2);
-    EXPECT_EQ(pictureText(400, 90), QStringLiteral("Amplitude at  45° = 53.03cm"));
+    EXPECT_EQ(drawing().textOf(400, 90), QStringLiteral("Amplitude at  45° = 53.03cm"));
     EXPECT_EQ(calcLine(15), QStringLiteral("= Cos(45) × 75"));
     EXPECT_EQ(calcLine(40), QStringLiteral("= 0.71 × 75.00"));
     EXPECT_EQ(calcLine(65), QStringLiteral("= 53.03cm"));
     // The step up from the axis is drawn in white, the rest of the curve in blue.
-    EXPECT_EQ(lines(1).size(), 89u);
-    ASSERT_FALSE(lines(15).empty());
-    EXPECT_NEAR(lines(15).front().p1.y(), 140 * drawn::TopicScale, 1e-3);
+    EXPECT_EQ(drawn::linesOf(pic(), 1).size(), 89u);
+    ASSERT_FALSE(drawn::linesOf(pic(), 15).empty());
+    EXPECT_NEAR(drawn::linesOf(pic(), 15).front().p1.y(), 140 * drawn::TopicScale, 1e-3);
 
     openSubTopic(w(), 3);
-    typeValue(w(), 0, QStringLiteral("80"));
-    EXPECT_EQ(pictureText(400, 30), QStringLiteral("Y Scale = 10"));
-    EXPECT_EQ(pictureText(400, 70), QStringLiteral("Amplitude at  80° = 56.71cm"));
+    enterValue(w(), 0, QStringLiteral("80"));
+    EXPECT_EQ(drawing().textOf(400, 30), QStringLiteral("Y Scale = 10"));
+    EXPECT_EQ(drawing().textOf(400, 70), QStringLiteral("Amplitude at  80° = 56.71cm"));
     EXPECT_EQ(calcLine(15), QStringLiteral("= Tan(80) × 10"));
     EXPECT_EQ(calcLine(40), QStringLiteral("= 5.67 × 10"));
     EXPECT_EQ(calcLine(65), QStringLiteral("= 56.71cm"));
@@ -168,17 +154,17 @@ TEST_F(CurvesAngleConversionTest, CosineAndTangentCurves)
 TEST_F(CurvesAngleConversionTest, NoAmplitudeDrawsEverythingOnTheAxis)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("0"));
-    EXPECT_EQ(pictureText(350, 90), QStringLiteral("Amplitude at  45° = 0cm"));
-    for (const auto& op : lines(12))
+    enterValue(w(), 0, QStringLiteral("0"));
+    EXPECT_EQ(drawing().textOf(350, 90), QStringLiteral("Amplitude at  45° = 0cm"));
+    for (const auto& op : drawn::linesOf(pic(), 12))
         EXPECT_NEAR(op.p2.y(), 140 * drawn::TopicScale, 1e-3);
 }
 
 TEST_F(CurvesAngleConversionTest, CombinedSineCurvesAtTheDefaults)
 {
     openSubTopic(w(), 1);
-    EXPECT_EQ(pictureText(350, 80), QStringLiteral("Resultant Amplitude = 13.99cm"));
-    EXPECT_EQ(pictureText(350, 100), QStringLiteral("Resultant angle. = 14.64°"));
+    EXPECT_EQ(drawing().textOf(350, 80), QStringLiteral("Resultant Amplitude = 13.99cm"));
+    EXPECT_EQ(drawing().textOf(350, 100), QStringLiteral("Resultant angle. = 14.64°"));
     EXPECT_TRUE(calcLine(15).endsWith(QStringLiteral("Sin(45) × 5 = 3.54")));
     EXPECT_TRUE(calcLine(40).endsWith(QStringLiteral("(Cos(45) × 5 ) + 10 = 13.54")));
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("= 13.99cm")));
@@ -199,8 +185,8 @@ TEST_F(CurvesAngleConversionTest, CombinedSineCurvesAtTheDefaults)
 TEST_F(CurvesAngleConversionTest, DegreesToRadiansOnTheCrossHatchedCircle)
 {
     openSubTopic(w(), 4);
-    EXPECT_EQ(pictureText(400, 50), QStringLiteral("Degrees =  45°"));
-    EXPECT_EQ(pictureText(400, 80), QStringLiteral("Radians = 0.79"));
+    EXPECT_EQ(drawing().textOf(400, 50), QStringLiteral("Degrees =  45°"));
+    EXPECT_EQ(drawing().textOf(400, 80), QStringLiteral("Radians = 0.79"));
     // The label, 45 over 57.3, then the answer after the fraction.
     const auto calcLabel = drawn::textAt(calc(), 10, 25, 1.0);
     ASSERT_TRUE(calcLabel);
@@ -226,14 +212,14 @@ TEST_F(CurvesAngleConversionTest, DegreesToRadiansOnTheCrossHatchedCircle)
     EXPECT_EQ(slices[0].fillStyle, 0);
     EXPECT_NEAR(slices[0].end, -45 * 0.017453292, 1e-6);
 
-    typeValue(w(), 0, QStringLiteral("360"));
-    EXPECT_EQ(pictureText(400, 80), QStringLiteral("Radians = 6.28"));
+    enterValue(w(), 0, QStringLiteral("360"));
+    EXPECT_EQ(drawing().textOf(400, 80), QStringLiteral("Radians = 6.28"));
     ASSERT_EQ(pic()->ops(Kind::Arc).size(), 1u);
     EXPECT_NEAR(pic()->ops(Kind::Arc)[0].end, -2 * M_PI, 1e-4);
 
     // No angle: no slice, only the black radius.
-    typeValue(w(), 0, QStringLiteral("0"));
-    EXPECT_EQ(pictureText(400, 80), QStringLiteral("Radians = 0"));
+    enterValue(w(), 0, QStringLiteral("0"));
+    EXPECT_EQ(drawing().textOf(400, 80), QStringLiteral("Radians = 0"));
     EXPECT_TRUE(pic()->ops(Kind::Arc).empty());
     EXPECT_EQ(w().AngleRadians, 0);
 }
@@ -241,8 +227,8 @@ TEST_F(CurvesAngleConversionTest, DegreesToRadiansOnTheCrossHatchedCircle)
 TEST_F(CurvesAngleConversionTest, RadiansToDegreesOnTheHatchedCircle)
 {
     openSubTopic(w(), 5);
-    EXPECT_EQ(pictureText(400, 50), QStringLiteral("Radians = 2.30"));
-    EXPECT_EQ(pictureText(400, 80), QStringLiteral("Degrees = 131.79°"));
+    EXPECT_EQ(drawing().textOf(400, 50), QStringLiteral("Radians = 2.30"));
+    EXPECT_EQ(drawing().textOf(400, 80), QStringLiteral("Degrees = 131.79°"));
     EXPECT_EQ(calcLine(25), QStringLiteral("Degrees = 2.30 × 57.3= 131.79°"));
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("= 131.79°")));
     EXPECT_NEAR(w().AngleDegrees, 131.79, 1e-3);
@@ -257,7 +243,7 @@ TEST_F(CurvesAngleConversionTest, RadiansToDegreesOnTheHatchedCircle)
     EXPECT_EQ(slices[0].colour, paletteColour(1));
     EXPECT_EQ(slices[0].fillStyle, 0);
 
-    typeValue(w(), 0, QStringLiteral("0"));
+    enterValue(w(), 0, QStringLiteral("0"));
     EXPECT_TRUE(pic()->ops(Kind::Arc).empty());
 }
 

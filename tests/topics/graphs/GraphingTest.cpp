@@ -27,11 +27,6 @@ protected:
 
     // The texts of the picture or Calcbox (scale 1) on line y.
     static QString lineOf(const vb::PictureBox* picture, int y) { return drawn::line(picture, y, std::nullopt, 1.0); }
-    static QString textAt(const vb::PictureBox* picture, int x, int y)
-    {
-        const auto op = drawn::textAt(picture, x, y, 1.0);
-        return op ? op->text : QString();
-    }
     QString lastMessage() const { return messages.messages().empty() ? QString() : messages.messages().back().text; }
 };
 
@@ -60,9 +55,9 @@ TEST_F(GraphingTest, DiagonalsChartAtTheDefaults)
     EXPECT_TRUE(chart().axisTitle[1].isEmpty());
     EXPECT_EQ(chart().chartType, vb::ChartType::Line);
 
-    EXPECT_EQ(textAt(calc(), 10, 25), QStringLiteral("y = x"));
-    EXPECT_EQ(textAt(calc(), 10, 50), QStringLiteral("N = (-4.50)"));
-    EXPECT_EQ(textAt(calc(), 10, 75), QStringLiteral("y = (-4.50) × x"));
+    EXPECT_EQ(drawn::textOf(calc(), 10, 25, 1.0), QStringLiteral("y = x"));
+    EXPECT_EQ(drawn::textOf(calc(), 10, 50, 1.0), QStringLiteral("N = (-4.50)"));
+    EXPECT_EQ(drawn::textOf(calc(), 10, 75, 1.0), QStringLiteral("y = (-4.50) × x"));
     // The chart stands over the picture: 0.85 of its width, all its height.
     EXPECT_EQ(w().MSChart1()->parentWidget(), pic());
     EXPECT_NEAR(w().MSChart1()->width(), pic()->width() * 0.85, 1);
@@ -72,20 +67,20 @@ TEST_F(GraphingTest, DiagonalsChartAtTheDefaults)
 TEST_F(GraphingTest, RangeIsLimitedAndSetsTheCategories)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 1, QStringLiteral("150"));
+    enterValue(w(), 1, QStringLiteral("150"));
     EXPECT_EQ(w().GraphingRange, 100);
     EXPECT_EQ(lastMessage(), QStringLiteral("Your input value is out of range and has been restricted to 100"));
     EXPECT_EQ(label(w(), 1), QStringLiteral("100"));
-    typeValue(w(), 1, QStringLiteral("20"));
+    enterValue(w(), 1, QStringLiteral("20"));
     EXPECT_EQ(chart().RowCount, 41);
     EXPECT_EQ(chart().rowLabels.first(), QStringLiteral("-20"));
     EXPECT_EQ(chart().rowLabels.last(), QStringLiteral("20"));
     EXPECT_EQ(chart().labelStep(), 4);
     // A range of nothing either side: one category, and the calculations.
-    typeValue(w(), 1, QStringLiteral("0"));
+    enterValue(w(), 1, QStringLiteral("0"));
     EXPECT_EQ(chart().RowCount, 1);
     EXPECT_EQ(chart().rowLabels, QStringList { QStringLiteral("0") });
-    EXPECT_EQ(textAt(calc(), 10, 75), QStringLiteral("y = (-4.50) × x"));
+    EXPECT_EQ(drawn::textOf(calc(), 10, 75, 1.0), QStringLiteral("y = (-4.50) × x"));
     EXPECT_FALSE(w().MSChart1()->picture().isNull());
 }
 
@@ -93,18 +88,18 @@ TEST_F(GraphingTest, QuadraticTitleCategoriesAndTable)
 {
     openSubTopic(w(), 4);
     EXPECT_EQ(label(w(), 0), QStringLiteral("5.60"));
-    typeValue(w(), 0, QStringLiteral("-0.5"));
-    typeValue(w(), 1, QStringLiteral("10"));
+    enterValue(w(), 0, QStringLiteral("-0.5"));
+    enterValue(w(), 1, QStringLiteral("10"));
     EXPECT_EQ(chart().axisTitle[0], QStringLiteral("Equation 5.    y = -ax²"));
     EXPECT_EQ(chart().RowCount, 21);
     // The third row at X = 3: -4.5 floored.
-    EXPECT_EQ(textAt(calc(), 90, 139), QStringLiteral("(-5)"));
+    EXPECT_EQ(drawn::textOf(calc(), 90, 139, 1.0), QStringLiteral("(-5)"));
 
     openSubTopic(w(), 4);
-    typeValue(w(), 1, QStringLiteral("21"));
+    enterValue(w(), 1, QStringLiteral("21"));
     QStringList xs;
     for (int k = 0; k < 13; ++k)
-        xs << textAt(calc(), 30 + 30 * k, 35 + 12 * k);
+        xs << drawn::textOf(calc(), 30 + 30 * k, 35 + 12 * k, 1.0);
     EXPECT_EQ(xs.join(QLatin1Char(' ')), QStringLiteral("2 4 6 8 10 12 14 16 18 21 23 25 27"));
 }
 
@@ -128,10 +123,10 @@ TEST_F(GraphingTest, QuadraticTableRowsAreSingles)
         SCOPED_TRACE(std::to_string(c.subTopic) + " row " + std::to_string(c.row));
         openSubTopic(w(), c.subTopic);
         if (*c.a)
-            typeValue(w(), 0, QString::fromLatin1(c.a));
+            enterValue(w(), 0, QString::fromLatin1(c.a));
         QStringList row;
         for (int k = 0; k < 13; ++k)
-            row << textAt(calc(), 30 + 30 * k, 35 + 40 * c.row + 12 * k);
+            row << drawn::textOf(calc(), 30 + 30 * k, 35 + 40 * c.row + 12 * k, 1.0);
         EXPECT_EQ(row.join(QLatin1Char(' ')), QString::fromLatin1(c.texts));
     }
 }
@@ -141,14 +136,14 @@ TEST_F(GraphingTest, SimultaneousEquationsCrossing)
     openSubTopic(w(), 6);
     EXPECT_EQ(chart().axisTitle[0], QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("= 2.76")));
-    EXPECT_EQ(textAt(calc(), 10, 175), QStringLiteral("= (2.76,-2.76)"));
+    EXPECT_EQ(drawn::textOf(calc(), 10, 175, 1.0), QStringLiteral("= (2.76,-2.76)"));
     const struct {
         const char* m;
         const char* point;
     } cases[] = { { "0", "= (4.00,-4.00)" }, { "-1", "= (0.00,0.00)" } };
     for (const auto& c : cases) {
-        typeValue(w(), 0, QString::fromUtf8(c.m));
-        EXPECT_EQ(textAt(calc(), 10, 175), QString::fromUtf8(c.point)) << c.m;
+        enterValue(w(), 0, QString::fromUtf8(c.m));
+        EXPECT_EQ(drawn::textOf(calc(), 10, 175, 1.0), QString::fromUtf8(c.point)) << c.m;
     }
 }
 
@@ -156,20 +151,20 @@ TEST_F(GraphingTest, HorizontalAndVerticalLines)
 {
     openSubTopic(w(), 0);
     EXPECT_EQ(label(w(), 0), QStringLiteral("(-85)"));
-    typeValue(w(), 0, QStringLiteral("0"));
+    enterValue(w(), 0, QStringLiteral("0"));
     bool found = false;
     for (const auto& op : pic()->ops(vb::PictureOp::Kind::Line))
         found = found || (op.colour == paletteColour(12) && op.p1 == QPointF(110, 164) && op.p2 == QPointF(590, 164));
     EXPECT_TRUE(found) << "the line y = 0";
-    EXPECT_EQ(textAt(pic(), 70, 340), QStringLiteral("y = 0"));
-    EXPECT_EQ(textAt(calc(), 10, 15), QStringLiteral("n = 0"));
-    EXPECT_EQ(textAt(calc(), 10, 40), QStringLiteral("y = 0"));
-    typeValue(w(), 0, QStringLiteral("150"));
+    EXPECT_EQ(drawn::textOf(pic(), 70, 340, 1.0), QStringLiteral("y = 0"));
+    EXPECT_EQ(drawn::textOf(calc(), 10, 15, 1.0), QStringLiteral("n = 0"));
+    EXPECT_EQ(drawn::textOf(calc(), 10, 40, 1.0), QStringLiteral("y = 0"));
+    enterValue(w(), 0, QStringLiteral("150"));
     EXPECT_EQ(w().GraphingValue, 120);
     EXPECT_EQ(lastMessage(), QStringLiteral("Your input value is out of range and has been restricted to 120"));
 
     openSubTopic(w(), 1);
-    typeValue(w(), 0, QStringLiteral("400"));
+    enterValue(w(), 0, QStringLiteral("400"));
     found = false;
     for (const auto& op : pic()->ops(vb::PictureOp::Kind::Line))
         found = found || (op.colour == paletteColour(12) && op.p1.x() == 591 && op.p2.x() == 591);
@@ -184,19 +179,19 @@ TEST_F(GraphingTest, DistanceTimeSpeed)
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("1")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("38")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 38 m.p.h.")));
-    typeValue(w(), 0, QStringLiteral("900"));
-    typeValue(w(), 1, QStringLiteral("1700"));
-    typeValue(w(), 2, QStringLiteral("0"));
-    typeValue(w(), 3, QStringLiteral("240"));
+    enterValue(w(), 0, QStringLiteral("900"));
+    enterValue(w(), 1, QStringLiteral("1700"));
+    enterValue(w(), 2, QStringLiteral("0"));
+    enterValue(w(), 3, QStringLiteral("240"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("8")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("240")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 30 m.p.h.")));
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("= 30 m.p.h.")));
 
-    typeValue(w(), 0, QStringLiteral("1800"));
+    enterValue(w(), 0, QStringLiteral("1800"));
     EXPECT_EQ(w().GraphingX1, 1700);
     EXPECT_EQ(lastMessage(), QStringLiteral("Your input value is out of range and has been restricted to 1700"));
-    typeValue(w(), 1, QStringLiteral("800"));
+    enterValue(w(), 1, QStringLiteral("800"));
     EXPECT_EQ(w().GraphingX2, 900);
     EXPECT_EQ(lastMessage(), QStringLiteral("Your input value is out of range and must be greater than 900"));
 }
@@ -235,7 +230,7 @@ TEST_F(GraphingTest, SpinButtonsTurnTheRuler)
         EXPECT_TRUE(results[0].startsWith(QStringLiteral("= -"))) << results[0].toStdString();
     }
 
-    typeValue(w(), 0, QStringLiteral("2"));
+    enterValue(w(), 0, QStringLiteral("2"));
     openSubTopic(w(), 3);
     EXPECT_TRUE((*w().UpDown1())(0).isHidden());
     openSubTopic(w(), 7);
@@ -256,7 +251,7 @@ TEST_F(GraphingTest, ChordAndItsAngle)
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("x2 - x1")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 55.98°")));
     // A vertical chord stands at 90 degrees, not at the angle before.
-    typeValue(w(), 2, QStringLiteral("5"));
+    enterValue(w(), 2, QStringLiteral("5"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("=  90°")));
     EXPECT_EQ(w().RulerAngle, 90);
 }

@@ -1,6 +1,6 @@
 // The SlopeTranslation window: its set-up per sub-topic, the entries with their
 // limits, and each drawing read from the recorded picture and Calcbox.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/PictureBox.h"
@@ -49,16 +49,8 @@ TEST_F(SlopeTranslationTest, SetUpOfEverySubTopic)
     for (const SetUpCase& c : cases) {
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(Shared.ToolbarMask(74), c.mask) << c.subTopic;
-        for (int i = 0; i < 6; ++i) {
-            const bool shown = i < int(c.prompts.size());
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << c.subTopic << " " << i;
-            if (!shown)
-                continue;
-            EXPECT_EQ(prompt(w(), i), QString::fromUtf8(c.prompts[size_t(i)])) << c.subTopic;
-            EXPECT_EQ(label(w(), i), QString::fromUtf8(c.labels[size_t(i)])) << c.subTopic << " " << i;
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromUtf8(c.kinds[size_t(i)])) << c.subTopic << " " << i;
-        }
+        SCOPED_TRACE(c.subTopic);
+        expectPromptRow(w(), textList(c.prompts), textList(c.labels), textList(c.kinds));
     }
     EXPECT_EQ(w().Caption(), QStringLiteral("SLOPE and TRANSLATION:   Reflection."));
 }
@@ -105,8 +97,8 @@ TEST_F(SlopeTranslationTest, EntriesAreStoredAndLimited)
 TEST_F(SlopeTranslationTest, EveryTopicRequestRestoresTheDefaults)
 {
     openSubTopic(w(), 4);
-    typeValue(w(), 0, QStringLiteral("3"));
-    typeValue(w(), 2, QStringLiteral("1"));
+    enterValue(w(), 0, QStringLiteral("3"));
+    enterValue(w(), 2, QStringLiteral("1"));
     EXPECT_EQ(w().BoxStartX, 3);
     openSubTopic(w(), 5);
     EXPECT_EQ(w().BoxStartX, -9);
@@ -156,23 +148,23 @@ TEST_F(SlopeTranslationTest, TheSameProportionDrawsTheSameTriangle)
 {
     openSubTopic(w(), 0);
     const auto before = picture().lines(5);
-    typeValue(w(), 0, QStringLiteral("40"));
-    typeValue(w(), 1, QStringLiteral("30"));
+    enterValue(w(), 0, QStringLiteral("40"));
+    enterValue(w(), 1, QStringLiteral("30"));
     const PictureReading p = picture();
     EXPECT_TRUE(p.has(QStringLiteral("distance AB = 40cm")));
     EXPECT_TRUE(p.has(QStringLiteral("Positive Gradient n = +0.75")));
     ASSERT_FALSE(before.empty());
     ASSERT_FALSE(p.lines(5).empty());
     EXPECT_NEAR(p.lines(5)[0].width(), before[0].width(), 1e-3);
-    // The labels keep what was typed; the set-up writes them as lengths.
-    EXPECT_EQ(label(w(), 0), QStringLiteral("40"));
+    // The value entry writes the label as a length, as the set-up does.
+    EXPECT_EQ(label(w(), 0), QStringLiteral("40cm"));
 }
 
 TEST_F(SlopeTranslationTest, WholeAngleKeepsItsLeadingBlank)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("100"));
-    typeValue(w(), 1, QStringLiteral("100"));
+    enterValue(w(), 0, QStringLiteral("100"));
+    enterValue(w(), 1, QStringLiteral("100"));
     EXPECT_TRUE(picture().has(QStringLiteral("Positive Gradient n = +1")));
     const QStringList angle = picture().containing(QStringLiteral("45°"));
     ASSERT_EQ(angle.size(), 1);
@@ -222,14 +214,14 @@ TEST_F(SlopeTranslationTest, SlopeOfALineAtTheDefaults)
 TEST_F(SlopeTranslationTest, SlopeOfSteepAndVerticalLines)
 {
     openSubTopic(w(), 3);
-    typeValue(w(), 0, QStringLiteral("0"));
-    typeValue(w(), 1, QStringLiteral("0"));
-    typeValue(w(), 2, QStringLiteral("4"));
-    typeValue(w(), 3, QStringLiteral("8"));
+    enterValue(w(), 0, QStringLiteral("0"));
+    enterValue(w(), 1, QStringLiteral("0"));
+    enterValue(w(), 2, QStringLiteral("4"));
+    enterValue(w(), 3, QStringLiteral("8"));
     EXPECT_TRUE(picture().has(QStringLiteral("Slope of line = +2")));
-    typeValue(w(), 0, QStringLiteral("2"));
-    typeValue(w(), 2, QStringLiteral("2"));
-    typeValue(w(), 3, QStringLiteral("5"));
+    enterValue(w(), 0, QStringLiteral("2"));
+    enterValue(w(), 2, QStringLiteral("2"));
+    enterValue(w(), 3, QStringLiteral("5"));
     EXPECT_TRUE(picture().has(QStringLiteral("Slope of line = +5")));
     EXPECT_TRUE(calc().has(QStringLiteral("Horizontal distance = 2 to 2 = 0")));
     EXPECT_TRUE(calc().has(QStringLiteral("1")));

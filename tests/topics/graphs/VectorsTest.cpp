@@ -47,26 +47,6 @@ protected:
     }
 };
 
-// A text as the drawing placed it: top left (before the picture's offset),
-// colour number and weight.
-struct PlacedText {
-    int x, y;
-    QString text;
-    int32_t colour;
-    bool bold;
-};
-
-void expectTexts(const vb::PictureBox* picture, int offset, const std::vector<PlacedText>& expected)
-{
-    for (const PlacedText& t : expected) {
-        const auto op = drawn::textAt(picture, t.x + offset, t.y, 1.0);
-        ASSERT_TRUE(op.has_value()) << "nothing at " << t.x << ", " << t.y << ": " << qPrintable(t.text);
-        EXPECT_EQ(op->text, t.text) << t.x << ", " << t.y;
-        EXPECT_EQ(op->colour, paletteColour(t.colour)) << qPrintable(t.text);
-        EXPECT_EQ(op->font.bold, t.bold) << qPrintable(t.text);
-    }
-}
-
 struct SetUpCase {
     int subTopic;
     QString caption;
@@ -88,25 +68,16 @@ TEST_F(VectorsTest, EachSubTopicShowsItsPromptsAndKinds)
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(w().Caption(), c.caption);
         EXPECT_EQ(Shared.ToolbarMask(63), c.toolbarMask) << c.subTopic;
-        for (int i = 0; i < TopicForm::PromptCount; ++i) {
-            const bool shown = i < c.prompts.size();
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << c.subTopic << " " << i;
-            EXPECT_EQ((*w().InputLabel())(i).isHidden(), !shown) << c.subTopic << " " << i;
-            if (!shown)
-                continue;
-            EXPECT_EQ(prompt(w(), i), c.prompts[i]);
-            EXPECT_EQ(label(w(), i), c.labels[i]);
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, c.kinds[i]) << c.subTopic << " " << i;
-        }
+        SCOPED_TRACE(c.subTopic);
+        expectPromptRow(w(), c.prompts, c.labels, c.kinds);
     }
 }
 
 TEST_F(VectorsTest, EverySetUpBringsBackAllTenDefaults)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("10"));
-    typeValue(w(), 5, QStringLiteral("-3"));
+    enterValue(w(), 0, QStringLiteral("10"));
+    enterValue(w(), 5, QStringLiteral("-3"));
     EXPECT_EQ(w().VectorsAX, 10);
     w().VectorsLineOB = 3;
     w().VectorsAngleOA = 1;
@@ -164,32 +135,34 @@ TEST_F(VectorsTest, EntriesAreConvertedAndKeptOnTheMap)
 TEST_F(VectorsTest, BearingsAtTheDefaults)
 {
     openSubTopic(w(), 0);
-    expectTexts(pic(), Offset,
+    drawn::expectTexts(pic(),
         {
-            { 475, 300, "A  x = -80 , y = -70", 12, true },
-            { 475, 320, "B  x = 100 , y = 55", 5, true },
-            { 475, 340, "C  x = -170 , y = -20", 2, true },
-            { 290 - 80 + 3, 135 - 70 + 5, "A", 12, true },
-            { 290 + 100 + 3, 135 + 55 + 5, "B", 5, true },
-            { 290 - 170 + 3, 135 - 20 + 5, "C", 2, true },
-            { 200, 285, "Scale in miles from centre.", 1, true },
-            { -50, 320, "Vectors have both magnitude (distance) and direction.", 6, true },
-            { -50, 340, "A bearing can be found by plotting three points. A, B, C.", 2, true },
-            { -50, 360, "The bearing is distance from C to A", 2, true },
-            { -50, 380, "Represented as a Matrix for the calculations, then x is top row, y bottom row.", 6, true },
+            { 475, 300, "A  x = -80 , y = -70", 12, true, 0 },
+            { 475, 320, "B  x = 100 , y = 55", 5, true, 0 },
+            { 475, 340, "C  x = -170 , y = -20", 2, true, 0 },
+            { 290 - 80 + 3, 135 - 70 + 5, "A", 12, true, 0 },
+            { 290 + 100 + 3, 135 + 55 + 5, "B", 5, true, 0 },
+            { 290 - 170 + 3, 135 - 20 + 5, "C", 2, true, 0 },
+            { 200, 285, "Scale in miles from centre.", 1, true, 0 },
+            { -50, 320, "Vectors have both magnitude (distance) and direction.", 6, true, 0 },
+            { -50, 340, "A bearing can be found by plotting three points. A, B, C.", 2, true, 0 },
+            { -50, 360, "The bearing is distance from C to A", 2, true, 0 },
+            { -50, 380, "Represented as a Matrix for the calculations, then x is top row, y bottom row.", 6, true, 0 },
             // The x scale is pulled towards the centre: -240 at 50, 240 at 526.
-            { 50, 268, "-240", 8, false },
-            { 318, 268, "30", 8, false },
-            { 526, 268, "240", 8, false },
-        });
-    expectTexts(calc(), 0,
+            { 50, 268, "-240", 8, false, 0 },
+            { 318, 268, "30", 8, false, 0 },
+            { 526, 268, "240", 8, false, 0 },
+        },
+        Offset);
+    drawn::expectTexts(calc(),
         {
-            { 10, 5, "Start A.  x = (-80):  y = (-70)", 9, false },
-            { 10, 35, "AB =  219 miles", 9, false },
-            { 10, 65, "BC =  280 miles", 9, false },
-            { 10, 185, "Note. AX to BX =  180 : BX to CX = -270", 9, false },
-            { 10, 205, "also. AY to BY =  125 : BY to CY = -75", 9, false },
-        });
+            { 10, 5, "Start A.  x = (-80):  y = (-70)", 9, false, 0 },
+            { 10, 35, "AB =  219 miles", 9, false, 0 },
+            { 10, 65, "BC =  280 miles", 9, false, 0 },
+            { 10, 185, "Note. AX to BX =  180 : BX to CX = -270", 9, false, 0 },
+            { 10, 205, "also. AY to BY =  125 : BY to CY = -75", 9, false, 0 },
+        },
+        0);
     EXPECT_TRUE(textOp(calc(), QStringLiteral("-90² +  50²")).has_value());
     const auto answer = textOp(calc(), QStringLiteral("=  103 miles"));
     ASSERT_TRUE(answer.has_value());
@@ -239,8 +212,9 @@ TEST_F(VectorsTest, MapAndLegsStandWhereThePointsSay)
         EXPECT_EQ(leg[0].p1, ends.first) << colour;
         EXPECT_EQ(leg[0].p2, ends.second) << colour;
     }
-    expectTexts(pic(), Offset, { { 533, 260, "A", 12, true }, { 475, 300, "A  x = 240 , y = 120", 12, true } });
-    expectTexts(calc(), 0, { { 10, 65, "BC =  268 miles", 9, false } });
+    drawn::expectTexts(
+        pic(), { { 533, 260, "A", 12, true, 0 }, { 475, 300, "A  x = 240 , y = 120", 12, true, 0 } }, Offset);
+    drawn::expectTexts(calc(), { { 10, 65, "BC =  268 miles", 9, false, 0 } }, 0);
     EXPECT_TRUE(textOp(calc(), QStringLiteral("=  268 miles")).has_value());
 }
 
@@ -306,18 +280,19 @@ TEST_F(VectorsTest, ColumnVectorsCentreTheNarrowerNumber)
         }
     } restore;
     w().results();
-    expectTexts(calc(), 0,
+    drawn::expectTexts(calc(),
         {
-            { 36, 94, "180", 9, false },
-            { 36, 106, "125", 9, false },
-            { 85, 100, "+", 9, false },
+            { 36, 94, "180", 9, false, 0 },
+            { 36, 106, "125", 9, false, 0 },
+            { 85, 100, "+", 9, false, 0 },
             // 91 after the sign, 10 further: "-75" is centred under "-270".
-            { 107, 94, "-270", 9, false },
-            { 110, 106, "-75", 9, false },
-            { 156, 100, "=", 9, false },
-            { 178, 94, "-90", 9, false },
-            { 181, 106, "50", 9, false },
-        });
+            { 107, 94, "-270", 9, false, 0 },
+            { 110, 106, "-75", 9, false, 0 },
+            { 156, 100, "=", 9, false, 0 },
+            { 178, 94, "-90", 9, false, 0 },
+            { 181, 106, "50", 9, false, 0 },
+        },
+        0);
     const auto arcs = calc()->ops(Kind::Arc);
     ASSERT_EQ(arcs.size(), 6u);
     const double centres[] = { 16, 85, 87, 156, 158, 227 };
@@ -349,12 +324,13 @@ TEST_F(VectorsTest, ThreeEqualPointsGiveNoDistance)
         w().VectorsAX = w().VectorsBX = w().VectorsCX = 7;
         w().VectorsAY = w().VectorsBY = w().VectorsCY = -7;
     });
-    expectTexts(calc(), 0,
+    drawn::expectTexts(calc(),
         {
-            { 10, 35, "AB =  0 miles", 9, false },
-            { 10, 65, "BC =  0 miles", 9, false },
-            { 10, 185, "Note. AX to BX =  0 : BX to CX =  0", 9, false },
-        });
+            { 10, 35, "AB =  0 miles", 9, false, 0 },
+            { 10, 65, "BC =  0 miles", 9, false, 0 },
+            { 10, 185, "Note. AX to BX =  0 : BX to CX =  0", 9, false, 0 },
+        },
+        0);
     EXPECT_TRUE(textOp(calc(), QStringLiteral("=  0 miles")).has_value());
     EXPECT_TRUE(textOp(calc(), QStringLiteral("0² +  0²")).has_value());
     EXPECT_EQ(drawn::textsContaining(calc(), QStringLiteral("0")).count(QStringLiteral("0")), 6);
@@ -364,28 +340,29 @@ TEST_F(VectorsTest, ParallelogramAtTheDefaults)
 {
     openSubTopic(w(), 0); // its working is cleared with the picture
     openSubTopic(w(), 1);
-    expectTexts(pic(), Offset,
+    drawn::expectTexts(pic(),
         {
-            { 215, 10, "+90°", 0, false },
-            { 355, 139, "0°", 0, false },
-            { 75, 129, "180°", 0, false },
-            { 215, 270, "-90°", 0, false },
-            { 420, 200, "O to A = 1m", 12, true },
-            { 420, 220, "O'A angle =  56°", 12, true },
-            { 420, 240, "O to B = 75cm", 5, true },
-            { 420, 260, "O'B angle = -85°", 5, true },
-            { 420, 280, "Resultant line = 62.99cm", 9, true },
-            { 420, 300, "Phase = 7.47°", 9, true },
-            { 210, 130, "O", 1, false },
-            { -50, 335, "The bearing length and angle", 3, true },
-            { -50, 355, "may be found by drawing a parallelogram.", 3, true },
-            { -50, 375, "Positive (+) angles are shown anti-clockwise Negative (-) clockwise.", 3, true },
-            { 20, 175, "Example.", 8, false },
-            { 20, 195, "Line O to A 25cm", 8, false },
-            { 20, 215, "angle O'A  45°", 8, false },
-            { 20, 235, "Line O to B 25cm", 8, false },
-            { 20, 255, "angle O'B  -45°", 8, false },
-        });
+            { 215, 10, "+90°", 0, false, 0 },
+            { 355, 139, "0°", 0, false, 0 },
+            { 75, 129, "180°", 0, false, 0 },
+            { 215, 270, "-90°", 0, false, 0 },
+            { 420, 200, "O to A = 1m", 12, true, 0 },
+            { 420, 220, "O'A angle =  56°", 12, true, 0 },
+            { 420, 240, "O to B = 75cm", 5, true, 0 },
+            { 420, 260, "O'B angle = -85°", 5, true, 0 },
+            { 420, 280, "Resultant line = 62.99cm", 9, true, 0 },
+            { 420, 300, "Phase = 7.47°", 9, true, 0 },
+            { 210, 130, "O", 1, false, 0 },
+            { -50, 335, "The bearing length and angle", 3, true, 0 },
+            { -50, 355, "may be found by drawing a parallelogram.", 3, true, 0 },
+            { -50, 375, "Positive (+) angles are shown anti-clockwise Negative (-) clockwise.", 3, true, 0 },
+            { 20, 175, "Example.", 8, false, 0 },
+            { 20, 195, "Line O to A 25cm", 8, false, 0 },
+            { 20, 215, "angle O'A  45°", 8, false, 0 },
+            { 20, 235, "Line O to B 25cm", 8, false, 0 },
+            { 20, 255, "angle O'B  -45°", 8, false, 0 },
+        },
+        Offset);
     EXPECT_TRUE(textOp(pic(), QStringLiteral("Example."))->font.underline);
     EXPECT_TRUE(calc()->ops(Kind::Text).empty());
 
@@ -452,7 +429,7 @@ TEST_F(VectorsTest, ParallelogramsOfOtherLines)
             w().VectorsLineOB = c.ob;
             w().VectorsAngleOB = c.b;
         });
-        expectTexts(pic(), Offset, { { 420, 280, c.resultant, 9, true }, { 420, 300, c.phase, 9, true } });
+        drawn::expectTexts(pic(), { { 420, 280, c.resultant, 9, true, 0 }, { 420, 300, c.phase, 9, true, 0 } }, Offset);
     }
     // To the left of O: the resultant is drawn up and to the left.
     drawWith(w(), 1, [] {
@@ -499,7 +476,7 @@ TEST_F(VectorsTest, DropOnThePictureOnlyRedraws)
     };
     for (const DropCase& c : cases) {
         openSubTopic(w(), 1);
-        typeValue(w(), 0, QStringLiteral("40"));
+        enterValue(w(), 0, QStringLiteral("40"));
         const QPoint place = pic()->pos();
         pic()->Cls();
         QMimeData data;
@@ -514,7 +491,7 @@ TEST_F(VectorsTest, DropOnThePictureOnlyRedraws)
         EXPECT_EQ(w().VectorsLineOA, 40); // a redraw, not a fresh set-up
         if (c.taken) {
             EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
-            expectTexts(pic(), Offset, { { 420, 200, "O to A = 40cm", 12, true } });
+            drawn::expectTexts(pic(), { { 420, 200, "O to A = 40cm", 12, true, 0 } }, Offset);
         } else {
             EXPECT_TRUE(pic()->ops(Kind::Text).empty());
         }

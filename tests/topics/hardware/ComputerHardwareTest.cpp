@@ -59,15 +59,11 @@ INSTANTIATE_TEST_SUITE_P(SubTopics, HardwareSetUpTest,
 TEST_F(HardwareTest, DiskSubTopicShowsItsSixPromptsAndLeavingItHidesThem)
 {
     ComputerHardware& window = open(7);
-    const char* captions[] = { "Rotation r.p.m.", "Seek time", "Surfaces", "Sectors", "Tracks", "Bytes/Sector" };
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(prompt(window, i), QString::fromLatin1(captions[i]));
+    expectPromptRow(
+        window, textList({ "Rotation r.p.m.", "Seek time", "Surfaces", "Sectors", "Tracks", "Bytes/Sector" }));
     EXPECT_EQ(window.Caption(), QStringLiteral("COMPUTER HARDWARE:   Disk Drives."));
     open(0);
-    for (int i = 0; i < TopicForm::PromptCount; ++i) {
-        EXPECT_TRUE((*window.SelectButton())(i).isHidden());
-        EXPECT_TRUE((*window.InputLabel())(i).isHidden());
-    }
+    expectPromptRow(window, {});
 }
 
 struct DiskEntryCase {
@@ -86,7 +82,7 @@ TEST_P(DiskEntryTest, ValuesAreTakenAsMagnitudesAndCutToTheirLimits)
     ComputerHardware& window = open(7);
     float* fields[] = { &window.DiskRotationSpeed, &window.DiskSeekTime, &window.DiskSurfaces, &window.DiskSectors,
         &window.DiskTracks, &window.DiskBytesPerSector };
-    typeValue(window, c.prompt, QString::fromLatin1(c.typed));
+    enterValue(window, c.prompt, QString::fromLatin1(c.typed));
     EXPECT_FLOAT_EQ(*fields[c.prompt], c.held);
     EXPECT_EQ(label(window, c.prompt), QString::fromUtf8(c.label));
     EXPECT_EQ(messages.messages().size(), c.limited ? 1u : 0u);
@@ -105,7 +101,7 @@ TEST_F(HardwareTest, EverySetUpGivesTheDiskValuesTheirDefaults)
     EXPECT_EQ(label(window, 0), QStringLiteral("2400"));
     EXPECT_EQ(label(window, 1), QStringLiteral("50ms"));
     EXPECT_EQ(label(window, 5), QStringLiteral("512bytes"));
-    typeValue(window, 2, QStringLiteral("4"));
+    enterValue(window, 2, QStringLiteral("4"));
     open(0);
     EXPECT_FLOAT_EQ(window.DiskSurfaces, 10);
     open(7);
@@ -218,7 +214,7 @@ TEST_F(HardwareTest, AKeyAfterAnotherWindowWasDrawnGoesToThisWindowsPicture)
     hardware().activate();
     type('Q');
     EXPECT_EQ(other.Picture1()->log().size(), otherDrawn);
-    EXPECT_EQ(lastTextAtText(145, 273), QStringLiteral("01010001"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 145, 273), QStringLiteral("01010001"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Last key press.")));
 }
 

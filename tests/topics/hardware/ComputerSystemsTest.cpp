@@ -32,8 +32,7 @@ TEST_P(SystemsSetUpTest, CaptionsTheDrawingAndShowsThePanelOnlyForTheNetworks)
     EXPECT_EQ(!(*window.Trigger())(0).isHidden(), c.panel);
     EXPECT_TRUE((*window.Trigger())(1).isHidden());
     EXPECT_TRUE((*window.Trigger())(2).isHidden());
-    for (int i = 0; i < TopicForm::PromptCount; ++i)
-        EXPECT_TRUE((*window.SelectButton())(i).isHidden()) << "prompt " << i;
+    expectPromptRow(window, {});
     EXPECT_EQ(Shared.ToolbarMask(112), 7);
     EXPECT_EQ(picture()->toolTip(), QStringLiteral("Click over for details."));
     if (c.panel) {
@@ -180,25 +179,7 @@ TEST_P(SystemsTableTest, EachPartAnswersAtItsCentreAndNotOnItsEdges)
         window.Trigger_Click(0);
     const auto table = computerSystemsHotspots(c.subTopic, c.networkType);
     ASSERT_EQ(table.size(), c.rows);
-    for (const HotspotRow& row : table) {
-        const clickover::Placed p = clickover::placed(row);
-        const double cx = (p.left + p.right) / 2, cy = (p.top + p.bottom) / 2;
-        const QString own = QString::fromUtf8(row.title).toUpper();
-        const QString expected = clickover::expectedTitle(table, cx, cy);
-        const QString atCentre = press(float(cx), float(cy));
-        if (expected == own) {
-            EXPECT_EQ(atCentre, clickover::explanation(row));
-        } else {
-            EXPECT_EQ(clickover::shownTitle(atCentre), expected) << row.title;
-        }
-        const struct {
-            double x, y;
-        } edges[] = { { p.left, cy }, { p.right, cy }, { cx, p.top }, { cx, p.bottom } };
-        for (const auto& edge : edges)
-            EXPECT_EQ(clickover::shownTitle(press(float(edge.x), float(edge.y))),
-                clickover::expectedTitle(table, edge.x, edge.y))
-                << row.title << " edge " << edge.x << ", " << edge.y;
-    }
+    clickover::expectEveryRowAnswers(table, press, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, SystemsTableTest, ::testing::ValuesIn(Tables));

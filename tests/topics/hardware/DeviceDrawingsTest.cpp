@@ -16,10 +16,6 @@ namespace TEST_FILE {
 
 namespace {
 
-struct HardwareTestLabels : HardwareTest {
-    static QString textAt(int x, int y) { return lastTextAtText(x, y); }
-};
-
 using Kind = vb::PictureOp::Kind;
 
 constexpr double Degree = std::numbers::pi / 180;
@@ -275,10 +271,10 @@ TEST_P(RasterTickTest, EachTickDrawsTheCountersAndOneTriad)
     EXPECT_EQ(lastBoxColour(c.x - 3, c.y, 3, 6), c.red);
     EXPECT_EQ(lastBoxColour(c.x, c.y, 3, 6), c.green);
     EXPECT_EQ(lastBoxColour(c.x + 3, c.y, 3, 6), c.blue);
-    EXPECT_EQ(lastTextAtText(495, 90), QString::fromLatin1(c.row));
-    EXPECT_EQ(lastTextAtText(585, 90), QString::fromLatin1(c.column));
-    EXPECT_EQ(lastTextAt(495, 90)->colour, pen(4));
-    EXPECT_TRUE(lastTextAt(585, 90)->font.bold);
+    EXPECT_EQ(drawn::lastTextOf(picture(), 495, 90), QString::fromLatin1(c.row));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 585, 90), QString::fromLatin1(c.column));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 495, 90)->colour, pen(4));
+    EXPECT_TRUE(drawn::lastTextAt(picture(), 585, 90)->font.bold);
 }
 
 const QColor R = QColor(255, 0, 0), G = QColor(0, 255, 0), B = QColor(0, 0, 255), K = QColor(0, 0, 0);
@@ -346,8 +342,8 @@ QString calcText(int x, int y)
 TEST_F(DeviceDrawingsTest, DiskWorkingFromTheStudentsValues)
 {
     ComputerHardware& window = open(7);
-    typeValue(window, 0, QStringLiteral("3600"));
-    typeValue(window, 2, QStringLiteral("4"));
+    enterValue(window, 0, QStringLiteral("3600"));
+    enterValue(window, 2, QStringLiteral("4"));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("= 8.33ms")));
     EXPECT_TRUE(
         drawn::hasText(picture(), QStringLiteral("Data Access Time = Average rotation delay + seek time = 58.33ms")));
@@ -368,7 +364,7 @@ TEST_F(DeviceDrawingsTest, DiskAtItsLimits)
     ComputerHardware& window = open(7);
     for (auto [index, text] : { std::pair { 0, "12000" }, std::pair { 1, "2" }, std::pair { 2, "13" },
              std::pair { 3, "150" }, std::pair { 4, "600" }, std::pair { 5, "2000000" } })
-        typeValue(window, index, QString::fromLatin1(text));
+        enterValue(window, index, QString::fromLatin1(text));
     EXPECT_EQ(messages.messages().size(), 6u);
     EXPECT_EQ(calcText(10, 95), QStringLiteral("Disk Capacity = 12 \u00d7 100 \u00d7 500 \u00d7 1000000 = 600Gbytes"));
 }
@@ -376,7 +372,7 @@ TEST_F(DeviceDrawingsTest, DiskAtItsLimits)
 TEST_F(DeviceDrawingsTest, ADiskThatDoesNotTurnShowsNoDelay)
 {
     ComputerHardware& window = open(7);
-    typeValue(window, 0, QStringLiteral("0"));
+    enterValue(window, 0, QStringLiteral("0"));
     EXPECT_FLOAT_EQ(window.DiskRotationSpeed, 0);
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("= (no rotation)")));
@@ -395,7 +391,7 @@ QString discLabels()
 {
     QString labels;
     for (int i = 1; i <= 20; ++i)
-        labels += HardwareTestLabels::textAt(40 * i - 5, 50);
+        labels += drawn::lastTextOf(ComputerHardware::instance().Picture1(), 40 * i - 5, 50);
     return labels;
 }
 
@@ -415,9 +411,10 @@ TEST_F(DeviceDrawingsTest, EachTickMovesTheStreamOneCell)
     window.DiscBits = {};
     window.Timer2().fireWhileEnabled(1);
     EXPECT_EQ(discLabels(), QStringLiteral("00000000000000000001"));
-    EXPECT_EQ(lastTextAt(795, 50)->colour, pen(0));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 795, 50)->colour, pen(0));
     for (int i = 1; i <= 20; ++i)
-        EXPECT_EQ(lastTextAtText(375 + 10 * i, 255), i == 20 ? QStringLiteral("1") : QStringLiteral("0")) << i;
+        EXPECT_EQ(drawn::lastTextOf(picture(), 375 + 10 * i, 255), i == 20 ? QStringLiteral("1") : QStringLiteral("0"))
+            << i;
     EXPECT_EQ(lastBoxColour(250, 70, 20, 19), pen(15)) << "land under the laser";
     EXPECT_FALSE(lastBox(257, 70, 7, 125));
     window.Timer2().fireWhileEnabled(14);
@@ -451,7 +448,7 @@ TEST_F(DeviceDrawingsTest, AHalfIsLandAndTheStreamOutlivesTheSubTopic)
 TEST_F(DeviceDrawingsTest, TheGraphicsAdaptorLightsThePixelOfEveryOne)
 {
     open(4);
-    const auto bit = lastTextAt(15, 13);
+    const auto bit = drawn::lastTextAt(picture(), 15, 13);
     ASSERT_TRUE(bit);
     EXPECT_EQ(bit->text, QStringLiteral("1"));
     EXPECT_EQ(bit->colour, pen(12));
@@ -463,14 +460,14 @@ TEST_F(DeviceDrawingsTest, TheGraphicsAdaptorLightsThePixelOfEveryOne)
     EXPECT_EQ(lit, 150);
     source(0.5);
     click(0);
-    EXPECT_EQ(lastTextAtText(15, 13), QStringLiteral("0"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 15, 13), QStringLiteral("0"));
     EXPECT_FALSE(lastBox(390, 100, 20, 20));
 }
 
 TEST_F(DeviceDrawingsTest, IntensityLevelsShowTheCodeOfTheFirstPixel)
 {
     open(5);
-    const auto line = lastTextAt(20, 295);
+    const auto line = drawn::lastTextAt(picture(), 20, 295);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->text, QStringLiteral("8-bit binary code 11111111 = 255"));
     EXPECT_EQ(line->colour, pen(4));
@@ -488,7 +485,7 @@ TEST_F(DeviceDrawingsTest, NextColourStepsTheSchemesWithNewBits)
         EXPECT_EQ(window.IntensityColour, press) << press;
         EXPECT_EQ(lastBoxColour(427, 137, 17, 17), expected[press - 1]) << press;
     }
-    EXPECT_EQ(lastTextAtText(20, 295), QStringLiteral("8-bit binary code 00000000 = 0"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 20, 295), QStringLiteral("8-bit binary code 00000000 = 0"));
     click(1);
     EXPECT_EQ(window.IntensityColour, 1);
 }
@@ -499,7 +496,7 @@ TEST_F(DeviceDrawingsTest, TheColourMonitorMixesThreeCodes)
     const int ys[] = { 255, 275, 295 };
     const int colours[] = { 12, 2, 9 };
     for (int i = 0; i < 3; ++i) {
-        const auto line = lastTextAt(20, ys[i]);
+        const auto line = drawn::lastTextAt(picture(), 20, ys[i]);
         ASSERT_TRUE(line) << i;
         EXPECT_EQ(line->text, QStringLiteral("8-bit binary code 11111111 = 255"));
         EXPECT_EQ(line->colour, pen(colours[i]));

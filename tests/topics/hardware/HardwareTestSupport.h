@@ -30,20 +30,4 @@ protected:
         for (QChar c : keys)
             type(int(c.unicode()));
     }
-
-    // The text printed last with its top left at (x, y): a key prints over the
-    // listing without clearing the picture, so the log keeps earlier ones.
-    static std::optional<vb::PictureOp> lastTextAt(int x, int y)
-    {
-        std::optional<vb::PictureOp> found;
-        for (const auto& op : picture()->ops(vb::PictureOp::Kind::Text))
-            if (std::fabs(op.p1.x() - x) < 0.6 && drawn::atY(op, y, drawn::TopicScale))
-                found = op;
-        return found;
-    }
-    static QString lastTextAtText(int x, int y)
-    {
-        const auto op = lastTextAt(x, y);
-        return op ? op->text : QStringLiteral("(none)");
-    }
 };

@@ -58,17 +58,17 @@ class SerialPortTest : public HardwareTest { };
 TEST_F(SerialPortTest, OpensOnTheLetterA)
 {
     open(9);
-    const auto heading = lastTextAt(30, 10);
+    const auto heading = drawn::lastTextAt(picture(), 30, 10);
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text, QStringLiteral("Key-press = Character 'A' = 01000001"));
     EXPECT_EQ(heading->colour, colour(12));
-    const auto format = lastTextAt(30, 30);
+    const auto format = drawn::lastTextAt(picture(), 30, 30);
     ASSERT_TRUE(format);
     EXPECT_EQ(format->text, QStringLiteral("RS232 Format '8-bits, odd parity, one stop bit'"));
     EXPECT_EQ(format->colour, colour(0));
     EXPECT_EQ(digitsOnLine(56), QStringLiteral("01000001011"));
     for (int i = 1; i <= 11; ++i) {
-        const auto digit = lastTextAt(352 + 10 * i, 56);
+        const auto digit = drawn::lastTextAt(picture(), 352 + 10 * i, 56);
         ASSERT_TRUE(digit) << i;
         const int expected = i == 1 ? 4 : i == 10 ? 9 : i == 11 ? 1 : 2;
         EXPECT_EQ(digit->colour, colour(expected)) << "bit " << i;
@@ -81,25 +81,25 @@ TEST_F(SerialPortTest, AKeyRedrawsThePictureFromThatKey)
 {
     open(9);
     type('K');
-    EXPECT_EQ(lastTextAtText(30, 10), QStringLiteral("Key-press = Character 'K' = 01001011"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 30, 10), QStringLiteral("Key-press = Character 'K' = 01001011"));
     EXPECT_EQ(digitsOnLine(56), QStringLiteral("01101001011"));
     EXPECT_EQ(digitsOnLine(286), QStringLiteral("01101001011"));
     EXPECT_EQ(waveLevels(240, 140, 5), levelsOf(QStringLiteral("10010110100")));
     EXPECT_EQ(waveLevels(200, 260, 0), levelsOf(QStringLiteral("01101001011")));
     // Every redraw shows "A" again.
     hardware().results();
-    EXPECT_EQ(lastTextAtText(30, 10), QStringLiteral("Key-press = Character 'A' = 01000001"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 30, 10), QStringLiteral("Key-press = Character 'A' = 01000001"));
 }
 
 TEST_F(SerialPortTest, SerialAndParallelPictureOpensOnAAndRedrawsForEveryKey)
 {
     open(10);
-    const auto heading = lastTextAt(300, 250);
+    const auto heading = drawn::lastTextAt(picture(), 300, 250);
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->text, QStringLiteral("Key press = Character 'A' = '01000001"));
     EXPECT_EQ(heading->colour, colour(12));
     EXPECT_TRUE(heading->font.bold);
-    EXPECT_GT(heading->font.size, lastTextAt(300, 10)->font.size);
+    EXPECT_GT(heading->font.size, drawn::lastTextAt(picture(), 300, 10)->font.size);
     EXPECT_EQ(digitsOnLine(95), QStringLiteral("1010000010"));
     // The stop and start bits in light blue, the data bits in light red.
     EXPECT_EQ(digitsOnLine(95, 9), QStringLiteral("10"));
@@ -129,9 +129,9 @@ TEST_F(SerialPortTest, TypedThroughTheWindowSystemIntoThePicture)
 {
     open(9);
     QTest::keyClick(picture(), 'K');
-    EXPECT_EQ(lastTextAtText(30, 10), QStringLiteral("Key-press = Character 'K' = 01001011"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 30, 10), QStringLiteral("Key-press = Character 'K' = 01001011"));
     QTest::keyClick(picture(), Qt::Key_Left);
-    EXPECT_EQ(lastTextAtText(30, 10), QStringLiteral("Key-press = Character 'K' = 01001011"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 30, 10), QStringLiteral("Key-press = Character 'K' = 01001011"));
 }
 
 class CharacterCodesTest : public HardwareTest {
@@ -163,28 +163,28 @@ TEST_F(CharacterCodesTest, ListsTheLastSevenKeysNewestOnTheYellowRow)
     open(0);
     clearScreen();
     type(QStringLiteral("12345678"));
-    EXPECT_EQ(lastTextAt(145, 201)->text, QStringLiteral("00110010"));
-    EXPECT_EQ(lastTextAt(145, 201)->colour, colour(12));
-    EXPECT_EQ(lastTextAt(300, 201)->text, QStringLiteral("32"));
-    EXPECT_EQ(lastTextAt(300, 201)->colour, colour(9));
-    EXPECT_EQ(lastTextAt(460, 201)->text, QStringLiteral("2"));
-    EXPECT_EQ(lastTextAt(460, 201)->colour, colour(2));
-    EXPECT_EQ(lastTextAt(560, 201)->text, QStringLiteral("50"));
-    EXPECT_EQ(lastTextAt(560, 201)->colour, colour(5));
-    EXPECT_EQ(lastTextAtText(145, 273), QStringLiteral("00111000"));
-    EXPECT_EQ(lastTextAtText(300, 273), QStringLiteral("38"));
-    EXPECT_EQ(lastTextAtText(460, 273), QStringLiteral("8"));
-    EXPECT_EQ(lastTextAtText(560, 273), QStringLiteral("56"));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 145, 201)->text, QStringLiteral("00110010"));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 145, 201)->colour, colour(12));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 300, 201)->text, QStringLiteral("32"));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 300, 201)->colour, colour(9));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 460, 201)->text, QStringLiteral("2"));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 460, 201)->colour, colour(2));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 560, 201)->text, QStringLiteral("50"));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 560, 201)->colour, colour(5));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 145, 273), QStringLiteral("00111000"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 300, 273), QStringLiteral("38"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 460, 273), QStringLiteral("8"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 560, 273), QStringLiteral("56"));
     // The first key has left the listing.
     for (int row = 1; row <= 7; ++row)
-        EXPECT_NE(lastTextAtText(145, 189 + 12 * row), QStringLiteral("00110001")) << row;
+        EXPECT_NE(drawn::lastTextOf(picture(), 145, 189 + 12 * row), QStringLiteral("00110001")) << row;
     // The yellow bar under the newest row was drawn before its text.
     bool bar = false;
     for (const auto& op : picture()->ops(vb::PictureOp::Kind::FilledBox))
         bar = bar || (op.colour == colour(14) && std::fabs(op.p1.x() - 105) < 0.6);
     EXPECT_TRUE(bar);
-    EXPECT_EQ(lastTextAt(350, 60)->text, QStringLiteral("00111000"));
-    EXPECT_EQ(lastTextAt(350, 60)->colour, colour(12));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 350, 60)->text, QStringLiteral("00111000"));
+    EXPECT_EQ(drawn::lastTextAt(picture(), 350, 60)->colour, colour(12));
     EXPECT_EQ(lastMonitorCharacter(), QPointF(618, 50));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Last key press.")));
 }
@@ -215,14 +215,14 @@ TEST_F(CharacterCodesTest, KeysWithoutAVisibleCharacterAndTheHighestCode)
 {
     open(0);
     type(13);
-    EXPECT_EQ(lastTextAtText(145, 273), QStringLiteral("00001101"));
-    EXPECT_EQ(lastTextAtText(300, 273), QStringLiteral("D"));
-    EXPECT_EQ(lastTextAtText(560, 273), QStringLiteral("13"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 145, 273), QStringLiteral("00001101"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 300, 273), QStringLiteral("D"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 560, 273), QStringLiteral("13"));
     type(255);
-    EXPECT_EQ(lastTextAtText(145, 273), QStringLiteral("11111111"));
-    EXPECT_EQ(lastTextAtText(300, 273), QStringLiteral("FF"));
-    EXPECT_EQ(lastTextAtText(560, 273), QStringLiteral("255"));
-    EXPECT_EQ(lastTextAtText(145, 261), QStringLiteral("00001101"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 145, 273), QStringLiteral("11111111"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 300, 273), QStringLiteral("FF"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 560, 273), QStringLiteral("255"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 145, 261), QStringLiteral("00001101"));
 }
 
 TEST_F(CharacterCodesTest, ARedrawShowsTheStaticPictureAndTheNextKeyListsTheEarlierOnes)
@@ -231,12 +231,12 @@ TEST_F(CharacterCodesTest, ARedrawShowsTheStaticPictureAndTheNextKeyListsTheEarl
     clearScreen();
     type(QStringLiteral("ab"));
     hardware().results();
-    EXPECT_FALSE(lastTextAt(145, 273));
+    EXPECT_FALSE(drawn::lastTextAt(picture(), 145, 273));
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Keyboard Encoder")));
     type('c');
-    EXPECT_EQ(lastTextAtText(460, 249), QStringLiteral("a"));
-    EXPECT_EQ(lastTextAtText(460, 261), QStringLiteral("b"));
-    EXPECT_EQ(lastTextAtText(460, 273), QStringLiteral("c"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 460, 249), QStringLiteral("a"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 460, 261), QStringLiteral("b"));
+    EXPECT_EQ(drawn::lastTextOf(picture(), 460, 273), QStringLiteral("c"));
     // The monitor carries on where it was.
     EXPECT_EQ(lastMonitorCharacter(), QPointF(563, 50));
 }

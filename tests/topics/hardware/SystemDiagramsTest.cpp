@@ -17,13 +17,6 @@ bool near(double a, double b)
     return std::fabs(a - b) < 0.01;
 }
 
-// The text printed with its top left at (x, y) in drawing units.
-vb::PictureOp textAt(int x, int y)
-{
-    const auto op = drawn::textAt(ComputerSystems::instance().Picture1(), x, y);
-    return op ? *op : vb::PictureOp {};
-}
-
 struct PlacedCase {
     int subTopic;
     int x, y;
@@ -39,7 +32,9 @@ TEST_P(SystemsTextTest, PrintsTheTextAtItsPlaceInItsStyle)
 {
     const PlacedCase& c = GetParam();
     open(c.subTopic);
-    const vb::PictureOp op = textAt(c.x, c.y);
+    const auto found = drawn::textAt(picture(), c.x, c.y);
+    ASSERT_TRUE(found) << c.text;
+    const vb::PictureOp& op = *found;
     EXPECT_EQ(op.text, QString::fromUtf8(c.text));
     EXPECT_EQ(op.colour, paletteColour(c.colour)) << c.text;
     EXPECT_FLOAT_EQ(op.font.size, c.fontSize) << c.text;
@@ -81,7 +76,7 @@ TEST_F(SystemsTest, TheDataEntryAndOutputListsRunDownTheirColumns)
     EXPECT_EQ(entries, 12);
     EXPECT_EQ(outputs, 6);
     for (int k = 0; k < 12; ++k)
-        EXPECT_FALSE(textAt(10, 190 + 11 * k).text.isEmpty()) << k;
+        EXPECT_FALSE(drawn::textAt(picture(), 10, 190 + 11 * k).value_or(vb::PictureOp {}).text.isEmpty()) << k;
 }
 
 TEST_F(SystemsTest, TheHardDiskBoxIsGreenWithWhiteLines)
@@ -171,7 +166,7 @@ TEST_F(SystemsTest, EachNetworkDrawsItsComputersAndCabling)
             false },
     };
     for (const NetworkCase& network : networks) {
-        EXPECT_EQ(textAt(network.titleX, network.titleY).text, QString::fromUtf8(network.title));
+        EXPECT_EQ(drawn::textOf(picture(), network.titleX, network.titleY), QString::fromUtf8(network.title));
         for (const char* caption : network.captions)
             EXPECT_TRUE(drawn::hasText(picture(), QString::fromUtf8(caption))) << network.title << ": " << caption;
         // The ring's cable is an ellipse of pen width 2; the others are lines of width 2.

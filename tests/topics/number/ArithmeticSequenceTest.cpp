@@ -1,6 +1,6 @@
 // Finding the next number in a sequence: the terms, working lines and sum as
 // drawn, read back from the recording picture.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/NumberSystems.h"

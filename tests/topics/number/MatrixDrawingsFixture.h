@@ -2,7 +2,7 @@
 // The matrix drawings read back from the recording pictures: the random
 // numbers fixed or made to change, and entries found by where they stand.
 
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/NumberSystems.h"
@@ -27,18 +27,13 @@ protected:
         vb::setRandomSource([this] { return std::fmod(0.618034 * double(++draws_), 1.0); });
     }
 
-    // The text whose top left is at (x, y) in a colour; empty when none is.
-    static QString textAt(vb::PictureBox* box, double scale, double x, double y, int colour)
-    {
-        for (const auto& op : box->ops(vb::PictureOp::Kind::Text))
-            if (std::fabs(op.p1.x() - x) < 0.01 && std::fabs(op.p1.y() - std::round(y * scale)) < 0.6
-                && op.colour == penColour(colour))
-                return op.text;
-        return {};
-    }
+    // Entries are found at their x exactly.
+    static constexpr double Exactly = 0.01;
+
+    // The whole number printed with its top left at (x, y) in a colour.
     static int entryAt(double x, double y, int colour)
     {
-        const QString t = textAt(w().Picture1(), 1.28, x, y, colour);
+        const QString t = drawn::textAt(w().Picture1(), x, y, 1.28, Exactly, colour).value_or(vb::PictureOp {}).text;
         EXPECT_FALSE(t.isEmpty()) << "no entry at " << x << ", " << y;
         return t.toInt();
     }

@@ -29,17 +29,18 @@ TEST_F(MatrixMultiplicationTest, MultiplicationWithEveryEntryFour)
         }
 
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(textAt(w().Picture1(), 1.28, 40, 37 + 16 * i, 1), QStringLiteral("4 4"));
+        EXPECT_EQ(drawn::textOf(w().Picture1(), 40, 37 + 16 * i, 1.28, Exactly, 1), QStringLiteral("4 4"));
         for (int j = 0; j < 3; ++j)
             EXPECT_EQ(entryAt(250 + 50 * j, 37 + 16 * i, 2), 32);
     }
-    EXPECT_EQ(textAt(w().Picture1(), 1.28, 130, 43, 12), QStringLiteral("4 4 4"));
-    EXPECT_EQ(textAt(w().Picture1(), 1.28, 130, 63, 12), QStringLiteral("4 4 4"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 130, 43, 1.28, Exactly, 12), QStringLiteral("4 4 4"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 130, 63, 1.28, Exactly, 12), QStringLiteral("4 4 4"));
 
     const QString worked = QStringLiteral("4 ") + Times + QStringLiteral(" 4 + 4 ") + Times + QStringLiteral(" 4");
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            EXPECT_EQ(textAt(w().Calcbox(), 1.0, 40 + 100 * j, 27 + 16 * i, 9), worked) << i << ", " << j;
+            EXPECT_EQ(drawn::textOf(w().Calcbox(), 40 + 100 * j, 27 + 16 * i, 1.0, Exactly, 9), worked)
+                << i << ", " << j;
     EXPECT_TRUE(panel().placedAt(QStringLiteral("Showing how the resulting matrix figures are calculated."), 40, 100));
 
     EXPECT_TRUE(p.placedAt(QStringLiteral("The multiplication of matrices is not commutative."), 20, 275));
@@ -75,20 +76,20 @@ TEST_F(MatrixMultiplicationTest, RandomProductsMatchTheirWorking)
     openSubTopic(w(), 13);
     int a[3][2], b[2][3];
     for (int i = 0; i < 3; ++i) {
-        const QStringList row = textAt(w().Picture1(), 1.28, 40, 37 + 16 * i, 1).split(' ');
+        const QStringList row = drawn::textOf(w().Picture1(), 40, 37 + 16 * i, 1.28, Exactly, 1).split(' ');
         ASSERT_EQ(row.size(), 2);
         a[i][0] = row[0].toInt();
         a[i][1] = row[1].toInt();
     }
     for (int i = 0; i < 2; ++i) {
-        const QStringList row = textAt(w().Picture1(), 1.28, 130, 43 + 20 * i, 12).split(' ');
+        const QStringList row = drawn::textOf(w().Picture1(), 130, 43 + 20 * i, 1.28, Exactly, 12).split(' ');
         ASSERT_EQ(row.size(), 3);
         for (int j = 0; j < 3; ++j)
             b[i][j] = row[j].toInt();
     }
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
-            const QString worked = textAt(w().Calcbox(), 1.0, 40 + 100 * j, 27 + 16 * i, 9);
+            const QString worked = drawn::textOf(w().Calcbox(), 40 + 100 * j, 27 + 16 * i, 1.0, Exactly, 9);
             EXPECT_EQ(worked,
                 QStringLiteral("%1 %5 %2 + %3 %5 %4").arg(a[i][0]).arg(b[0][j]).arg(a[i][1]).arg(b[1][j]).arg(Times));
             EXPECT_EQ(entryAt(250 + 50 * j, 37 + 16 * i, 2), a[i][0] * b[0][j] + a[i][1] * b[1][j]) << i << ", " << j;

@@ -1,6 +1,6 @@
 // The Number Conversion window: its set-up, the values typed into it (the
 // exponent text refused or limited), and its five drawings.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/Runtime.h"
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberConversionSetUp,
 TEST_F(NumberConversionTest, EverySetUpStartsFromTheDefaults)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 1, QStringLiteral("5"));
+    enterValue(w(), 1, QStringLiteral("5"));
     EXPECT_EQ(w().SecondValue, 5);
     openSubTopic(w(), 1);
     EXPECT_EQ(label(w(), 0), QStringLiteral("1.2345"));
@@ -169,7 +169,7 @@ TEST_F(NumberConversionTest, FormattedLineShowsNoInfinity)
 TEST_F(NumberConversionTest, RefusedExponentTextIsNotKept)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("1.5"));
+    enterValue(w(), 0, QStringLiteral("1.5"));
     w().results();
     const PictureReading p = picture(40);
     EXPECT_TRUE(p.has("Number in Exponent Form. 123E-2"));
@@ -179,7 +179,7 @@ TEST_F(NumberConversionTest, RefusedExponentTextIsNotKept)
 TEST_F(NumberConversionTest, LimitedExponentIsDrawn)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("2E12"));
+    enterValue(w(), 0, QStringLiteral("2E12"));
     const PictureReading p = picture(40);
     EXPECT_TRUE(p.placedAt("Number in Exponent Form. 1E+11", 100, 70));
     EXPECT_TRUE(p.placedAt("Ordinary =  100000000000", 100, 90));
@@ -201,7 +201,7 @@ TEST_F(NumberConversionTest, ExponentFormWrittenOut)
 TEST_F(NumberConversionTest, LabelsWrittenByADrawingAreNotEntries)
 {
     openSubTopic(w(), 3);
-    typeValue(w(), 0, QStringLiteral("6"));
+    enterValue(w(), 0, QStringLiteral("6"));
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_DOUBLE_EQ(w().BaseValue, 0);
     EXPECT_EQ(label(w(), 0), QStringLiteral("0"));

@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberSystemsEntry,
 TEST_F(NumberSystemsTest, DividendAboveLimitShowsTheLimitAsHeld)
 {
     openSubTopic(w(), 3);
-    typeValue(w(), 1, QStringLiteral("1234567890"));
+    enterValue(w(), 1, QStringLiteral("1234567890"));
     EXPECT_FLOAT_EQ(w().ValueB, 1.0e9f);
     EXPECT_EQ(label(w(), 1), QStringLiteral("1000000000"));
     ASSERT_EQ(messages.messages().size(), 1u);
@@ -174,7 +174,7 @@ TEST_F(NumberSystemsTest, DividendAboveLimitShowsTheLimitAsHeld)
 TEST_F(NumberSystemsTest, ChangingSubTopicResetsTypedValues)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("12"));
+    enterValue(w(), 0, QStringLiteral("12"));
     EXPECT_FLOAT_EQ(w().ValueA, 12.0f);
     openSubTopic(w(), 2);
     EXPECT_FLOAT_EQ(w().ValueA, 2527.0f);
@@ -197,7 +197,7 @@ TEST_F(NumberSystemsTest, UnitButtonSwitchesTemperatureAndResetsIt)
 {
     openSubTopic(w(), 11);
     EXPECT_EQ(prompt(w(), 0), QStringLiteral("Temp. ") + Degree + QStringLiteral("F"));
-    typeValue(w(), 0, QStringLiteral("100"));
+    enterValue(w(), 0, QStringLiteral("100"));
     EXPECT_FLOAT_EQ(w().Temperature, 100.0f);
     (*w().Trigger())(1).Value();
     EXPECT_TRUE(w().CelsiusInput);

@@ -1,6 +1,6 @@
 // The Number Types window: its set-up, the values typed into it, and its
 // six drawings read off the recording picture.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/NumberTypes.h"
@@ -37,12 +37,7 @@ TEST_P(NumberTypesSetUp, PromptsLabelsAndToolbar)
     const SetUpCase& c = GetParam();
     Shared.InputType = QStringLiteral("Decimal No.");
     openSubTopic(w(), c.subTopic);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), i < c.prompts.size()) << "prompt " << i;
-    for (int i = 0; i < c.prompts.size(); ++i) {
-        EXPECT_EQ(prompt(w(), i), c.prompts[i]);
-        EXPECT_EQ(label(w(), i), c.labels[i]);
-    }
+    expectPromptRow(w(), c.prompts, c.labels);
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE((*w().Trigger())(i).isHidden()) << "extra " << i;
     EXPECT_EQ(Shared.ToolbarMask(53), 7);
@@ -64,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberTypesSetUp,
 TEST_F(NumberTypesTest, EverySetUpStartsFromTheDefaults)
 {
     openSubTopic(w(), 4);
-    typeValue(w(), 0, QStringLiteral("50"));
+    enterValue(w(), 0, QStringLiteral("50"));
     EXPECT_FLOAT_EQ(w().ValueN1, 50);
     openSubTopic(w(), 5);
     EXPECT_FLOAT_EQ(w().ValueN1, 16);

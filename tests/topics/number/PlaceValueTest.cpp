@@ -1,6 +1,6 @@
 // Place value and counting: the four screens, the Count button that steps
 // through them, and the counting rows under a fixed random source.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/Runtime.h"

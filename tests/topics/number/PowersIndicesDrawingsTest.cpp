@@ -1,5 +1,5 @@
 // The drawings of the Powers and Indices window, read off the recording picture.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/PowersIndices.h"
@@ -32,12 +32,6 @@ protected:
             values(w());
         w().results();
         return PictureReading(w().Picture1(), 0, 1.28f);
-    }
-    // The text whose top left is (x, y), in drawing units.
-    static QString textAt(int x, int y)
-    {
-        const auto op = drawn::textAt(w().Picture1(), x, y);
-        return op ? op->text : QString();
     }
     static bool noBrokenNumbers()
     {
@@ -200,7 +194,7 @@ TEST_P(IndexLawDrawingCases, CombinedIndexProductAndValue)
     if (c.productLine.isEmpty()) {
         EXPECT_TRUE(p.has(QStringLiteral("1")));
     } else {
-        EXPECT_EQ(textAt(150, 160), c.productLine);
+        EXPECT_EQ(drawn::textOf(w().Picture1(), 150, 160), c.productLine);
     }
     EXPECT_EQ(p.line(200), c.valueLine);
     EXPECT_TRUE(noBrokenNumbers());
@@ -252,7 +246,7 @@ TEST_F(PowersIndicesDrawingTest, DifferentBasesAtTheDefaults)
     EXPECT_TRUE(p.has(QStringLiteral("7077888")));
     // 2025 / 7077888 is about 0.000286.
     EXPECT_TRUE(p.placedAt(QStringLiteral("= .0002861023"), 180, 190));
-    EXPECT_EQ(textAt(50, 270), QStringLiteral("n1"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 50, 270), QStringLiteral("n1"));
     EXPECT_NEAR(p.at(QStringLiteral("i1"))->y(), 265, 0.5);
 }
 
@@ -270,9 +264,9 @@ TEST_F(PowersIndicesDrawingTest, PatternFollowsTheZoom)
 {
     Shared.DisplayZoom = 2;
     const PictureReading p = draw(4);
-    EXPECT_EQ(textAt(50, 274), QStringLiteral("n1"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 50, 274), QStringLiteral("n1"));
     EXPECT_EQ(p.line(269), QStringLiteral("i1i2"));
-    EXPECT_EQ(textAt(50, 295), QStringLiteral("n3"));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 50, 295), QStringLiteral("n3"));
 }
 
 struct StepsCase {

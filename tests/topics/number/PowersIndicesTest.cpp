@@ -18,7 +18,6 @@ class PowersIndicesTest : public TopicsTest {
 protected:
     static PowersIndices& w() { return PowersIndices::instance(); }
     static vb::CommandButton& extra(int index) { return (*w().Trigger())(index); }
-    static bool promptShown(int index) { return !(*w().SelectButton())(index).isHidden(); }
     void showBases(bool shown)
     {
         openSubTopic(w(), 4);
@@ -42,13 +41,7 @@ TEST_P(PowersIndicesSetUp, PromptsLabelsAndButtons)
     const SetUpCase& c = GetParam();
     showBases(c.showBases);
     openSubTopic(w(), c.subTopic);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(promptShown(i), i < int(c.prompts.size())) << "prompt " << i;
-        if (i < int(c.prompts.size())) {
-            EXPECT_EQ(prompt(w(), i), c.prompts[size_t(i)]);
-            EXPECT_EQ(label(w(), i), c.labels[size_t(i)]);
-        }
-    }
+    expectPromptRow(w(), textList(c.prompts), textList(c.labels));
     EXPECT_EQ(extra(0).Caption(), QStringLiteral("Equation Editor"));
     EXPECT_FALSE(extra(0).isHidden());
     EXPECT_EQ(!extra(1).isHidden(), c.secondExtra.has_value());
@@ -173,8 +166,8 @@ TEST_F(PowersIndicesTest, ShowingTheBasesOutlastsOtherSubTopicsAndClosing)
 TEST_F(PowersIndicesTest, EverySetUpPutsTheStartValuesBack)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("3"));
-    typeValue(w(), 2, QStringLiteral("-1"));
+    enterValue(w(), 0, QStringLiteral("3"));
+    enterValue(w(), 2, QStringLiteral("-1"));
     w().Base3 = 99;
     openSubTopic(w(), 0);
     EXPECT_FLOAT_EQ(w().BaseNumber, 7);
@@ -213,7 +206,7 @@ TEST_F(PowersIndicesTest, InputKindsOfThePrompts)
 TEST_F(PowersIndicesTest, BaseLabelWrittenByTheDrawingIsNoNewValue)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("2.5"));
+    enterValue(w(), 0, QStringLiteral("2.5"));
     EXPECT_EQ(label(w(), 0), QStringLiteral("2.50"));
     EXPECT_FLOAT_EQ(w().BaseNumber, 2.5f);
     EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("Base number = 2.50")));

@@ -1,6 +1,6 @@
 // The Roots window: its sub-topic table, value handling, its three drawings
 // and their checks in the calculations panel.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/RootNumbers.h"
@@ -32,11 +32,6 @@ protected:
         return PictureReading(w().Picture1(), 0, Scale);
     }
     static PictureReading calculations() { return PictureReading(w().Calcbox(), 0, 1.0f); }
-    static QString textAt(vb::PictureBox* picture, int x, int y, double scale = Scale)
-    {
-        const auto op = drawn::textAt(picture, x, y, scale);
-        return op ? op->text : QString();
-    }
     static bool noBrokenNumbers(vb::PictureBox* picture)
     {
         for (const auto& op : picture->ops(vb::PictureOp::Kind::Text)) {
@@ -62,13 +57,7 @@ TEST_P(RootsSetUp, PromptsLabelsKindAndToolbar)
 {
     const SetUpCase& c = GetParam();
     openSubTopic(w(), c.subTopic);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), i < int(c.prompts.size())) << "prompt " << i;
-        if (i < int(c.prompts.size())) {
-            EXPECT_EQ(prompt(w(), i), c.prompts[size_t(i)]);
-            EXPECT_EQ(label(w(), i), c.labels[size_t(i)]);
-        }
-    }
+    expectPromptRow(w(), textList(c.prompts), textList(c.labels));
     EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
     EXPECT_FALSE((*w().Trigger())(0).isHidden());
     EXPECT_TRUE((*w().Trigger())(1).isHidden());
@@ -116,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RootsInput,
 TEST_F(RootsTest, OpeningASubTopicPutsTheNumberBack)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("9"));
+    enterValue(w(), 0, QStringLiteral("9"));
     openSubTopic(w(), 2);
     EXPECT_FLOAT_EQ(w().NumberN, 2.54f);
     EXPECT_EQ(label(w(), 0), QStringLiteral("2.54") + CubicCm);
@@ -127,7 +116,7 @@ TEST_F(RootsTest, SquareRootAtTheDefaults)
     const PictureReading p = draw(0);
     EXPECT_EQ(w().Caption(), QStringLiteral("ROOTS:   Square Roots."));
     EXPECT_TRUE(p.placedAt(QStringLiteral("Number ...  2.54"), 120, 70));
-    EXPECT_EQ(textAt(w().Picture1(), 120, 110), QStringLiteral("="));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 120, 110, Scale), QStringLiteral("="));
     EXPECT_EQ(p.line(110, 5), QStringLiteral("=2.54"));
     EXPECT_TRUE(p.placedAt(QStringLiteral("Square root =  1.593738"), 120, 160));
     EXPECT_TRUE(p.has(QStringLiteral("when N\u00B2 = n")));
@@ -189,7 +178,7 @@ TEST_F(RootsTest, RootOfAProductOfTheExample)
 TEST_F(RootsTest, NegativeProductHasNoRootText)
 {
     draw(1, [](Roots& w) { w.FactorB = -2; });
-    EXPECT_EQ(textAt(w().Picture1(), 150, 145), QStringLiteral("="));
+    EXPECT_EQ(drawn::textOf(w().Picture1(), 150, 145, Scale), QStringLiteral("="));
     EXPECT_TRUE(noBrokenNumbers(w().Picture1()));
     EXPECT_TRUE(noBrokenNumbers(w().Calcbox()));
 }
@@ -248,7 +237,7 @@ TEST_F(RootsTest, CubeRecedingEdgesAreAThirdOfTheFace)
 TEST_F(RootsTest, CubeLabelWrittenByTheDrawingIsNoNewValue)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("125"));
+    enterValue(w(), 0, QStringLiteral("125"));
     EXPECT_FLOAT_EQ(w().NumberN, 125);
     EXPECT_EQ(label(w(), 0), QStringLiteral("125") + CubicCm);
     InputForm::instance().Unload();

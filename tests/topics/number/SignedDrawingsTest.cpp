@@ -1,6 +1,6 @@
 // Further Addition, Further Subtraction and Directed Numbers: the worked texts
 // and the bars drawn to scale, read back from the recording picture.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/NumberSystems.h"

@@ -1,6 +1,6 @@
 // Further Multiplication and Further Division: the four sign combinations, the
 // decimal-places method, the divisor made whole, the check and the sentence.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/NumberSystems.h"

@@ -1,7 +1,7 @@
 // The temperature-conversion flowchart: the branch taken, the result, the
 // thermometer and the worked formula in both units, read back from the
 // recording picture.
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/FlowchartSymbol.h"

@@ -16,12 +16,13 @@ constexpr int ResultY = 115;
 TEST_F(FractionsTest, AdditionDefaultsConvertAddAndLeaveNothingToCancel)
 {
     draw(2, {});
-    EXPECT_EQ(textAt(20, 88), QStringLiteral("Find LCM of 5 and 8."));
+    EXPECT_EQ(drawn::textOf(pic(), 20, 88), QStringLiteral("Find LCM of 5 and 8."));
     EXPECT_EQ(colourAt(20, 88), paletteColour(1));
-    EXPECT_EQ(textAt(20, 70), QStringLiteral("n1 = n1 ") + Times + QStringLiteral(" 8 : n2 = n2 ") + Times + " 5");
+    EXPECT_EQ(drawn::textOf(pic(), 20, 70),
+        QStringLiteral("n1 = n1 ") + Times + QStringLiteral(" 8 : n2 = n2 ") + Times + " 5");
     EXPECT_EQ(textsOf(5, 10, 50), (QStringList { "2", "5", "+", "1", "8" }));
     EXPECT_EQ(textsOf(9, 50, 90), (QStringList { "16", "40", "+", "5", "40" }));
-    EXPECT_EQ(textAt(200, ResultY), QStringLiteral("="));
+    EXPECT_EQ(drawn::textOf(pic(), 200, ResultY), QStringLiteral("="));
     EXPECT_EQ(textsOf(12, 100, 140), (QStringList { "=", "21", "40" }));
     // Nothing cancels: the small working is covered and no mixed form follows.
     const auto covers = filledBoxes(15);
@@ -30,7 +31,7 @@ TEST_F(FractionsTest, AdditionDefaultsConvertAddAndLeaveNothingToCancel)
     EXPECT_NEAR(covers[0].p1.y(), 105 * drawn::TopicScale, 1e-3);
     EXPECT_NEAR(covers[0].p2.x() - covers[0].p1.x(), 300, 1e-3);
     EXPECT_NEAR(covers[0].p2.y() - covers[0].p1.y(), 70 * drawn::TopicScale, 1e-3);
-    EXPECT_TRUE(textAt(200, 155).isEmpty());
+    EXPECT_EQ(drawn::textOf(pic(), 200, 155), drawn::noText());
     // Three pies; the result's 40 parts have lines 9 degrees apart, 0 and 360 both drawn.
     const auto centres = pieCentres();
     ASSERT_EQ(centres.size(), 3u);
@@ -47,11 +48,11 @@ TEST_F(FractionsTest, AdditionDefaultsConvertAddAndLeaveNothingToCancel)
 TEST_F(FractionsTest, AdditionOfThreeQuartersTwiceSimplifiesToOneAndAHalf)
 {
     draw(2, { 3, 4, 3, 4 });
-    EXPECT_TRUE(textAt(20, 88).isEmpty()); // equal denominators: no LCM line
+    EXPECT_EQ(drawn::textOf(pic(), 20, 88), drawn::noText()); // equal denominators: no LCM line
     EXPECT_EQ(textsOf(12, 100, 140), (QStringList { "=", "6", "4" }));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("divided by 2")));
     EXPECT_TRUE(filledBoxes(15).empty());
-    EXPECT_EQ(textAt(200, 155), QStringLiteral("= 1"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 155), QStringLiteral("= 1"));
     EXPECT_EQ(textsOf(2, 145, 175), (QStringList { "= 1", "1", "2" }));
     // The result pie writes the whole part left of a pie of 2/4.
     const auto centres = pieCentres();
@@ -68,7 +69,7 @@ TEST_F(FractionsTest, AdditionOfThreeQuartersTwiceSimplifiesToOneAndAHalf)
 TEST_F(FractionsTest, SubtractionDefaultsUseTheirOwnTexts)
 {
     draw(3, {});
-    EXPECT_EQ(textAt(20, 88), QStringLiteral("find LCM of 5 and 8."));
+    EXPECT_EQ(drawn::textOf(pic(), 20, 88), QStringLiteral("find LCM of 5 and 8."));
     EXPECT_EQ(textsOf(9, 50, 90), (QStringList { "16", "40", "-", "5", "40" }));
     EXPECT_EQ(textsOf(12, 100, 140), (QStringList { "=", "11", "40" }));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Note. To subtract fractions denominators must be the same.")));
@@ -90,7 +91,7 @@ TEST_F(FractionsTest, RefusedSubtractionDrawsNoResult)
     EXPECT_TRUE(refusal->font.bold);
     EXPECT_FLOAT_EQ(refusal->font.size, 11); // size 10, plus 1 at no zoom
     // No result line, simplification or result pie; the rest is drawn.
-    EXPECT_TRUE(textAt(200, ResultY).isEmpty());
+    EXPECT_EQ(drawn::textOf(pic(), 200, ResultY), drawn::noText());
     EXPECT_TRUE(textsOf(12, 100, 140).isEmpty());
     EXPECT_TRUE(textsOf(2, 140, 180).isEmpty());
     EXPECT_TRUE(textsOf(6, 100, 180).isEmpty());
@@ -104,7 +105,7 @@ TEST_F(FractionsTest, EqualFractionsAreNotRefused)
 {
     draw(3, { 1, 8, 1, 8 });
     EXPECT_TRUE(messages.messages().empty());
-    EXPECT_EQ(textAt(200, 145), QStringLiteral("= 0"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 145), QStringLiteral("= 0"));
     EXPECT_EQ(pieCentres().size(), 3u);
 }
 
@@ -116,9 +117,9 @@ TEST_F(FractionsTest, MultiplicationDefaultsAndItsBar)
     EXPECT_EQ(textsOf(12, 100, 140), (QStringList { "=", "2", "40" }));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("divided by 2")));
     EXPECT_EQ(textsOf(2, 145, 175), (QStringList { "=", "1", "20" }));
-    EXPECT_EQ(textAt(200, 155), QStringLiteral("="));
-    EXPECT_EQ(textAt(120, 30), QStringLiteral("Step 1."));
-    EXPECT_EQ(textAt(120, 70), QStringLiteral("Step 2."));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 155), QStringLiteral("="));
+    EXPECT_EQ(drawn::textOf(pic(), 120, 30), QStringLiteral("Step 1."));
+    EXPECT_EQ(drawn::textOf(pic(), 120, 70), QStringLiteral("Step 2."));
 
     // Five parts 50 wide from (30, 190): two in colour 13, three in 14, outlined in 11.
     std::vector<vb::PictureOp> parts;
@@ -177,7 +178,7 @@ TEST_F(FractionsTest, DivisionDefaultsAndTheQuestionItAnswers)
     EXPECT_EQ(textsOf(9, 50, 90),
         (QStringList { "=", QStringLiteral("2 ") + Times + " 8", QStringLiteral("5 ") + Times + " 1" }));
     EXPECT_EQ(textsOf(12, 100, 140), (QStringList { "=", "16", "5" }));
-    EXPECT_EQ(textAt(200, 155), QStringLiteral("= 3"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 155), QStringLiteral("= 3"));
     EXPECT_EQ(textsOf(2, 145, 175), (QStringList { "= 3", "1", "5" }));
     EXPECT_EQ(textsOf(0, 180, 220),
         (QStringList { "Explanation of fractions division.", "How many", "1", "8", "parts are there in", "2", "5",
@@ -218,7 +219,7 @@ TEST_P(DecimalDrawings, DecimalWrittenAsAFraction)
     const DecimalCase& c = GetParam();
     drawDecimal(c.subTopic, c.decimal);
     for (const auto& [at, text] : c.texts)
-        EXPECT_EQ(textAt(at.x(), at.y()), text) << "at " << at.x() << ", " << at.y();
+        EXPECT_EQ(drawn::textOf(pic(), at.x(), at.y()), text) << "at " << at.x() << ", " << at.y();
     QStringList fractions = textsOf(1, 40, 80) + textsOf(c.subTopic == 0 ? 12 : 9, 100, 140);
     EXPECT_EQ(fractions, c.fractions);
 }
@@ -239,12 +240,13 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalDrawings,
         DecimalCase { 0, 4.625f, { { { 80, 90 }, "To simplify fraction Numerator and Denominator divided by 125" } },
             { "Expressed as an Improper Fraction", "4625", "1000", "As a simplified Improper Fraction", "37", "8" } },
         // Nothing cancels: no simplifying line, the check still drawn.
-        DecimalCase { 0, 0.001f, { { { 80, 90 }, "" }, { { 150, 180 }, Check + "1 " + DividedBy + " 1000 = 0.001" } },
+        DecimalCase { 0, 0.001f,
+            { { { 80, 90 }, drawn::noText() }, { { 150, 180 }, Check + "1 " + DividedBy + " 1000 = 0.001" } },
             { "Expressed as a Proper Fraction =", "1", "1000" } },
         // The highest common factor 3125 is above 1000: cancelled by 625 only.
         DecimalCase { 0, 0.03125f, { { { 150, 180 }, Check + "5 " + DividedBy + " 160 = 0.03125" } },
             { "Expressed as a Proper Fraction =", "3125", "100000", "As a simplified Proper Fraction =", "5", "160" } },
-        DecimalCase { 0, 3, { { { 80, 150 }, "3 is a Whole Number" }, { { 150, 180 }, "" } }, {} },
+        DecimalCase { 0, 3, { { { 80, 150 }, "3 is a Whole Number" }, { { 150, 180 }, drawn::noText() } }, {} },
         DecimalCase { 1, 1.25f,
             { { { 80, 60 }, "Expressed as a Mixed Number   1" }, { { 80, 130 }, "As a simplified Mixed Number   1" },
                 { { 100, 100 }, "To simplify fraction Numerator and Denominator are divided by 25" } },
@@ -253,23 +255,23 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalDrawings,
             { { { 120, 120 }, "0.75 will not produce a Mixed Number." },
                 { { 20, 255 }, "Numbers with whole and fractional parts." } },
             {} },
-        DecimalCase { 1, 3, { { { 80, 100 }, "3 is a Whole Number" }, { { 20, 255 }, "" } }, {} }));
+        DecimalCase { 1, 3, { { { 80, 100 }, "3 is a Whole Number" }, { { 20, 255 }, drawn::noText() } }, {} }));
 
 TEST_F(FractionsTest, FractionToDecimalAndToPercentage)
 {
     draw(6, {});
-    EXPECT_EQ(textAt(200, 90), QStringLiteral("= 2 ") + DividedBy + QStringLiteral(" 5"));
-    EXPECT_EQ(textAt(200, 120), QStringLiteral("=  .4"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 90), QStringLiteral("= 2 ") + DividedBy + QStringLiteral(" 5"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 120), QStringLiteral("=  .4"));
     EXPECT_EQ(pieCentres().size(), 1u);
     draw(6, { 11, 4 });
-    EXPECT_EQ(textAt(200, 120), QStringLiteral("=  2.75"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 120), QStringLiteral("=  2.75"));
     EXPECT_EQ(partLineAngles(pieCentres().at(0)).size(), 5u); // 3/4 after the whole part 2
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("2")));
 
     draw(7, {});
-    EXPECT_EQ(textAt(200, 100),
+    EXPECT_EQ(drawn::textOf(pic(), 200, 100),
         QStringLiteral("=  (2 ") + DividedBy + QStringLiteral(" 5) ") + Times + QStringLiteral(" 100"));
-    EXPECT_EQ(textAt(200, 140), QStringLiteral("= 40%"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 140), QStringLiteral("= 40%"));
     EXPECT_EQ(textsOf(2, 40, 70), (QStringList { "2", "5", Times + " 100" }));
 }
 
@@ -277,10 +279,10 @@ TEST_F(FractionsTest, ZeroDenominatorShowsOnlyTheFixedParts)
 {
     draw(6, { 2, 0 });
     EXPECT_TRUE(pieCentres().empty());
-    EXPECT_EQ(textAt(200, 120), QStringLiteral("="));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 120), QStringLiteral("="));
     draw(7, { 2, 0 });
     EXPECT_TRUE(pieCentres().empty());
-    EXPECT_EQ(textAt(200, 140), QStringLiteral("= %"));
+    EXPECT_EQ(drawn::textOf(pic(), 200, 140), QStringLiteral("= %"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("1 / 4 or 5 / 64")));
 }
 
@@ -320,7 +322,8 @@ TEST_F(FractionsTest, NegativeDenominatorFromTheValueHandlerStillDraws)
 TEST_F(FractionsTest, CommonDenominatorNeedsNoCapOnTheMultipliers)
 {
     draw(2, { 1, 101, 1, 103 });
-    EXPECT_EQ(textAt(20, 70), QStringLiteral("n1 = n1 ") + Times + QStringLiteral(" 103 : n2 = n2 ") + Times + " 101");
+    EXPECT_EQ(drawn::textOf(pic(), 20, 70),
+        QStringLiteral("n1 = n1 ") + Times + QStringLiteral(" 103 : n2 = n2 ") + Times + " 101");
     EXPECT_EQ(textsOf(9, 50, 90), (QStringList { "103", "10403", "+", "101", "10403" }));
     EXPECT_EQ(textsOf(12, 100, 140), (QStringList { "=", "204", "10403" }));
     ASSERT_EQ(pieCentres().size(), 3u);

@@ -50,11 +50,6 @@ protected:
                 out << op.text;
         return out;
     }
-    static QString textAt(int x, int y)
-    {
-        const auto op = drawn::textAt(pic(), x, y);
-        return op ? op->text : QString();
-    }
     static QColor colourAt(int x, int y)
     {
         const auto op = drawn::textAt(pic(), x, y);

@@ -25,15 +25,7 @@ TEST_P(FractionsSetUp, PromptsLabelsKindButtonsAndToolbar)
     openSubTopic(w(), c.subTopic);
     EXPECT_EQ(w().Caption(), QStringLiteral("FRACTIONS:   ") + c.heading);
     EXPECT_EQ(w().SSPanel1()->Caption(), w().Caption());
-    for (int i = 0; i < 4; ++i) {
-        const bool shown = i < c.prompts.size();
-        EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), shown) << "prompt " << i;
-        EXPECT_EQ(!(*w().InputLabel())(i).isHidden(), shown) << "label " << i;
-        if (shown) {
-            EXPECT_EQ(prompt(w(), i), c.prompts[i]);
-            EXPECT_EQ(label(w(), i), c.labels[i]);
-        }
-    }
+    expectPromptRow(w(), c.prompts, c.labels);
     EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
     EXPECT_FALSE((*w().Trigger())(0).isHidden());
     EXPECT_TRUE((*w().Trigger())(0).isEnabled());
@@ -67,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FractionsSetUp,
 TEST_F(FractionsTest, EverySetUpResetsAllFiveValues)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("7"));
-    typeValue(w(), 3, QStringLiteral("9"));
+    enterValue(w(), 0, QStringLiteral("7"));
+    enterValue(w(), 3, QStringLiteral("9"));
     EXPECT_EQ(w().Numerator1, 7);
     EXPECT_EQ(w().Denominator2, 9);
     openSubTopic(w(), 3);
@@ -77,7 +69,7 @@ TEST_F(FractionsTest, EverySetUpResetsAllFiveValues)
     EXPECT_EQ(label(w(), 0), QStringLiteral("2"));
 
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("4.625"));
+    enterValue(w(), 0, QStringLiteral("4.625"));
     EXPECT_FLOAT_EQ(w().DecimalValue, 4.625f);
     EXPECT_EQ(label(w(), 0), QStringLiteral("4.625"));
     openSubTopic(w(), 6);
@@ -116,7 +108,7 @@ TEST_F(FractionsTest, IntegersAreRoundedHalfToEvenAndAValueBeyondSixteenBitsIsNo
 TEST_F(FractionsTest, TypedValueRedrawsAtOnce)
 {
     openSubTopic(w(), 6);
-    typeValue(w(), 0, QStringLiteral("3"));
+    enterValue(w(), 0, QStringLiteral("3"));
     EXPECT_EQ(w().Numerator1, 3);
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 3 ") + QChar(0x00F7) + QStringLiteral(" 5")));
 }

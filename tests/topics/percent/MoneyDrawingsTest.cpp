@@ -16,10 +16,8 @@ protected:
     // The panel's texts left to right, joined with single blanks.
     static QString panel()
     {
-        auto ops = texts(calc());
-        std::sort(ops.begin(), ops.end(), [](const auto& a, const auto& b) { return a.p1.x() < b.p1.x(); });
         QStringList parts;
-        for (const auto& op : ops)
+        for (const auto& op : drawn::texts(calc()))
             parts << op.text;
         return parts.join(QLatin1Char(' '));
     }
@@ -30,9 +28,9 @@ TEST_F(MoneyDrawings, CompoundInterestDefaults)
     draw(5);
     EXPECT_EQ(w().Caption(), QStringLiteral("PERCENTAGES:   Compound Interest."));
     expectTextAt(pic(), "Principal. = " + Pound + "1000", 20, 30, 20, 1.28, 5);
-    const auto principal = findText(pic(), "Principal. = " + Pound + "1000");
-    const auto interest = findText(pic(), QStringLiteral("Interest. = 5.50%"));
-    const auto period = findText(pic(), QStringLiteral("Period = 5 years"));
+    const auto principal = drawn::firstText(pic(), "Principal. = " + Pound + "1000");
+    const auto interest = drawn::firstText(pic(), QStringLiteral("Interest. = 5.50%"));
+    const auto period = drawn::firstText(pic(), QStringLiteral("Period = 5 years"));
     ASSERT_TRUE(interest && period);
     EXPECT_EQ(interest->p1.y(), principal->p1.y());
     EXPECT_EQ(period->p1.y(), principal->p1.y());
@@ -48,8 +46,8 @@ TEST_F(MoneyDrawings, CompoundInterestDefaults)
             pic(), QStringLiteral("interest year. %1.  =  ").arg(k) + Pound + amounts[k - 1], 250, y, 20, 1.28, 4);
     }
     expectTextAt(pic(), "Principal plus interest end year  5.     " + Pound + "1306.96", 80, 165, 20, 1.28, 1);
-    EXPECT_TRUE(hasText(pic(), "Principal after n years = Principal " + Times));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("n years")));
+    EXPECT_TRUE(drawn::hasText(pic(), "Principal after n years = Principal " + Times));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("n years")));
     expectTextAt(pic(), "Principle (a) " + Pound + "125", 550, 140, 20, 1.28, 8);
     expectTextAt(pic(), "a " + Times + " (1 + (b/100)) ^c", 120, 260, 20, 1.28, 8);
     EXPECT_TRUE(panel().startsWith("Principal after n years  =    1000 " + Times + " [  1 + "))
@@ -71,7 +69,7 @@ TEST_F(MoneyDrawings, AppreciationDefaults)
         30, 165, 20, 1.28, 9);
     expectTextAt(pic(), QStringLiteral("Value year 4 = Value year 3 + % Appreciation"), 220, 290, 20, 1.28, 0);
     EXPECT_TRUE(panel().startsWith("Value after n years  =    1000 " + Times)) << panel().toStdString();
-    EXPECT_TRUE(hasText(calc(), QStringLiteral("100 + 5.50")));
+    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("100 + 5.50")));
     EXPECT_TRUE(panel().endsWith("= " + Pound + "1306.96")) << panel().toStdString();
     // The brackets are two arcs.
     EXPECT_EQ(calc()->ops(Kind::Arc).size(), 2u);
@@ -80,7 +78,7 @@ TEST_F(MoneyDrawings, AppreciationDefaults)
 TEST_F(MoneyDrawings, NoYearsGiveNoRowsAndNoGain)
 {
     draw(6, { { &Percentages::Years, 0 } });
-    EXPECT_TRUE(textsContaining(pic(), QStringLiteral("Value year.")).isEmpty());
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Value year.")).isEmpty());
     expectTextAt(pic(),
         "Total Appreciation = Value end of year  0.  " + Pound + "1000 - Initial cost of " + Pound + "1000 = " + Pound
             + "0",
@@ -100,22 +98,24 @@ TEST_F(MoneyDrawings, DepreciationAtNoRateKeepsTheValue)
         "Total Depreciation = Initial cost of " + Pound + "1000 - Value end of year  5.  " + Pound + "1000 = " + Pound
             + "0",
         30, 165, 20, 1.28, 2);
-    EXPECT_TRUE(hasText(calc(), QStringLiteral("100 - 0")));
+    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("100 - 0")));
 }
 
 TEST_F(MoneyDrawings, DepreciationBeyondTheWholeValueShowsNegativeMoney)
 {
     draw(7, { { &Percentages::RatePercent, 150 }, { &Percentages::Years, 1 } });
-    EXPECT_TRUE(hasText(pic(), "Depreciation year. 1.  =  " + Pound + "1500"));
-    EXPECT_TRUE(textsContaining(pic(), "Value end of year  1.  " + Pound + "(-500) = " + Pound + "1500").size() == 1);
+    EXPECT_TRUE(drawn::hasText(pic(), "Depreciation year. 1.  =  " + Pound + "1500"));
+    EXPECT_TRUE(
+        drawn::textsContaining(pic(), "Value end of year  1.  " + Pound + "(-500) = " + Pound + "1500").size() == 1);
 }
 
 TEST_F(MoneyDrawings, EightYearsStayAboveTheRule)
 {
     draw(5, { { &Percentages::Years, 8 } });
-    EXPECT_FALSE(textAt(pic(), 30, 200, 20, 1.28).isEmpty());
-    EXPECT_TRUE(textAt(pic(), 30, 220, 20, 1.28).isEmpty());
-    EXPECT_TRUE(textAt(pic(), 80, 225, 20, 1.28).startsWith(QStringLiteral("Principal plus interest end year  8.")));
+    EXPECT_FALSE(drawn::textAt(pic(), 30 + 20, 200, 1.28).value_or(vb::PictureOp {}).text.isEmpty());
+    EXPECT_EQ(drawn::textOf(pic(), 30 + 20, 220, 1.28), drawn::noText());
+    EXPECT_TRUE(
+        drawn::textOf(pic(), 80 + 20, 225, 1.28).startsWith(QStringLiteral("Principal plus interest end year  8.")));
 }
 
 // A principal beyond the currency type reaches the drawing from the value
@@ -125,7 +125,7 @@ TEST_F(MoneyDrawings, PrincipalBeyondTheCurrencyTypeFailsItsRounding)
     openSubTopic(w(), 5);
     typeValue(w(), 0, QStringLiteral("1e30"));
     EXPECT_FLOAT_EQ(w().Principal, 1e30f);
-    EXPECT_TRUE(hasText(pic(), "Principal year. 1.  " + Pound + "0"));
+    EXPECT_TRUE(drawn::hasText(pic(), "Principal year. 1.  " + Pound + "0"));
     EXPECT_TRUE(noBrokenNumbers(pic()));
     EXPECT_TRUE(noBrokenNumbers(calc()));
     openSubTopic(w(), 6);

@@ -60,10 +60,10 @@ TEST_F(PercentDrawings, DecimalToPercentageDefaults)
 TEST_F(PercentDrawings, DecimalBelowOneShowsOnlyTheFraction)
 {
     draw(0, { { &Percentages::ConversionValue, 0.36f } });
-    EXPECT_TRUE(textsContaining(pic(), QStringLiteral("Made up from")).isEmpty());
-    EXPECT_TRUE(textsContaining(pic(), QStringLiteral("Whole number part")).isEmpty());
-    EXPECT_FALSE(hasText(pic(), QStringLiteral("To convert multiply decimal No. by 100.")));
-    EXPECT_FALSE(hasText(pic(), QStringLiteral("Example.")));
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Made up from")).isEmpty());
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Whole number part")).isEmpty());
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("To convert multiply decimal No. by 100.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("Example.")));
     EXPECT_TRUE(boxes(14, 60).empty());
     const auto fraction = boxes(9, 60);
     ASSERT_EQ(fraction.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(PercentDrawings, WholeDecimalDividesTheUnitsBar)
     EXPECT_NEAR(marks[0], 20, 0.01);
     EXPECT_NEAR(marks[1], 160, 0.01);
     EXPECT_NEAR(marks[2], 300, 0.01);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Made up from  300% +  0%")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Made up from  300% +  0%")));
 }
 
 // A decimal beyond the 16-bit whole part or product (only possible past the
@@ -89,12 +89,12 @@ TEST_F(PercentDrawings, WholePartBeyondSixteenBitsFailsItsStatements)
 {
     draw(0, { { &Percentages::ConversionValue, 400 } });
     // 400 x 100 wraps to -25536 in 16 bits: the whole percentage stays empty instead.
-    EXPECT_TRUE(textsContaining(pic(), QStringLiteral("25536")).isEmpty());
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Made up from  +  0%")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Whole number part. =")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("=  40000%")));
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("25536")).isEmpty());
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Made up from  +  0%")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Whole number part. =")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("=  40000%")));
     draw(0, { { &Percentages::ConversionValue, 1e30f } });
-    EXPECT_TRUE(textsContaining(pic(), QStringLiteral("Made up from")).isEmpty());
+    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Made up from")).isEmpty());
     EXPECT_TRUE(boxes(14, 60).empty());
     EXPECT_TRUE(noBrokenNumbers(pic()));
 }
@@ -111,7 +111,7 @@ TEST_F(PercentDrawings, PercentageToDecimal)
     const auto bar = boxes(12, 60);
     ASSERT_EQ(bar.size(), 1u);
     EXPECT_NEAR(bar[0].width(), 420, 0.01);
-    EXPECT_NEAR(findText(pic(), QStringLiteral("1"))->p1.x(), 505, 0.01);
+    EXPECT_NEAR(drawn::firstText(pic(), QStringLiteral("1"))->p1.x(), 505, 0.01);
 }
 
 TEST_F(PercentDrawings, MeasurementAsPercentageWithIncrease)
@@ -122,13 +122,13 @@ TEST_F(PercentDrawings, MeasurementAsPercentageWithIncrease)
     expectTextAt(pic(), "Measurement 2. = 13cm", 150, 30, 0, 1.28, 9);
     expectTextAt(pic(), "=  ( 12.56 " + DividedBy + "  13) " + Times + " 100", 150, 110, 0, 1.28, 12);
     expectTextAt(pic(), "96.62%", 150, 150, 0, 1.28, 2);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Means measure 1. is 96.62% of measure 2.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Means measure 1. is 96.62% of measure 2.")));
     expectTextAt(pic(), "To find % increase, subtract the first", 20, 188, 0, 1.28, 5);
     expectTextAt(pic(), "Difference = 13 - 12.56 = 0.44", 300, 188, 0, 1.28, 5);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Percentage increase =")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("0.44")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("12.56")));
-    EXPECT_TRUE(hasText(pic(), Times + " 100 = 3.50%"));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Percentage increase =")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("0.44")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("12.56")));
+    EXPECT_TRUE(drawn::hasText(pic(), Times + " 100 = 3.50%"));
 }
 
 struct MeasurementCase {
@@ -144,9 +144,9 @@ TEST_P(MeasurementCases, DrawsWhatCanBeFormed)
     const MeasurementCase& c = GetParam();
     draw(2, { { &Percentages::Measurement1, c.m1 }, { &Percentages::Measurement2, c.m2 } });
     for (const QString& text : c.shown)
-        EXPECT_TRUE(hasText(pic(), text)) << text.toStdString();
+        EXPECT_TRUE(drawn::hasText(pic(), text)) << text.toStdString();
     for (const QString& part : c.absent)
-        EXPECT_TRUE(textsContaining(pic(), part).isEmpty()) << part.toStdString();
+        EXPECT_TRUE(drawn::textsContaining(pic(), part).isEmpty()) << part.toStdString();
     EXPECT_TRUE(noBrokenNumbers(pic()));
 }
 
@@ -200,7 +200,7 @@ TEST_F(PercentDrawings, PercentageChangeDefaults)
     EXPECT_EQ(w().Caption(), QStringLiteral("PERCENTAGES:   Percentage Change."));
     expectTextAt(pic(), "Amount. = 24.69", 150, 15, 0, 1.28, 2);
     expectTextAt(pic(), "Percentage Change. = 16.5%", 150, 35, 0, 1.28, 5);
-    EXPECT_TRUE(hasText(pic(), Times + "  24.69"));
+    EXPECT_TRUE(drawn::hasText(pic(), Times + "  24.69"));
     expectTextAt(pic(), "a + (x / 100) " + Times + " a", 505, 299, 0, 1.28, 8);
 }
 
@@ -216,9 +216,9 @@ TEST_P(ErrorCases, ErrorAgainstTheCorrectMeasurement)
     const ErrorCase& c = GetParam();
     draw(4, { { &Percentages::ActualMeasurement, c.actual }, { &Percentages::CorrectMeasurement, c.correct } });
     if (c.errorLine.isEmpty()) {
-        EXPECT_TRUE(textsContaining(pic(), QStringLiteral("Error. =")).isEmpty());
-        EXPECT_TRUE(hasText(pic(), QStringLiteral("Correct Measurement. = 0cm")));
-        EXPECT_TRUE(hasText(pic(), QStringLiteral("Margin of error allowed usually \u00B1 percentage.")));
+        EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("Error. =")).isEmpty());
+        EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Correct Measurement. = 0cm")));
+        EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Margin of error allowed usually \u00B1 percentage.")));
     } else {
         expectTextAt(pic(), c.errorLine, 150, 130, 0, 1.28, 12);
     }
@@ -236,8 +236,8 @@ TEST_F(PercentDrawings, PercentageErrorDefaults)
     EXPECT_EQ(w().Caption(), QStringLiteral("PERCENTAGES:   Percentage Error."));
     expectTextAt(pic(), "Actual Measurement. = 13.59cm", 150, 15, 0, 1.28, 1);
     expectTextAt(pic(), "Correct Measurement. = 13.50cm", 150, 35, 0, 1.28, 5);
-    EXPECT_EQ(textsContaining(pic(), QStringLiteral("Error. = ")).size(), 1);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("13.59cm - 13.50cm")));
+    EXPECT_EQ(drawn::textsContaining(pic(), QStringLiteral("Error. = ")).size(), 1);
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("13.59cm - 13.50cm")));
 }
 
 struct ProductCase {
@@ -277,10 +277,10 @@ TEST_F(PercentDrawings, ProductOfPercentagesUnits)
 {
     draw(8);
     EXPECT_EQ(w().Caption(), QStringLiteral("PERCENTAGES:   Product of Percentages."));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("availability 80%")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("availability 95%")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Monitor = 0.80")));
-    EXPECT_TRUE(hasText(pic(), Times + " 100"));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("availability 80%")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("availability 95%")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Monitor = 0.80")));
+    EXPECT_TRUE(drawn::hasText(pic(), Times + " 100"));
     // The key grid: 14 upright and 4 level lines in colour 1, besides the keyboard's outline.
     int upright = 0, level = 0;
     for (const auto& op : pic()->ops(Kind::Line))
@@ -309,7 +309,7 @@ TEST_F(PercentDrawings, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
             w().results();
             EXPECT_TRUE(noBrokenNumbers(pic())) << subTopic << " " << value;
             EXPECT_TRUE(noBrokenNumbers(calc())) << subTopic << " " << value;
-            EXPECT_FALSE(texts(pic()).empty()) << subTopic;
+            EXPECT_FALSE(drawn::texts(pic()).empty()) << subTopic;
         }
     }
 }

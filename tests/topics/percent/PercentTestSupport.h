@@ -16,45 +16,11 @@ class PercentDrawingTest : public TopicsTest {
 protected:
     using Kind = vb::PictureOp::Kind;
 
-    static std::vector<vb::PictureOp> texts(vb::PictureBox* picture) { return picture->ops(Kind::Text); }
-
-    static std::optional<vb::PictureOp> findText(vb::PictureBox* picture, const QString& text)
-    {
-        for (const auto& op : texts(picture))
-            if (op.text == text)
-                return op;
-        return std::nullopt;
-    }
-    static bool hasText(vb::PictureBox* picture, const QString& text) { return findText(picture, text).has_value(); }
-    static QStringList textsContaining(vb::PictureBox* picture, const QString& part)
-    {
-        QStringList out;
-        for (const auto& op : texts(picture))
-            if (op.text.contains(part))
-                out << op.text;
-        return out;
-    }
-    static QStringList allTexts(vb::PictureBox* picture)
-    {
-        QStringList out;
-        for (const auto& op : texts(picture))
-            out << op.text;
-        return out;
-    }
-    // The text whose top left is (x, y) in drawing units, given the drawing's
-    // offset and scale ("" when there is none).
-    static QString textAt(vb::PictureBox* picture, double x, double y, double offset, double scale)
-    {
-        for (const auto& op : texts(picture))
-            if (std::fabs(op.p1.x() - (x + offset)) < 0.6 && std::fabs(op.p1.y() - std::round(y * scale)) < 0.6)
-                return op.text;
-        return QString();
-    }
     // Expects the text at (x, y) in drawing units, with its colour.
     static void expectTextAt(vb::PictureBox* picture, const QString& text, double x, double y, double offset,
         double scale, std::optional<int> colour = std::nullopt)
     {
-        const auto op = findText(picture, text);
+        const auto op = drawn::firstText(picture, text);
         ASSERT_TRUE(op.has_value()) << "no text " << text.toStdString();
         EXPECT_NEAR(op->p1.x(), x + offset, 0.6) << text.toStdString();
         EXPECT_NEAR(op->p1.y(), std::round(y * scale), 0.6) << text.toStdString();
@@ -76,7 +42,7 @@ protected:
     }
     static bool noBrokenNumbers(vb::PictureBox* picture)
     {
-        for (const auto& op : texts(picture)) {
+        for (const auto& op : picture->ops(Kind::Text)) {
             const QString t = op.text.toLower();
             if (t.contains(QLatin1String("inf")) || t.contains(QLatin1String("nan")))
                 return false;

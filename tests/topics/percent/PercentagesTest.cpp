@@ -31,14 +31,7 @@ TEST_P(PercentagesSetUp, PromptsLabelsAndToolbar)
 {
     const SetUpCase& c = GetParam();
     openSubTopic(w(), c.subTopic);
-    for (int i = 0; i < 4; ++i) {
-        const bool shown = i < int(c.prompts.size());
-        EXPECT_EQ(!(*w().SelectButton())(i).isHidden(), shown) << "prompt " << i;
-        if (shown) {
-            EXPECT_EQ(prompt(w(), i), c.prompts[size_t(i)]);
-            EXPECT_EQ(label(w(), i), c.labels[size_t(i)]);
-        }
-    }
+    expectPromptRow(w(), textList(c.prompts), textList(c.labels));
     EXPECT_EQ(Shared.ToolbarMask(60), c.mask);
     // Only the equation editor button, whatever the sub-topic.
     EXPECT_FALSE((*w().Trigger())(0).isHidden());
@@ -109,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PercentagesEntry,
 TEST_F(PercentagesTest, EverySetUpStartsFromTheDefaultsAgain)
 {
     openSubTopic(w(), 6);
-    typeValue(w(), 0, QStringLiteral("2500"));
-    typeValue(w(), 1, QStringLiteral("7"));
-    typeValue(w(), 2, QStringLiteral("3"));
+    enterValue(w(), 0, QStringLiteral("2500"));
+    enterValue(w(), 1, QStringLiteral("7"));
+    enterValue(w(), 2, QStringLiteral("3"));
     EXPECT_FLOAT_EQ(w().Principal, 2500);
     openSubTopic(w(), 5);
     EXPECT_FLOAT_EQ(w().Principal, 1000);

@@ -96,16 +96,16 @@ TEST_F(RatioTest, RatioPartsDefaults)
     EXPECT_NEAR(b.width(), 177.1, 0.1);
     EXPECT_NEAR(c.width(), 73.8, 0.1);
     EXPECT_NEAR(c.right(), 660, 0.01);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("42 parts")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("25 parts")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("42 parts")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("25 parts")));
     // 25/42 + 12/42 + 5/42 = 1
     for (const char* numerator : { "25", "12", "5" })
-        EXPECT_TRUE(hasText(calc(), QString::fromLatin1(numerator)));
+        EXPECT_TRUE(drawn::hasText(calc(), QString::fromLatin1(numerator)));
     int denominators = 0;
-    for (const auto& op : texts(calc()))
+    for (const auto& op : drawn::texts(calc()))
         denominators += op.text == QLatin1String("42");
     EXPECT_EQ(denominators, 3);
-    EXPECT_TRUE(hasText(calc(), QStringLiteral("= 1")));
+    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("= 1")));
     EXPECT_EQ(calc()->ScaleHeight(), 148);
 }
 
@@ -125,7 +125,7 @@ TEST_P(RatioPartsCases, BarOfParts)
     EXPECT_NEAR(part(13).width(), k.widthB, 0.1);
     EXPECT_NEAR(part(2).width(), k.widthC, 0.1);
     EXPECT_NEAR(part(12).left(), k.left, 0.01);
-    EXPECT_TRUE(hasText(
+    EXPECT_TRUE(drawn::hasText(
         pic(), QStringLiteral("Ratio  ") + FormatResult(k.a) + " : " + FormatResult(k.b) + " : " + FormatResult(k.c)));
     EXPECT_TRUE(noBrokenNumbers(pic()));
     EXPECT_TRUE(noBrokenNumbers(calc()));
@@ -139,24 +139,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, RatioPartsCases,
 TEST_F(RatioTest, PartOfNoWidthStillHasItsMeasure)
 {
     draw(0, 3, 1, 0);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("0 parts")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("4 parts")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("0 parts")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("4 parts")));
 }
 
 TEST_F(RatioTest, NoPartsStillDrawsWhatNeedsNoTotal)
 {
     draw(0, 0, 0, 0);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("a + b + c = 0 parts")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Ratio  0 : 0 : 0")));
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("To find ratio between individual parts. a : b : c")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("a + b + c = 0 parts")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Ratio  0 : 0 : 0")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("To find ratio between individual parts. a : b : c")));
     draw(1, 0, 0, 0);
-    EXPECT_TRUE(hasText(pic(), QStringLiteral("Quantity. = 500")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Quantity. = 500")));
     for (int colour : { 12, 2, 5 }) {
         const auto bars = filledBoxes(pic(), colour);
         ASSERT_FALSE(bars.empty());
         EXPECT_NEAR(bars[0].p1.y(), bars[0].p2.y(), 0.01);
     }
-    EXPECT_TRUE(hasText(calc(), QStringLiteral("Total Quantity = 0 + 0 + 0 = 500")));
+    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("Total Quantity = 0 + 0 + 0 = 500")));
     EXPECT_TRUE(noBrokenNumbers(pic()));
     EXPECT_TRUE(noBrokenNumbers(calc()));
 }
@@ -178,11 +178,11 @@ TEST_F(RatioTest, QuantityDivisionDefaults)
         EXPECT_NEAR(bar.bottom(), 190, 0.01);
         EXPECT_NEAR(bar.height(), heights[i], 0.1);
     }
-    EXPECT_TRUE(hasText(calc(), QStringLiteral("a.)")));
-    EXPECT_TRUE(hasText(calc(), QStringLiteral("500")));
-    EXPECT_TRUE(hasText(calc(), Times + " 25 = 297.62"));
-    EXPECT_TRUE(hasText(calc(), Times + " 12 = 142.86"));
-    EXPECT_TRUE(hasText(calc(), Times + " 5 = 59.52"));
+    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("a.)")));
+    EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("500")));
+    EXPECT_TRUE(drawn::hasText(calc(), Times + " 25 = 297.62"));
+    EXPECT_TRUE(drawn::hasText(calc(), Times + " 12 = 142.86"));
+    EXPECT_TRUE(drawn::hasText(calc(), Times + " 5 = 59.52"));
     expectTextAt(calc(), "Total Quantity = 297.62 + 142.86 + 59.52 = 500", 10, 110, 0, 1.0, 9);
     EXPECT_EQ(calc()->ScaleHeight(), 167);
 }

@@ -19,15 +19,10 @@ protected:
     static BinaryArithmetic& w() { return BinaryArithmetic::instance(); }
     static const vb::PictureBox* pic() { return w().Picture1(); }
 
-    static std::optional<vb::PictureOp> textAt(int x, int y) { return drawn::textAt(pic(), x + Offset, y); }
-    static QString textAtOrNone(int x, int y)
-    {
-        const auto op = textAt(x, y);
-        return op ? op->text : QStringLiteral("<none>");
-    }
+    static PictureReading drawing() { return { pic(), Offset, float(drawn::TopicScale) }; }
     static bool colourAt(int x, int y, int colour)
     {
-        const auto op = textAt(x, y);
+        const auto op = drawing().textAt(x, y);
         return op && op->colour == paletteColour(colour);
     }
     // A bit string printed digit by digit ending one column left of x, read
@@ -36,7 +31,7 @@ protected:
     {
         QString bits;
         for (int column = x - 8; column > -Offset; column -= 9) {
-            const auto op = textAt(column, y);
+            const auto op = drawing().textAt(column, y);
             if (!op || op->text.size() != 1)
                 break;
             if (colour && op->colour != paletteColour(*colour))
@@ -51,7 +46,7 @@ protected:
     {
         QString out;
         for (int i = 0; i < count; ++i) {
-            const auto op = textAt(x - 8 - 9 * i, y);
+            const auto op = drawing().textAt(x - 8 - 9 * i, y);
             if (op && op->colour != paletteColour(colour))
                 return QStringLiteral("<colour>");
             out.prepend(op ? op->text : QStringLiteral(" "));
@@ -61,12 +56,12 @@ protected:
     // The sixteen cells of a register row: mantissa sign, bits, exponent sign, bits.
     static QString registerRow(int y)
     {
-        QString out = textAtOrNone(126, y) + QLatin1Char('|');
+        QString out = drawing().textOf(126, y) + QLatin1Char('|');
         for (int i = 1; i <= 9; ++i)
-            out += textAtOrNone(128 + 20 * i, y);
-        out += QLatin1Char('|') + textAtOrNone(326, y) + QLatin1Char('|');
+            out += drawing().textOf(128 + 20 * i, y);
+        out += QLatin1Char('|') + drawing().textOf(326, y) + QLatin1Char('|');
         for (int i = 1; i <= 5; ++i)
-            out += textAtOrNone(328 + 20 * i, y);
+            out += drawing().textOf(328 + 20 * i, y);
         return out;
     }
 
@@ -141,7 +136,7 @@ TEST_F(BinaryArithmeticTest, TypedValuesLastUntilAnotherSubTopicIsOpened)
     w().setWidth(w().Width() + 600);
     EXPECT_DOUBLE_EQ(w().Mantissa, 6);
     EXPECT_FLOAT_EQ(w().Exponent, 7);
-    EXPECT_EQ(textAtOrNone(30, 10), QStringLiteral("Mantissa = 6"));
+    EXPECT_EQ(drawing().textOf(30, 10), QStringLiteral("Mantissa = 6"));
     openSubTopic(w(), 0);
     EXPECT_FLOAT_EQ(w().SignedDecimal, -56.125f);
     EXPECT_FLOAT_EQ(w().SignedInteger, -87);
@@ -197,19 +192,19 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitude)
     };
     for (const auto& c : cases) {
         drawWith(w(), 0, [&] { w().SignedDecimal = c.value; });
-        EXPECT_EQ(textAtOrNone(300, 30), QString::fromLatin1(c.decimal)) << c.value;
+        EXPECT_EQ(drawing().textOf(300, 30), QString::fromLatin1(c.decimal)) << c.value;
         EXPECT_TRUE(colourAt(300, 30, 9));
-        EXPECT_EQ(textAtOrNone(70, 70), QString::fromLatin1(c.signText)) << c.value;
+        EXPECT_EQ(drawing().textOf(70, 70), QString::fromLatin1(c.signText)) << c.value;
         EXPECT_TRUE(colourAt(70, 70, c.signColour)) << c.value;
-        EXPECT_EQ(textAtOrNone(70, 100), c.integer ? QString::fromLatin1(c.integer) : "<none>") << c.value;
-        EXPECT_EQ(textAtOrNone(70, 120), c.fraction ? QString::fromLatin1(c.fraction) : "<none>") << c.value;
+        EXPECT_EQ(drawing().textOf(70, 100), c.integer ? QString::fromLatin1(c.integer) : drawn::noText()) << c.value;
+        EXPECT_EQ(drawing().textOf(70, 120), c.fraction ? QString::fromLatin1(c.fraction) : drawn::noText()) << c.value;
         if (!c.signBit) {
-            EXPECT_FALSE(textAt(100, 175)) << "no binary line without the integer bits";
-            EXPECT_FALSE(textAt(280, 175));
+            EXPECT_FALSE(drawing().textAt(100, 175)) << "no binary line without the integer bits";
+            EXPECT_FALSE(drawing().textAt(280, 175));
             continue;
         }
-        EXPECT_EQ(textAtOrNone(100, 175), QStringLiteral("Binary Equivalent ="));
-        EXPECT_EQ(textAtOrNone(280, 175), QString::fromLatin1(c.signBit));
+        EXPECT_EQ(drawing().textOf(100, 175), QStringLiteral("Binary Equivalent ="));
+        EXPECT_EQ(drawing().textOf(280, 175), QString::fromLatin1(c.signBit));
         EXPECT_TRUE(colourAt(280, 175, 12));
         const auto ops = pic()->ops(vb::PictureOp::Kind::Text);
         QString last;
@@ -239,32 +234,32 @@ TEST_F(BinaryArithmeticTest, OnesComplement)
     };
     for (const auto& c : cases) {
         drawWith(w(), 1, [&] { w().SignedDecimal = c.value; });
-        EXPECT_EQ(textAtOrNone(90, 90), QString::fromLatin1(c.integer)) << c.value;
-        EXPECT_EQ(textAtOrNone(70, 270), QString::fromLatin1(c.signText)) << c.value;
+        EXPECT_EQ(drawing().textOf(90, 90), QString::fromLatin1(c.integer)) << c.value;
+        EXPECT_EQ(drawing().textOf(70, 270), QString::fromLatin1(c.signText)) << c.value;
         EXPECT_TRUE(colourAt(70, 270, c.signColour)) << c.value;
         const int ys[] = { 150, 175 };
         for (int r = 0; r < 2; ++r) {
-            EXPECT_EQ(textAtOrNone(330, ys[r]), QString::fromLatin1(c.signBit)) << c.value;
+            EXPECT_EQ(drawing().textOf(330, ys[r]), QString::fromLatin1(c.signBit)) << c.value;
             EXPECT_TRUE(colourAt(330, ys[r], 12));
-            EXPECT_EQ(textAtOrNone(345, ys[r]), QString::fromLatin1(c.rows[r])) << c.value << " row " << r;
+            EXPECT_EQ(drawing().textOf(345, ys[r]), QString::fromLatin1(c.rows[r])) << c.value << " row " << r;
             EXPECT_TRUE(colourAt(345, ys[r], 2));
         }
     }
     drawWith(w(), 1, [] {});
-    EXPECT_EQ(textAtOrNone(300, 50), QStringLiteral("Decimal Number = -56.125"));
-    EXPECT_EQ(textAtOrNone(150, 150), QStringLiteral("Sign and Magnitude"));
-    EXPECT_EQ(textAtOrNone(150, 175), QStringLiteral("1's Complement"));
-    EXPECT_EQ(textAtOrNone(90, 110), QStringLiteral("Fractional part = 0.001"));
+    EXPECT_EQ(drawing().textOf(300, 50), QStringLiteral("Decimal Number = -56.125"));
+    EXPECT_EQ(drawing().textOf(150, 150), QStringLiteral("Sign and Magnitude"));
+    EXPECT_EQ(drawing().textOf(150, 175), QStringLiteral("1's Complement"));
+    EXPECT_EQ(drawing().textOf(90, 110), QStringLiteral("Fractional part = 0.001"));
     drawWith(w(), 1, [] { w().SignedDecimal = 5; });
-    EXPECT_EQ(textAtOrNone(150, 150), QStringLiteral("Sign and Magnitude"));
-    EXPECT_FALSE(textAt(90, 110));
+    EXPECT_EQ(drawing().textOf(150, 150), QStringLiteral("Sign and Magnitude"));
+    EXPECT_FALSE(drawing().textAt(90, 110));
     // Beyond a 32-bit whole part: the value and its sign only.
     drawWith(w(), 1, [] { w().SignedDecimal = -5e12f; });
-    EXPECT_EQ(textAtOrNone(300, 50), QStringLiteral("Decimal Number = -5E+12"));
-    EXPECT_EQ(textAtOrNone(70, 270), QStringLiteral("(Negative Decimal Number)"));
-    EXPECT_FALSE(textAt(90, 90));
-    EXPECT_FALSE(textAt(345, 150));
-    EXPECT_FALSE(textAt(345, 175));
+    EXPECT_EQ(drawing().textOf(300, 50), QStringLiteral("Decimal Number = -5E+12"));
+    EXPECT_EQ(drawing().textOf(70, 270), QStringLiteral("(Negative Decimal Number)"));
+    EXPECT_FALSE(drawing().textAt(90, 90));
+    EXPECT_FALSE(drawing().textAt(345, 150));
+    EXPECT_FALSE(drawing().textAt(345, 175));
 }
 
 TEST_F(BinaryArithmeticTest, TwosComplement)
@@ -284,7 +279,7 @@ TEST_F(BinaryArithmeticTest, TwosComplement)
     for (const auto& c : cases) {
         drawWith(w(), 2, [&] { w().SignedInteger = c.value; });
         const bool negative = c.value < 0;
-        EXPECT_EQ(textAtOrNone(70, 70), QStringLiteral("Binary String ") + c.bits[0]) << c.value;
+        EXPECT_EQ(drawing().textOf(70, 70), QStringLiteral("Binary String ") + c.bits[0]) << c.value;
         EXPECT_EQ(bitsEndingAt(350, 90, 2), QString::fromLatin1(c.bits[0])) << c.value;
         EXPECT_EQ(bitsEndingAt(350, 110, 6), QString::fromLatin1(c.bits[1])) << c.value;
         EXPECT_EQ(bitsEndingAt(350, 130, 5), negative ? QString::fromLatin1(c.bits[1]) : QString()) << c.value;
@@ -292,30 +287,30 @@ TEST_F(BinaryArithmeticTest, TwosComplement)
         for (int y : { 175, 195, 255 })
             EXPECT_EQ(bitsEndingAt(350, y, 8), QString::fromLatin1(c.bits[2])) << c.value << " y " << y;
         for (int y : { 90, 110, 195, 255 }) {
-            EXPECT_EQ(textAtOrNone(265, y), QString::fromLatin1(c.signBit)) << c.value << " y " << y;
+            EXPECT_EQ(drawing().textOf(265, y), QString::fromLatin1(c.signBit)) << c.value << " y " << y;
             EXPECT_TRUE(colourAt(265, y, 12));
         }
-        EXPECT_EQ(textAtOrNone(170, 290), QString::fromLatin1(c.signText));
-        EXPECT_EQ(textAtOrNone(70, 150), negative ? QStringLiteral("Add 1") : QStringLiteral("<none>"));
-        EXPECT_EQ(textAtOrNone(380, 175), negative ? QStringLiteral("Sum of above two rows.") : "<none>");
+        EXPECT_EQ(drawing().textOf(170, 290), QString::fromLatin1(c.signText));
+        EXPECT_EQ(drawing().textOf(70, 150), negative ? QStringLiteral("Add 1") : drawn::noText());
+        EXPECT_EQ(drawing().textOf(380, 175), negative ? QStringLiteral("Sum of above two rows.") : drawn::noText());
     }
     drawWith(w(), 2, [] {});
-    EXPECT_EQ(textAtOrNone(50, 20), QStringLiteral("Integer Number = -87"));
-    EXPECT_EQ(textAtOrNone(80, 255), QStringLiteral("2's Complement Number"));
+    EXPECT_EQ(drawing().textOf(50, 20), QStringLiteral("Integer Number = -87"));
+    EXPECT_EQ(drawing().textOf(80, 255), QStringLiteral("2's Complement Number"));
     EXPECT_TRUE(colourAt(80, 255, 9));
-    EXPECT_EQ(textAtOrNone(70, 195), QStringLiteral("Restore sign bit"));
-    EXPECT_EQ(textAtOrNone(430, 68), QStringLiteral("1 + 1 = 0 carry 1"));
+    EXPECT_EQ(drawing().textOf(70, 195), QStringLiteral("Restore sign bit"));
+    EXPECT_EQ(drawing().textOf(430, 68), QStringLiteral("1 + 1 = 0 carry 1"));
 }
 
 TEST_F(BinaryArithmeticTest, DecimalToBcd)
 {
     drawWith(w(), 3, [] {});
-    EXPECT_EQ(textAtOrNone(30, 30), QStringLiteral("Decimal Number =  45679"));
-    EXPECT_EQ(textAtOrNone(30, 50), QStringLiteral("Binary Equivalent = 1011001001101111"));
+    EXPECT_EQ(drawing().textOf(30, 30), QStringLiteral("Decimal Number =  45679"));
+    EXPECT_EQ(drawing().textOf(30, 50), QStringLiteral("Binary Equivalent = 1011001001101111"));
     const char* groups[] = { "0100", "0101", "0110", "0111", "1001" };
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(textAtOrNone(70 + 90 * k, 120), QString::fromLatin1(groups[k])) << k;
-    EXPECT_EQ(textAtOrNone(80, 250), QStringLiteral("BCD coded =  0100 0101 0110 0111 1001"));
+        EXPECT_EQ(drawing().textOf(70 + 90 * k, 120), QString::fromLatin1(groups[k])) << k;
+    EXPECT_EQ(drawing().textOf(80, 250), QStringLiteral("BCD coded =  0100 0101 0110 0111 1001"));
     EXPECT_EQ(drawn::line(pic(), 82), QStringLiteral("(10000's)(1000's)(100's)(10's)(1's)"));
     // The table: rows 10 to 15 in colour 8, the others in 9 and 2.
     for (int i = 0; i < 16; ++i) {
@@ -340,7 +335,7 @@ TEST_F(BinaryArithmeticTest, DecimalToBcd)
     for (const auto& c : cases) {
         drawWith(w(), 3, [&] { w().BcdNumber = c.value; });
         for (const auto& [x, text] : c.headings) {
-            EXPECT_EQ(textAtOrNone(x, 82), QString::fromLatin1(text)) << c.value;
+            EXPECT_EQ(drawing().textOf(x, 82), QString::fromLatin1(text)) << c.value;
             EXPECT_TRUE(colourAt(x, 82, 12));
         }
         int headings = 0;
@@ -370,7 +365,7 @@ TEST_F(BinaryArithmeticTest, BinaryAdditionWithItsCarries)
             w().NumberA = c.a;
             w().NumberB = c.b;
         });
-        EXPECT_EQ(textAtOrNone(50, 30), QString::fromLatin1(c.heading));
+        EXPECT_EQ(drawing().textOf(50, 30), QString::fromLatin1(c.heading));
         EXPECT_EQ(bitsEndingAt(300, 125, 6), QString::fromLatin1(c.rows[0])) << c.a;
         EXPECT_EQ(bitsEndingAt(300, 140, 2), QString::fromLatin1(c.rows[1])) << c.a;
         EXPECT_EQ(bitsEndingAt(300, 91, 9), QString::fromLatin1(c.result)) << c.a;
@@ -388,10 +383,10 @@ TEST_F(BinaryArithmeticTest, BinaryAdditionWithItsCarries)
         for (int i = 0; i < carries.size(); ++i) {
             const int x = 282 - 9 * i;
             const QChar mark = carries[carries.size() - 1 - i];
-            EXPECT_EQ(textAtOrNone(x, 185), QString(mark)) << c.a << " carry " << i;
+            EXPECT_EQ(drawing().textOf(x, 185), QString(mark)) << c.a << " carry " << i;
             EXPECT_TRUE(colourAt(x, 185, mark == QLatin1Char('1') ? 4 : 15)) << c.a << " carry " << i;
         }
-        EXPECT_FALSE(textAt(282 - 9 * int(carries.size()), 185)) << c.a;
+        EXPECT_FALSE(drawing().textAt(282 - 9 * int(carries.size()), 185)) << c.a;
     }
     // The sum's second line is as wide as its text and ends at x 500.
     drawWith(w(), 4, [] {});
@@ -427,13 +422,13 @@ TEST_F(BinaryArithmeticTest, BinarySubtractionByAddingTheComplement)
         EXPECT_EQ(bitsEndingAt(300, 175, 9), QString::fromLatin1(c.result)) << c.a;
         EXPECT_EQ(columnsEndingAt(291, 190, 8, 4), QString::fromLatin1(c.carries)) << c.a;
         EXPECT_EQ(bitsEndingAt(300, 225, 5), QString::fromLatin1(c.discarded)) << c.a;
-        EXPECT_EQ(textAtOrNone(355, 225), QString::fromLatin1(c.difference)) << c.a;
+        EXPECT_EQ(drawing().textOf(355, 225), QString::fromLatin1(c.difference)) << c.a;
     }
     drawWith(w(), 5, [] {});
-    EXPECT_EQ(textAtOrNone(50, 30), QStringLiteral("Decimal Subtraction   251 -  37"));
-    EXPECT_EQ(textAtOrNone(30, 225), QStringLiteral("Discard carry bit."));
+    EXPECT_EQ(drawing().textOf(50, 30), QStringLiteral("Decimal Subtraction   251 -  37"));
+    EXPECT_EQ(drawing().textOf(30, 225), QStringLiteral("Discard carry bit."));
     // The base mark follows where "=  214" ended, lowered and smaller.
-    const auto difference = textAt(355, 225);
+    const auto difference = drawing().textAt(355, 225);
     ASSERT_TRUE(difference);
     bool mark = false;
     for (const auto& op : pic()->ops(vb::PictureOp::Kind::Text))
@@ -449,18 +444,19 @@ TEST_F(BinaryArithmeticTest, BinarySubtractionByAddingTheComplement)
 TEST_F(BinaryArithmeticTest, FloatingPointRegister)
 {
     drawWith(w(), 6, [] {});
-    EXPECT_EQ(textAtOrNone(30, 10), QStringLiteral("Mantissa = 233.678"));
+    EXPECT_EQ(drawing().textOf(30, 10), QStringLiteral("Mantissa = 233.678"));
     EXPECT_TRUE(colourAt(30, 10, 4));
-    EXPECT_EQ(textAtOrNone(30, 30), QStringLiteral("Exponent = 9"));
-    EXPECT_EQ(textAtOrNone(30, 70), QStringLiteral("Ordinary form = 233678000000"));
-    EXPECT_EQ(textAtOrNone(30, 90), QStringLiteral("Decimal floating point mantissa = 0.233678"));
+    EXPECT_EQ(drawing().textOf(30, 30), QStringLiteral("Exponent = 9"));
+    EXPECT_EQ(drawing().textOf(30, 70), QStringLiteral("Ordinary form = 233678000000"));
+    EXPECT_EQ(drawing().textOf(30, 90), QStringLiteral("Decimal floating point mantissa = 0.233678"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral(", exponent = 12")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 233678000000")));
-    EXPECT_EQ(textAtOrNone(120, 275), QStringLiteral("Normalised."));
+    EXPECT_EQ(drawing().textOf(120, 275), QStringLiteral("Normalised."));
     // The raised exponents of the standard form and the check line.
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("9")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("12")));
-    EXPECT_EQ(textAtOrNone(30, 50), QStringLiteral("Standard form = 233.678 ") + QChar(0xD7) + QStringLiteral(" 10"));
+    EXPECT_EQ(
+        drawing().textOf(30, 50), QStringLiteral("Standard form = 233.678 ") + QChar(0xD7) + QStringLiteral(" 10"));
 
     const struct {
         double mantissa;
@@ -482,11 +478,11 @@ TEST_F(BinaryArithmeticTest, FloatingPointRegister)
         });
         EXPECT_EQ(registerRow(193), QString::fromLatin1(c.first)) << c.mantissa;
         EXPECT_EQ(registerRow(293), QString::fromLatin1(c.normalised)) << c.mantissa;
-        EXPECT_EQ(textAtOrNone(30, 10), QString::fromLatin1(c.mantissaText)) << c.mantissa;
+        EXPECT_EQ(drawing().textOf(30, 10), QString::fromLatin1(c.mantissaText)) << c.mantissa;
     }
     drawWith(w(), 6, [] { w().Mantissa = -233.678; });
-    EXPECT_EQ(textAtOrNone(30, 70), QStringLiteral("Ordinary form = -233678000000"));
-    EXPECT_EQ(textAtOrNone(30, 90), QStringLiteral("Decimal floating point mantissa = -0.233678"));
+    EXPECT_EQ(drawing().textOf(30, 70), QStringLiteral("Ordinary form = -233678000000"));
+    EXPECT_EQ(drawing().textOf(30, 90), QStringLiteral("Decimal floating point mantissa = -0.233678"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= -233678000000")));
     // Two register frames of sixteen cells each.
     int cells = 0;

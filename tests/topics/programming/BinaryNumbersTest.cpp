@@ -18,21 +18,9 @@ class BinaryNumbersTest : public TopicsTest {
 protected:
     static BinaryNumbers& w() { return BinaryNumbers::instance(); }
 
-    // The text drawn with its left edge at (x, y) of the drawing, offset applied.
-    static std::optional<vb::PictureOp> pictureText(int x, int y)
-    {
-        return drawn::textAt(w().Picture1(), x + Offset, y);
-    }
-    static QString pictureTextAt(int x, int y)
-    {
-        const auto op = pictureText(x, y);
-        return op ? op->text : QStringLiteral("<none>");
-    }
-    static QString panelTextAt(int x, int y)
-    {
-        const auto op = drawn::textAt(w().Calcbox(), x, y, 1.0);
-        return op ? op->text : QStringLiteral("<none>");
-    }
+    // The drawing with its offset applied, and the panel.
+    static PictureReading drawing() { return { w().Picture1(), Offset, float(drawn::TopicScale) }; }
+    static PictureReading panel() { return { w().Calcbox(), 0, 1 }; }
     // Every text on row y, in the order drawn.
     static QStringList row(vb::PictureBox* picture, int y, double scale = drawn::TopicScale)
     {
@@ -132,14 +120,14 @@ TEST_F(BinaryNumbersTest, SimpleDecimalToBinaryRows)
     };
     for (const auto& c : cases) {
         drawWith(w(), 0, [&] { w().SimpleDecimalValue = c.value; });
-        EXPECT_EQ(pictureTextAt(250, 295), QString::fromLatin1(c.result)) << c.value;
-        EXPECT_EQ(pictureText(250, 295)->colour, paletteColour(9));
+        EXPECT_EQ(drawing().textOf(250, 295), QString::fromLatin1(c.result)) << c.value;
+        EXPECT_EQ(drawing().textAt(250, 295)->colour, paletteColour(9));
         int rows = 0;
         for (int y = 20; y < 300; y += 35)
-            rows += pictureText(160, y).has_value();
+            rows += drawing().textAt(160, y).has_value();
         EXPECT_EQ(rows, c.rows) << c.value;
-        EXPECT_EQ(pictureTextAt(90, 20), QStringLiteral("="));
-        EXPECT_EQ(pictureTextAt(160, 20), QString::fromLatin1(c.first[1])) << c.value;
+        EXPECT_EQ(drawing().textOf(90, 20), QStringLiteral("="));
+        EXPECT_EQ(drawing().textOf(160, 20), QString::fromLatin1(c.first[1])) << c.value;
         EXPECT_GT(count(w().Picture1(), QString::fromLatin1(c.first[0])), 0) << c.value;
         EXPECT_TRUE(drawn::hasText(w().Picture1(), QString::fromLatin1(c.first[2]))) << c.value;
         // One arrow between each two rows, from the quotient down to the next dividend.
@@ -149,8 +137,8 @@ TEST_F(BinaryNumbersTest, SimpleDecimalToBinaryRows)
         EXPECT_EQ(arrows, c.rows - 1) << c.value;
     }
     drawWith(w(), 0, [] {});
-    EXPECT_EQ(pictureTextAt(320, 35), QStringLiteral("Decimal Number = 125"));
-    EXPECT_EQ(pictureText(320, 35)->colour, paletteColour(1));
+    EXPECT_EQ(drawing().textOf(320, 35), QStringLiteral("Decimal Number = 125"));
+    EXPECT_EQ(drawing().textAt(320, 35)->colour, paletteColour(1));
     // The quotient ends a blank short of x 145.
     for (const auto& op : w().Picture1()->ops(vb::PictureOp::Kind::Text))
         if (op.text == QStringLiteral("62")) {
@@ -161,10 +149,10 @@ TEST_F(BinaryNumbersTest, SimpleDecimalToBinaryRows)
 TEST_F(BinaryNumbersTest, SimpleBinaryToDecimalRows)
 {
     drawWith(w(), 1, [] { w().BinaryValue = QStringLiteral("101"); });
-    EXPECT_EQ(pictureTextAt(250, 50), QStringLiteral("Binary Number = 00000101"));
-    EXPECT_EQ(pictureTextAt(10, 15), QStringLiteral("LSB"));
-    EXPECT_EQ(pictureTextAt(10, 236), QStringLiteral("MSB"));
-    EXPECT_EQ(pictureTextAt(200, 300), QStringLiteral("Decimal Equivalent =  5"));
+    EXPECT_EQ(drawing().textOf(250, 50), QStringLiteral("Binary Number = 00000101"));
+    EXPECT_EQ(drawing().textOf(10, 15), QStringLiteral("LSB"));
+    EXPECT_EQ(drawing().textOf(10, 236), QStringLiteral("MSB"));
+    EXPECT_EQ(drawing().textOf(200, 300), QStringLiteral("Decimal Equivalent =  5"));
     const char* terms[] = { "1", "0", "4", "0", "0", "0", "0", "0" };
     for (int k = 0; k < 8; ++k) {
         const QStringList texts = row(w().Picture1(), 10 + 32 * k);
@@ -187,8 +175,8 @@ TEST_F(BinaryNumbersTest, SimpleBinaryToDecimalRows)
 TEST_F(BinaryNumbersTest, DecimalToBinaryRows)
 {
     drawWith(w(), 2, [] {});
-    EXPECT_EQ(pictureTextAt(340, 5), QStringLiteral("rounded to two decimal places"));
-    EXPECT_EQ(pictureTextAt(250, 20), QStringLiteral("Decimal Number = 25.48"));
+    EXPECT_EQ(drawing().textOf(340, 5), QStringLiteral("rounded to two decimal places"));
+    EXPECT_EQ(drawing().textOf(250, 20), QStringLiteral("Decimal Number = 25.48"));
     const char* dividends[] = { "25", "12", "6", "3", "1" };
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(row(w().Picture1(), 52 + 12 * i).value(0), QString::fromLatin1(dividends[i])) << i;
@@ -200,7 +188,7 @@ TEST_F(BinaryNumbersTest, DecimalToBinaryRows)
     EXPECT_TRUE(row(w().Picture1(), 132).contains(QStringLiteral("0.48")));
     EXPECT_TRUE(row(w().Picture1(), 132).contains(QStringLiteral("0.96")));
     EXPECT_TRUE(row(w().Picture1(), 132).contains(QStringLiteral("Binary 0")));
-    EXPECT_EQ(pictureTextAt(200, 295), QStringLiteral("Binary Equivalent = 11001"));
+    EXPECT_EQ(drawing().textOf(200, 295), QStringLiteral("Binary Equivalent = 11001"));
     EXPECT_EQ(row(w().Picture1(), 295).value(1), QStringLiteral(".011110101110"));
     for (const auto& op : w().Picture1()->ops(vb::PictureOp::Kind::Text))
         if (op.text == QStringLiteral(".011110101110")) {
@@ -216,7 +204,7 @@ TEST_F(BinaryNumbersTest, DecimalToBinaryRows)
         row(w().Picture1(), 295), (QStringList { QStringLiteral("Binary Equivalent = 0"), QStringLiteral(".1") }));
 
     drawWith(w(), 2, [] { w().DecimalValue = 1000; });
-    EXPECT_EQ(pictureTextAt(200, 295), QStringLiteral("Binary Equivalent = 1111101000"));
+    EXPECT_EQ(drawing().textOf(200, 295), QStringLiteral("Binary Equivalent = 1111101000"));
     EXPECT_EQ(row(w().Picture1(), 295).size(), 1);
 }
 
@@ -248,18 +236,18 @@ TEST_F(BinaryNumbersTest, DecimalToOctalAndHexadecimal)
     for (const auto& c : cases) {
         drawWith(w(), c.subTopic, [&] { w().DecimalValue = c.value; });
         for (const auto& [y, text] : c.lines)
-            EXPECT_EQ(pictureTextAt(20, y), QString::fromLatin1(text)) << c.subTopic << " " << c.value;
+            EXPECT_EQ(drawing().textOf(20, y), QString::fromLatin1(text)) << c.subTopic << " " << c.value;
         EXPECT_EQ(row(w().Picture1(), 230).last(), QString::fromLatin1(c.equivalent)) << c.subTopic;
         if (c.value == 1000) {
-            EXPECT_FALSE(pictureText(20, 120)) << "no fraction lines";
+            EXPECT_FALSE(drawing().textAt(20, 120)) << "no fraction lines";
         }
     }
     // The tables beside the working: eight octal rows, sixteen hexadecimal rows.
     drawWith(w(), 4, [] {});
-    EXPECT_EQ(pictureTextAt(480, 110), QStringLiteral("111"));
+    EXPECT_EQ(drawing().textOf(480, 110), QStringLiteral("111"));
     drawWith(w(), 6, [] {});
-    EXPECT_EQ(pictureTextAt(475, 20), QStringLiteral("Hex."));
-    EXPECT_EQ(pictureText(475, 20)->colour, paletteColour(12));
+    EXPECT_EQ(drawing().textOf(475, 20), QStringLiteral("Hex."));
+    EXPECT_EQ(drawing().textAt(475, 20)->colour, paletteColour(12));
     EXPECT_EQ(count(w().Picture1(), QStringLiteral("1111")), 1);
 }
 
@@ -268,54 +256,54 @@ TEST_F(BinaryNumbersTest, BinaryToDecimalPictureAndPanel)
     drawWith(w(), 3, [] {});
     const QStringList weights = { "1", "0", "4", "8" };
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(pictureTextAt(100, 12 * r + 30), weights[r - 1]) << r;
-    EXPECT_EQ(pictureTextAt(100, 93), QStringLiteral("Added =  13"));
+        EXPECT_EQ(drawing().textOf(100, 12 * r + 30), weights[r - 1]) << r;
+    EXPECT_EQ(drawing().textOf(100, 93), QStringLiteral("Added =  13"));
     const QStringList fractions = { ".5", "0", ".125" };
     for (int j = 1; j <= 3; ++j)
-        EXPECT_EQ(pictureTextAt(100, 12 * (7 + j) + 30), fractions[j - 1]) << j;
+        EXPECT_EQ(drawing().textOf(100, 12 * (7 + j) + 30), fractions[j - 1]) << j;
     EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("Added =  .625")));
     EXPECT_EQ(row(w().Picture1(), 280), (QStringList { QStringLiteral("Decimal Equivalent =  13"), ".625" }));
-    EXPECT_EQ(panelTextAt(171, 20), QStringLiteral("(.)"));
-    EXPECT_EQ(panelTextAt(10, 180), QStringLiteral("Fractional part = 0.625"));
-    EXPECT_EQ(panelTextAt(10, 220), QStringLiteral("Decimal =  13 .625"));
+    EXPECT_EQ(panel().textOf(171, 20), QStringLiteral("(.)"));
+    EXPECT_EQ(panel().textOf(10, 180), QStringLiteral("Fractional part = 0.625"));
+    EXPECT_EQ(panel().textOf(10, 220), QStringLiteral("Decimal =  13 .625"));
 
     drawWith(w(), 3, [] { w().MixedBinaryValue = 1101; });
     EXPECT_FALSE(drawn::hasText(w().Picture1(), QStringLiteral("(.)")));
-    EXPECT_EQ(panelTextAt(10, 220), QStringLiteral("Decimal =  13"));
+    EXPECT_EQ(panel().textOf(10, 220), QStringLiteral("Decimal =  13"));
 
     drawWith(w(), 3, [] { w().MixedBinaryValue = 0.11; });
-    EXPECT_EQ(pictureTextAt(250, 50), QStringLiteral("Binary Number = 0.11"));
-    EXPECT_EQ(pictureTextAt(50, 42), QStringLiteral("0"));
-    EXPECT_EQ(pictureTextAt(100, 42), QStringLiteral("0"));
+    EXPECT_EQ(drawing().textOf(250, 50), QStringLiteral("Binary Number = 0.11"));
+    EXPECT_EQ(drawing().textOf(50, 42), QStringLiteral("0"));
+    EXPECT_EQ(drawing().textOf(100, 42), QStringLiteral("0"));
 
     // Double precision keeps every typed digit, and no exponent form reaches the drawing.
     drawWith(w(), 3, [] { w().MixedBinaryValue = 111.11111111; });
-    EXPECT_EQ(pictureTextAt(250, 50), QStringLiteral("Binary Number = 111.11111111"));
+    EXPECT_EQ(drawing().textOf(250, 50), QStringLiteral("Binary Number = 111.11111111"));
     EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("Added =  7")));
-    EXPECT_EQ(pictureTextAt(50, 12 * (3 + 3 + 8) + 30), QStringLiteral("1"));
+    EXPECT_EQ(drawing().textOf(50, 12 * (3 + 3 + 8) + 30), QStringLiteral("1"));
     drawWith(w(), 3, [] { w().MixedBinaryValue = 0.00001; });
     EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("Added =  .03125")));
-    EXPECT_EQ(pictureTextAt(50, 42), QStringLiteral("0"));
+    EXPECT_EQ(drawing().textOf(50, 42), QStringLiteral("0"));
 }
 
 TEST_F(BinaryNumbersTest, OctalAndHexadecimalToDecimal)
 {
     drawWith(w(), 5, [] {});
-    EXPECT_EQ(pictureTextAt(140, 107), QStringLiteral("Added =  87"));
+    EXPECT_EQ(drawing().textOf(140, 107), QStringLiteral("Added =  87"));
     EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("Added =  .658203125")));
     EXPECT_EQ(row(w().Picture1(), 280), (QStringList { QStringLiteral("Decimal Equivalent =  87"), ".658203125" }));
 
     drawWith(w(), 7, [] {});
-    EXPECT_EQ(pictureTextAt(210, 98), QStringLiteral("Added =  43555"));
+    EXPECT_EQ(drawing().textOf(210, 98), QStringLiteral("Added =  43555"));
     EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("Added =  .0859375")));
-    EXPECT_EQ(pictureTextAt(100, 200), QStringLiteral("Decimal Equivalent ="));
-    EXPECT_EQ(pictureText(100, 200)->colour, paletteColour(8));
+    EXPECT_EQ(drawing().textOf(100, 200), QStringLiteral("Decimal Equivalent ="));
+    EXPECT_EQ(drawing().textAt(100, 200)->colour, paletteColour(8));
     const QStringList decimal = row(w().Picture1(), 200).mid(2);
     EXPECT_EQ(decimal, (QStringList { QStringLiteral("Decimal Equivalent ="), "43555", QStringLiteral(".0859375") }));
     // The letters keep their values on the panel too (10 x 4096, 10 x 256).
-    EXPECT_EQ(panelTextAt(22, 190), QStringLiteral("+  40960"));
-    EXPECT_EQ(panelTextAt(72, 180), QStringLiteral("+  2560"));
-    EXPECT_EQ(panelTextAt(10, 240), QStringLiteral("Integer part =  43555"));
+    EXPECT_EQ(panel().textOf(22, 190), QStringLiteral("+  40960"));
+    EXPECT_EQ(panel().textOf(72, 180), QStringLiteral("+  2560"));
+    EXPECT_EQ(panel().textOf(10, 240), QStringLiteral("Integer part =  43555"));
 
     drawWith(w(), 7, [] { w().HexValue = QStringLiteral("A.12345"); });
     EXPECT_EQ(row(w().Picture1(), 30), (QStringList { "Hexadecimal Number =", "A", ".123" }));
@@ -348,10 +336,10 @@ TEST_F(BinaryNumbersTest, AnOctalNumberKeepsEveryTypedDigit)
         openSubTopic(w(), 5);
         typeKeys(QString::fromLatin1(c.keys));
         EXPECT_EQ(label(w(), 0), QString::fromLatin1(c.label));
-        EXPECT_EQ(pictureTextAt(250, 50), QString::fromLatin1(c.number));
+        EXPECT_EQ(drawing().textOf(250, 50), QString::fromLatin1(c.number));
         EXPECT_TRUE(drawn::hasText(w().Picture1(), QString::fromLatin1(c.fractionAdded)));
-        EXPECT_EQ(panelTextAt(10, 180), QString::fromLatin1(c.panelFraction));
-        EXPECT_EQ(panelTextAt(10, 220), QString::fromLatin1(c.panelDecimal));
+        EXPECT_EQ(panel().textOf(10, 180), QString::fromLatin1(c.panelFraction));
+        EXPECT_EQ(panel().textOf(10, 220), QString::fromLatin1(c.panelDecimal));
     }
 }
 
@@ -362,7 +350,7 @@ TEST_F(BinaryNumbersTest, TypedValuesThroughTheValueEntry)
     expectRangeMessage(QStringLiteral("255"));
     EXPECT_FLOAT_EQ(w().SimpleDecimalValue, 255);
     EXPECT_EQ(label(w(), 0), QStringLiteral("255"));
-    EXPECT_EQ(pictureTextAt(250, 295), QStringLiteral("Binary Equivalent = 11111111"));
+    EXPECT_EQ(drawing().textOf(250, 295), QStringLiteral("Binary Equivalent = 11111111"));
 
     openSubTopic(w(), 1);
     messages.clear();

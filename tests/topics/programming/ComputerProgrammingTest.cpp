@@ -135,7 +135,7 @@ TEST_P(PrincipalEntryTest, TakesTheMagnitudeOfTheLeadingNumberAndPrintsItPlainly
     InputForm::instance().InputValue().setText(QString::fromLatin1(GetParam().typed));
     Shared.InputTarget->setCaption(QString::fromLatin1(GetParam().typed));
     EXPECT_FLOAT_EQ(window().Principal, GetParam().held);
-    const QString line = textAtText(340, 285);
+    const QString line = drawn::textOf(picture(), 340, 285);
     EXPECT_TRUE(line.startsWith(QStringLiteral("Interest Added to \u00a3"))) << line.toStdString();
     EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
     EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
@@ -174,7 +174,7 @@ TEST_F(ProgrammingTest, TheForLoopCountsThroughTheDigitsAndStops)
         EXPECT_EQ(segmentsDrawn(), digit);
     }
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("Seven Segment LED Display.")));
-    EXPECT_EQ(textAtText(300, 250), QStringLiteral("Seven Segment LED Display."));
+    EXPECT_EQ(drawn::textOf(picture(), 300, 250), QStringLiteral("Seven Segment LED Display."));
     EXPECT_FALSE(window().Timer1().Enabled());
     EXPECT_EQ(window().LedCount, 0);
     EXPECT_TRUE(trigger(1).isEnabled());

@@ -26,7 +26,7 @@ TEST_P(ProgrammingTextsTest, PrintsTheTextWhereTheViewPutsIt)
     const TextCase& c = GetParam();
     window().AlternateView = c.alternate;
     open(c.subTopic);
-    const auto op = textAt(c.x, c.y);
+    const auto op = drawn::textAt(picture(), c.x, c.y);
     if (!c.text) {
         EXPECT_FALSE(op) << op->text.toStdString();
         return;
@@ -95,7 +95,7 @@ TEST_P(FixedStringTest, ShowsTheStringCutToItsLength)
     randoms({ GetParam().random });
     window().AlternateView = true;
     open(2);
-    EXPECT_EQ(textAtText(350, 215), QString::fromUtf8(GetParam().shown));
+    EXPECT_EQ(drawn::textOf(picture(), 350, 215), QString::fromUtf8(GetParam().shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FixedStringTest,
@@ -114,8 +114,8 @@ TEST_F(ProgrammingTest, TheDataTypeExamplesUseTheGeneralNumberTextAndADayMonthYe
     EXPECT_EQ(texts[4], QStringLiteral("1.7E+38"));
     EXPECT_EQ(texts[5], QStringLiteral("8.95E+307"));
     EXPECT_EQ(texts[7], QStringLiteral("07/03/2026"));
-    EXPECT_EQ(textAtText(350, 175), QStringLiteral("07/03/2026"));
-    EXPECT_EQ(textAtText(350, 255), QStringLiteral("This string of characters can be any length."));
+    EXPECT_EQ(drawn::textOf(picture(), 350, 175), QStringLiteral("07/03/2026"));
+    EXPECT_EQ(drawn::textOf(picture(), 350, 255), QStringLiteral("This string of characters can be any length."));
 }
 
 struct SelectCase {
@@ -130,7 +130,7 @@ TEST_P(SelectCaseTest, HighlightsTheCaseThatMatchesAndPrintsTheInterest)
 {
     const SelectCase& c = GetParam();
     drawWith(window(), 6, [&] { window().Principal = c.principal; });
-    EXPECT_EQ(textAtText(340, 285), QString::fromUtf8(c.line));
+    EXPECT_EQ(drawn::textOf(picture(), 340, 285), QString::fromUtf8(c.line));
     const QColor bar(152, 220, 243);
     const int rows[] = { 70, 110, 150 };
     for (int n = 1; n <= 3; ++n) {
@@ -156,13 +156,13 @@ INSTANTIATE_TEST_SUITE_P(Principals, SelectCaseTest,
 TEST_F(ProgrammingTest, ProceduresDrawNewValuesAtEveryRedraw)
 {
     drawWith(window(), 9, [] { randoms({ 0.25, 0.5 }); });
-    EXPECT_EQ(textAtText(420, 300), QStringLiteral("A = 3 : B = 5"));
-    EXPECT_EQ(textAtText(70, 285), QStringLiteral("Results.   C = 8"));
-    EXPECT_EQ(textAtText(70, 300), QStringLiteral("Results.   D = 15"));
+    EXPECT_EQ(drawn::textOf(picture(), 420, 300), QStringLiteral("A = 3 : B = 5"));
+    EXPECT_EQ(drawn::textOf(picture(), 70, 285), QStringLiteral("Results.   C = 8"));
+    EXPECT_EQ(drawn::textOf(picture(), 70, 300), QStringLiteral("Results.   D = 15"));
     randoms({ 0.99, 0.0 });
     click(0);
-    EXPECT_EQ(textAtText(420, 300), QStringLiteral("A = 8 : B = 1"));
-    EXPECT_EQ(textAtText(70, 300), QStringLiteral("Results.   D = 8"));
+    EXPECT_EQ(drawn::textOf(picture(), 420, 300), QStringLiteral("A = 8 : B = 1"));
+    EXPECT_EQ(drawn::textOf(picture(), 70, 300), QStringLiteral("Results.   D = 8"));
 }
 
 } // namespace

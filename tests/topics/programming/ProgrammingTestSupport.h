@@ -58,13 +58,6 @@ public:
     }
     static void click(int index) { trigger(index).Value(); }
 
-    static std::optional<vb::PictureOp> textAt(int x, int y) { return drawn::textAt(picture(), x, y); }
-    static QString textAtText(int x, int y)
-    {
-        const auto op = textAt(x, y);
-        return op ? op->text : QStringLiteral("(none)");
-    }
-
     // The operations of a kind starting at (x, y) in drawing units.
     static std::vector<vb::PictureOp> opsAt(vb::PictureOp::Kind kind, double x, double y)
     {

@@ -205,7 +205,7 @@ TEST_F(DataAnalysisTest, AnEntryInTheDiceSubTopicRestartsTheScoreBeforeTheRedraw
     for (int index = 0; index < 2; ++index) {
         w().Successes = 7;
         w().Throws = 9;
-        typeValue(w(), index, QStringLiteral("3"));
+        enterValue(w(), index, QStringLiteral("3"));
         EXPECT_EQ(successesSeen, 0) << index;
         EXPECT_EQ(throwsSeen, 0) << index;
     }
@@ -222,7 +222,7 @@ TEST_F(DataAnalysisTest, AQuartileEntryAsksForNewValues)
         newValuesSeen = w().NewQuartileValues;
         arrangedSeen = w().QuartileArranged;
     });
-    typeValue(w(), 1, QStringLiteral("300"));
+    enterValue(w(), 1, QStringLiteral("300"));
     EXPECT_EQ(newValuesSeen, vb::True);
     EXPECT_EQ(arrangedSeen, vb::False);
     EXPECT_EQ(w().QuartileArranged, vb::True) << "the value view turns the window to the quartiles";

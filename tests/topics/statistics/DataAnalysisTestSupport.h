@@ -2,7 +2,7 @@
 // The Data Analysis window under test: opened on a sub-topic through the
 // contents' road, its pictures read in drawing units.
 
-#include "tests/support/PictureReading.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/statistics/DataAnalysis.h"

@@ -150,7 +150,7 @@ TEST_F(QuartilesTest, LimitsInTheWrongOrderAreExchangedInOneRedraw)
     openSubTopic(w(), 6);
     int drawings = 0;
     watchDrawing(6, [&] { ++drawings; });
-    typeValue(w(), 1, QStringLiteral("10"));
+    enterValue(w(), 1, QStringLiteral("10"));
     EXPECT_EQ(drawings, 1);
     EXPECT_EQ(label(w(), 0), QStringLiteral("10"));
     EXPECT_EQ(label(w(), 1), QStringLiteral("25"));

@@ -24,20 +24,6 @@ protected:
         openSubTopic(w(), subTopic);
         w().Slider1()->setValue(value);
     }
-    static QString textAt(int x, int y)
-    {
-        const auto op = drawn::textAt(pic(), x, y, 1.0);
-        return op ? op->text : QString();
-    }
-    static void expectText(int x, int y, const QString& text, int32_t colour, int size, bool bold)
-    {
-        const auto op = drawn::textAt(pic(), x, y, 1.0);
-        ASSERT_TRUE(op.has_value()) << "nothing at " << x << ", " << y << ": " << qPrintable(text);
-        EXPECT_EQ(op->text, text);
-        EXPECT_EQ(op->colour, paletteColour(colour)) << qPrintable(text);
-        EXPECT_FLOAT_EQ(op->font.size, float(size + 1)) << qPrintable(text);
-        EXPECT_EQ(op->font.bold, bold) << qPrintable(text);
-    }
     static std::vector<vb::PictureOp> arcs(QPointF centre, float radius)
     {
         std::vector<vb::PictureOp> out;
@@ -46,36 +32,20 @@ protected:
                 out.push_back(op);
         return out;
     }
-    static bool hasArc(QPointF centre, float radius, float from, float to, int32_t colour)
-    {
-        const auto found = arcs(centre, radius);
-        return std::any_of(found.begin(), found.end(), [&](const vb::PictureOp& op) {
-            return op.start == from * DegreesToRadians && op.end == to * DegreesToRadians
-                && op.colour == paletteColour(colour);
-        });
-    }
-    static bool hasLine(QPointF from, QPointF to, int32_t colour, int width)
-    {
-        const auto lines = pic()->ops(Kind::Line);
-        return std::any_of(lines.begin(), lines.end(), [&](const vb::PictureOp& op) {
-            return (op.p1 - from).manhattanLength() < 0.01 && (op.p2 - to).manhattanLength() < 0.01
-                && op.colour == paletteColour(colour) && op.width == width;
-        });
-    }
 };
 
 TEST_F(AnglesParallelDrawingsTest, AngleNamesOpenAtFortyFiveWithTheirFixedTexts)
 {
     openSubTopic(w(), 0);
     EXPECT_EQ(w().Caption(), QStringLiteral("ANGLES AND PARALLELS:   Angle Names."));
-    expectText(550, 30, QStringLiteral("Angle shown is  45°"), 9, 8, true);
-    expectText(20, 30, QStringLiteral("An 'acute angle' is less than 90°"), 12, 8, true);
-    expectText(155, 190, QStringLiteral("180°"), 5, 8, false);
-    expectText(330, 360, QStringLiteral("270°"), 5, 8, false);
-    expectText(30, 380, QStringLiteral("a complete circle is divided into 360°."), 0, 7, false);
+    drawn::expectTexts(pic(), { { 550, 30, QStringLiteral("Angle shown is  45°"), 9, true, 8 } });
+    drawn::expectTexts(pic(), { { 20, 30, QStringLiteral("An 'acute angle' is less than 90°"), 12, true, 8 } });
+    drawn::expectTexts(pic(), { { 155, 190, QStringLiteral("180°"), 5, false, 8 } });
+    drawn::expectTexts(pic(), { { 330, 360, QStringLiteral("270°"), 5, false, 8 } });
+    drawn::expectTexts(pic(), { { 30, 380, QStringLiteral("a complete circle is divided into 360°."), 0, false, 7 } });
     EXPECT_EQ(w().Label1()->Caption(), QStringLiteral("Adjust angle between 0° and 360°"));
     // The fixed arm to the right and the turning arm at 45 degrees, both two wide.
-    EXPECT_TRUE(hasLine({ 340, 200 }, { 490, 200 }, 0, 2));
+    EXPECT_TRUE(drawn::hasLine(pic(), 0, { 340, 200 }, { 490, 200 }, { .width = 2 }));
     const auto turning = pic()->ops(Kind::Line);
     EXPECT_TRUE(std::any_of(turning.begin(), turning.end(), [](const vb::PictureOp& op) {
         return op.colour == paletteColour(12) && op.width == 2 && std::fabs(op.p2.x() - 446.07) < 0.01
@@ -104,11 +74,11 @@ TEST_F(AnglesParallelDrawingsTest, AngleNamesFollowTheRangeOfTheAngle)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         showAt(0, c.value);
-        expectText(20, 30, QString::fromUtf8(c.line1), 12, 8, true);
+        drawn::expectTexts(pic(), { { 20, 30, QString::fromUtf8(c.line1), 12, true, 8 } });
         if (c.line2)
-            expectText(20, 45, QString::fromUtf8(c.line2), 12, 8, true);
+            drawn::expectTexts(pic(), { { 20, 45, QString::fromUtf8(c.line2), 12, true, 8 } });
         else
-            EXPECT_EQ(textAt(20, 45), QString());
+            EXPECT_EQ(drawn::textOf(pic(), 20, 45, 1.0), drawn::noText());
         // The disc of radius 150 always; the shaded sector of radius 30 only for an angle.
         const auto circles = pic()->ops(Kind::Circle);
         ASSERT_EQ(circles.size(), 1u);
@@ -140,19 +110,21 @@ TEST_F(AnglesParallelDrawingsTest, VerticallyOppositeAnglesAtTheirLimits)
         SCOPED_TRACE(c.value);
         showAt(1, c.value);
         EXPECT_EQ(w().Caption(), QStringLiteral("ANGLES AND PARALLELS:   Vertically Opposite Angles."));
-        expectText(50, 50, QStringLiteral("Opposite angles 'a' = ") + QString::fromUtf8(c.a), 6, 10, true);
-        expectText(50, 75, QStringLiteral("Opposite angles 'b' = ") + QString::fromUtf8(c.b), 2, 10, true);
+        drawn::expectTexts(
+            pic(), { { 50, 50, QStringLiteral("Opposite angles 'a' = ") + QString::fromUtf8(c.a), 6, true, 10 } });
+        drawn::expectTexts(
+            pic(), { { 50, 75, QStringLiteral("Opposite angles 'b' = ") + QString::fromUtf8(c.b), 2, true, 10 } });
         EXPECT_EQ(w().Label1()->Caption(), QStringLiteral("Adjust angle 'a' between 20° and 75°"));
         const float a = float(c.value);
-        EXPECT_TRUE(hasArc({ 340, 200 }, 40, 1, a, 6));
-        EXPECT_TRUE(hasArc({ 340, 200 }, 40, 180, a + 180, 6));
-        EXPECT_TRUE(hasArc({ 340, 200 }, 30, a, 180, 2));
-        EXPECT_TRUE(hasArc({ 340, 200 }, 30, a + 180, 1, 2));
-        expectText(365, 185, QStringLiteral("a"), 6, 8, false);
-        expectText(313, 200, QStringLiteral("a"), 6, 8, false);
-        expectText(345, 205, QStringLiteral("b"), 2, 8, false);
-        expectText(331, 180, QStringLiteral("b"), 2, 8, false);
-        EXPECT_TRUE(hasLine({ 100, 200 }, { 600, 200 }, 0, 2));
+        EXPECT_TRUE(drawn::hasArc(pic(), 6, { 340, 200 }, 40, 1, a));
+        EXPECT_TRUE(drawn::hasArc(pic(), 6, { 340, 200 }, 40, 180, a + 180));
+        EXPECT_TRUE(drawn::hasArc(pic(), 2, { 340, 200 }, 30, a, 180));
+        EXPECT_TRUE(drawn::hasArc(pic(), 2, { 340, 200 }, 30, a + 180, 1));
+        drawn::expectTexts(pic(), { { 365, 185, QStringLiteral("a"), 6, false, 8 } });
+        drawn::expectTexts(pic(), { { 313, 200, QStringLiteral("a"), 6, false, 8 } });
+        drawn::expectTexts(pic(), { { 345, 205, QStringLiteral("b"), 2, false, 8 } });
+        drawn::expectTexts(pic(), { { 331, 180, QStringLiteral("b"), 2, false, 8 } });
+        EXPECT_TRUE(drawn::hasLine(pic(), 0, { 100, 200 }, { 600, 200 }, { .width = 2 }));
     }
 }
 
@@ -183,10 +155,12 @@ TEST_F(AnglesParallelDrawingsTest, ParallelLinesCrossTheTransversalAtPointsReadB
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.subTopic) + " at " + std::to_string(c.value));
         showAt(c.subTopic, c.value);
-        expectText(50, 50, QString::fromUtf8(c.valueLine), c.valueColour, 10, true);
+        drawn::expectTexts(pic(), { { 50, 50, QString::fromUtf8(c.valueLine), c.valueColour, true, 10 } });
         EXPECT_EQ(w().Label1()->Caption(), QString::fromUtf8(c.instruction));
-        EXPECT_TRUE(hasLine({ 50, double(c.upper.y()) }, { 600, double(c.upper.y()) }, c.upperColour, 2));
-        EXPECT_TRUE(hasLine({ 50, double(c.lower.y()) }, { 600, double(c.lower.y()) }, c.lowerColour, 2));
+        EXPECT_TRUE(drawn::hasLine(
+            pic(), c.upperColour, { 50, double(c.upper.y()) }, { 600, double(c.upper.y()) }, { .width = 2 }));
+        EXPECT_TRUE(drawn::hasLine(
+            pic(), c.lowerColour, { 50, double(c.lower.y()) }, { 600, double(c.lower.y()) }, { .width = 2 }));
         EXPECT_EQ(arcs(QPointF(c.upper), 30).size(), 1u);
         EXPECT_EQ(arcs(QPointF(c.lower), 30).size(), 1u);
     }
@@ -213,10 +187,12 @@ TEST_F(AnglesParallelDrawingsTest, EachParallelDiagramMarksItsOwnAngles)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subTopic);
         openSubTopic(w(), c.subTopic);
-        EXPECT_TRUE(hasArc({ 391, 139 }, 30, c.upperFrom, c.upperTo, c.upperArcColour));
-        EXPECT_TRUE(hasArc({ 289, 261 }, 30, c.lowerFrom, c.lowerTo, c.lowerArcColour));
-        expectText(c.upperLabel.x(), c.upperLabel.y(), QStringLiteral("a"), c.labelColour, 8, false);
-        expectText(c.lowerLabel.x(), c.lowerLabel.y(), QString::fromUtf8(c.lowerLetter), c.labelColour, 8, false);
+        EXPECT_TRUE(drawn::hasArc(pic(), c.upperArcColour, { 391, 139 }, 30, c.upperFrom, c.upperTo));
+        EXPECT_TRUE(drawn::hasArc(pic(), c.lowerArcColour, { 289, 261 }, 30, c.lowerFrom, c.lowerTo));
+        drawn::expectTexts(
+            pic(), { { c.upperLabel.x(), c.upperLabel.y(), QStringLiteral("a"), c.labelColour, false, 8 } });
+        drawn::expectTexts(pic(),
+            { { c.lowerLabel.x(), c.lowerLabel.y(), QString::fromUtf8(c.lowerLetter), c.labelColour, false, 8 } });
     }
 }
 
@@ -231,9 +207,10 @@ TEST_F(AnglesParallelDrawingsTest, SupplementaryValuesAlwaysAddUpTo180)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         showAt(4, c.value);
-        expectText(50, 50, QStringLiteral("Angle 'a' = ") + QString::fromUtf8(c.a), 1, 10, true);
-        expectText(50, 75, QStringLiteral("Angle 'b' = ") + QString::fromUtf8(c.b), 2, 10, true);
-        expectText(30, 380, QStringLiteral("Supplementary angles 'a' and 'b' when added equal 180°."), 0, 8, false);
+        drawn::expectTexts(pic(), { { 50, 50, QStringLiteral("Angle 'a' = ") + QString::fromUtf8(c.a), 1, true, 10 } });
+        drawn::expectTexts(pic(), { { 50, 75, QStringLiteral("Angle 'b' = ") + QString::fromUtf8(c.b), 2, true, 10 } });
+        drawn::expectTexts(pic(),
+            { { 30, 380, QStringLiteral("Supplementary angles 'a' and 'b' when added equal 180°."), 0, false, 8 } });
     }
 }
 

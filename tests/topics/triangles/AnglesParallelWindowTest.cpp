@@ -51,8 +51,7 @@ TEST_F(AnglesParallelWindowTest, EachSubTopicSetsItsSliderAndOffersOnlyPrintAndC
         EXPECT_EQ(pic()->toolTip(), QStringLiteral("Drag or click slider pointer to adjust angles."));
         EXPECT_EQ(Shared.DrawOffsetX, 0);
         EXPECT_FLOAT_EQ(Shared.DrawScale, 1.0f);
-        for (int i = 0; i < TopicForm::PromptCount; ++i)
-            EXPECT_TRUE((*w().SelectButton())(i).isHidden()) << i;
+        expectPromptRow(w(), {});
         for (int i = 0; i < TopicForm::TriggerCount; ++i)
             EXPECT_TRUE((*w().Trigger())(i).isHidden()) << i;
         w().TheoryButton();

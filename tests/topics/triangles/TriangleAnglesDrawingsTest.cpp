@@ -22,13 +22,7 @@ namespace {
 using Kind = vb::PictureOp::Kind;
 using Strict = ScriptedRandom::PastTheEnd;
 
-struct Expected {
-    int x, y;
-    QString text;
-    int32_t colour;
-    bool bold = true;
-    int size = 8;
-};
+using Expected = drawn::ExpectedText;
 
 // The draws of one triangle: s1 150, s2 250 and a 100.
 const std::vector<double> kTriangleDraws { 0.25, 0.75, 0.6 };
@@ -49,41 +43,6 @@ protected:
         return random.events();
     }
 
-    static void expectTexts(const vb::PictureBox* picture, const std::vector<Expected>& expected)
-    {
-        for (const Expected& t : expected) {
-            const auto op = drawn::textAt(picture, t.x, t.y, 1.0);
-            ASSERT_TRUE(op.has_value()) << "nothing at " << t.x << ", " << t.y << ": " << qPrintable(t.text);
-            EXPECT_EQ(op->text, t.text) << t.x << ", " << t.y;
-            EXPECT_EQ(op->colour, paletteColour(t.colour)) << qPrintable(t.text);
-            EXPECT_EQ(op->font.bold, t.bold) << qPrintable(t.text);
-            EXPECT_FLOAT_EQ(op->font.size, float(t.size + 1)) << qPrintable(t.text);
-        }
-    }
-    // The arc at a centre, from and to whole degrees.
-    static bool hasArc(QPointF centre, float from, float to, int32_t colour)
-    {
-        const auto arcs = pic()->ops(Kind::Arc);
-        return std::any_of(arcs.begin(), arcs.end(), [&](const vb::PictureOp& op) {
-            return (op.p1 - centre).manhattanLength() < 0.01 && op.start == from * DegreesToRadians
-                && op.end == to * DegreesToRadians && op.colour == paletteColour(colour) && op.radius == 30;
-        });
-    }
-    static std::vector<vb::PictureOp> linesOf(int32_t colour)
-    {
-        std::vector<vb::PictureOp> out;
-        for (const auto& op : pic()->ops(Kind::Line))
-            if (op.colour == paletteColour(colour))
-                out.push_back(op);
-        return out;
-    }
-    static bool hasLine(int32_t colour, QPointF from, QPointF to, double within = 0.01)
-    {
-        const auto lines = linesOf(colour);
-        return std::any_of(lines.begin(), lines.end(), [&](const vb::PictureOp& op) {
-            return (op.p1 - from).manhattanLength() < within && (op.p2 - to).manhattanLength() < within;
-        });
-    }
     // The whole number after `label` in the picture's text that starts with it.
     static int numberAfter(const QString& label)
     {
@@ -102,7 +61,7 @@ TEST_F(TriangleAnglesDrawingsTest, InteriorAnglesShowOnlyTheTriangleThatStands)
     std::vector<double> draws { 0.1, 0.95, 0.04 };
     draws.insert(draws.end(), kTriangleDraws.begin(), kTriangleDraws.end());
     EXPECT_EQ(drawFrom(0, draws), "RddRdRddRd");
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 520, 240, "Side 1. = 150cm", 4 },
             { 520, 270, "Side 2. = 250cm", 4 },
@@ -118,23 +77,23 @@ TEST_F(TriangleAnglesDrawingsTest, InteriorAnglesShowOnlyTheTriangleThatStands)
         });
     EXPECT_EQ(drawn::textsContaining(pic(), QStringLiteral("Side 1.")).size(), 1);
     // Side 2 runs 187.5 at 100 degrees: the apex about 32.6 left of and 184.7 above the first vertex.
-    const auto finders = linesOf(15);
+    const auto finders = drawn::linesOf(pic(), 15);
     ASSERT_EQ(finders.size(), 2u);
     const QPointF apex = finders[1].p2;
     EXPECT_NEAR(apex.x(), 200 - 32.559, 0.01);
     EXPECT_NEAR(apex.y(), 200 - 184.651, 0.01);
-    EXPECT_TRUE(hasArc({ 200, 200 }, 1, 100, 9));
-    EXPECT_TRUE(hasArc({ 312.5, 200 }, 128, 180, 5));
-    EXPECT_TRUE(hasArc(apex, 280, 308, 12));
-    EXPECT_TRUE(hasLine(4, { 200, 200 }, { 312.5, 200 }));
-    EXPECT_TRUE(hasLine(4, apex, { 312.5, 200 }));
-    const auto guides = linesOf(8);
+    EXPECT_TRUE(drawn::hasArc(pic(), 9, { 200, 200 }, 30, 1, 100));
+    EXPECT_TRUE(drawn::hasArc(pic(), 5, { 312.5, 200 }, 30, 128, 180));
+    EXPECT_TRUE(drawn::hasArc(pic(), 12, apex, 30, 280, 308));
+    EXPECT_TRUE(drawn::hasLine(pic(), 4, { 200, 200 }, { 312.5, 200 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 4, apex, { 312.5, 200 }));
+    const auto guides = drawn::linesOf(pic(), 8);
     ASSERT_EQ(guides.size(), 6u);
     for (const auto& g : guides)
         EXPECT_EQ(g.style, 2);
-    EXPECT_TRUE(hasLine(8, { 312.5, apex.y() - 20 }, { 312.5, 220 }));
-    EXPECT_TRUE(hasLine(8, { apex.x() - 50, 200 }, { 362.5, 200 }));
-    expectTexts(calc(), { { 10, 25, "angles a + b + c = 100 + 28 + 52 = 180°", 9, false } });
+    EXPECT_TRUE(drawn::hasLine(pic(), 8, { 312.5, apex.y() - 20 }, { 312.5, 220 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 8, { apex.x() - 50, 200 }, { 362.5, 200 }));
+    drawn::expectTexts(calc(), { { 10, 25, "angles a + b + c = 100 + 28 + 52 = 180°", 9, false } });
     EXPECT_EQ(calc()->height(), 148);
 }
 
@@ -153,7 +112,7 @@ TEST_F(TriangleAnglesDrawingsTest, InteriorAnglesOverManySeeds)
         EXPECT_GE(numberAfter(QStringLiteral("angle b = ")), 0);
         EXPECT_GE(numberAfter(QStringLiteral("angle c = ")), 0);
         // Sides 1 and 2 scaled add up to 300: side 1 from the first vertex, side 2 to the apex.
-        const auto sides = linesOf(4);
+        const auto sides = drawn::linesOf(pic(), 4);
         ASSERT_GE(sides.size(), 2u);
         const double s1 = sides[0].p2.x() - sides[0].p1.x();
         const double s2 = std::hypot(sides[1].p2.x() - sides[1].p1.x(), sides[1].p2.y() - sides[1].p1.y());
@@ -164,7 +123,7 @@ TEST_F(TriangleAnglesDrawingsTest, InteriorAnglesOverManySeeds)
 TEST_F(TriangleAnglesDrawingsTest, CongruentTrianglesMirrorEachOtherWithoutUnits)
 {
     EXPECT_EQ(drawFrom(1, kTriangleDraws), "RddRd");
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 520, 50, "angle a = 100", 9 }, { 520, 80, "angle b = 28", 12 }, { 520, 110, "angle c = 52", 2 },
             { 520, 240, "Side 1. = 150", 1 }, { 520, 270, "Side 2. = 250", 4 }, { 520, 300, "Side 3. = 313", 5 },
@@ -174,16 +133,16 @@ TEST_F(TriangleAnglesDrawingsTest, CongruentTrianglesMirrorEachOtherWithoutUnits
             { 357, 180, "a", 9, false }, // X0B 372 - 15
         });
     // k is 320 / 500: the bases are 96 long and meet at 276.
-    EXPECT_TRUE(hasLine(1, { 180, 195 }, { 276, 195 }));
-    EXPECT_TRUE(hasLine(1, { 372, 195 }, { 276, 195 }));
-    EXPECT_TRUE(hasArc({ 180, 195 }, 1, 100, 9));
-    EXPECT_TRUE(hasArc({ 372, 195 }, 80, 180, 9));
-    EXPECT_TRUE(hasArc({ 276, 195 }, 1, 52, 2));
-    EXPECT_TRUE(hasArc({ 276, 195 }, 128, 180, 2));
+    EXPECT_TRUE(drawn::hasLine(pic(), 1, { 180, 195 }, { 276, 195 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 1, { 372, 195 }, { 276, 195 }));
+    EXPECT_TRUE(drawn::hasArc(pic(), 9, { 180, 195 }, 30, 1, 100));
+    EXPECT_TRUE(drawn::hasArc(pic(), 9, { 372, 195 }, 30, 80, 180));
+    EXPECT_TRUE(drawn::hasArc(pic(), 2, { 276, 195 }, 30, 1, 52));
+    EXPECT_TRUE(drawn::hasArc(pic(), 2, { 276, 195 }, 30, 128, 180));
     // The sign between the triangles and the one in the statement, then the text after it.
     for (int y : { 214, 217, 220 })
-        EXPECT_TRUE(hasLine(1, { 270, double(y) }, { 280, double(y) })) << y;
-    const auto statementSign = linesOf(4);
+        EXPECT_TRUE(drawn::hasLine(pic(), 1, { 270, double(y) }, { 280, double(y) })) << y;
+    const auto statementSign = drawn::linesOf(pic(), 4);
     std::vector<vb::PictureOp> sign;
     std::copy_if(statementSign.begin(), statementSign.end(), std::back_inserter(sign),
         [](const vb::PictureOp& op) { return op.p1.y() >= 365; });
@@ -206,7 +165,7 @@ TEST_F(TriangleAnglesDrawingsTest, CongruentTrianglesMirrorEachOtherWithoutUnits
 TEST_F(TriangleAnglesDrawingsTest, QuadrilateralWithRightAnglesShowsItsLevelThirdSide)
 {
     EXPECT_EQ(drawFrom(2, { 0.25, 0.0, 0.25, 1.0 / 3, 30.0 / 145 }), "RdddRdRd");
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 520, 240, "Side 1. = 150cm", 1 },
             { 520, 270, "Side 2. = 100cm", 1 },
@@ -233,10 +192,10 @@ TEST_F(TriangleAnglesDrawingsTest, QuadrilateralWithRightAnglesShowsItsLevelThir
     EXPECT_GT(corner->start, 179 * DegreesToRadians);
     EXPECT_LT(corner->start, 180 * DegreesToRadians);
     // The four sides drawn again over seven dash-dot guides.
-    const auto guides = linesOf(8);
+    const auto guides = drawn::linesOf(pic(), 8);
     EXPECT_EQ(std::count_if(guides.begin(), guides.end(), [](const auto& op) { return op.style == 3; }), 7);
-    EXPECT_TRUE(hasLine(1, { 350, 120 }, { 350, 220 }, 0.001));
-    expectTexts(calc(), { { 10, 25, "angles a + b + c + d = 90 + 90 + 90 + 90 = 360°", 9, false } });
+    EXPECT_TRUE(drawn::hasLine(pic(), 1, { 350, 120 }, { 350, 220 }, { .within = 0.001 }));
+    drawn::expectTexts(calc(), { { 10, 25, "angles a + b + c + d = 90 + 90 + 90 + 90 = 360°", 9, false } });
 }
 
 TEST_F(TriangleAnglesDrawingsTest, QuadrilateralsOverManySeeds)
@@ -254,7 +213,7 @@ TEST_F(TriangleAnglesDrawingsTest, QuadrilateralsOverManySeeds)
         }
         EXPECT_LE(numberAfter(QStringLiteral("angle c = ")), 170);
         // Every corner of the figure stands on or above the base.
-        for (const auto& side : linesOf(1)) {
+        for (const auto& side : drawn::linesOf(pic(), 1)) {
             EXPECT_LE(side.p1.y(), 220.001);
             EXPECT_LE(side.p2.y(), 220.001);
         }
@@ -264,7 +223,7 @@ TEST_F(TriangleAnglesDrawingsTest, QuadrilateralsOverManySeeds)
 TEST_F(TriangleAnglesDrawingsTest, ExteriorAnglesTakeAWideFirstAngleAsSixty)
 {
     EXPECT_EQ(drawFrom(3, kTriangleDraws), "RddRd");
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 520, 30, "Internal.", 12 },
             { 580, 30, "External.", 1 },
@@ -281,13 +240,13 @@ TEST_F(TriangleAnglesDrawingsTest, ExteriorAnglesTakeAWideFirstAngleAsSixty)
             { 50, 360, "Total external angles = 360°", 1 },
             { 215, 215, "a", 2, false },
         });
-    EXPECT_TRUE(hasLine(5, { 150, 230 }, { 362.5, 230 }));
-    EXPECT_TRUE(hasArc({ 200, 230 }, 1, 60, 12));
-    EXPECT_TRUE(hasArc({ 200, 230 }, 60, 180, 1));
-    EXPECT_TRUE(hasArc({ 312.5, 230 }, 97, 180, 12));
-    EXPECT_TRUE(hasArc({ 312.5, 230 }, 1, 97, 1));
+    EXPECT_TRUE(drawn::hasLine(pic(), 5, { 150, 230 }, { 362.5, 230 }));
+    EXPECT_TRUE(drawn::hasArc(pic(), 12, { 200, 230 }, 30, 1, 60));
+    EXPECT_TRUE(drawn::hasArc(pic(), 1, { 200, 230 }, 30, 60, 180));
+    EXPECT_TRUE(drawn::hasArc(pic(), 12, { 312.5, 230 }, 30, 97, 180));
+    EXPECT_TRUE(drawn::hasArc(pic(), 1, { 312.5, 230 }, 30, 1, 97));
     // Side 2 extended by 0.05 x 187.5 + 52.5 beyond the apex.
-    const auto extended = linesOf(5);
+    const auto extended = drawn::linesOf(pic(), 5);
     const auto longest = std::max_element(extended.begin(), extended.end(),
         [](const auto& l, const auto& r) { return QLineF(l.p1, l.p2).length() < QLineF(r.p1, r.p2).length(); });
     EXPECT_NEAR(QLineF(longest->p1, longest->p2).length(), (187.5 + 50) * 1.05, 0.01);
@@ -314,7 +273,7 @@ TEST_F(TriangleAnglesDrawingsTest, AngledLinesAtNinetyAndTwoSeventyAreExactlyVer
         const auto lines = pic()->ops(Kind::Line);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].p2, c.end);
-        expectTexts(pic(), { { int(c.end.x()) + 10, int(c.end.y()) - 8, "L", 5 } });
+        drawn::expectTexts(pic(), { { int(c.end.x()) + 10, int(c.end.y()) - 8, "L", 5 } });
     }
 }
 

@@ -30,31 +30,6 @@ protected:
         for (int n = 0; n < times; ++n)
             QTest::mouseClick(w().Trigger()->get(trigger), Qt::LeftButton);
     }
-    static std::vector<vb::PictureOp> linesOf(int32_t colour)
-    {
-        std::vector<vb::PictureOp> out;
-        for (const auto& op : pic()->ops(Kind::Line))
-            if (op.colour == paletteColour(colour))
-                out.push_back(op);
-        return out;
-    }
-    static bool hasLine(int32_t colour, QPointF from, QPointF to)
-    {
-        const auto lines = linesOf(colour);
-        return std::any_of(lines.begin(), lines.end(), [&](const vb::PictureOp& op) {
-            return (op.p1 - from).manhattanLength() < 0.01 && (op.p2 - to).manhattanLength() < 0.01;
-        });
-    }
-    static void expectText(const vb::PictureBox* picture, int x, int y, const QString& text, int32_t colour,
-        bool bold = false, int size = 8)
-    {
-        const auto op = drawn::textAt(picture, x, y, 1.0);
-        ASSERT_TRUE(op.has_value()) << "nothing at " << x << ", " << y << ": " << qPrintable(text);
-        EXPECT_EQ(op->text, text);
-        EXPECT_EQ(op->colour, paletteColour(colour)) << qPrintable(text);
-        EXPECT_EQ(op->font.bold, bold) << qPrintable(text);
-        EXPECT_FLOAT_EQ(op->font.size, float(size + 1)) << qPrintable(text);
-    }
 };
 
 TEST_F(TriangleAnglesFiguresTest, TheOctagonGrowsAndShrinksAroundItsCentreWithTheSameTexts)
@@ -70,10 +45,10 @@ TEST_F(TriangleAnglesFiguresTest, TheOctagonGrowsAndShrinksAroundItsCentreWithTh
         click(c.trigger, c.clicks);
         EXPECT_EQ(w().OctagonSize, c.r);
         // The right vertex joined to the upper right one, and the top vertex to it.
-        EXPECT_TRUE(hasLine(0, { 200.0 + c.r, 125 }, { 200.0 + c.d, 125.0 - c.d }));
-        EXPECT_TRUE(hasLine(0, { 200, 125.0 - c.r }, { 200.0 + c.d, 125.0 - c.d }));
-        EXPECT_TRUE(hasLine(0, { 200, 125 }, { 200.0 - c.d, 125.0 + c.d })); // a half-spoke
-        EXPECT_EQ(linesOf(0).size(), 14u);
+        EXPECT_TRUE(drawn::hasLine(pic(), 0, { 200.0 + c.r, 125 }, { 200.0 + c.d, 125.0 - c.d }));
+        EXPECT_TRUE(drawn::hasLine(pic(), 0, { 200, 125.0 - c.r }, { 200.0 + c.d, 125.0 - c.d }));
+        EXPECT_TRUE(drawn::hasLine(pic(), 0, { 200, 125 }, { 200.0 - c.d, 125.0 + c.d })); // a half-spoke
+        EXPECT_EQ(drawn::linesOf(pic(), 0).size(), 14u);
         const auto arcs = pic()->ops(Kind::Arc);
         const auto internal = std::find_if(
             arcs.begin(), arcs.end(), [&](const auto& op) { return op.p1 == QPointF(200.0 + c.d, 125.0 + c.d); });
@@ -86,11 +61,11 @@ TEST_F(TriangleAnglesFiguresTest, TheOctagonGrowsAndShrinksAroundItsCentreWithTh
         ASSERT_NE(centre, arcs.end());
         EXPECT_FLOAT_EQ(centre->radius, float(c.r) / 5);
         // The letters keep their offsets from the centre.
-        expectText(pic(), 205, 100, "a", 1);
-        expectText(pic(), 190, 100, "h", 1);
-        expectText(pic(), 50, 280, "Each octagon internal angle = 135°", 6, true);
-        expectText(calc(), 10, 75, "Other triangle internal angles = 135° ÷ 2 = 67.5°", 9);
-        expectText(calc(), 10, 100, "Sum of internal angles = 67.5° ×  2  + 45° = 180°", 9);
+        drawn::expectTexts(pic(), { { 205, 100, "a", 1, false, 8 } });
+        drawn::expectTexts(pic(), { { 190, 100, "h", 1, false, 8 } });
+        drawn::expectTexts(pic(), { { 50, 280, "Each octagon internal angle = 135°", 6, true, 8 } });
+        drawn::expectTexts(calc(), { { 10, 75, "Other triangle internal angles = 135° ÷ 2 = 67.5°", 9, false, 8 } });
+        drawn::expectTexts(calc(), { { 10, 100, "Sum of internal angles = 67.5° ×  2  + 45° = 180°", 9, false, 8 } });
     }
 }
 
@@ -114,13 +89,13 @@ TEST_F(TriangleAnglesFiguresTest, TheLocusFollowsTheDroppedObject)
         if (c.drop)
             vb::dropOnto(*pic(), w().Picture2(), *c.drop, 125);
         const float x = c.drop.value_or(300);
-        EXPECT_TRUE(hasLine(c.pathColour, { 150, 125 }, { c.pathEnd, 125 }));
-        EXPECT_TRUE(hasLine(9, { 200, 55 }, { x + 16, 120 }));
-        EXPECT_TRUE(hasLine(9, { 200, 195 }, { x + 16, 130 }));
-        expectText(pic(), c.locusX, 127, "Locus", 12);
-        EXPECT_EQ(linesOf(8).size(), 6u);
-        EXPECT_TRUE(hasLine(8, { 200, 195 }, { 350, 125 }));
-        expectText(pic(), 20, 118, "Direction of travel << >>", 12, true);
+        EXPECT_TRUE(drawn::hasLine(pic(), c.pathColour, { 150, 125 }, { c.pathEnd, 125 }));
+        EXPECT_TRUE(drawn::hasLine(pic(), 9, { 200, 55 }, { x + 16, 120 }));
+        EXPECT_TRUE(drawn::hasLine(pic(), 9, { 200, 195 }, { x + 16, 130 }));
+        drawn::expectTexts(pic(), { { c.locusX, 127, "Locus", 12, false, 8 } });
+        EXPECT_EQ(drawn::linesOf(pic(), 8).size(), 6u);
+        EXPECT_TRUE(drawn::hasLine(pic(), 8, { 200, 195 }, { 350, 125 }));
+        drawn::expectTexts(pic(), { { 20, 118, "Direction of travel << >>", 12, true, 8 } });
         EXPECT_EQ(pic()->toolTip(), QStringLiteral("Drag the object in the direction of travel."));
         // A and B are discs.
         const auto discs = pic()->ops(Kind::Circle);
@@ -148,10 +123,10 @@ TEST_F(TriangleAnglesFiguresTest, TheStaircaseImageAtItsScaleFactors)
         click(c.clicks > 0 ? 0 : 1, std::abs(c.clicks));
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Scale UP"));
         EXPECT_EQ((*w().Trigger())(1).Caption(), QStringLiteral("Scale DOWN"));
-        expectText(pic(), 450, 20, QStringLiteral("Scale factor = ") + c.factor, 4, true, 10);
-        expectText(pic(), 220, c.sizeY1, c.size, 3);
-        expectText(pic(), 250, c.sizeY2, c.size, 3);
-        const auto joins = linesOf(6);
+        drawn::expectTexts(pic(), { { 450, 20, QStringLiteral("Scale factor = ") + c.factor, 4, true, 10 } });
+        drawn::expectTexts(pic(), { { 220, c.sizeY1, c.size, 3, false, 8 } });
+        drawn::expectTexts(pic(), { { 250, c.sizeY2, c.size, 3, false, 8 } });
+        const auto joins = drawn::linesOf(pic(), 6);
         ASSERT_EQ(joins.size(), 12u);
         const int sf = c.factor.toInt();
         EXPECT_EQ(joins[1].p2, QPointF(240 + 50 * sf, 50 + 50 * sf));
@@ -160,7 +135,7 @@ TEST_F(TriangleAnglesFiguresTest, TheStaircaseImageAtItsScaleFactors)
             EXPECT_EQ(j.style, 2);
         // The image in black reaches x 240 + 60 x SF and y 50 + 50 x SF.
         double right = 0, bottom = 0;
-        for (const auto& op : linesOf(0)) {
+        for (const auto& op : drawn::linesOf(pic(), 0)) {
             right = std::max({ right, op.p1.x(), op.p2.x() });
             bottom = std::max({ bottom, op.p1.y(), op.p2.y() });
         }
@@ -180,14 +155,14 @@ TEST_F(TriangleAnglesFiguresTest, TheNegativeScaleFactorInvertsThroughTheCentre)
 {
     openSubTopic(w(), 7);
     // Texts stand 75 units right on the picture.
-    expectText(pic(), 375, 20, "Scale factor = (-3)", 4, true);
-    expectText(pic(), 95, 245, "Distance d1 = 62", 6);
-    expectText(pic(), 95, 260, "Distance d2 = 188", 6);
+    drawn::expectTexts(pic(), { { 375, 20, "Scale factor = (-3)", 4, true, 8 } });
+    drawn::expectTexts(pic(), { { 95, 245, "Distance d1 = 62", 6, false, 8 } });
+    drawn::expectTexts(pic(), { { 95, 260, "Distance d2 = 188", 6, false, 8 } });
     // The heights as the figures are drawn: 60 and 180.
-    expectText(pic(), 150, 150, "60", 1);
-    expectText(pic(), 513, 135, "180", 12);
-    EXPECT_TRUE(hasLine(5, { 262, 100 }, { 262, 200 }));
-    const auto construction = linesOf(6);
+    drawn::expectTexts(pic(), { { 150, 150, "60", 1, false, 8 } });
+    drawn::expectTexts(pic(), { { 513, 135, "180", 12, false, 8 } });
+    EXPECT_TRUE(drawn::hasLine(pic(), 5, { 262, 100 }, { 262, 200 }));
+    const auto construction = drawn::linesOf(pic(), 6);
     int throughCentre = 0;
     for (const auto& op : construction) {
         if (op.style != 2)

@@ -86,8 +86,7 @@ TEST_F(TriangleAnglesWindowTest, EachSubTopicHasItsCaptionButtonsToolbarAndObjec
         if (c.trigger1 && !c.caption1.isEmpty()) {
             EXPECT_EQ(caption(1), c.caption1);
         }
-        for (int i = 0; i < TopicForm::PromptCount; ++i)
-            EXPECT_TRUE((*w().SelectButton())(i).isHidden()) << i;
+        expectPromptRow(w(), {});
         EXPECT_EQ(!w().Picture2()->isHidden(), c.object);
         if (c.object) {
             // Within the pixel that holds the unit.

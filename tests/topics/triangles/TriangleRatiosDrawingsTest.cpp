@@ -17,15 +17,7 @@ namespace {
 
 using Kind = vb::PictureOp::Kind;
 
-// A text as the drawing placed it: top left, colour number, size as given to
-// the drawing (the font is one point larger), weight.
-struct Expected {
-    int x, y;
-    QString text;
-    int32_t colour;
-    bool bold;
-    int size = 8;
-};
+using Expected = drawn::ExpectedText;
 
 class TriangleRatiosDrawingsTest : public TopicsTest {
 protected:
@@ -33,26 +25,6 @@ protected:
     static vb::PictureBox* pic() { return w().Picture1(); }
     static vb::PictureBox* calc() { return w().Calcbox(); }
 
-    static void expectTexts(const vb::PictureBox* picture, const std::vector<Expected>& expected)
-    {
-        for (const Expected& t : expected) {
-            const auto op = drawn::textAt(picture, t.x, t.y, 1.0);
-            ASSERT_TRUE(op.has_value()) << "nothing at " << t.x << ", " << t.y << ": " << qPrintable(t.text);
-            EXPECT_EQ(op->text, t.text) << t.x << ", " << t.y;
-            EXPECT_EQ(op->colour, paletteColour(t.colour)) << qPrintable(t.text);
-            EXPECT_EQ(op->font.bold, t.bold) << qPrintable(t.text);
-            EXPECT_FLOAT_EQ(op->font.size, float(t.size + 1)) << qPrintable(t.text);
-        }
-    }
-    // The texts on one line of a picture, left to right.
-    static QStringList lineTexts(const vb::PictureBox* picture, int y)
-    {
-        QStringList out;
-        for (const auto& op : drawn::texts(picture))
-            if (drawn::atY(op, y, 1.0))
-                out << op.text;
-        return out;
-    }
     static std::vector<vb::PictureOp> ofColour(const vb::PictureBox* picture, Kind kind, int32_t colour)
     {
         std::vector<vb::PictureOp> out;
@@ -60,13 +32,6 @@ protected:
             if (op.colour == paletteColour(colour))
                 out.push_back(op);
         return out;
-    }
-    static bool hasLine(int32_t colour, QPointF from, QPointF to)
-    {
-        const auto lines = ofColour(pic(), Kind::Line, colour);
-        return std::any_of(lines.begin(), lines.end(), [&](const vb::PictureOp& op) {
-            return (op.p1 - from).manhattanLength() < 0.01 && (op.p2 - to).manhattanLength() < 0.01;
-        });
     }
     // Nothing broken reaches a text of the picture or the panel.
     static void expectNoBrokenNumber()
@@ -81,7 +46,7 @@ protected:
 TEST_F(TriangleRatiosDrawingsTest, PythagorasAtTheDefaults)
 {
     openSubTopic(w(), 0);
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 30, 25, "opposite = 3cm", 12, true },
             { 30, 45, "adjacent = 4cm", 2, true },
@@ -110,8 +75,8 @@ TEST_F(TriangleRatiosDrawingsTest, PythagorasAtTheDefaults)
     ASSERT_EQ(oppositeSquare.size(), 1u);
     EXPECT_EQ(oppositeSquare[0].p1, QPointF(320, 200));
     EXPECT_EQ(oppositeSquare[0].p2, QPointF(395, 125));
-    EXPECT_TRUE(hasLine(12, { 320, 200 }, { 320, 125 }));
-    EXPECT_TRUE(hasLine(9, { 320, 125 }, { 220, 200 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 12, { 320, 200 }, { 320, 125 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 9, { 320, 125 }, { 220, 200 }));
     // The square on the hypotenuse, 125 long, turned out from the triangle.
     // (The root signs of c drawn after it share its colour.)
     const auto hypotenuseLines = ofColour(pic(), Kind::Line, 9);
@@ -121,13 +86,14 @@ TEST_F(TriangleRatiosDrawingsTest, PythagorasAtTheDefaults)
     EXPECT_NEAR(hypotenuseLines[2].p2.x(), 145, 0.01);
     EXPECT_NEAR(hypotenuseLines[2].p2.y(), 100, 0.01);
 
-    expectTexts(calc(),
+    drawn::expectTexts(calc(),
         {
             { 10, 15, "a² = 5² - 4² = 9", 9, false },
             { 10, 40, "b² = 5² - 3² = 16", 9, false },
             { 10, 65, "c² = 3² + 4² = 25", 9, false },
         });
-    const QStringList roots[] = { lineTexts(calc(), 90), lineTexts(calc(), 115), lineTexts(calc(), 140) };
+    const QStringList roots[]
+        = { drawn::rowTexts(calc(), 90, 1.0), drawn::rowTexts(calc(), 115, 1.0), drawn::rowTexts(calc(), 140, 1.0) };
     EXPECT_EQ(roots[0].last(), QStringLiteral("= 3"));
     EXPECT_TRUE(roots[0].contains(QStringLiteral("5² - 4²")));
     EXPECT_EQ(roots[1].last(), QStringLiteral("= 4"));
@@ -138,7 +104,7 @@ TEST_F(TriangleRatiosDrawingsTest, PythagorasAtTheDefaults)
 TEST_F(TriangleRatiosDrawingsTest, SineAtTheDefaults)
 {
     openSubTopic(w(), 1);
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 30, 30, "opposite = 3cm", 12, true },
             { 30, 50, "hypotenuse = 5cm", 9, true },
@@ -147,10 +113,10 @@ TEST_F(TriangleRatiosDrawingsTest, SineAtTheDefaults)
         });
     EXPECT_EQ(w().Adjacent, 4);
     // The triangle: 350 units along its legs, the right angle at (450, 260).
-    EXPECT_TRUE(hasLine(2, { 250, 260 }, { 450, 260 }));
-    EXPECT_TRUE(hasLine(12, { 450, 260 }, { 450, 110 }));
-    EXPECT_TRUE(hasLine(9, { 450, 110 }, { 250, 260 }));
-    expectTexts(pic(),
+    EXPECT_TRUE(drawn::hasLine(pic(), 2, { 250, 260 }, { 450, 260 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 12, { 450, 260 }, { 450, 110 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 9, { 450, 110 }, { 250, 260 }));
+    drawn::expectTexts(pic(),
         {
             { 455, 179, "side opposite", 12, false },
             { 455, 191, "angle ø", 12, false },
@@ -160,12 +126,12 @@ TEST_F(TriangleRatiosDrawingsTest, SineAtTheDefaults)
     EXPECT_EQ(arcs[0].p1, QPointF(250, 260));
     EXPECT_FLOAT_EQ(arcs[0].start, 0.017453292f);
     EXPECT_NEAR(arcs[0].end, 36.87 * 0.017453292, 1e-4);
-    EXPECT_EQ(lineTexts(pic(), 320).first(), QStringLiteral("Sin ø ="));
-    EXPECT_EQ(lineTexts(pic(), 370).last(), QStringLiteral(")"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 320, 1.0).first(), QStringLiteral("Sin ø ="));
+    EXPECT_EQ(drawn::rowTexts(pic(), 370, 1.0).last(), QStringLiteral(")"));
 
-    expectTexts(calc(), { { 10, 50, "From trigonometric tables or using calculator.", 9, false } });
-    EXPECT_EQ(lineTexts(calc(), 25).last(), QStringLiteral("= 0.60"));
-    EXPECT_EQ(lineTexts(calc(), 75).last(), QStringLiteral("= 36.87°"));
+    drawn::expectTexts(calc(), { { 10, 50, "From trigonometric tables or using calculator.", 9, false } });
+    EXPECT_EQ(drawn::rowTexts(calc(), 25, 1.0).last(), QStringLiteral("= 0.60"));
+    EXPECT_EQ(drawn::rowTexts(calc(), 75, 1.0).last(), QStringLiteral("= 36.87°"));
     EXPECT_EQ(calc()->height(), 148);
 }
 
@@ -180,7 +146,7 @@ TEST_F(TriangleRatiosDrawingsTest, SineWithTheOppositeSideAsLongAsTheHypotenuseS
     ASSERT_EQ(upright.size(), 1u);
     EXPECT_EQ(upright[0].p1, QPointF(150, 200));
     EXPECT_EQ(upright[0].p2, QPointF(150, 100));
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 130, 130, "hypotenuse", 9, false },
             { 130, 150, "opposite", 12, false },
@@ -194,9 +160,9 @@ TEST_F(TriangleRatiosDrawingsTest, SineWithNoOppositeSideLiesFlat)
     EXPECT_EQ(w().Adjacent, 5);
     EXPECT_EQ(w().Angle, 0);
     EXPECT_TRUE(pic()->ops(Kind::Arc).empty());
-    EXPECT_TRUE(hasLine(2, { 250, 260 }, { 600, 260 }));
+    EXPECT_TRUE(drawn::hasLine(pic(), 2, { 250, 260 }, { 600, 260 }));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("ø")));
-    expectTexts(pic(), { { 30, 70, "angle ø =  0°", 5, true } });
+    drawn::expectTexts(pic(), { { 30, 70, "angle ø =  0°", 5, true } });
 }
 
 TEST_F(TriangleRatiosDrawingsTest, CosineWorksTheOppositeSide)
@@ -205,7 +171,7 @@ TEST_F(TriangleRatiosDrawingsTest, CosineWorksTheOppositeSide)
     EXPECT_EQ(w().Opposite, 0);
     EXPECT_EQ(w().Angle, 0);
     openSubTopic(w(), 2);
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 30, 30, "adjacent = 4cm", 2, true },
             { 30, 70, "angle ø = 36.87°", 6, true },
@@ -213,23 +179,23 @@ TEST_F(TriangleRatiosDrawingsTest, CosineWorksTheOppositeSide)
             { 25, 305, "opposite (a) = Sqr(c^2 - b^2)", 8, false },
         });
     EXPECT_EQ(w().Opposite, 3);
-    EXPECT_EQ(lineTexts(pic(), 320).first(), QStringLiteral("Cos ø ="));
-    EXPECT_EQ(lineTexts(calc(), 25).last(), QStringLiteral("= 0.80"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 320, 1.0).first(), QStringLiteral("Cos ø ="));
+    EXPECT_EQ(drawn::rowTexts(calc(), 25, 1.0).last(), QStringLiteral("= 0.80"));
     EXPECT_EQ(ofColour(pic(), Kind::Arc, 6).size(), 1u);
 }
 
 TEST_F(TriangleRatiosDrawingsTest, TangentAtTheDefaults)
 {
     openSubTopic(w(), 3);
-    expectTexts(pic(), { { 30, 70, "angle ø = 36.87°", 3, true } });
-    expectTexts(calc(),
+    drawn::expectTexts(pic(), { { 30, 70, "angle ø = 36.87°", 3, true } });
+    drawn::expectTexts(calc(),
         {
             { 10, 25, "From trigonometric tables or using calculator.", 9, false },
             { 10, 75, "Third angle = 180 - (36.87 + 90) = 53.13", 9, false },
         });
-    EXPECT_EQ(lineTexts(calc(), 50).last(), QStringLiteral(") = 36.87°"));
-    EXPECT_TRUE(lineTexts(pic(), 320).isEmpty());
-    EXPECT_EQ(lineTexts(pic(), 370).last(), QStringLiteral(")"));
+    EXPECT_EQ(drawn::rowTexts(calc(), 50, 1.0).last(), QStringLiteral(") = 36.87°"));
+    EXPECT_TRUE(drawn::rowTexts(pic(), 320, 1.0).isEmpty());
+    EXPECT_EQ(drawn::rowTexts(pic(), 370, 1.0).last(), QStringLiteral(")"));
     EXPECT_EQ(w().Hypotenuse, 5);
 }
 
@@ -247,7 +213,7 @@ TEST_F(TriangleRatiosDrawingsTest, DoubledLegsDrawTheSameTriangle)
         EXPECT_EQ(after[i].p1, before[i].p1) << i;
         EXPECT_EQ(after[i].p2, before[i].p2) << i;
     }
-    expectTexts(pic(), { { 30, 30, "opposite = 6cm", 12, true }, { 30, 70, "angle ø = 36.87°", 3, true } });
+    drawn::expectTexts(pic(), { { 30, 30, "opposite = 6cm", 12, true }, { 30, 70, "angle ø = 36.87°", 3, true } });
     EXPECT_EQ(w().Hypotenuse, 10);
 }
 
@@ -276,18 +242,18 @@ TEST_F(TriangleRatiosDrawingsTest, SidesFoundFromAnAngle)
     for (const SideCase& c : cases) {
         SCOPED_TRACE(c.result.text.toStdString());
         drawWith(w(), c.subTopic, c.values);
-        expectTexts(pic(), { c.result });
+        drawn::expectTexts(pic(), { c.result });
         const auto first = drawn::textAt(calc(), 10, 25, 1.0);
         ASSERT_TRUE(first.has_value());
         EXPECT_TRUE(first->text.startsWith(c.firstCalculation)) << qPrintable(first->text);
-        expectTexts(calc(), { { 10, 60, c.secondCalculation, 9, false } });
+        drawn::expectTexts(calc(), { { 10, 60, c.secondCalculation, 9, false } });
     }
 }
 
 TEST_F(TriangleRatiosDrawingsTest, SideFromAnAngleDrawsTheTriangleOfTheEnteredAngle)
 {
     openSubTopic(w(), 4);
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 30, 30, "hypotenuse = 5cm", 9, true },
             { 30, 50, "angle =  60°", 5, true },
@@ -299,7 +265,7 @@ TEST_F(TriangleRatiosDrawingsTest, SideFromAnAngleDrawsTheTriangleOfTheEnteredAn
     ASSERT_EQ(arcs.size(), 1u);
     EXPECT_NEAR(arcs[0].end, 60 * 0.017453292, 1e-5);
     openSubTopic(w(), 5);
-    expectTexts(pic(), { { 420, 340, "adjacent = Cos ø × hypotenuse", 2, true } });
+    drawn::expectTexts(pic(), { { 420, 340, "adjacent = Cos ø × hypotenuse", 2, true } });
 }
 
 TEST_F(TriangleRatiosDrawingsTest, CosineOfNoHypotenuseStandsUpright)
@@ -311,7 +277,7 @@ TEST_F(TriangleRatiosDrawingsTest, CosineOfNoHypotenuseStandsUpright)
     ASSERT_EQ(upright.size(), 1u);
     EXPECT_EQ(upright[0].p1, QPointF(150, 200));
     EXPECT_EQ(upright[0].p2, QPointF(150, 100));
-    expectTexts(pic(), { { 130, 150, "hypotenuse", 9, false }, { 130, 205, "adjacent", 2, false } });
+    drawn::expectTexts(pic(), { { 130, 150, "hypotenuse", 9, false }, { 130, 205, "adjacent", 2, false } });
     EXPECT_TRUE(pic()->ops(Kind::Arc).empty());
 }
 
@@ -322,20 +288,20 @@ TEST_F(TriangleRatiosDrawingsTest, ARightAngleLeavesNoAdjacentSide)
     EXPECT_EQ(w().Adjacent, 0);
     EXPECT_EQ(w().Opposite, 5);
     EXPECT_TRUE(pic()->ops(Kind::Line).empty());
-    expectTexts(pic(), { { 30, 70, "opposite = 5cm", 12, true } });
-    expectTexts(calc(), { { 10, 60, "Sin (90) × 5 = 5cm", 9, false } });
+    drawn::expectTexts(pic(), { { 30, 70, "opposite = 5cm", 12, true } });
+    drawn::expectTexts(calc(), { { 10, 60, "Sin (90) × 5 = 5cm", 9, false } });
     // Cosine: the upright line.
     drawWith(w(), 5, [] { w().Angle = 90; });
     EXPECT_EQ(w().Adjacent, 0);
     EXPECT_EQ(w().Angle, 90);
     EXPECT_EQ(ofColour(pic(), Kind::Line, 9).size(), 1u);
-    expectTexts(pic(), { { 30, 70, "adjacent = 0cm", 2, true }, { 130, 205, "adjacent", 2, false } });
+    drawn::expectTexts(pic(), { { 30, 70, "adjacent = 0cm", 2, true }, { 130, 205, "adjacent", 2, false } });
 }
 
 TEST_F(TriangleRatiosDrawingsTest, TangentPropertiesAtTheDefaults)
 {
     openSubTopic(w(), 7);
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 420, 20, "ø = 60°", 4, true },
             { 420, 40, "a = 30°", 1, true },
@@ -375,7 +341,7 @@ TEST_F(TriangleRatiosDrawingsTest, TangentPropertiesAtTheDefaults)
 
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("80")));
     EXPECT_TRUE(drawn::hasText(calc(), QStringLiteral("Sin(30)")));
-    EXPECT_EQ(lineTexts(calc(), 25).last(), QStringLiteral("= 1.60m"));
+    EXPECT_EQ(drawn::rowTexts(calc(), 25, 1.0).last(), QStringLiteral("= 1.60m"));
 }
 
 TEST_F(TriangleRatiosDrawingsTest, TangentPropertiesAtNoAngleDrawNoArcAtTheCentre)
@@ -383,10 +349,10 @@ TEST_F(TriangleRatiosDrawingsTest, TangentPropertiesAtNoAngleDrawNoArcAtTheCentr
     drawWith(w(), 7, [] { w().Angle = 0; });
     EXPECT_TRUE(ofColour(pic(), Kind::Arc, 4).empty());
     EXPECT_EQ(ofColour(pic(), Kind::Arc, 1).size(), 2u);
-    expectTexts(pic(), { { 420, 255, "d = 80cm", 12, true } });
+    drawn::expectTexts(pic(), { { 420, 255, "d = 80cm", 12, true } });
     // At the largest angle C lies near x 459.
     drawWith(w(), 7, [] { w().Angle = 75; });
-    expectTexts(pic(), { { 420, 40, "a = 15°", 1, true } });
+    drawn::expectTexts(pic(), { { 420, 40, "a = 15°", 1, true } });
     EXPECT_NEAR(ofColour(pic(), Kind::Line, 8)[0].p2.x(), 459.1, 0.1);
 }
 
@@ -394,8 +360,8 @@ TEST_F(TriangleRatiosDrawingsTest, NoAdjacentSideIsARightAngleEverywhere)
 {
     // After a drawing at the defaults, the angle is not the one drawn before.
     openSubTopic(w(), 3);
-    typeValue(w(), 1, QStringLiteral("0"));
-    expectTexts(pic(),
+    enterValue(w(), 1, QStringLiteral("0"));
+    drawn::expectTexts(pic(),
         {
             { 30, 70, "angle ø =  90°", 3, true },
             { 130, 130, "hypotenuse", 9, false },
@@ -404,19 +370,19 @@ TEST_F(TriangleRatiosDrawingsTest, NoAdjacentSideIsARightAngleEverywhere)
     EXPECT_TRUE(pic()->ops(Kind::Arc).empty());
 
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("0"));
+    enterValue(w(), 0, QStringLiteral("0"));
     EXPECT_EQ(w().Opposite, 5);
-    expectTexts(pic(),
+    drawn::expectTexts(pic(),
         {
             { 30, 70, "angle ø =  90°", 6, true },
             { 130, 150, "hypotenuse", 9, false },
             { 130, 205, "adjacent", 2, false },
         });
-    EXPECT_EQ(lineTexts(calc(), 25).last(), QStringLiteral("= 0"));
+    EXPECT_EQ(drawn::rowTexts(calc(), 25, 1.0).last(), QStringLiteral("= 0"));
 
     // The square on the hypotenuse of an upright triangle lies flat, to its left.
     openSubTopic(w(), 0);
-    typeValue(w(), 1, QStringLiteral("0"));
+    enterValue(w(), 1, QStringLiteral("0"));
     EXPECT_EQ(w().Angle, 90);
     // (The root signs of c drawn after it share its colour.)
     const auto hypotenuseLines = ofColour(pic(), Kind::Line, 9);

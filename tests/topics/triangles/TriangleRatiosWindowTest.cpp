@@ -50,17 +50,7 @@ TEST_F(TriangleRatiosWindowTest, EachSubTopicShowsItsTwoPromptsAndTheEditorButto
         EXPECT_EQ(w().Caption(), c.caption);
         EXPECT_EQ(w().SSPanel1()->Caption(), c.caption);
         EXPECT_EQ(Shared.ToolbarMask(55), 15);
-        for (int i = 0; i < TopicForm::PromptCount; ++i) {
-            const bool shown = i < c.prompts.size();
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << i;
-            EXPECT_EQ((*w().InputLabel())(i).isHidden(), !shown) << i;
-            if (!shown)
-                continue;
-            EXPECT_EQ(prompt(w(), i), c.prompts[i]);
-            EXPECT_EQ(label(w(), i), c.labels[i]);
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, c.kinds[i]) << i;
-        }
+        expectPromptRow(w(), c.prompts, c.labels, c.kinds);
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
         EXPECT_TRUE((*w().Trigger())(1).isHidden());
@@ -122,11 +112,11 @@ TEST_F(TriangleRatiosWindowTest, EntriesAreTakenAsMagnitudesAndKeptInRange)
 TEST_F(TriangleRatiosWindowTest, EveryChangeOfSubTopicBringsBackTheFiveValues)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 0, QStringLiteral("7"));
+    enterValue(w(), 0, QStringLiteral("7"));
     EXPECT_EQ(w().Opposite, 7);
     EXPECT_FLOAT_EQ(w().Hypotenuse, std::sqrt(65.0f));
     openSubTopic(w(), 7);
-    typeValue(w(), 0, QStringLiteral("20"));
+    enterValue(w(), 0, QStringLiteral("20"));
     openSubTopic(w(), 3);
     openSubTopic(w(), 0);
     EXPECT_EQ(w().Opposite, 3);
@@ -166,18 +156,18 @@ TEST_F(TriangleRatiosWindowTest, AnEntryNotMadeLeavesTheNextSetUpItsValues)
 TEST_F(TriangleRatiosWindowTest, TheAngleLabelKeepsTheAngleEnteredUnlessTheWorkingChangesIt)
 {
     openSubTopic(w(), 5);
-    typeValue(w(), 0, QStringLiteral("0"));
+    enterValue(w(), 0, QStringLiteral("0"));
     EXPECT_EQ(w().Angle, 90);
     EXPECT_EQ(label(w(), 1), QStringLiteral(" 90°"));
     for (int subTopic : { 4, 5, 6 }) {
         SCOPED_TRACE(subTopic);
         openSubTopic(w(), subTopic);
         EXPECT_EQ(label(w(), 1), QStringLiteral(" 60°"));
-        typeValue(w(), 1, QStringLiteral("45"));
-        EXPECT_EQ(label(w(), 1), QStringLiteral("45"));
+        enterValue(w(), 1, QStringLiteral("45"));
+        EXPECT_EQ(label(w(), 1), QStringLiteral(" 45°"));
         EXPECT_NEAR(w().Angle, 45, 1e-4);
         w().results();
-        EXPECT_EQ(label(w(), 1), QStringLiteral("45"));
+        EXPECT_EQ(label(w(), 1), QStringLiteral(" 45°"));
     }
 }
 
@@ -245,7 +235,7 @@ TEST_F(TriangleRatiosWindowTest, EquationEditorButtonShowsTheEditorAndChangesNot
 {
     for (const int subTopic : { 0, 5, 7 }) {
         openSubTopic(w(), subTopic);
-        typeValue(w(), 0, QStringLiteral("2"));
+        enterValue(w(), 0, QStringLiteral("2"));
         const float values[] = { w().Opposite, w().Adjacent, w().Hypotenuse, w().Angle, w().Radius };
         w().Picture1()->clearLog();
         (*w().Trigger())(0).Value();

@@ -45,11 +45,6 @@ protected:
     }
 
     static QString line(int y, std::optional<int> colour = std::nullopt) { return drawn::line(pic(), y, colour); }
-    static QString textAt(int x, int y)
-    {
-        const auto op = drawn::textAt(pic(), x, y);
-        return op ? op->text : QStringLiteral("<none>");
-    }
 };
 
 TEST_F(Algebra0Test, OpensOnTheRectangleWhenNothingWroteItsEntry)
@@ -107,18 +102,7 @@ TEST_F(Algebra0Test, EachSubTopicShowsItsPromptsKindsAndButtons)
                 EXPECT_EQ(trigger(i).Caption(), c.buttons[i]);
             }
         }
-        for (int i = 0; i < TopicForm::PromptCount; ++i) {
-            const bool shown = i < c.prompts.size();
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << i;
-            EXPECT_EQ((*w().InputLabel())(i).isHidden(), !shown) << i;
-            if (!shown)
-                continue;
-            EXPECT_EQ(prompt(w(), i), c.prompts[i]);
-            EXPECT_EQ(label(w(), i), c.labels[i]);
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromUtf8(c.kind)) << i;
-            InputForm::instance().Cancel().click();
-        }
+        expectPromptRow(w(), c.prompts, c.labels, QStringList(c.prompts.size(), QString::fromUtf8(c.kind)));
         w().TheoryButton();
         EXPECT_FALSE(Shared.TheoryText1.isEmpty());
         EXPECT_FALSE(Shared.TheoryText4.isEmpty());
@@ -174,8 +158,8 @@ TEST_F(Algebra0Test, TheRectangleWithItsPerimeterAndArea)
     EXPECT_EQ(line(207), QStringLiteral("100 + 75 + 100 + 75") + QStringLiteral("100 × 75"));
     EXPECT_EQ(line(227), QStringLiteral("2 × 100 + 2 × 75"));
     EXPECT_EQ(line(247), QStringLiteral("2 × (100 + 75)"));
-    EXPECT_EQ(textAt(20, 265), QStringLiteral("c = 3.50m"));
-    EXPECT_EQ(textAt(380, 245), QStringLiteral("d = 7500cm²"));
+    EXPECT_EQ(drawn::textOf(pic(), 20, 265), QStringLiteral("c = 3.50m"));
+    EXPECT_EQ(drawn::textOf(pic(), 380, 245), QStringLiteral("d = 7500cm²"));
 
     const auto filledSize = [] {
         for (const auto& op : pic()->ops(vb::PictureOp::Kind::FilledBox))
@@ -199,15 +183,15 @@ TEST_F(Algebra0Test, AWidthAndHeightSummingToZeroDrawNoRectangle)
         w().SideB = -50;
     });
     EXPECT_TRUE(pic()->ops(vb::PictureOp::Kind::FilledBox).empty());
-    EXPECT_EQ(textAt(20, 265), QStringLiteral("c = 0cm"));
+    EXPECT_EQ(drawn::textOf(pic(), 20, 265), QStringLiteral("c = 0cm"));
     EXPECT_EQ(line(207), QStringLiteral("50 + (-50) + 50 + (-50)") + QStringLiteral("50 × (-50)"));
 }
 
 TEST_F(Algebra0Test, TheBalanceLevelAtTheDefaultsAndTiltedWhenOneSideCancels)
 {
     openSubTopic(w(), 1);
-    EXPECT_EQ(textAt(50, 250), QStringLiteral("Result = 11.66667"));
-    EXPECT_EQ(textAt(400, 240), QStringLiteral("Result = 11.66667"));
+    EXPECT_EQ(drawn::textOf(pic(), 50, 250), QStringLiteral("Result = 11.66667"));
+    EXPECT_EQ(drawn::textOf(pic(), 400, 240), QStringLiteral("Result = 11.66667"));
     EXPECT_EQ(drawn::textsContaining(pic(), QStringLiteral("11.67")).size(), 2);
     EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("Brackets no longer necessary.")));
     const auto beam = pic()->ops(vb::PictureOp::Kind::Line);
@@ -218,7 +202,7 @@ TEST_F(Algebra0Test, TheBalanceLevelAtTheDefaultsAndTiltedWhenOneSideCancels)
         w().N1 = 3;
         w().N4 = 3;
     });
-    EXPECT_EQ(textAt(135, 250), QStringLiteral("10 + 4 = 14"));
+    EXPECT_EQ(drawn::textOf(pic(), 135, 250), QStringLiteral("10 + 4 = 14"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("N1 nad N4 cancel above and below the line.")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Brackets no longer necessary.")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("14")));
@@ -230,8 +214,8 @@ TEST_F(Algebra0Test, TheBalanceLevelAtTheDefaultsAndTiltedWhenOneSideCancels)
 TEST_F(Algebra0Test, AZeroDivisorShowsNoResultAndLeavesTheBeamLevel)
 {
     drawWith(w(), 1, [] { w().N4 = 0; });
-    EXPECT_EQ(textAt(50, 250), QStringLiteral("<none>"));
-    EXPECT_EQ(textAt(400, 240), QStringLiteral("Result = 11.66667"));
+    EXPECT_EQ(drawn::textOf(pic(), 50, 250), drawn::noText());
+    EXPECT_EQ(drawn::textOf(pic(), 400, 240), QStringLiteral("Result = 11.66667"));
     const auto beam = pic()->ops(vb::PictureOp::Kind::Line).front();
     EXPECT_NEAR(beam.p1.y(), beam.p2.y(), 0.6);
     EXPECT_EQ(drawn::textsContaining(pic(), QStringLiteral("11.67")).size(), 1);
@@ -246,8 +230,8 @@ TEST_F(Algebra0Test, NextExampleStepsTheRulesAndHidesTheirAnswers)
     openSubTopic(w(), 2);
     const auto labelsShown = [] { return drawn::textsContaining(pic(), QStringLiteral(".)")).size(); };
     EXPECT_EQ(labelsShown(), 1);
-    EXPECT_EQ(textAt(550, 20), QStringLiteral("Variable a = 1.30"));
-    EXPECT_EQ(textAt(550, 40), QStringLiteral("Variable b = 2.80"));
+    EXPECT_EQ(drawn::textOf(pic(), 550, 20), QStringLiteral("Variable a = 1.30"));
+    EXPECT_EQ(drawn::textOf(pic(), 550, 40), QStringLiteral("Variable b = 2.80"));
     for (int i = 0; i < 11; ++i)
         w().Trigger_Click(0);
     EXPECT_EQ(labelsShown(), 12);
@@ -259,7 +243,7 @@ TEST_F(Algebra0Test, NextExampleStepsTheRulesAndHidesTheirAnswers)
     ASSERT_TRUE(rule12);
     EXPECT_TRUE(rule12->text.endsWith(QStringLiteral(" = 18.20"))) << rule12->text.toStdString();
 
-    typeValue(w(), 0, QStringLiteral("2"));
+    enterValue(w(), 0, QStringLiteral("2"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 2 × 2.80 = 5.60")));
 
     w().Trigger_Click(0);
@@ -273,7 +257,7 @@ TEST_F(Algebra0Test, TheRuleCounterOutlastsSubTopicsWhileEntriesDoNot)
 {
     w().RuleStep = 4;
     openSubTopic(w(), 2);
-    typeValue(w(), 0, QStringLiteral("7"));
+    enterValue(w(), 0, QStringLiteral("7"));
     EXPECT_FLOAT_EQ(w().ValueA, 7);
     openSubTopic(w(), 0);
     w().Unload();
@@ -318,12 +302,12 @@ TEST_F(Algebra0Test, LikeTermsWithTheGeneratorsNumbers)
 {
     randomWholeNumbers({ 3, 5, 2, 4, 1, 6, 8 }, { 8, 8, 8, 8, 8, 8, 8 });
     openSubTopic(w(), 6);
-    EXPECT_EQ(textAt(100, 50), QStringLiteral("3a + 5a - a"));
-    EXPECT_EQ(textAt(100, 85), QStringLiteral("(3 + 5 - 1)a"));
-    EXPECT_EQ(textAt(100, 120), QStringLiteral("7a"));
-    EXPECT_EQ(textAt(100, 195), QStringLiteral("2a + 4b + 1 - 6a + b - 8"));
-    EXPECT_EQ(textAt(100, 220), QStringLiteral("(2a  - 6a) + (4b + 1b) + (1 - 8)"));
-    EXPECT_EQ(textAt(100, 245), QStringLiteral("(-4)a + 5b + (-7)"));
+    EXPECT_EQ(drawn::textOf(pic(), 100, 50), QStringLiteral("3a + 5a - a"));
+    EXPECT_EQ(drawn::textOf(pic(), 100, 85), QStringLiteral("(3 + 5 - 1)a"));
+    EXPECT_EQ(drawn::textOf(pic(), 100, 120), QStringLiteral("7a"));
+    EXPECT_EQ(drawn::textOf(pic(), 100, 195), QStringLiteral("2a + 4b + 1 - 6a + b - 8"));
+    EXPECT_EQ(drawn::textOf(pic(), 100, 220), QStringLiteral("(2a  - 6a) + (4b + 1b) + (1 - 8)"));
+    EXPECT_EQ(drawn::textOf(pic(), 100, 245), QStringLiteral("(-4)a + 5b + (-7)"));
 }
 
 TEST_F(Algebra0Test, TwoRedrawsWithAFrozenClockGiveTwoExamples)
@@ -355,11 +339,11 @@ TEST_F(Algebra0Test, EquationsSolvedWithTheDefaults)
 
     openSubTopic(w(), 7);
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Cancel 12 from each side.")));
-    EXPECT_EQ(textAt(305, 165), QStringLiteral("11"));
+    EXPECT_EQ(drawn::textOf(pic(), 305, 165), QStringLiteral("11"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("25 × a =")));
-    EXPECT_EQ(textAt(305, 235), QStringLiteral(".44"));
+    EXPECT_EQ(drawn::textOf(pic(), 305, 235), QStringLiteral(".44"));
     drawWith(w(), 7, [] { w().N6 = 5; });
-    EXPECT_EQ(textAt(305, 235), QStringLiteral(".4782609"));
+    EXPECT_EQ(drawn::textOf(pic(), 305, 235), QStringLiteral(".4782609"));
 }
 
 TEST_F(Algebra0Test, AZeroDivisorLeavesTheAnswerOut)
@@ -372,7 +356,7 @@ TEST_F(Algebra0Test, AZeroDivisorLeavesTheAnswerOut)
         w().N1 = 3; // K = 3 + 4 × 3 = 15
         w().N6 = 15;
     });
-    EXPECT_EQ(textAt(305, 235), QStringLiteral("<none>"));
+    EXPECT_EQ(drawn::textOf(pic(), 305, 235), drawn::noText());
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Best answer that will satisfy [a].")));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("0 × a =")));
 }
@@ -404,7 +388,7 @@ TEST_F(Algebra0Test, APictureClickHidesTheNotesAndCalculations)
 TEST_F(Algebra0Test, AResizeRedrawsWithTheValuesHeld)
 {
     openSubTopic(w(), 4);
-    typeValue(w(), 0, QStringLiteral("8"));
+    enterValue(w(), 0, QStringLiteral("8"));
     w().setWidth(w().Width() + 600);
     w().setHeight(w().Height() + 450);
     EXPECT_FLOAT_EQ(w().N1, 8);

@@ -43,10 +43,7 @@ TEST_F(Algebra1MathsTest, OpensOnCombiningLikeTermsWhenNothingWroteItsEntry)
 {
     w().Show();
     EXPECT_EQ(w().Caption(), QStringLiteral("ALGEBRA 1:   Combining of Like Terms."));
-    EXPECT_EQ(prompt(w(), 0), QStringLiteral("Variable a"));
-    EXPECT_EQ(label(w(), 0), QStringLiteral("9"));
-    for (int i = 1; i < TopicForm::PromptCount; ++i)
-        EXPECT_TRUE((*w().SelectButton())(i).isHidden()) << i;
+    expectPromptRow(w(), textList({ "Variable a" }), textList({ "9" }));
     EXPECT_EQ((*w().Trigger())(0).Caption(), QStringLiteral("Equation Editor"));
     EXPECT_FALSE((*w().Trigger())(0).isHidden());
     for (int i = 1; i < TopicForm::TriggerCount; ++i)
@@ -110,17 +107,7 @@ TEST_F(Algebra1MathsTest, SetUpOfEverySubTopic)
         openSubTopic(w(), subTopic);
         EXPECT_EQ(w().Caption(), QStringLiteral("ALGEBRA 1:   ") + QString::fromUtf8(row.heading));
         EXPECT_EQ(Shared.ToolbarMask(133), 15);
-        for (int i = 0; i < TopicForm::PromptCount; ++i) {
-            const bool shown = i < row.prompts.size();
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << i;
-            if (!shown)
-                continue;
-            EXPECT_EQ(prompt(w(), i), row.prompts[i]);
-            EXPECT_EQ(label(w(), i), row.labels[i]);
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromUtf8(row.kind));
-            cancelEntry();
-        }
+        expectPromptRow(w(), row.prompts, row.labels, QStringList(row.prompts.size(), QString::fromUtf8(row.kind)));
         EXPECT_FALSE((*w().Trigger())(0).isHidden());
         EXPECT_TRUE((*w().Trigger())(1).isHidden());
     }
@@ -142,7 +129,7 @@ TEST_F(Algebra1MathsTest, EachPromptStoresItsOwnValue)
     };
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
-        typeValue(w(), c.index, QStringLiteral("-4.5"));
+        enterValue(w(), c.index, QStringLiteral("-4.5"));
         EXPECT_FLOAT_EQ(w().*c.field, -4.5f) << c.subTopic;
     }
 }
@@ -150,8 +137,8 @@ TEST_F(Algebra1MathsTest, EachPromptStoresItsOwnValue)
 TEST_F(Algebra1MathsTest, ChangingTheSubTopicRestoresTheStartValuesAndAValueKeepsTheOthers)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 0, QStringLiteral("1"));
-    typeValue(w(), 3, QStringLiteral("7"));
+    enterValue(w(), 0, QStringLiteral("1"));
+    enterValue(w(), 3, QStringLiteral("7"));
     EXPECT_FLOAT_EQ(w().ValueA, 1);
     EXPECT_FLOAT_EQ(w().ValueB, 6);
     EXPECT_FLOAT_EQ(w().ValueC, 2);
@@ -198,7 +185,7 @@ TEST_F(Algebra1MathsTest, UnlikeTermsAtTheDefaults)
 TEST_F(Algebra1MathsTest, ChangingTheSignsWithANegativeB)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 1, QStringLiteral("-2"));
+    enterValue(w(), 1, QStringLiteral("-2"));
     EXPECT_EQ(panelLine(20), QStringList { "9 + ((-2) - 2 + 3) = 8" });
     EXPECT_EQ(panelLine(45), QStringList { "9 + (-2) - 2 + 3 = 8" });
     EXPECT_EQ(panelLine(70), QStringList { "9 - ((-2) + 2 - 3) = 12" });
@@ -314,8 +301,8 @@ TEST_F(Algebra1MathsTest, TheFourSumsOnThisWindowsPanel)
     }
 
     openSubTopic(w(), 4);
-    typeValue(w(), 0, QStringLiteral("-2"));
-    typeValue(w(), 1, QStringLiteral("5"));
+    enterValue(w(), 0, QStringLiteral("-2"));
+    enterValue(w(), 1, QStringLiteral("5"));
     EXPECT_EQ(panelLine(25), QStringList { "= (8 × (-2) ) + (1 × 5) + (4 × 5)" });
     EXPECT_EQ(panelLine(50), QStringList { "= (8 × (-2) ) + (1 + 4) × 5" });
     EXPECT_EQ(panelLine(75), QStringList { "= 8 × (-2) + 5 × 5" });

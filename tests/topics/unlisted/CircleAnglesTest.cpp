@@ -46,7 +46,7 @@ TEST_F(CircleAnglesTest, ChordAtTheDefaults)
 TEST_F(CircleAnglesTest, ChordAngleIsLimitedTo180)
 {
     openSubTopic(w(), 2);
-    typeValue(w(), 1, QStringLiteral("200"));
+    enterValue(w(), 1, QStringLiteral("200"));
     EXPECT_EQ(w().ChordAngle, 180);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Input range limited."));
@@ -56,22 +56,22 @@ TEST_F(CircleAnglesTest, ChordAngleIsLimitedTo180)
     EXPECT_TRUE(onPicture("Length of chord = 50cm"));
 
     messages.clear();
-    typeValue(w(), 1, QStringLiteral("180"));
+    enterValue(w(), 1, QStringLiteral("180"));
     EXPECT_TRUE(messages.messages().empty());
-    typeValue(w(), 1, QStringLiteral("60"));
+    enterValue(w(), 1, QStringLiteral("60"));
     EXPECT_TRUE(onPicture("Length of chord = 25cm"));
 }
 
 TEST_F(CircleAnglesTest, AngleAIsLimitedTo89)
 {
     openSubTopic(w(), 9);
-    typeValue(w(), 0, QStringLiteral("95"));
+    enterValue(w(), 0, QStringLiteral("95"));
     EXPECT_EQ(w().AngleA, 89);
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text,
         QStringLiteral("Your input value is out of range and has been restricted to  89°"));
     messages.clear();
-    typeValue(w(), 0, QStringLiteral("89"));
+    enterValue(w(), 0, QStringLiteral("89"));
     EXPECT_TRUE(messages.messages().empty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(CircleAnglesTest, RadiusFromTheDiameterComesBackAfterAnotherSubTopic)
     EXPECT_TRUE(onPicture("Radius = 1.32m"));
     EXPECT_EQ(calcLine(25), QStringLiteral("Radius == 1.32m"));
     EXPECT_TRUE(onCalc("264"));
-    typeValue(w(), 0, QStringLiteral("50"));
+    enterValue(w(), 0, QStringLiteral("50"));
     openSubTopic(w(), 12);
     EXPECT_EQ(label(w(), 3), QStringLiteral(" 264°"));
     openSubTopic(w(), 0);
@@ -168,7 +168,7 @@ TEST_F(CircleAnglesTest, StartAfterEndIsExchangedAndTheLabelsShowTheHeldValues)
     };
     for (const Case c : { Case { 10, "angle ø =  7.5°" }, Case { 11, "Subtended angle =  15°" } }) {
         openSubTopic(w(), c.subTopic);
-        typeValue(w(), 0, QStringLiteral("300"));
+        enterValue(w(), 0, QStringLiteral("300"));
         EXPECT_TRUE(onPicture("Start angle  285°")) << c.subTopic;
         EXPECT_TRUE(onPicture("End angle  300°")) << c.subTopic;
         EXPECT_TRUE(onPicture(c.angle)) << c.subTopic;

@@ -141,8 +141,8 @@ TEST_F(ComplexDrawingsTest, RectangularToPolarStepsIntoTheQuadrant)
 TEST_F(ComplexDrawingsTest, ATypedRealPartOfZeroStaysZeroAndPointsAlongJ)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 1, QStringLiteral("5"));
-    typeValue(w(), 0, QStringLiteral("0"));
+    enterValue(w(), 1, QStringLiteral("5"));
+    enterValue(w(), 0, QStringLiteral("0"));
     EXPECT_EQ(w().RealPart, 0.0f);
     EXPECT_EQ(label(w(), 0), QStringLiteral("0"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Amplitude = 5.0")));
@@ -381,7 +381,7 @@ TEST_F(ComplexDrawingsTest, CircuitValuesOfAnInductiveImpedance)
 TEST_F(ComplexDrawingsTest, CircuitValuesOfACapacitiveImpedance)
 {
     openSubTopic(w(), 7);
-    typeValue(w(), 3, QStringLiteral("-5.4"));
+    enterValue(w(), 3, QStringLiteral("-5.4"));
     expectPictureTexts({
         { -20, 100, "Rectangular form 2.6-j5.4", 8, 8, true, false },
         { -20, 180, "Reactance Xc = -j5.4", 5, 8, true, false },

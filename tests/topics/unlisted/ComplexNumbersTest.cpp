@@ -18,14 +18,7 @@ TEST_F(ComplexNumbersTest, OpensOnTheFirstSubTopicWhenNothingWroteItsEntry)
 {
     w().Show();
     EXPECT_EQ(w().Caption(), QStringLiteral("COMPLEX NUMBERS:   Polar to Rectangular Number Conversion."));
-    EXPECT_EQ(prompt(w(), 0), QStringLiteral("Polar Amplitude"));
-    EXPECT_EQ(prompt(w(), 1), QStringLiteral("Phase Angle"));
-    EXPECT_EQ(label(w(), 0), QStringLiteral("6.20V"));
-    EXPECT_EQ(label(w(), 1), QStringLiteral(" 45°"));
-    for (int i = 2; i < TopicForm::PromptCount; ++i) {
-        EXPECT_TRUE((*w().SelectButton())(i).isHidden()) << i;
-        EXPECT_TRUE((*w().InputLabel())(i).isHidden()) << i;
-    }
+    expectPromptRow(w(), textList({ "Polar Amplitude", "Phase Angle" }), textList({ "6.20V", " 45°" }));
     for (int i = 0; i < TopicForm::TriggerCount; ++i)
         EXPECT_TRUE((*w().Trigger())(i).isHidden()) << i;
     EXPECT_EQ(Shared.ToolbarMask(77), 15);
@@ -64,24 +57,14 @@ TEST_F(ComplexNumbersTest, EachSubTopicShowsItsPromptsLabelsAndKinds)
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(w().Caption(), QStringLiteral("COMPLEX NUMBERS:   ") + QString::fromUtf8(c.heading));
         EXPECT_EQ(Shared.ToolbarMask(77), 15);
-        for (int i = 0; i < TopicForm::PromptCount; ++i) {
-            const bool shown = i < c.prompts.size();
-            EXPECT_EQ((*w().SelectButton())(i).isHidden(), !shown) << i;
-            if (!shown)
-                continue;
-            EXPECT_EQ(prompt(w(), i), c.prompts[i]);
-            EXPECT_EQ(label(w(), i), c.labels[i]);
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, c.kinds[i]) << i;
-            InputForm::instance().Cancel().click();
-        }
+        expectPromptRow(w(), c.prompts, c.labels, c.kinds);
     }
 }
 
 TEST_F(ComplexNumbersTest, EverySetUpDiscardsEnteredValues)
 {
     openSubTopic(w(), 1);
-    typeValue(w(), 0, QStringLiteral("3"));
+    enterValue(w(), 0, QStringLiteral("3"));
     EXPECT_EQ(w().RealPart, 3.0f);
     w().Proc_1();
     EXPECT_EQ(w().RealPart, -2.6f);
@@ -148,8 +131,8 @@ TEST_F(ComplexNumbersTest, OnlyTheCircuitValuesCheckTheirParts)
 {
     openSubTopic(w(), 1);
     messages.clear();
-    typeValue(w(), 0, QStringLiteral("-4"));
-    typeValue(w(), 1, QStringLiteral("0"));
+    enterValue(w(), 0, QStringLiteral("-4"));
+    enterValue(w(), 1, QStringLiteral("0"));
     EXPECT_EQ(w().RealPart, -4.0f);
     EXPECT_EQ(w().ImaginaryPart, 0.0f);
     EXPECT_TRUE(messages.messages().empty());

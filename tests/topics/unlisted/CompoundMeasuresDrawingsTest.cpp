@@ -47,17 +47,9 @@ protected:
             ADD_FAILURE() << "the calculation does not start at (10, 30)";
         return out.join(QLatin1Char('|'));
     }
-    static QStringList allTexts()
-    {
-        QStringList out;
-        for (const vb::PictureBox* p : { pic(), calc() })
-            for (const auto& op : p->ops(Kind::Text))
-                out << op.text;
-        return out;
-    }
     static void expectNoBrokenNumber()
     {
-        for (const QString& text : allTexts()) {
+        for (const QString& text : (drawn::allTexts(pic()) + drawn::allTexts(calc()))) {
             EXPECT_FALSE(text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << text.toStdString();
             EXPECT_FALSE(text.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << text.toStdString();
         }

@@ -24,14 +24,7 @@ TEST_F(CompoundMeasuresTest, OpensOnDensityWhenNothingWroteItsEntry)
 {
     w().Show();
     EXPECT_EQ(w().Caption(), QStringLiteral("COMPOUND MEASURES:   Density."));
-    EXPECT_EQ(prompt(w(), 0), QStringLiteral("Mass"));
-    EXPECT_EQ(label(w(), 0), QStringLiteral("70g"));
-    EXPECT_EQ(prompt(w(), 1), QStringLiteral("Volume"));
-    EXPECT_EQ(label(w(), 1), QStringLiteral("35cm³"));
-    for (int i = 2; i < TopicForm::PromptCount; ++i) {
-        EXPECT_TRUE((*w().SelectButton())(i).isHidden()) << i;
-        EXPECT_TRUE((*w().InputLabel())(i).isHidden()) << i;
-    }
+    expectPromptRow(w(), textList({ "Mass", "Volume" }), textList({ "70g", "35cm³" }));
     EXPECT_EQ(Shared.ToolbarMask(8), 15);
     EXPECT_EQ(w().SSPanel1()->Caption(), w().Caption());
 }
@@ -79,7 +72,7 @@ TEST_F(CompoundMeasuresTest, AnEntryChangesItsOwnElementOnlyUntilTheNextSetUp)
 {
     openSubTopic(w(), 0);
     std::array<float, 12> before = w().MeasureValues;
-    typeValue(w(), 0, QStringLiteral("84"));
+    enterValue(w(), 0, QStringLiteral("84"));
     before[1] = 84;
     EXPECT_EQ(w().MeasureValues, before);
     openSubTopic(w(), 1);

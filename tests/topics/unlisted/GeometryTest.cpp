@@ -18,7 +18,6 @@ protected:
     static vb::PictureBox* pic() { return w().Picture1(); }
     static QString button() { return (*w().Trigger())(0).Caption(); }
     static void click() { w().Trigger_Click(0); }
-    static bool hasText(const QString& text) { return drawn::hasText(pic(), text); }
     // A dot (radius 3) centred on (x, y) in drawing units.
     static bool dotAt(int x, int y, int colour)
     {
@@ -40,16 +39,16 @@ TEST_F(GeometryTest, OpensOnTheWholeFirstConstructionAndTheFirstClickShowsStepOn
     EXPECT_FALSE((*w().Trigger())(0).isHidden());
     EXPECT_TRUE((*w().Trigger())(1).isHidden());
     EXPECT_EQ(Shared.ToolbarMask(128), 7);
-    EXPECT_TRUE(hasText(QStringLiteral("3. Draw line J-K.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("3. Draw line J-K.")));
     EXPECT_EQ(arcCount(), 4);
 
     click();
     EXPECT_EQ(button(), QStringLiteral("Step 2."));
-    EXPECT_TRUE(hasText(QStringLiteral("Compasses point,")));
-    EXPECT_TRUE(hasText(QStringLiteral("Line lengths are unimportant.")));
-    EXPECT_TRUE(hasText(QStringLiteral("Steps to bisect line A-B")));
-    EXPECT_TRUE(hasText(QStringLiteral("1. Draw the line to be bisected.")));
-    EXPECT_FALSE(hasText(QStringLiteral("2. Scribe arcs from A and B.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Compasses point,")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Line lengths are unimportant.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Steps to bisect line A-B")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("1. Draw the line to be bisected.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("2. Scribe arcs from A and B.")));
     EXPECT_TRUE(dotAt(230, 150, 2));
     EXPECT_TRUE(dotAt(430, 150, 2));
     EXPECT_EQ(arcCount(), 0);
@@ -63,24 +62,24 @@ TEST_F(GeometryTest, TheStepButtonWrapsAndAResizeOrAnotherSubTopicKeepsTheRule)
         click();
         EXPECT_EQ(button(), QString::fromLatin1(caption));
     }
-    EXPECT_FALSE(hasText(QStringLiteral("2. Scribe two lines at A and B.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("2. Scribe two lines at A and B.")));
     click();
     w().results();
     EXPECT_EQ(button(), QStringLiteral("Step 3."));
-    EXPECT_TRUE(hasText(QStringLiteral("2. Scribe two lines at A and B.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("2. Scribe two lines at A and B.")));
     openSubTopic(w(), 1);
     EXPECT_EQ(button(), QStringLiteral("Step 1."));
-    EXPECT_TRUE(hasText(QStringLiteral("5. From C to P, construct perpendicular.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("5. From C to P, construct perpendicular.")));
     click();
     click();
     EXPECT_EQ(button(), QStringLiteral("Step 3."));
-    EXPECT_TRUE(hasText(QStringLiteral("2. Choose compass point P.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("2. Choose compass point P.")));
     EXPECT_TRUE(dotAt(330, 74, 9));
-    EXPECT_FALSE(hasText(QStringLiteral("3. Draw two arcs A and B.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("3. Draw two arcs A and B.")));
     for (int i = 0; i < 4; ++i)
         click();
     EXPECT_EQ(button(), QStringLiteral("Step 2."));
-    EXPECT_FALSE(hasText(QStringLiteral("P")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("P")));
 }
 
 TEST_F(GeometryTest, StepCountsOfEveryConstruction)
@@ -137,7 +136,7 @@ TEST_F(GeometryTest, TheAngleIsRoundedHalfToEvenAndHeldWithinItsLimits)
         if (*c.label) {
             EXPECT_EQ(label(w(), 0), QString::fromUtf8(c.label));
         }
-        EXPECT_TRUE(hasText(QStringLiteral("X ") + vb::Str(c.held) + QChar(0x00B0)));
+        EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("X ") + vb::Str(c.held) + QChar(0x00B0)));
     }
 }
 
@@ -189,7 +188,7 @@ TEST_F(GeometryTest, ConstructionPointsComeFromTheLinesEnds)
         for (const auto& [x, y, colour] : c.dots)
             EXPECT_TRUE(dotAt(x, y, colour)) << x << "," << y;
         for (const QString& text : c.texts)
-            EXPECT_TRUE(hasText(text)) << text.toStdString();
+            EXPECT_TRUE(drawn::hasText(pic(), text)) << text.toStdString();
     }
 }
 
@@ -226,16 +225,16 @@ TEST_F(GeometryTest, TheRopesAndRodsOfTheLongDistancesComePanelByPanel)
     click();
     click();
     EXPECT_EQ(button(), QStringLiteral("Step 3."));
-    EXPECT_TRUE(hasText(QStringLiteral("Rope lines.")));
-    EXPECT_FALSE(hasText(QStringLiteral("Overlap")));
-    EXPECT_FALSE(hasText(QStringLiteral("B")) && drawn::textAt(pic(), 505, 160));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Rope lines.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("Overlap")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("B")) && drawn::textAt(pic(), 505, 160));
     click();
     click();
     EXPECT_EQ(button(), QStringLiteral("Step 1."));
-    EXPECT_TRUE(hasText(QStringLiteral("Further bisect C-D")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Further bisect C-D")));
     click();
-    EXPECT_FALSE(hasText(QStringLiteral("Rope lines.")));
-    EXPECT_TRUE(hasText(QStringLiteral("3. Subdividing.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("Rope lines.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("3. Subdividing.")));
 }
 
 TEST_F(GeometryTest, TheRhombusComesWholeAtStepOneAndItsDiagonalsAtStepTwo)
@@ -251,10 +250,10 @@ TEST_F(GeometryTest, TheRhombusComesWholeAtStepOneAndItsDiagonalsAtStepTwo)
     EXPECT_EQ(dashed(), 0);
     for (const auto& [x, y] : { std::pair { 150, 250 }, { 295, 115 }, { 375, 250 }, { 520, 115 } })
         EXPECT_TRUE(dotAt(x, y, 9)) << x << "," << y;
-    EXPECT_FALSE(hasText(QStringLiteral("2. Connect the diagonals.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("2. Connect the diagonals.")));
     click();
     EXPECT_EQ(dashed(), 2);
-    EXPECT_TRUE(hasText(QStringLiteral("2. Connect the diagonals.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("2. Connect the diagonals.")));
     EXPECT_EQ(button(), QStringLiteral("Step 1."));
 }
 
@@ -268,8 +267,8 @@ TEST_F(GeometryTest, TheCircleBoxAndTheTangentsFigure)
                 && std::fabs(op.p2.y() - op.p1.y() - 200) < 0.6);
     EXPECT_TRUE(box);
     click();
-    EXPECT_TRUE(hasText(QStringLiteral("Bisecting angles method.")));
-    EXPECT_FALSE(hasText(QStringLiteral("2. Construct a box around the circle.")));
+    EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Bisecting angles method.")));
+    EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("2. Construct a box around the circle.")));
 }
 
 TEST_F(GeometryTest, NotesOfEverySubTopic)

@@ -136,14 +136,14 @@ TEST_F(RatioMathsTest, AQuantitySharedInProportion)
 TEST_F(RatioMathsTest, EntriesAreTakenAsTheirMagnitude)
 {
     openSubTopic(w(), 0);
-    typeValue(w(), 1, QStringLiteral("-7"));
+    enterValue(w(), 1, QStringLiteral("-7"));
     EXPECT_FLOAT_EQ(w().ValueB, 7);
     EXPECT_EQ(label(w(), 1), QStringLiteral("7"));
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("a + b + c = 37 parts")));
     // A new set-up starts again from the start values.
     openSubTopic(w(), 1);
     EXPECT_FLOAT_EQ(w().ValueB, 12);
-    typeValue(w(), 0, QStringLiteral("-1000"));
+    enterValue(w(), 0, QStringLiteral("-1000"));
     EXPECT_FLOAT_EQ(w().ValueD, 1000);
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Quantity. = 1000")));
 }
