@@ -8,7 +8,7 @@
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "topics/business/BreakEven.h"
-#include "topics/business/BreakEvenFigures.h"
+#include "topics/business/BreakEvenArithmetic.h"
 
 #include <optional>
 #include <vector>

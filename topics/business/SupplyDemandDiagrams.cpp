@@ -8,7 +8,7 @@
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 #include "topics/business/SupplyDemand.h"
-#include "topics/business/SupplyDemandFigures.h"
+#include "topics/business/SupplyDemandArithmetic.h"
 #include "topics/business/SupplyDemandNotes.h"
 
 #include <QFont>
