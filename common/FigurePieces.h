@@ -1,7 +1,8 @@
 #pragma once
-// Fixed figures as data: a list of boxes, lines and dots relative to the
-// figure's reference point, drawn in order by one loop through the drawing
-// primitives (so DrawOffsetX and DrawScale place them like everything else).
+// Fixed figures as data: a list of boxes, lines, dots, arcs, drawing commands
+// and texts relative to the figure's reference point, drawn in order by one
+// loop through the drawing primitives (so DrawOffsetX and DrawScale place them
+// like everything else).
 
 #include "platform/vbrt.h"
 
@@ -20,16 +21,32 @@ enum class PieceKind {
     DottedLine, // the same, dotted
     Dot, // disc of radius 3 at (x, y)
     SmallDot, // disc of radius 2 at (x, y)
+    ShadowBox, // box filled with a shadow ("BFS"), then outlined in `outline` unless it is -1
+    Text, // `text` at (x, y) through PrintText, at `size`, bold and underlined as asked
+    StyledText, // the same through PrintTextStyled
+    Commands, // the drawing commands `text` from (x, y)
+    Arc, // centre (x, y), radius w, from h degrees to `endAngle` degrees
+    Circle, // whole circle, centre (x, y), radius w
+    BitCellZero, // a bit cell showing 0 at (x, y)
 };
 
 struct FigurePiece {
     PieceKind kind;
     int16_t x, y, w, h;
     int32_t colour;
+    const char* text = ""; // UTF-8
+    int16_t size = 8;
+    bool bold = false;
+    bool underline = false;
+    int32_t outline = -1;
+    int16_t endAngle = 0;
 };
 
-// Draws the pieces at (X, Y); the sums are 16-bit as the coordinates are.
+// Draws the pieces at (X, Y); the sums are 16-bit as the coordinates are. A
+// piece that fails ends the figure.
 void drawPieces(int16_t X, int16_t Y, std::span<const FigurePiece> pieces);
+// The same, each piece on its own: one that fails is skipped and the rest drawn.
+void drawEachPiece(int16_t X, int16_t Y, std::span<const FigurePiece> pieces);
 
 // Sum of 16-bit coordinates, overflow checked.
 inline int16_t coord(int a, int b)

@@ -4,6 +4,8 @@
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 
+#include <QScopeGuard>
+
 void drawFromHandler(TopicWindow& window, float scale, const std::function<void()>& handler)
 {
     if (!window.isLoaded())
@@ -16,11 +18,7 @@ void drawFromTimerTick(TopicWindow& window, float scale, const std::function<voi
 {
     if (!window.isLoaded())
         return;
-    struct Restore {
-        vb::PictureBox* picture = Shared.CurrentPicture;
-        float scale = Shared.DrawScale;
-        int16_t offsetX = Shared.DrawOffsetX;
-        ~Restore() { usePicture(picture, scale, offsetX); }
-    } restore;
+    const auto restore = qScopeGuard([picture = Shared.CurrentPicture, scale = Shared.DrawScale,
+                                         offsetX = Shared.DrawOffsetX] { usePicture(picture, scale, offsetX); });
     drawFromHandler(window, scale, handler);
 }

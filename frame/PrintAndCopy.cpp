@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -141,9 +142,7 @@ void PrintTopic()
 void CopyToClipboard()
 {
     // ActiveViewer goes back to 0 whatever happens below.
-    struct Reset {
-        ~Reset() { Shared.ActiveViewer = 0; }
-    } reset;
+    const auto reset = qScopeGuard([] { Shared.ActiveViewer = 0; });
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     auto textOf = [](vb::Label* label) {

@@ -12,6 +12,7 @@
 #include "windows/InputForm.h"
 #include "windows/Theory.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 
@@ -292,13 +293,10 @@ void TopicTemplate::results()
         return;
     }
     drawingUnderWay = true;
-    struct Done {
-        ~Done()
-        {
-            drawingUnderWay = false;
-            redrawsAskedFor.clear();
-        }
-    } done;
+    const auto done = qScopeGuard([] {
+        drawingUnderWay = false;
+        redrawsAskedFor.clear();
+    });
     draw();
     // What the first drawing left current stays current, as when the redraws
     // ran inside it.

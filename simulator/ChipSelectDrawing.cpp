@@ -2,40 +2,40 @@
 
 #include "common/DrawingTarget.h"
 #include "common/ElectricalFigures.h"
+#include "common/FigurePieces.h"
 #include "common/SharedState.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
-#include "simulator/FigureTable.h"
 #include "simulator/Instructions.h"
 #include "simulator/core/ControlLogic.h"
 
 namespace {
 
-using CH = FigureShape;
+using CH = PieceKind;
 
 // The gate bodies and inverters, the same at every gate.
 constexpr const char* AndGate = "c2 d10 l8 d15 br30 u15 l8 u10 d10 l20";
 constexpr const char* Inverter = "c2 d15 l10 f10 bd5 d10 bu15 e10 l20";
 
-constexpr FigurePart RamFigure[] = {
+constexpr FigurePiece RamFigure[] = {
     { CH::ShadowBox, 30, 170, 70, 100, 12, "", 8, false, false, 8 },
     { CH::Text, 45, 210, 0, 0, 15, "RAM", 8, true },
     { CH::Text, 75, 230, 0, 0, 2, "C/S" },
     { CH::Text, 45, 172, 0, 0, 9, "A5 - A0" },
     { CH::Text, 45, 255, 0, 0, 4, "D3 - D0" },
     { CH::Commands, 130, 170, 0, 0, 0, AndGate },
-    { CH::Arc, 137, 195, 15, 180, 2, "", 1 },
+    { .kind = CH::Arc, .x = 137, .y = 195, .w = 15, .h = 180, .colour = 2, .endAngle = 1 },
     { CH::Commands, 130, 50, 0, 0, 0, "c9 d120 br7 bd36 c2 d9 d20 l35 br42 bu65 c9 u112" },
 };
 
-constexpr FigurePart RomFigure[] = {
+constexpr FigurePiece RomFigure[] = {
     { CH::ShadowBox, 230, 170, 70, 100, 11, "", 8, false, false, 8 },
     { CH::Text, 245, 210, 0, 0, 9, "ROM", 8, true },
     { CH::Text, 235, 230, 0, 0, 2, "C/S" },
     { CH::Text, 245, 172, 0, 0, 1, "A5 - A0" },
     { CH::Text, 245, 255, 0, 0, 4, "D3 - D0" },
     { CH::Commands, 187, 170, 0, 0, 0, AndGate },
-    { CH::Arc, 194, 195, 15, 180, 2, "", 1 },
+    { .kind = CH::Arc, .x = 194, .y = 195, .w = 15, .h = 180, .colour = 2, .endAngle = 1 },
     { CH::Commands, 187, 50, 0, 0, 0, "c9 d80 bd40 br7 bd36 c2 d9 d20 r35 bl28 bu65 c9 u110" },
     { CH::Commands, 187, 130, 0, 0, 0, Inverter },
     { CH::Circle, 187, 158, 3, 0, 2 },
@@ -50,13 +50,13 @@ constexpr FigurePart RomFigure[] = {
     { CH::SmallDot, 370, 60, 0, 0, 9 },
 };
 
-constexpr FigurePart InputRegisterFigure[] = {
+constexpr FigurePiece InputRegisterFigure[] = {
     { CH::ShadowBox, 450, 160, 135, 40, 13, "", 8, false, false, 8 },
     { CH::Text, 480, 175, 0, 0, 0, "Input Register." },
     { CH::Text, 452, 185, 0, 0, 2, "C/S" },
     { CH::Text, 470, 161, 0, 0, 9, "A5 - A0" },
     { CH::Text, 540, 189, 0, 0, 4, "D3 - D0" },
-    { CH::Arc, 410, 191, 15, 270, 2, "", 90 },
+    { .kind = CH::Arc, .x = 410, .y = 191, .w = 15, .h = 270, .colour = 2, .endAngle = 90 },
     { CH::Commands, 410, 179, 0, 0, 0, "c2 L20 D24.5 R20 BL20 BU7 L20 BU12 R20" },
     { CH::Commands, 370, 130, 0, 0, 0, Inverter },
     { CH::Circle, 370, 158, 3, 0, 2 },
@@ -73,13 +73,13 @@ constexpr FigurePart InputRegisterFigure[] = {
     { CH::SmallDot, 540, 308, 0, 0, 4 },
 };
 
-constexpr FigurePart OutputRegisterFigure[] = {
+constexpr FigurePiece OutputRegisterFigure[] = {
     { CH::ShadowBox, 450, 220, 135, 40, 14, "", 8, false, false, 8 },
     { CH::Text, 480, 235, 0, 0, 6, "Output Register." },
     { CH::Text, 452, 245, 0, 0, 2, "C/S" },
     { CH::Text, 470, 221, 0, 0, 9, "A5 - A0" },
     { CH::Text, 540, 249, 0, 0, 4, "D3 - D0" },
-    { CH::Arc, 391, 251, 15, 270, 2, "", 90 },
+    { .kind = CH::Arc, .x = 391, .y = 251, .w = 15, .h = 270, .colour = 2, .endAngle = 90 },
     { CH::Commands, 391, 239, 0, 0, 0, "c2 L22 D25 R22 BL22 BU8 L20 BU11 R20" },
     { CH::Commands, 315, 145, 0, 0, 0, Inverter },
     { CH::Circle, 315, 173, 3, 0, 2 },
@@ -98,7 +98,7 @@ constexpr FigurePart OutputRegisterFigure[] = {
     { CH::Text, 35, 312, 0, 0, 1, "Addresses of the four devices above." },
 };
 
-constexpr FigurePart LegendFigure[] = {
+constexpr FigurePiece LegendFigure[] = {
     { CH::Text, 30, 10, 0, 0, 2, "A7 A6 Chip", 8, true },
     { CH::Text, 30, 25, 0, 0, 2, "Select Modes.", 8, true },
     { CH::Commands, 135, 5, 0, 0, 0, "c2 m5,5 d10 m5,5 m-5,5 d10 m-5,5" },
@@ -185,17 +185,17 @@ void DrawChipSelect(Instructions& window)
 {
     drawAddressBus();
     drawAddressTaps(90, 100, 0);
-    drawFigure(RamFigure);
+    drawEachPiece(0, 0, RamFigure);
     drawAddressTaps(290, 100, 0);
-    drawFigure(RomFigure);
+    drawEachPiece(0, 0, RomFigure);
     drawAddressTaps(520, 120, 10);
-    drawFigure(InputRegisterFigure);
-    drawFigure(OutputRegisterFigure);
+    drawEachPiece(0, 0, InputRegisterFigure);
+    drawEachPiece(0, 0, OutputRegisterFigure);
     vb::skip([&] {
         const float x = float(afterCurrentX(10));
         printStyled(x, 312, QStringLiteral("00110101 : 01110101 : 10110101 :11110101"), 1);
     });
-    drawFigure(LegendFigure);
+    drawEachPiece(0, 0, LegendFigure);
     drawLegends();
     vb::skip([&] { window.DrawAddressBits(); });
     // The label shows the address held (a longer typed text keeps its last eight digits).

@@ -1,7 +1,6 @@
 #include "simulator/ControlDrawings.h"
 
 #include "platform/vbrt.h"
-#include "simulator/FigureTable.h"
 
 namespace {
 

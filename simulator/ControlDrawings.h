@@ -3,12 +3,41 @@
 // sub-topic, and the partial steps its buttons and timers draw over them.
 // They read and write the window's members and draw on the current picture.
 
+#include "common/Drawing.h"
+#include "common/TextPrimitives.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
 
 class Instructions;
+
+// A text at size 8 (or the given size), plain unless asked, through PrintText.
+inline void printPlain(float x, float y, const QString& text, int32_t colour, int16_t size = 8, bool bold = false)
+{
+    int16_t boldFlag = bold ? 1 : 0;
+    PrintText(x, y, text, colour, size, boldFlag, TextStylePlain);
+}
+
+// The same through PrintTextStyled.
+inline void printStyled(float x, float y, const QString& text, int32_t colour, int16_t size = 8, bool bold = false)
+{
+    int16_t boldFlag = bold ? 1 : 0;
+    PrintTextStyled(x, y, text, colour, size, boldFlag, TextStylePlain);
+}
+
+// A filled box ("BF") at (x, y), width by height.
+inline void fillBox(float x, float y, float width, float height, int32_t colour)
+{
+    DrawBox(0, x, y, BoxRelative, width, height, colour, QStringLiteral("BF"));
+}
+
+// A straight line from (x, y) by (dx, dy).
+inline void drawLine(float x, float y, float dx, float dy, int32_t colour)
+{
+    DrawBox(0, x, y, BoxRelative, dx, dy, colour, QString());
+}
 
 // Where the pictures stand: every one at offset 50, at scale 1.28 but the
 // chip-select picture at 1.21.

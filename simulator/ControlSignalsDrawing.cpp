@@ -4,27 +4,27 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/ElectricalFigures.h"
+#include "common/FigurePieces.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
-#include "simulator/FigureTable.h"
 #include "simulator/Instructions.h"
 #include "simulator/core/ControlLogic.h"
 
 namespace {
 
-using CS = FigureShape;
+using CS = PieceKind;
 
-constexpr FigurePart ProcessorFigure[] = {
+constexpr FigurePiece ProcessorFigure[] = {
     { CS::Text, 220, 275, 0, 0, 9, "Action clocked on falling" },
     { CS::Text, 220, 290, 0, 0, 9, "edge of waveform." },
     { CS::Commands, 50, 100, 0, 0, 0, "c8 r100 d100 l100" },
     { CS::Text, 30, 125, 0, 0, 5, "Microprocessor", 8, true },
     { CS::Text, 70, 140, 0, 0, 5, "or", 8, true },
     { CS::Text, 60, 155, 0, 0, 5, "CPU.", 8, true },
-    { CS::OutlineBox, 350, 111, 105, 77, 1 },
+    { CS::Outline, 350, 111, 105, 77, 1 },
 };
 
-constexpr FigurePart BusFigure[] = {
+constexpr FigurePiece BusFigure[] = {
     { CS::Text, 480, 141, 0, 0, 8, "e.g. RAM", 7 },
     { CS::Text, 480, 155, 0, 0, 8, "e.g. Input/", 7 },
     { CS::Text, 500, 167, 0, 0, 8, "Ouput Port.", 7 },
@@ -33,7 +33,7 @@ constexpr FigurePart BusFigure[] = {
     { CS::Line, 385, 200, 50, 0, 1 },
 };
 
-constexpr FigurePart BusTextFigure[] = {
+constexpr FigurePiece BusTextFigure[] = {
     { CS::Text, 370, 210, 0, 0, 1, "Control Signals" },
     { CS::Text, 370, 220, 0, 0, 1, "to Computer ICs" },
 };
@@ -78,7 +78,7 @@ constexpr float WaveformY = 285;
 
 void DrawControlSignals(Instructions& window)
 {
-    drawFigure(ProcessorFigure);
+    drawEachPiece(0, 0, ProcessorFigure);
     for (int i = 0; i < int(std::size(Signals)); ++i) {
         const float y = signalY(i);
         vb::skip([&] { printPlain(125, y, QString::fromLatin1(Signals[i].name), 8); });
@@ -87,9 +87,9 @@ void DrawControlSignals(Instructions& window)
         vb::skip([&] { drawLine(150, y + 5, 50, 0, 1); });
         vb::skip([&] { DrawArrowheadRight(200, y + 5, 1, 7); });
     }
-    drawFigure(BusFigure);
+    drawEachPiece(0, 0, BusFigure);
     vb::skip([&] { DrawArrowheadRight(435, 200, 1, 7); });
-    drawFigure(BusTextFigure);
+    drawEachPiece(0, 0, BusTextFigure);
     for (int i = 0; i < int(std::size(Signals)); ++i)
         drawSignalCell(i, Signals[i].oneAfterRedraw);
     // After "Clock" a redraw stops Timer1 (the alternation may stop with it).

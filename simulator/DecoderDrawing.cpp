@@ -1,17 +1,17 @@
 #include "simulator/ControlDrawings.h"
 
 #include "common/ElectricalFigures.h"
+#include "common/FigurePieces.h"
 #include "common/SharedState.h"
 #include "platform/vbrt.h"
-#include "simulator/FigureTable.h"
 #include "simulator/Instructions.h"
 #include "simulator/core/ControlLogic.h"
 
 namespace {
 
-using DS = FigureShape;
+using DS = PieceKind;
 
-constexpr FigurePart DecoderFigure[] = {
+constexpr FigurePiece DecoderFigure[] = {
     { DS::ShadowBox, 100, 50, 200, 150, 12, "", 8, false, false, 4 },
     { DS::Text, 110, 53, 0, 0, 11, "Instruction Decoder.", 10, true },
     { DS::ShadowBox, 400, 75, 175, 100, 11, "", 8, false, false, 8 },
@@ -25,7 +25,7 @@ constexpr FigurePart DecoderFigure[] = {
 };
 
 // After the input names, which move with the zoom.
-constexpr FigurePart DecoderWiring[] = {
+constexpr FigurePiece DecoderWiring[] = {
     { DS::Commands, 125, 255, 0, 0, 0, "c1 u140 r55 bd25 l30 d115 " },
     { DS::Commands, 281, 100, 0, 0, 0, "c4 r119 bd20 l119 bd20 r119 bd20 l119" },
     { DS::Commands, 460, 176, 0, 0, 0, "c6 d30 r40 u5 f14 g14 u5 l65 u48 r25" },
@@ -54,11 +54,11 @@ constexpr CodeTableLayout DecoderCodeTable { 255, 234, 73, 13, 260, 290, 11 };
 
 void DrawInstructionDecoder(Instructions& window)
 {
-    drawFigure(DecoderFigure);
+    drawEachPiece(0, 0, DecoderFigure);
     const double zoomStep = 2 * Shared.DisplayZoom;
     vb::skip([&] { printPlain(float(vb::roundHalfEven(zoomStep + 112)), 260, QStringLiteral("B"), 1, 10, true); });
     vb::skip([&] { printPlain(float(vb::roundHalfEven(zoomStep + 145)), 260, QStringLiteral("A"), 1, 10, true); });
-    drawFigure(DecoderWiring);
+    drawEachPiece(0, 0, DecoderWiring);
     vb::skip([&] {
         // The code's digits move one blank further apart per zoom step.
         const int blanks = int(vb::roundHalfEven(2 + double(Shared.DisplayZoom)));

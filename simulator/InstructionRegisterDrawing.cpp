@@ -1,18 +1,18 @@
 #include "simulator/ControlDrawings.h"
 
+#include "common/FigurePieces.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
-#include "simulator/FigureTable.h"
 #include "simulator/Instructions.h"
 #include "simulator/core/ControlLogic.h"
 
 namespace {
 
-using S = FigureShape;
+using S = PieceKind;
 
 // The register, the operations table, the task, the two registers and the
 // worked example.
-constexpr FigurePart RegisterFigure[] = {
+constexpr FigurePiece RegisterFigure[] = {
     { S::ShadowBox, 150, 100, 275, 75, 4, "", 8, false, false, 0 },
     { S::Line, 150, 125, 275, 0, 0 },
     { S::Line, 300, 125, 0, 50, 0 },
@@ -79,7 +79,7 @@ constexpr int NotRow = 3;
 
 void DrawInstructionRegister(Instructions& window)
 {
-    drawFigure(RegisterFigure);
+    drawEachPiece(0, 0, RegisterFigure);
     drawValueField(window, OperationField);
     const std::optional<int> row = operationRow(window.OperationCode);
     if (row) {

@@ -16,6 +16,8 @@
 #include "simulator/core/ModeRows.h"
 #include "simulator/core/OpCodeTable.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 struct ScreenTexts {
@@ -99,10 +101,7 @@ void drawModeRow(Instruction instruction, int32_t mode)
 void markCurrentRow(int32_t mode)
 {
     vb::PictureBox& picture = drawingPicture();
-    struct CopyPenAgain {
-        vb::PictureBox& picture;
-        ~CopyPenAgain() { picture.setDrawMode(vb::DrawMode::CopyPen); }
-    } copyPenAgain { picture };
+    const auto copyPenAgain = qScopeGuard([&picture] { picture.setDrawMode(vb::DrawMode::CopyPen); });
     picture.setDrawMode(vb::DrawMode::NotXorPen);
     DrawBox(0, 32, float(10 * mode + 208), BoxRelative, 417, 10, RowMark, QStringLiteral("BF"));
 }

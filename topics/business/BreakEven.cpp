@@ -18,9 +18,7 @@ const QRect BreakEvenTitlePanelPlace(11970, 7455, 2055, 600);
 } // namespace
 
 BreakEven::BreakEven()
-    : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("BREAK-EVEN"),
-        .scale = 1.0f,
-        .promptPlaces = PromptPlaces::columnOf(120, 960, 1875, 480) })
+    : TopicWindowOf(QStringLiteral("BREAK-EVEN"))
 {
     setSubTopics(rows());
 }
@@ -67,32 +65,22 @@ const SubTopicSpec* BreakEven::currentSubTopic() const
     return &subTopics().front();
 }
 
-void BreakEven::Form_Load()
+void BreakEven::showViewsForLoad()
 {
-    const int16_t zoom = vb::CInt(double(Shared.DisplayZoom));
-    Shared.DisplayZoom = 0;
     Show();
     Shared.CurrentForm = this;
-    vb::skip([&] { Picture2()->hide(); });
-    vb::skip([&] { Label12()->hide(); });
+    hideSecondView();
     vb::skip([&] { Label12()->setText(breakEvenNotes()); });
-    TopicTemplate::Form_Load();
-    Shared.DisplayZoom = zoom;
 }
 
 void BreakEven::results()
 {
     vb::skip([&] { Picture2()->Cls(); });
-    TopicTemplate::results();
+    ChartWindow::results();
 }
 
 void BreakEven::Toolbar1_ButtonClick(int Button)
 {
-    const auto showViews = [&](bool chart, bool calculations, bool notes) {
-        vb::skip([&] { Picture1()->setVisible(chart); });
-        vb::skip([&] { Picture2()->setVisible(calculations); });
-        vb::skip([&] { Label12()->setVisible(notes); });
-    };
     if (Button == 1)
         showViews(false, true, true);
     else if (Button == 2)
@@ -103,11 +91,10 @@ void BreakEven::Toolbar1_ButtonClick(int Button)
 
 void BreakEven::createControls(QWidget* form)
 {
-    TopicTemplate::createControls(form);
-    toolbar_ = createChartToolbar(form, 11895,
+    ChartWindow::createControls(form);
+    createToolbar(form, 11895,
         { { "Notes", ChartToolbarImage::Notes }, { "Edit Chart", ChartToolbarImage::EditChart },
-            { "Calculations", ChartToolbarImage::Calculations } },
-        [this](int button) { Toolbar1_ButtonClick(button); });
+            { "Calculations", ChartToolbarImage::Calculations } });
 
     vb::PictureBox* picture = Picture1();
     picture->setGeometry(chartPixels(BreakEvenViewPlace));
@@ -118,9 +105,7 @@ void BreakEven::createControls(QWidget* form)
     // The chart covers most of the picture: a click on it is a click on the picture.
     chart_->Click = [this] { Picture1_Click(); };
 
-    const ChartNotesView view = createChartNotesView(form, BreakEvenViewPlace, 10);
-    picture2_ = view.picture;
-    notes_ = view.notes;
+    createSecondView(form, BreakEvenViewPlace, 10);
 
     Panel3D1()->setGeometry(chartPixels(BreakEvenInputPanelPlace));
     SSPanel1()->setGeometry(chartPixels(BreakEvenTitlePanelPlace));
@@ -129,29 +114,11 @@ void BreakEven::createControls(QWidget* form)
 
 void BreakEven::controlsDestroyed()
 {
-    TopicTemplate::controlsDestroyed();
+    ChartWindow::controlsDestroyed();
     chart_ = nullptr;
-    picture2_ = nullptr;
-    notes_ = nullptr;
-    toolbar_ = nullptr;
 }
 
 vb::ChartControl* BreakEven::MSChart1()
 {
     return loaded(chart_).data();
-}
-
-vb::PictureBox* BreakEven::Picture2()
-{
-    return loaded(picture2_).data();
-}
-
-vb::Label* BreakEven::Label12()
-{
-    return loaded(notes_).data();
-}
-
-QToolBar* BreakEven::Toolbar1()
-{
-    return loaded(toolbar_).data();
 }

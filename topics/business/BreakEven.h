@@ -10,12 +10,11 @@
 // entry holds, and never writes it.
 
 #include "frame/TopicWindowOf.h"
-#include "platform/Controls.h"
+#include "topics/business/ChartWindow.h"
 
 #include <QPointer>
-#include <QToolBar>
 
-class BreakEven : public TopicWindowOf<BreakEven, "BreakEven", 0> {
+class BreakEven : public TopicWindowOf<BreakEven, "BreakEven", 0, ChartWindow> {
 public:
     BreakEven();
 
@@ -31,29 +30,20 @@ public:
     float UnitsEntered = 300;
 
     vb::ChartControl* MSChart1() override;
-    vb::PictureBox* Picture2();
-    vb::Label* Label12();
-    QToolBar* Toolbar1();
 
     // Button 1 the notes, 2 the chart, 3 the calculations; none redraws.
-    void Toolbar1_ButtonClick(int Button);
+    void Toolbar1_ButtonClick(int Button) override;
 
     // Every redraw clears the calculations view too, drawn or not.
     void results() override;
     const SubTopicSpec* currentSubTopic() const override;
 
     Activation activation() const override { return Activation::EditorLike; }
-    std::optional<QSize> fixedSizeTwips() const override { return QSize(14235, 11025); }
-    bool hasTheoryButton() const override { return false; }
 
 protected:
-    bool hasCalcbox() const override { return false; }
-    bool offersToolbar() const override { return false; }
     bool showsPromptsPerSubTopic() const override { return false; }
-    bool promptClickTouchesSharedWindows() const override { return false; }
-    bool drawingUpdatesTitlePanel() const override { return false; }
     void resetValues() override;
-    void Form_Load() override;
+    void showViewsForLoad() override;
     void createControls(QWidget* form) override;
     void controlsDestroyed() override;
 
@@ -61,7 +51,4 @@ private:
     std::vector<SubTopicSpec> rows();
 
     QPointer<vb::ChartControl> chart_;
-    QPointer<vb::PictureBox> picture2_;
-    QPointer<vb::Label> notes_;
-    QPointer<QToolBar> toolbar_;
 };

@@ -8,9 +8,8 @@
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "topics/business/BreakEven.h"
-#include "topics/business/BreakEvenFigures.h"
+#include "topics/business/BreakEvenArithmetic.h"
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -43,22 +42,39 @@ std::optional<QString> count(std::optional<float> units, const char* after = "")
     return FormatResult(*units) + QString::fromUtf8(after);
 }
 
-struct SummaryText {
-    int16_t y;
-    int16_t x;
-    const char* label;
-    std::optional<QString> value; // left out when it could not be worked
-    int32_t colour;
+constexpr PlacedText summaryRow(int16_t x, int16_t y, const char* text, int32_t colour)
+{
+    return { .x = x, .y = y, .text = text, .colour = colour, .size = 7, .bold = true };
+}
+
+// The three summary rows under the chart and under the calculations.
+constexpr PlacedText SummaryRows[] = {
+    summaryRow(20, 595, "Sales Revenue = {sales}", 9),
+    summaryRow(265, 595, "Fixed Costs = {fixed}", 12),
+    summaryRow(520, 595, "Variable Costs = {variable}", 2),
+    summaryRow(20, 615, "Adjusted Sales = {adjustedSales}", 9),
+    summaryRow(265, 615, "Adjusted Fixed Costs = {adjustedFixed}", 12),
+    summaryRow(520, 615, "Adjusted Variable Costs = {adjustedVariable}", 2),
+    summaryRow(20, 635, "Original Break-Even point = {original}", 0),
+    summaryRow(265, 635, "Adjusted Break-Even point = {adjusted}", 0),
+    summaryRow(520, 635, "Margin of Safety = {margin}", 0),
 };
 
-// The three summary rows under the chart, on the current picture.
-void printSummary(const std::array<SummaryText, 9>& rows)
+// A figure that could not be worked is left out of its row; the label stays.
+ValueTexts summaryTexts(const BreakEvenValues& values, const BreakEvenFigures& f)
 {
-    for (const SummaryText& row : rows) {
-        int16_t bold = vb::True;
-        vb::skip(PrintText, row.x, row.y, QString::fromUtf8(row.label) + row.value.value_or(QString()), row.colour, 7,
-            bold, TextStylePlain);
-    }
+    const auto shown = [](std::optional<QString> text) { return text.value_or(QString()); };
+    return {
+        { "sales", shown(money(values.sales)) },
+        { "fixed", shown(money(values.fixedCosts)) },
+        { "variable", shown(money(values.variableCosts)) },
+        { "adjustedSales", shown(money(f.adjustedSales)) },
+        { "adjustedFixed", shown(money(f.adjustedFixedCosts)) },
+        { "adjustedVariable", shown(money(f.adjustedVariableCosts)) },
+        { "original", shown(count(f.originalPoint)) },
+        { "adjusted", shown(count(f.adjustedPoint)) },
+        { "margin", shown(count(f.marginOfSafety, " Units")) },
+    };
 }
 
 // The heading, the two worded fractions and the numeric one with its result,
@@ -96,13 +112,8 @@ void ShowBreakEvenChart(BreakEven& w)
 {
     using namespace breakEvenChart;
     w.setHeading(QStringLiteral("Break-Even Chart with Change Comparison."));
-    // Every text of this drawing prints at zoom step 1; the student's step
-    // comes back afterwards, also when the drawing ends early.
-    struct ZoomKept {
-        int16_t zoom = vb::CInt(double(Shared.DisplayZoom));
-        ~ZoomKept() { Shared.DisplayZoom = zoom; }
-    } kept;
-    Shared.DisplayZoom = 1;
+    // Every text of this drawing prints at zoom step 1.
+    const auto zoom = zoomStepForScope(1);
 
     int16_t titleX = 10;
     int16_t titleY = 75;
@@ -111,18 +122,8 @@ void ShowBreakEvenChart(BreakEven& w)
     const BreakEvenValues values { w.UnitsOfOutput, w.SalesRevenue, w.SalesRevenueChange, w.FixedCosts,
         w.FixedCostsChange, w.VariableCosts, w.VariableCostsChange };
     const BreakEvenFigures f = breakEvenFigures(values);
-    const std::array<SummaryText, 9> summary { {
-        { 595, 20, "Sales Revenue = ", money(values.sales), 9 },
-        { 595, 265, "Fixed Costs = ", money(values.fixedCosts), 12 },
-        { 595, 520, "Variable Costs = ", money(values.variableCosts), 2 },
-        { 615, 20, "Adjusted Sales = ", money(f.adjustedSales), 9 },
-        { 615, 265, "Adjusted Fixed Costs = ", money(f.adjustedFixedCosts), 12 },
-        { 615, 520, "Adjusted Variable Costs = ", money(f.adjustedVariableCosts), 2 },
-        { 635, 20, "Original Break-Even point = ", count(f.originalPoint), 0 },
-        { 635, 265, "Adjusted Break-Even point = ", count(f.adjustedPoint), 0 },
-        { 635, 520, "Margin of Safety = ", count(f.marginOfSafety, " Units"), 0 },
-    } };
-    printSummary(summary);
+    const ValueTexts summary = summaryTexts(values, f);
+    printPlacedTexts(SummaryRows, summary);
 
     const std::vector<int16_t> colours { 0, 12, 9, 2, 12, 2, 9, 0 };
     const int16_t rows = std::max<int16_t>(0, values.units);
@@ -156,5 +157,5 @@ void ShowBreakEvenChart(BreakEven& w)
             { .x = 235, .y = 500, .text = " = {abe} - {obe} = {margin} Units", .colour = 3, .size = 9, .bold = true },
         },
         texts);
-    printSummary(summary);
+    printPlacedTexts(SummaryRows, summary);
 }

@@ -65,9 +65,7 @@ vb::Label* createSliderCaption(QWidget* panel, const char* name, const QRect& pl
 } // namespace
 
 SupplyDemand::SupplyDemand()
-    : TopicWindowOf(TopicTemplateSpec { .title = QStringLiteral("SUPPLY AND DEMAND"),
-        .scale = 1.0f,
-        .promptPlaces = PromptPlaces::columnOf(120, 960, 1875, 480) })
+    : TopicWindowOf(QStringLiteral("SUPPLY AND DEMAND"))
 {
     setSubTopics(rows());
 }
@@ -139,9 +137,7 @@ void SupplyDemand::resetValues()
 
 void SupplyDemand::showDiagramView()
 {
-    vb::skip([&] { Picture1()->show(); });
-    vb::skip([&] { Picture2()->hide(); });
-    vb::skip([&] { Label12()->hide(); });
+    showViews(true, false, false);
 }
 
 void SupplyDemand::showSliders(bool shown)
@@ -152,17 +148,14 @@ void SupplyDemand::showSliders(bool shown)
     vb::skip([&] { Label2()->setVisible(shown); });
 }
 
-void SupplyDemand::Form_Load()
+void SupplyDemand::showViewsForLoad()
 {
-    const int16_t zoom = vb::CInt(double(Shared.DisplayZoom));
-    Shared.DisplayZoom = 0;
     NoteBreak = QStringLiteral("\n\n");
     Shared.SuppressInput = true;
     Shared.CurrentForm = this;
     ChartView = 1;
     Show();
-    vb::skip([&] { Picture2()->hide(); });
-    vb::skip([&] { Label12()->hide(); });
+    hideSecondView();
     // Showing the first entry counts as the student's choice: a reloaded
     // window starts again at the first diagram. The template's load then sets
     // it up (the set-up that choice would run).
@@ -173,14 +166,12 @@ void SupplyDemand::Form_Load()
     });
     Shared.CurrentPicture = Picture1();
     Shared.SubTopic(TopicSlot()) = 0;
-    TopicTemplate::Form_Load();
-    Shared.DisplayZoom = zoom;
 }
 
 void SupplyDemand::results()
 {
     vb::skip([&] { Label12()->setFont(QFont(QStringLiteral("Verdana"), 12)); });
-    TopicTemplate::results();
+    ChartWindow::results();
     // The value entry writes a price of 0 as an empty text: the label shows
     // the price held instead.
     const SubTopicSpec* subTopic = currentSubTopic();
@@ -219,9 +210,7 @@ void SupplyDemand::Toolbar1_ButtonClick(int Button)
 {
     if (Button == 1 || Button == 2) {
         const bool notes = Button == 1;
-        vb::skip([&] { Picture1()->setVisible(!notes); });
-        vb::skip([&] { Picture2()->setVisible(notes); });
-        vb::skip([&] { Label12()->setVisible(notes); });
+        showViews(!notes, notes, notes);
         ChartView = notes ? 2 : 1;
     } else if (Button == 3) {
         QClipboard* clipboard = QApplication::clipboard();
@@ -235,17 +224,16 @@ void SupplyDemand::Toolbar1_ButtonClick(int Button)
 
 void SupplyDemand::createControls(QWidget* form)
 {
-    TopicTemplate::createControls(form);
+    ChartWindow::createControls(form);
     form->setAutoFillBackground(true);
     QPalette palette = form->palette();
     palette.setColor(QPalette::Window, QColor(192, 192, 192));
     form->setPalette(palette);
 
     // Across the form's client area, as wide as the input panel reaches.
-    toolbar_ = createChartToolbar(form, 14100,
+    createToolbar(form, 14100,
         { { "Notes", ChartToolbarImage::Notes }, { "Edit Chart", ChartToolbarImage::EditChart },
-            { "Copy image or text to clipboard. ", ChartToolbarImage::Copy } },
-        [this](int button) { Toolbar1_ButtonClick(button); });
+            { "Copy image or text to clipboard. ", ChartToolbarImage::Copy } });
     list_ = new QComboBox(form);
     list_->setObjectName(QStringLiteral("Combo1"));
     list_->setFont(QFont(QStringLiteral("Arial"), 9));
@@ -257,9 +245,7 @@ void SupplyDemand::createControls(QWidget* form)
     picture->setGeometry(chartPixels(SupplyDemandPicturePlace));
     picture->setBackColor(Qt::white);
 
-    const ChartNotesView view = createChartNotesView(form, SupplyDemandNotesPlace, 12);
-    picture2_ = view.picture;
-    notes_ = view.notes;
+    createSecondView(form, SupplyDemandNotesPlace, 12);
 
     vb::Panel3D* panel = Panel3D1();
     panel->setGeometry(chartPixels(SupplyDemandInputPanelPlace));
@@ -278,35 +264,17 @@ void SupplyDemand::createControls(QWidget* form)
 
 void SupplyDemand::controlsDestroyed()
 {
-    TopicTemplate::controlsDestroyed();
-    toolbar_ = nullptr;
+    ChartWindow::controlsDestroyed();
     list_ = nullptr;
-    picture2_ = nullptr;
-    notes_ = nullptr;
     demandSlider_ = nullptr;
     supplySlider_ = nullptr;
     supplyCaption_ = nullptr;
     demandCaption_ = nullptr;
 }
 
-QToolBar* SupplyDemand::Toolbar1()
-{
-    return loaded(toolbar_).data();
-}
-
 QComboBox* SupplyDemand::Combo1()
 {
     return loaded(list_).data();
-}
-
-vb::PictureBox* SupplyDemand::Picture2()
-{
-    return loaded(picture2_).data();
-}
-
-vb::Label* SupplyDemand::Label12()
-{
-    return loaded(notes_).data();
 }
 
 vb::Slider* SupplyDemand::Slider1()

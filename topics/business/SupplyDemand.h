@@ -9,15 +9,14 @@
 // writes it, and every load starts again at the first diagram.
 
 #include "frame/TopicWindowOf.h"
-#include "platform/Controls.h"
 #include "platform/Slider.h"
+#include "topics/business/ChartWindow.h"
 
 #include <QComboBox>
 #include <QPointer>
 #include <QStringList>
-#include <QToolBar>
 
-class SupplyDemand : public TopicWindowOf<SupplyDemand, "SupplyDemand", 0> {
+class SupplyDemand : public TopicWindowOf<SupplyDemand, "SupplyDemand", 0, ChartWindow> {
 public:
     SupplyDemand();
 
@@ -35,10 +34,7 @@ public:
     int16_t ChartView = 1; // 1 the diagram, 2 the notes: what the copy button copies
     int16_t SavedZoom = 0;
 
-    QToolBar* Toolbar1();
     QComboBox* Combo1();
-    vb::PictureBox* Picture2();
-    vb::Label* Label12();
     vb::Slider* Slider1(); // the demand price, 20 to 140
     vb::Slider* Slider2(); // the supply price, 140 to 260
     vb::Label* Label1();
@@ -50,20 +46,14 @@ public:
     void Slider1_Change();
     void Slider2_Change();
     // Button 1 the notes, 2 the diagram, 3 copies the view last chosen.
-    void Toolbar1_ButtonClick(int Button);
+    void Toolbar1_ButtonClick(int Button) override;
     void Picture1_Click() override { }
 
     Activation activation() const override { return Activation::CurrentFormOnly; }
-    std::optional<QSize> fixedSizeTwips() const override { return QSize(14235, 11025); }
-    bool hasTheoryButton() const override { return false; }
 
 protected:
-    bool hasCalcbox() const override { return false; }
-    bool offersToolbar() const override { return false; }
-    bool promptClickTouchesSharedWindows() const override { return false; }
-    bool drawingUpdatesTitlePanel() const override { return false; }
     void resetValues() override;
-    void Form_Load() override;
+    void showViewsForLoad() override;
     void createControls(QWidget* form) override;
     void controlsDestroyed() override;
 
@@ -73,10 +63,7 @@ private:
     void showDiagramView();
     void showSliders(bool shown);
 
-    QPointer<QToolBar> toolbar_;
     QPointer<QComboBox> list_;
-    QPointer<vb::PictureBox> picture2_;
-    QPointer<vb::Label> notes_;
     QPointer<vb::Slider> demandSlider_, supplySlider_;
     QPointer<vb::Label> supplyCaption_, demandCaption_;
 };

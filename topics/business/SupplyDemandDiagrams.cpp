@@ -8,7 +8,7 @@
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 #include "topics/business/SupplyDemand.h"
-#include "topics/business/SupplyDemandFigures.h"
+#include "topics/business/SupplyDemandArithmetic.h"
 #include "topics/business/SupplyDemandNotes.h"
 
 #include <QFont>
@@ -22,14 +22,6 @@ constexpr int16_t SolidThin = 0;
 constexpr int16_t Dashed = 1;
 constexpr int16_t Dotted = 2;
 constexpr int16_t SolidWide = 12;
-
-// The zoom step rounded to a whole number is kept and 1 used until the end of
-// the scope.
-struct ZoomAtOne {
-    int16_t kept = vb::CInt(double(Shared.DisplayZoom));
-    ZoomAtOne() { Shared.DisplayZoom = 1; }
-    ~ZoomAtOne() { Shared.DisplayZoom = kept; }
-};
 
 // "Price" one character under the other from (X, Y + 100), 17 units apart.
 void PrintVertical(int16_t& X, int16_t& Y, const QString& Text)
@@ -350,7 +342,7 @@ void showMarketEquilibrium(SupplyDemand& w)
 void DrawPriceQuantityAxes()
 {
     using namespace supplyDemandDiagrams;
-    const ZoomAtOne zoom;
+    const auto zoom = zoomStepForScope(1);
     int16_t x = 10;
     int16_t y = 110;
     PrintVertical(x, y, QStringLiteral("Price"));
@@ -374,8 +366,8 @@ void drawSupplyDemandDiagram(SupplyDemand& w, int number)
 {
     using namespace supplyDemandDiagrams;
     {
-        const ZoomAtOne zoom;
-        w.SavedZoom = zoom.kept;
+        w.SavedZoom = vb::CInt(double(Shared.DisplayZoom));
+        const auto zoom = zoomStepForScope(1);
         switch (number) {
         case 0:
             showPriceElasticity(w);

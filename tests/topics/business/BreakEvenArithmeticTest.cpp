@@ -1,6 +1,6 @@
 // The break-even arithmetic: the worked figures and the chart's table, and
 // the figures left unset where a division fails.
-#include "topics/business/BreakEvenFigures.h"
+#include "topics/business/BreakEvenArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ struct FigureCase {
     float adjustedSales, adjustedFixed, originalPoint, adjustedPoint, margin;
 };
 
-TEST(BreakEvenFigures, PointsAndMarginAfterEachChange)
+TEST(BreakEvenArithmetic, PointsAndMarginAfterEachChange)
 {
     const FigureCase cases[] = {
         { "defaults", {}, 250, 50, 150, 150, 0 },
@@ -40,7 +40,7 @@ TEST(BreakEvenFigures, PointsAndMarginAfterEachChange)
     }
 }
 
-TEST(BreakEvenFigures, FailedDivisionsLeaveTheirFiguresUnset)
+TEST(BreakEvenArithmetic, FailedDivisionsLeaveTheirFiguresUnset)
 {
     // No units: nothing per unit, so no point. Sales equal to the variable
     // costs: no contribution, so no point, while the per-unit figures stand.
@@ -69,7 +69,7 @@ TEST(BreakEvenFigures, FailedDivisionsLeaveTheirFiguresUnset)
     EXPECT_FALSE(huge.adjustedSales);
 }
 
-TEST(BreakEvenFigures, ChartTableRowsAndLines)
+TEST(BreakEvenArithmetic, ChartTableRowsAndLines)
 {
     const vb::ChartGrid table = breakEvenChartTable({ .fixedCostsChange = 10 });
     ASSERT_EQ(table.size(), 301u);
@@ -97,7 +97,7 @@ TEST(BreakEvenFigures, ChartTableRowsAndLines)
     }
 }
 
-TEST(BreakEvenFigures, ChartTableWithoutUnitsHasRowZeroOnly)
+TEST(BreakEvenArithmetic, ChartTableWithoutUnitsHasRowZeroOnly)
 {
     for (int16_t units : { int16_t(0), int16_t(-25) }) {
         const vb::ChartGrid table = breakEvenChartTable({ .units = units });
@@ -112,7 +112,7 @@ TEST(BreakEvenFigures, ChartTableWithoutUnitsHasRowZeroOnly)
     }
 }
 
-TEST(BreakEvenFigures, ChartCellsBeyondASingleAreEmptyPoints)
+TEST(BreakEvenArithmetic, ChartCellsBeyondASingleAreEmptyPoints)
 {
     // Costs near the top of the Single range: a total that would pass it is
     // an empty point, never an infinity, while its neighbours stand.

@@ -1,6 +1,6 @@
 // The supply-and-demand arithmetic: the elasticity figures, the points the
 // diagrams place, and the direction of the line through two points.
-#include "topics/business/SupplyDemandFigures.h"
+#include "topics/business/SupplyDemandArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace TEST_FILE {
 
 namespace {
 
-TEST(SupplyDemandFigures, ElasticityFromTwoQuantities)
+TEST(SupplyDemandArithmetic, ElasticityFromTwoQuantities)
 {
     const struct {
         const char* name;
@@ -31,7 +31,7 @@ TEST(SupplyDemandFigures, ElasticityFromTwoQuantities)
     }
 }
 
-TEST(SupplyDemandFigures, ElasticityLeavesOutWhatCannotBeWorked)
+TEST(SupplyDemandArithmetic, ElasticityLeavesOutWhatCannotBeWorked)
 {
     // No first quantity: no quantity change and so no PED; its point stands
     // above the top of the curve, at a price of about 289.
@@ -50,7 +50,7 @@ TEST(SupplyDemandFigures, ElasticityLeavesOutWhatCannotBeWorked)
     EXPECT_FALSE(equal.elasticity);
 }
 
-TEST(SupplyDemandFigures, PointsOnTheCurveAndTheLines)
+TEST(SupplyDemandArithmetic, PointsOnTheCurveAndTheLines)
 {
     const struct {
         const char* name;
@@ -78,7 +78,7 @@ TEST(SupplyDemandFigures, PointsOnTheCurveAndTheLines)
     EXPECT_NEAR(f.point2.x, 7.8f * 233 - 1330, 1e-3);
 }
 
-TEST(SupplyDemandFigures, LineThroughTwoPoints)
+TEST(SupplyDemandArithmetic, LineThroughTwoPoints)
 {
     const struct {
         const char* name;

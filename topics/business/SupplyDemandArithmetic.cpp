@@ -1,4 +1,4 @@
-#include "topics/business/SupplyDemandFigures.h"
+#include "topics/business/SupplyDemandArithmetic.h"
 
 #include "common/Drawing.h"
 

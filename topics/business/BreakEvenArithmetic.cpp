@@ -1,4 +1,4 @@
-#include "topics/business/BreakEvenFigures.h"
+#include "topics/business/BreakEvenArithmetic.h"
 
 #include "common/Arithmetic.h"
 #include "platform/vbrt.h"
