@@ -4,6 +4,7 @@
 #include "common/DrawingTarget.h"
 #include "common/HandlerDrawing.h"
 #include "common/SharedState.h"
+#include "frame/TopicRows.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
 #include "simulator/ControlDrawings.h"
@@ -45,14 +46,9 @@ PromptSpec binaryPrompt(const char* caption, const QString& value)
     };
 }
 
-ExtraButtonSpec controlButton(const char* caption)
-{
-    return { .caption = QString::fromLatin1(caption) };
-}
-
 std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> codeButtons()
 {
-    return { controlButton("Code 00"), controlButton("Code 01"), controlButton("Code 10"), controlButton("Code 11") };
+    return { extraButton("Code 00"), extraButton("Code 01"), extraButton("Code 10"), extraButton("Code 11") };
 }
 
 } // namespace
@@ -79,7 +75,7 @@ Instructions::Instructions()
         },
         {
             .heading = QStringLiteral("Control Signals."),
-            .extras = { controlButton("Read/Write"), controlButton("Select Chip"), controlButton("Clock") },
+            .extras = { extraButton("Read/Write"), extraButton("Select Chip"), extraButton("Clock") },
             .offsetX = ControlOffsetX,
             .draw = [this] { DrawControlSignals(*this); },
             .theory = controlTheory(ControlTopic),

@@ -42,11 +42,6 @@ PromptSpec filesPrompt(const char* caption, const char* kind, FieldRef field, st
     return spec;
 }
 
-ExtraButtonSpec filesButton(const char* caption, std::function<void()> action = {})
-{
-    return ExtraButtonSpec { QString::fromLatin1(caption), std::move(action) };
-}
-
 } // namespace
 
 DataFiles::DataFiles()
@@ -207,8 +202,8 @@ std::vector<SubTopicSpec> DataFiles::rows()
                     Label1()->show();
                     UpDown1()->show();
                 },
-            .extras = { filesButton("Start Search", [this] { startSearch(); }),
-                filesButton("Stop Search", [this] { Timer2().setEnabled(false); }) },
+            .extras = { extraButton("Start Search", [this] { startSearch(); }),
+                extraButton("Stop Search", [this] { Timer2().setEnabled(false); }) },
             .calcFlag = false,
             .draw = [this] { DrawSequentialFile(*this); },
             .theory = dataFilesTheory(1),
@@ -223,12 +218,12 @@ std::vector<SubTopicSpec> DataFiles::rows()
         },
         {
             .heading = QStringLiteral("Random Access Hash Tables."),
-            .extras = { filesButton("Records",
+            .extras = { extraButton("Records",
                             [this] {
                                 DuplicateKey = false;
                                 results();
                             }),
-                filesButton("Duplicate",
+                extraButton("Duplicate",
                     [this] {
                         DuplicateKey = true;
                         results();
@@ -251,7 +246,7 @@ std::vector<SubTopicSpec> DataFiles::rows()
             .heading = QStringLiteral("Check Digits."),
             .prompts = { filesPrompt("Customer No.", PositiveInteger, CustomerNumberEntry, 55443320,
                 { atMost(99999999) }, LabelFormat::Unrounded) },
-            .extras = { filesButton("New customer",
+            .extras = { extraButton("New customer",
                 [this] {
                     CustomerNumberDrawn = false;
                     results();
@@ -264,12 +259,12 @@ std::vector<SubTopicSpec> DataFiles::rows()
         {
             .heading = QStringLiteral("Parity Error Checking."),
             .prompts = { dataByte, filesPrompt("Error Bit", PositiveInteger, ErrorBit, 4, { atMost(7) }) },
-            .extras = { filesButton("Odd Parity",
+            .extras = { extraButton("Odd Parity",
                             [this] {
                                 ParityMode = int16_t((ParityMode + 1) % 3);
                                 results();
                             }),
-                filesButton("Cancel Error",
+                extraButton("Cancel Error",
                     [this] {
                         ErrorCleared = !ErrorCleared;
                         results();
@@ -282,7 +277,7 @@ std::vector<SubTopicSpec> DataFiles::rows()
             .heading = QStringLiteral("Cyclic Redundancy Check."),
             .prompts = { filesPrompt("Data Address", PositiveInteger, DataAddress, 1234, { atMost(1023) }),
                 filesPrompt("Coefficient", PositiveInteger, Coefficient, 4, { atMost(9), atLeastOrEqual(1) }) },
-            .extras = { filesButton("New Packet", redraw) },
+            .extras = { extraButton("New Packet", redraw) },
             .calcFlag = false,
             .draw = [this] { DrawCyclicRedundancyCheck(*this); },
             .theory = dataFilesTheory(7),

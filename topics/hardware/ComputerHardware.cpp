@@ -31,11 +31,6 @@ PromptSpec diskPrompt(const char* caption, const char* kind, float& field, doubl
     return spec;
 }
 
-ExtraButtonSpec hardwareButton(const char* caption, std::function<void()> action = {})
-{
-    return ExtraButtonSpec { QString::fromLatin1(caption), std::move(action) };
-}
-
 } // namespace
 
 ComputerHardware::ComputerHardware()
@@ -189,7 +184,7 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
     return {
         {
             .heading = QStringLiteral("Character Codes."),
-            .extras = { hardwareButton("Clear Screen",
+            .extras = { extraButton("Clear Screen",
                 [this] {
                     ClearPending = true;
                     for (size_t i = 1; i < KeyBuffer.size(); ++i)
@@ -201,9 +196,8 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         },
         {
             .heading = QStringLiteral("Mouse Signals."),
-            .extras
-            = { hardwareButton("Rotate left", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(0); }); }),
-                hardwareButton("Rotate right", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(1); }); }) },
+            .extras = { extraButton("Rotate left", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(0); }); }),
+                extraButton("Rotate right", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(1); }); }) },
             .scale = 1.0f,
             .draw = DrawMouseSignals,
             .theory = computerHardwareTheory(1),
@@ -223,21 +217,21 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         },
         {
             .heading = QStringLiteral("Flat Panel Display."),
-            .extras = { hardwareButton("Start Scan", startTimer1), hardwareButton("Stop Scan", stopTimer1) },
+            .extras = { extraButton("Start Scan", startTimer1), extraButton("Stop Scan", stopTimer1) },
             .draw = [this] { DrawFlatPanelDisplay(*this); },
             .theory = computerHardwareTheory(3),
         },
         {
             .heading = QStringLiteral("Simple Graphics Adaptor."),
-            .extras = { hardwareButton("Refresh", redraw) },
+            .extras = { extraButton("Refresh", redraw) },
             .draw = DrawSimpleGraphicsAdaptor,
             .theory = computerHardwareTheory(4),
         },
         {
             .heading = QStringLiteral("256 Intensity Levels."),
             .setUp = [this] { IntensityColour = 7; },
-            .extras = { hardwareButton("Refresh", redraw),
-                hardwareButton("Next Colour",
+            .extras = { extraButton("Refresh", redraw),
+                extraButton("Next Colour",
                     [this] {
                         IntensityColour = IntensityColour >= 7 ? 1 : IntensityColour + 1;
                         results();
@@ -247,7 +241,7 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         },
         {
             .heading = QStringLiteral("Colour Monitor."),
-            .extras = { hardwareButton("Refresh", redraw) },
+            .extras = { extraButton("Refresh", redraw) },
             .draw = DrawColourMonitor,
             .theory = computerHardwareTheory(6),
         },
@@ -270,7 +264,7 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         {
             .heading = QStringLiteral("CD-ROM/DVD."),
             .setUp = startTimer2,
-            .extras = { hardwareButton("Start", startTimer2), hardwareButton("Stop", stopTimer2) },
+            .extras = { extraButton("Start", startTimer2), extraButton("Stop", stopTimer2) },
             .draw = [this] { DrawCdRom(*this); },
             .theory = computerHardwareTheory(8),
         },

@@ -24,11 +24,6 @@ constexpr int ProceduresTopic = 9;
 
 const QString FixedStringSource = QStringLiteral("This string has a fixed number of characters");
 
-ExtraButtonSpec programmingButton(std::function<void()> action, const char* caption = "")
-{
-    return ExtraButtonSpec { QString::fromLatin1(caption), std::move(action) };
-}
-
 } // namespace
 
 ComputerProgramming::ComputerProgramming()
@@ -180,11 +175,11 @@ void ComputerProgramming::Picture1_MouseDown(int button, int shift, float x, flo
 
 std::vector<SubTopicSpec> ComputerProgramming::rows()
 {
-    const auto toggleView = programmingButton([this] {
+    const auto toggleView = extraButton([this] {
         AlternateView = !AlternateView;
         results();
     });
-    const auto newValues = programmingButton([this] {
+    const auto newValues = extraButton([this] {
         NewDataTypeValues();
         results();
     });
@@ -218,38 +213,36 @@ std::vector<SubTopicSpec> ComputerProgramming::rows()
             .draw = drawWith(DrawConditionalBranching),
             .theory = theory(5) },
         { .heading = QStringLiteral("Select...Case Statement Block."),
-            .extras = { programmingButton([this] { openPrincipalEntry(); }) },
+            .extras = { extraButton([this] { openPrincipalEntry(); }) },
             .draw = drawWith(DrawSelectCase),
             .theory = theory(SelectCaseTopic) },
         { .heading = QStringLiteral("For...Next Loop."),
-            .extras = { programmingButton([this] {
+            .extras = { extraButton([this] {
                            Timer1().setEnabled(true);
                            (*Trigger())(1).setEnabled(false);
                        }),
-                programmingButton([this] {
+                extraButton([this] {
                     StepTwo = !StepTwo;
                     results();
                 }) },
             .draw = drawWith(DrawForNextLoop),
             .theory = theory(ForNextTopic) },
         { .heading = QStringLiteral("Do...Until Loop."),
-            .extras = { programmingButton(
+            .extras = { extraButton("RUN",
                             [this] {
                                 Timer1().setEnabled(true);
                                 SetTriggerButtons(false, true, false);
-                            },
-                            "RUN"),
-                programmingButton(
+                            }),
+                extraButton("STOP",
                     [this] {
                         Timer1().setEnabled(false);
                         LedAngle = 360;
                         SetTriggerButtons(true, false, false);
-                    },
-                    "STOP") },
+                    }) },
             .draw = drawWith(DrawDoUntilLoop),
             .theory = theory(DoUntilTopic) },
         { .heading = QStringLiteral("Procedures."),
-            .extras = { programmingButton([this] { results(); }) },
+            .extras = { extraButton([this] { results(); }) },
             .draw = drawWith(DrawProcedures),
             .theory = theory(ProceduresTopic) },
     };
