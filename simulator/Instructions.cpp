@@ -5,6 +5,7 @@
 #include "common/HandlerDrawing.h"
 #include "common/SharedState.h"
 #include "frame/TopicRows.h"
+#include "frame/WindowTimer.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
 #include "simulator/ControlDrawings.h"
@@ -94,17 +95,8 @@ Instructions::Instructions()
 void Instructions::createControls(QWidget* form)
 {
     TopicTemplate::createControls(form);
-    // Created and destroyed with the other controls: no tick reaches a closed window.
-    Timer1_ = new vb::Timer(form);
-    Timer2_ = new vb::Timer(form);
-    for (vb::Timer* timer : { Timer1_.data(), Timer2_.data() }) {
-        timer->setEnabled(false);
-        timer->setInterval(TimerInterval);
-    }
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer2_->setObjectName(QStringLiteral("Timer2"));
-    Timer1_->Tick = [this] { Timer1_Timer(); };
-    Timer2_->Tick = [this] { Timer2_Timer(); };
+    Timer1_ = makeWindowTimer(form, "Timer1", TimerInterval, [this] { Timer1_Timer(); });
+    Timer2_ = makeWindowTimer(form, "Timer2", TimerInterval, [this] { Timer2_Timer(); });
 }
 
 void Instructions::controlsDestroyed()

@@ -6,6 +6,7 @@
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
 #include "frame/TopicRows.h"
+#include "frame/WindowTimer.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "topics/data/DataFilesDrawings.h"
@@ -90,11 +91,8 @@ void DataFiles::createControls(QWidget* form)
         filesPx(SearchLabelLeft), filesPx(SearchLabelTop), filesPx(SearchLabelWidth), filesPx(SearchLabelHeight));
     label1_->hide();
 
-    // Running at load: the set-up that follows stops it before it can tick.
-    timer2_ = new vb::Timer(form);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(SearchIntervalMs);
-    timer2_->Tick = [this] { Timer2_Timer(); };
+    timer2_ = makeWindowTimer(
+        form, "Timer2", SearchIntervalMs, [this] { Timer2_Timer(); }, TimerAtLoad::Running);
 }
 
 void DataFiles::controlsDestroyed()

@@ -4,6 +4,7 @@
 #include "common/SharedState.h"
 #include "common/UnitTexts.h"
 #include "frame/TopicRows.h"
+#include "frame/WindowTimer.h"
 #include "platform/PictureBox.h"
 #include "topics/hardware/ComputerHardwareTheory.h"
 #include "topics/hardware/DeviceDrawings.h"
@@ -65,16 +66,9 @@ void ComputerHardware::createControls(QWidget* form)
     auto* picture = form->findChild<vb::PictureBox*>(QStringLiteral("Picture1"));
     picture->KeyPress = [this](int& keyAscii) { Picture1_KeyPress(keyAscii); };
 
-    Timer1_ = new vb::Timer(form);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setEnabled(false);
-    Timer1_->setInterval(300);
-    Timer1_->Tick = [this] { Timer1_Timer(); };
-    // Running at load: the set-up that follows stops it before it can tick.
-    Timer2_ = new vb::Timer(form);
-    Timer2_->setObjectName(QStringLiteral("Timer2"));
-    Timer2_->setInterval(1000);
-    Timer2_->Tick = [this] { Timer2_Timer(); };
+    Timer1_ = makeWindowTimer(form, "Timer1", 300, [this] { Timer1_Timer(); });
+    Timer2_ = makeWindowTimer(
+        form, "Timer2", 1000, [this] { Timer2_Timer(); }, TimerAtLoad::Running);
 
     for (int i = 0; i < SliderCount; ++i) {
         auto* slider = new vb::Slider(picture);

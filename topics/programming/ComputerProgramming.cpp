@@ -3,6 +3,7 @@
 #include "common/HandlerDrawing.h"
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
+#include "frame/WindowTimer.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -45,11 +46,7 @@ vb::Timer& ComputerProgramming::Timer1()
 void ComputerProgramming::createControls(QWidget* form)
 {
     TopicTemplate::createControls(form);
-    Timer1_ = new vb::Timer(form);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setEnabled(false);
-    Timer1_->setInterval(500);
-    Timer1_->Tick = [this] { Timer1_Timer(); };
+    Timer1_ = makeWindowTimer(form, "Timer1", 500, [this] { Timer1_Timer(); });
     auto* picture = form->findChild<vb::PictureBox*>(QStringLiteral("Picture1"));
     picture->MouseDown = [this](int button, int shift, float x, float y) {
         vb::guardEvent([&] { Picture1_MouseDown(button, shift, x, y); });
