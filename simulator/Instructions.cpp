@@ -174,15 +174,35 @@ bool Instructions::takeInput(int index)
     }
 }
 
+namespace {
+
+enum class InstructionsDrawing { FromTick, FromHandler };
+
+// Draws on this window's own picture at a scale and the simulator's offset,
+// wherever another window's redraw left the current picture: from a timer
+// tick, which puts back the placement it found, or from the student's button.
+void drawOnInstructionsPicture(
+    Instructions& window, InstructionsDrawing from, float scale, const std::function<void()>& draw)
+{
+    const auto placed = [&] {
+        usePicture(window.Picture1(), scale, ControlOffsetX);
+        draw();
+    };
+    if (from == InstructionsDrawing::FromTick)
+        drawFromTimerTick(window, scale, placed);
+    else
+        drawFromHandler(window, scale, placed);
+}
+
+} // namespace
+
 void Instructions::DrawAddressBits()
 {
     AddressBit = addressBits(ChipAddress);
     // Also before any tick has placed the chip-select picture: the cells land
     // on the figure, and the placement found is put back.
-    drawFromTimerTick(*this, ChipSelectScale, [this] {
-        usePicture(Picture1(), ChipSelectScale, ControlOffsetX);
-        drawAddressBitCells(AddressBit);
-    });
+    drawOnInstructionsPicture(
+        *this, InstructionsDrawing::FromTick, ChipSelectScale, [this] { drawAddressBitCells(AddressBit); });
 }
 
 void Instructions::Trigger_Click(int index)
@@ -202,10 +222,8 @@ void Instructions::Trigger_Click(int index)
         case 2:
             OperationCode = QStringLiteral("C");
             // Another window's redraw may have moved the placement since.
-            drawFromHandler(*this, ControlScale, [this] {
-                usePicture(Picture1(), ControlScale, ControlOffsetX);
-                drawClockButtonLines();
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromHandler, ControlScale, [this] { drawClockButtonLines(); });
             break;
         default:
             break;
@@ -239,10 +257,8 @@ void Instructions::Timer1_Timer()
     const TickOutcome outcome = tickOutcome(WindowTimer::Timer1, currentSubTopicNumber());
     if (outcome.work == TickWork::HighlightDevice) {
         vb::skip([&] {
-            drawFromTimerTick(*this, ChipSelectScale, [this] {
-                usePicture(Picture1(), ChipSelectScale, ControlOffsetX);
-                highlightChosenDevice(AddressBit);
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromTick, ChipSelectScale, [this] { highlightChosenDevice(AddressBit); });
         });
     }
     // The hand-over is the tick's last step.
@@ -256,17 +272,13 @@ void Instructions::Timer2_Timer()
     const TickOutcome outcome = tickOutcome(WindowTimer::Timer2, currentSubTopicNumber());
     if (outcome.work == TickWork::ClockStep) {
         vb::skip([&] {
-            drawFromTimerTick(*this, ControlScale, [this] {
-                usePicture(Picture1(), ControlScale, ControlOffsetX);
-                drawClockStep(*this);
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromTick, ControlScale, [this] { drawClockStep(*this); });
         });
     } else if (outcome.work == TickWork::RestoreDevices) {
         vb::skip([&] {
-            drawFromTimerTick(*this, ChipSelectScale, [this] {
-                usePicture(Picture1(), ChipSelectScale, ControlOffsetX);
-                restoreDevices(AddressBit);
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromTick, ChipSelectScale, [this] { restoreDevices(AddressBit); });
         });
     }
     handOver(Timer1_, Timer2_, outcome.enabledAfter);
