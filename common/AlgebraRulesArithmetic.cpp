@@ -5,34 +5,29 @@
 
 namespace {
 
-float times(float x, float y)
-{
-    return toSingle(double(x) * double(y));
-}
-
 std::optional<float> compute(int rule, float a, float b)
 {
     switch (rule) {
     case 3:
-        return times(a, 0.5f);
+        return singleProduct(a, 0.5f);
     case 4:
-        return times(a, b);
+        return singleProduct(a, b);
     case 5:
         return toSingle(power(a, 4));
     case 6:
         return toSingle(power(a, 2));
     case 7:
-        return times(times(4, a), a);
+        return singleProduct(singleProduct(4, a), a);
     case 8:
-        return times(times(times(3, a), b), b);
+        return singleProduct(singleProduct(singleProduct(3, a), b), b);
     case 9:
         return toSingle(power(a, 0.25));
     case 10:
-        return times(2, a);
+        return singleProduct(2, a);
     case 11:
-        return times(times(3, a), a);
+        return singleProduct(singleProduct(3, a), a);
     case 12:
-        return times(times(5, a), b);
+        return singleProduct(singleProduct(5, a), b);
     default:
         return std::nullopt;
     }

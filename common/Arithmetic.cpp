@@ -39,3 +39,23 @@ float toSingle(double value)
         throw vb::VbError(vb::Overflow);
     return float(value);
 }
+
+float singleSum(float a, float b)
+{
+    return toSingle(double(a) + double(b));
+}
+
+float singleDifference(float a, float b)
+{
+    return toSingle(double(a) - double(b));
+}
+
+float singleProduct(float a, float b)
+{
+    return toSingle(double(a) * double(b));
+}
+
+float singleQuotient(float a, float b)
+{
+    return toSingle(divide(a, b));
+}

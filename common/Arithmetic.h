@@ -17,3 +17,11 @@ double squareRoot(double value);
 // A computed value stored as a Single: beyond the Single range, or no number
 // at all, is the overflow error. (A 16-bit result goes through vb::CInt.)
 float toSingle(double value);
+
+// Single-precision steps: the exact result of two Singles, stored as a Single
+// before the next step (so 5.6 x 100 is 560, not 559.99998); beyond the Single
+// range, the overflow error, and a zero divisor, the division-by-zero error.
+float singleSum(float a, float b);
+float singleDifference(float a, float b);
+float singleProduct(float a, float b);
+float singleQuotient(float a, float b);

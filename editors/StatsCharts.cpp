@@ -3,6 +3,7 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/TextPrimitives.h"
@@ -43,10 +44,6 @@ int labelSize(const StatsTable& t)
     return t.lastRow > 10 ? 6 : 8;
 }
 
-void text(double x, double y, const QString& s, int32_t colour, int size, bool bold = false)
-{
-    vb::skip(PrintText, x, y, s, colour, size, bold ? vb::True : vb::False, TextStylePlain);
-}
 void centred(double x, double y, const QString& s, int32_t colour, int size, bool bold = false)
 {
     vb::skip(PrintTextCentred, x, y, s, colour, size, bold ? vb::True : vb::False, TextStylePlain);
@@ -55,10 +52,6 @@ void right(double x, double y, const QString& s, int32_t colour, int size)
 {
     vb::skip(PrintTextRight, x, y, s, colour, size, vb::False);
 }
-void line(double x1, double y1, double x2, double y2, int32_t colour, int style = 0)
-{
-    vb::skip(DrawBox, style, x1, y1, BoxAbsolute, x2, y2, colour, QString());
-}
 // A box from (x, 400) upwards, `width` wide and `height` high.
 void bar(double x, double width, double height, int32_t colour, const QString& flags, int style = 0)
 {
@@ -66,7 +59,7 @@ void bar(double x, double width, double height, int32_t colour, const QString& f
 }
 void tick(double x, int32_t colour)
 {
-    line(x, 400, x, 405, colour);
+    lineBetween(x, 400, x, 405, colour);
 }
 void dot(double x, double y, int32_t colour)
 {
@@ -109,7 +102,7 @@ void drawFrequencyPolygon(const StatsTable& t)
     for (int k = 0; k <= t.lastRow; ++k) {
         centred(50 + k * s, 410, vb::CStr(t.valueData[k]), Black, 8);
         if (k < t.lastRow)
-            line(50 + k * s, y(k), 50 + (k + 1) * s, y(k + 1), 12);
+            lineBetween(50 + k * s, y(k), 50 + (k + 1) * s, y(k + 1), 12);
         dot(50 + k * s, y(k), 9);
     }
 }
@@ -128,7 +121,7 @@ void drawGroupedPolygon(const StatsTable& t)
         centred(m.x(), 410, caption(t.values, k) + '-' + caption(t.values1, k), Black, labelSize(t));
         bar(50 + k * s, s, height(t.freqData[k], scale), 6, QStringLiteral("B"), 3);
         if (k < t.lastRow)
-            line(m.x(), m.y(), mid(k + 1).x(), mid(k + 1).y(), 2);
+            lineBetween(m.x(), m.y(), mid(k + 1).x(), mid(k + 1).y(), 2);
         dot(m.x(), m.y(), 9);
     }
     // Drawn last so that they lie over the boxes.
@@ -143,7 +136,7 @@ void drawBarChart(const StatsTable& t)
     const double s = 480.0 / (t.lastRow + 1);
     for (int k = 0; k <= t.lastRow; ++k)
         tick(50 + k * s, Black);
-    text(290, 427, QStringLiteral("Labels"), Black, 8, true);
+    printTextAt(290, 427, QStringLiteral("Labels"), Black, 8, true);
     for (int k = 0; k <= t.lastRow; ++k) {
         const double c = 50 + s / 2 + k * s;
         centred(c, 410, caption(t.values, k), Black, labelSize(t));
@@ -233,22 +226,23 @@ void drawCumulativeFrequency(const StatsTable& t)
     const auto grey = 8, green = 2;
 
     vb::skip(PrintText, 150, 32, QStringLiteral("Box Plot diagram"), green, 8, vb::False, TextStyleUnderline);
-    line(box.lowerQuartile, 70, box.lowest, 70, green);
-    line(box.lowest, 60, box.lowest, 100, grey);
+    lineBetween(box.lowerQuartile, 70, box.lowest, 70, green);
+    lineBetween(box.lowest, 60, box.lowest, 100, grey);
     centred(box.lowest, 103, QStringLiteral("Lowest value ") + lowestText, grey, 7);
     vb::skip(DrawBox, 0, box.lowerQuartile, 50, BoxRelative, box.upperQuartile - box.lowerQuartile, 40, green,
         QStringLiteral("B"));
     right(box.lowerQuartile, 93, QStringLiteral("Lower Quartile") + vb::CStr(float(summary.lowerQuartile)), grey, 7);
-    line(300, 103, 300, 48, grey, 2);
+    lineBetween(300, 103, 300, 48, grey, 2);
     centred(300, 106, QStringLiteral("Median") + vb::CStr(float(summary.median)), grey, 7);
-    line(box.upperQuartile, 70, box.highest, 70, green);
-    text(box.upperQuartile, 93, QStringLiteral("Upper Quartile") + vb::CStr(float(summary.upperQuartile)), grey, 7);
-    line(box.highest, 60, box.highest, 100, grey);
+    lineBetween(box.upperQuartile, 70, box.highest, 70, green);
+    printTextAt(
+        box.upperQuartile, 93, QStringLiteral("Upper Quartile") + vb::CStr(float(summary.upperQuartile)), grey, 7);
+    lineBetween(box.highest, 60, box.highest, 100, grey);
     centred(box.highest, 103, QStringLiteral("Highest value ") + highestText, grey, 7);
 
     // With no observations the polygon lies on the axis.
     const double unit = summary.total > 0 ? 350.0 / summary.total : 0;
-    text(5, 2, QStringLiteral("Cumulative Frequency"), Black, 8, true);
+    printTextAt(5, 2, QStringLiteral("Cumulative Frequency"), Black, 8, true);
     axes("c0 d370 r520");
     for (int k = 0; k <= 10; ++k)
         vb::skip([&] { right(45, 395 - 37 * k, FormatResult(float(k * (summary.total / 10.0))), Black, 8); });
@@ -257,7 +251,7 @@ void drawCumulativeFrequency(const StatsTable& t)
     for (int k = 0; k <= t.lastRow; ++k) {
         centred(50 + k * s, 410, vb::CStr(t.value1Data[k]), Black, labelSize(t));
         if (k < t.lastRow)
-            line(50 + k * s, y(k), 50 + (k + 1) * s, y(k + 1), 12);
+            lineBetween(50 + k * s, y(k), 50 + (k + 1) * s, y(k + 1), 12);
         tick(50 + k * s, Black);
         dot(50 + k * s, y(k), 9);
     }
@@ -267,14 +261,14 @@ void drawCumulativeFrequency(const StatsTable& t)
     for (int k = 0; k <= t.lastRow; ++k) {
         const int yk = 158 + 15 * k;
         right(370, yk, vb::CStr(summary.cumulative[k]), Black, 8);
-        text(390, yk, QStringLiteral("<="), Black, 10);
-        text(410, yk, vb::CStr(t.value1Data[k]), Black, 8);
+        printTextAt(390, yk, QStringLiteral("<="), Black, 10);
+        printTextAt(410, yk, vb::CStr(t.value1Data[k]), Black, 8);
     }
-    text(460, 250, QStringLiteral("Lowest value = ") + lowestText, Black, 8);
-    text(460, 270, QStringLiteral("Lower Quartile =") + vb::CStr(float(summary.lowerQuartile)), Black, 8);
-    text(460, 290, QStringLiteral("Median =") + vb::CStr(float(summary.median)), Black, 8);
-    text(460, 310, QStringLiteral("Upper Quartile =") + vb::CStr(float(summary.upperQuartile)), Black, 8);
-    text(460, 330, QStringLiteral("Highest value = ") + highestText, Black, 8);
+    printTextAt(460, 250, QStringLiteral("Lowest value = ") + lowestText, Black, 8);
+    printTextAt(460, 270, QStringLiteral("Lower Quartile =") + vb::CStr(float(summary.lowerQuartile)), Black, 8);
+    printTextAt(460, 290, QStringLiteral("Median =") + vb::CStr(float(summary.median)), Black, 8);
+    printTextAt(460, 310, QStringLiteral("Upper Quartile =") + vb::CStr(float(summary.upperQuartile)), Black, 8);
+    printTextAt(460, 330, QStringLiteral("Highest value = ") + highestText, Black, 8);
 }
 
 void drawPieChart(const StatsTable& t)
@@ -298,7 +292,7 @@ void drawPieChart(const StatsTable& t)
 void PrintVerticalTitle(int X, int Y, const QString& Text, int32_t Colour)
 {
     for (const QChar c : Text) {
-        text(X, Y, QString(c), Colour, 8, true);
+        printTextAt(X, Y, QString(c), Colour, 8, true);
         Y += 12;
     }
 }

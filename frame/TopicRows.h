@@ -71,6 +71,18 @@ inline PromptSpec magnitudeAngle(TopicText caption, float& field, std::vector<Ra
     return spec;
 }
 
+// An extra button with its caption and what a click does before the window
+// goes on as after any extra button (none: only that).
+inline ExtraButtonSpec extraButton(const char* caption, std::function<void()> action = {})
+{
+    return { QString::fromLatin1(caption), std::move(action) };
+}
+// The same with the caption the drawing gives it.
+inline ExtraButtonSpec extraButton(std::function<void()> action)
+{
+    return extraButton("", std::move(action));
+}
+
 // The range checks of a prompt, one per mode of CheckInputRange. The limit is a
 // constant, or another field of the window, read when the check runs (a field
 // is never copied as it stood when the rows were made). `when`: the check runs

@@ -4,6 +4,8 @@
 #include "common/DrawingTarget.h"
 #include "common/HandlerDrawing.h"
 #include "common/SharedState.h"
+#include "frame/TopicRows.h"
+#include "frame/WindowTimer.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
 #include "simulator/ControlDrawings.h"
@@ -45,14 +47,9 @@ PromptSpec binaryPrompt(const char* caption, const QString& value)
     };
 }
 
-ExtraButtonSpec controlButton(const char* caption)
-{
-    return { .caption = QString::fromLatin1(caption) };
-}
-
 std::array<std::optional<ExtraButtonSpec>, TopicForm::TriggerCount> codeButtons()
 {
-    return { controlButton("Code 00"), controlButton("Code 01"), controlButton("Code 10"), controlButton("Code 11") };
+    return { extraButton("Code 00"), extraButton("Code 01"), extraButton("Code 10"), extraButton("Code 11") };
 }
 
 } // namespace
@@ -79,7 +76,7 @@ Instructions::Instructions()
         },
         {
             .heading = QStringLiteral("Control Signals."),
-            .extras = { controlButton("Read/Write"), controlButton("Select Chip"), controlButton("Clock") },
+            .extras = { extraButton("Read/Write"), extraButton("Select Chip"), extraButton("Clock") },
             .offsetX = ControlOffsetX,
             .draw = [this] { DrawControlSignals(*this); },
             .theory = controlTheory(ControlTopic),
@@ -98,17 +95,8 @@ Instructions::Instructions()
 void Instructions::createControls(QWidget* form)
 {
     TopicTemplate::createControls(form);
-    // Created and destroyed with the other controls: no tick reaches a closed window.
-    Timer1_ = new vb::Timer(form);
-    Timer2_ = new vb::Timer(form);
-    for (vb::Timer* timer : { Timer1_.data(), Timer2_.data() }) {
-        timer->setEnabled(false);
-        timer->setInterval(TimerInterval);
-    }
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer2_->setObjectName(QStringLiteral("Timer2"));
-    Timer1_->Tick = [this] { Timer1_Timer(); };
-    Timer2_->Tick = [this] { Timer2_Timer(); };
+    Timer1_ = makeWindowTimer(form, "Timer1", TimerInterval, [this] { Timer1_Timer(); });
+    Timer2_ = makeWindowTimer(form, "Timer2", TimerInterval, [this] { Timer2_Timer(); });
 }
 
 void Instructions::controlsDestroyed()
@@ -186,15 +174,35 @@ bool Instructions::takeInput(int index)
     }
 }
 
+namespace {
+
+enum class InstructionsDrawing { FromTick, FromHandler };
+
+// Draws on this window's own picture at a scale and the simulator's offset,
+// wherever another window's redraw left the current picture: from a timer
+// tick, which puts back the placement it found, or from the student's button.
+void drawOnInstructionsPicture(
+    Instructions& window, InstructionsDrawing from, float scale, const std::function<void()>& draw)
+{
+    const auto placed = [&] {
+        usePicture(window.Picture1(), scale, ControlOffsetX);
+        draw();
+    };
+    if (from == InstructionsDrawing::FromTick)
+        drawFromTimerTick(window, scale, placed);
+    else
+        drawFromHandler(window, scale, placed);
+}
+
+} // namespace
+
 void Instructions::DrawAddressBits()
 {
     AddressBit = addressBits(ChipAddress);
     // Also before any tick has placed the chip-select picture: the cells land
     // on the figure, and the placement found is put back.
-    drawFromTimerTick(*this, ChipSelectScale, [this] {
-        usePicture(Picture1(), ChipSelectScale, ControlOffsetX);
-        drawAddressBitCells(AddressBit);
-    });
+    drawOnInstructionsPicture(
+        *this, InstructionsDrawing::FromTick, ChipSelectScale, [this] { drawAddressBitCells(AddressBit); });
 }
 
 void Instructions::Trigger_Click(int index)
@@ -214,10 +222,8 @@ void Instructions::Trigger_Click(int index)
         case 2:
             OperationCode = QStringLiteral("C");
             // Another window's redraw may have moved the placement since.
-            drawFromHandler(*this, ControlScale, [this] {
-                usePicture(Picture1(), ControlScale, ControlOffsetX);
-                drawClockButtonLines();
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromHandler, ControlScale, [this] { drawClockButtonLines(); });
             break;
         default:
             break;
@@ -251,10 +257,8 @@ void Instructions::Timer1_Timer()
     const TickOutcome outcome = tickOutcome(WindowTimer::Timer1, currentSubTopicNumber());
     if (outcome.work == TickWork::HighlightDevice) {
         vb::skip([&] {
-            drawFromTimerTick(*this, ChipSelectScale, [this] {
-                usePicture(Picture1(), ChipSelectScale, ControlOffsetX);
-                highlightChosenDevice(AddressBit);
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromTick, ChipSelectScale, [this] { highlightChosenDevice(AddressBit); });
         });
     }
     // The hand-over is the tick's last step.
@@ -268,17 +272,13 @@ void Instructions::Timer2_Timer()
     const TickOutcome outcome = tickOutcome(WindowTimer::Timer2, currentSubTopicNumber());
     if (outcome.work == TickWork::ClockStep) {
         vb::skip([&] {
-            drawFromTimerTick(*this, ControlScale, [this] {
-                usePicture(Picture1(), ControlScale, ControlOffsetX);
-                drawClockStep(*this);
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromTick, ControlScale, [this] { drawClockStep(*this); });
         });
     } else if (outcome.work == TickWork::RestoreDevices) {
         vb::skip([&] {
-            drawFromTimerTick(*this, ChipSelectScale, [this] {
-                usePicture(Picture1(), ChipSelectScale, ControlOffsetX);
-                restoreDevices(AddressBit);
-            });
+            drawOnInstructionsPicture(
+                *this, InstructionsDrawing::FromTick, ChipSelectScale, [this] { restoreDevices(AddressBit); });
         });
     }
     handOver(Timer1_, Timer2_, outcome.enabledAfter);

@@ -66,6 +66,42 @@ TEST(ArithmeticTest, ASingleResultBeyondItsRangeIsTheOverflowError)
     }
 }
 
+struct SingleStepCase {
+    const char* name;
+    float (*step)(float, float);
+    float a, b;
+    float expected; // when error is 0
+    int error;
+};
+
+// Each step is worked exactly and then held as a Single: 5.6 x 100 is 560, not
+// the 559.99998 of the exact product.
+const SingleStepCase SingleSteps[] = {
+    { "5.6 x 100", singleProduct, 5.6f, 100, 560.0f, 0 },
+    { "3e38 x 10", singleProduct, 3e38f, 10, 0, vb::Overflow },
+    { "1 + 2", singleSum, 1, 2, 3.0f, 0 },
+    { "3e38 + 3e38", singleSum, 3e38f, 3e38f, 0, vb::Overflow },
+    { "1 - 3", singleDifference, 1, 3, -2.0f, 0 },
+    { "-3e38 - 3e38", singleDifference, -3e38f, 3e38f, 0, vb::Overflow },
+    { "7 / 2", singleQuotient, 7, 2, 3.5f, 0 },
+    { "560 / 5.6", singleQuotient, 560, 5.6f, 100.0f, 0 },
+    { "1 / 0", singleQuotient, 1, 0, 0, vb::DivisionByZero },
+    { "3e38 / 0.01", singleQuotient, 3e38f, 0.01f, 0, vb::Overflow },
+};
+
+TEST(ArithmeticTest, SingleStepsHoldTheirResultAsASingleOrRaiseTheRuntimeError)
+{
+    for (const SingleStepCase& c : SingleSteps) {
+        try {
+            const float value = c.step(c.a, c.b);
+            EXPECT_EQ(c.error, 0) << c.name << " gave " << value;
+            EXPECT_EQ(value, c.expected) << c.name;
+        } catch (const vb::VbError& e) {
+            EXPECT_EQ(e.number(), c.error) << c.name;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

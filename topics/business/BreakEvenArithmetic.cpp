@@ -25,30 +25,10 @@ std::optional<float> breakEvenFigure(const std::function<float()>& work)
     }
 }
 
-float breakEvenQuotient(float a, float b)
-{
-    return toSingle(divide(a, b));
-}
-
-float breakEvenProduct(float a, float b)
-{
-    return toSingle(double(a) * double(b));
-}
-
-float breakEvenDifference(float a, float b)
-{
-    return toSingle(double(a) - double(b));
-}
-
-float breakEvenSum(float a, float b)
-{
-    return toSingle(double(a) + double(b));
-}
-
 // Amount / 100 × (100 + change).
 float changedBy(float amount, float percent)
 {
-    return breakEvenProduct(breakEvenQuotient(amount, 100), breakEvenSum(100, percent));
+    return singleProduct(singleQuotient(amount, 100), singleSum(100, percent));
 }
 
 bool fitsSingle(double value)
@@ -77,24 +57,23 @@ BreakEvenFigures breakEvenFigures(const BreakEvenValues& v)
 {
     const float units = v.units;
     BreakEvenFigures f;
-    f.pricePerUnit = breakEvenFigure([&] { return breakEvenQuotient(v.sales, units); });
-    f.variableCostPerUnit = breakEvenFigure([&] { return breakEvenQuotient(v.variableCosts, units); });
+    f.pricePerUnit = breakEvenFigure([&] { return singleQuotient(v.sales, units); });
+    f.variableCostPerUnit = breakEvenFigure([&] { return singleQuotient(v.variableCosts, units); });
     f.adjustedSales = breakEvenFigure([&] { return changedBy(v.sales, v.salesChange); });
     f.adjustedFixedCosts = breakEvenFigure([&] { return changedBy(v.fixedCosts, v.fixedCostsChange); });
     f.adjustedVariableCosts = breakEvenFigure([&] { return changedBy(v.variableCosts, v.variableCostsChange); });
-    f.adjustedPricePerUnit = breakEvenFigure([&] { return breakEvenQuotient(f.adjustedSales.value(), units); });
+    f.adjustedPricePerUnit = breakEvenFigure([&] { return singleQuotient(f.adjustedSales.value(), units); });
     f.adjustedVariableCostPerUnit
-        = breakEvenFigure([&] { return breakEvenQuotient(f.adjustedVariableCosts.value(), units); });
+        = breakEvenFigure([&] { return singleQuotient(f.adjustedVariableCosts.value(), units); });
     f.originalPoint = breakEvenFigure([&] {
-        return breakEvenQuotient(
-            v.fixedCosts, breakEvenDifference(f.pricePerUnit.value(), f.variableCostPerUnit.value()));
+        return singleQuotient(v.fixedCosts, singleDifference(f.pricePerUnit.value(), f.variableCostPerUnit.value()));
     });
     f.adjustedPoint = breakEvenFigure([&] {
-        return breakEvenQuotient(f.adjustedFixedCosts.value(),
-            breakEvenDifference(f.adjustedPricePerUnit.value(), f.adjustedVariableCostPerUnit.value()));
+        return singleQuotient(f.adjustedFixedCosts.value(),
+            singleDifference(f.adjustedPricePerUnit.value(), f.adjustedVariableCostPerUnit.value()));
     });
     f.marginOfSafety
-        = breakEvenFigure([&] { return breakEvenDifference(f.adjustedPoint.value(), f.originalPoint.value()); });
+        = breakEvenFigure([&] { return singleDifference(f.adjustedPoint.value(), f.originalPoint.value()); });
     return f;
 }
 
@@ -108,8 +87,8 @@ vb::ChartGrid breakEvenChartTable(const BreakEvenValues& v)
     const std::optional<float> salesSlope = f.pricePerUnit;
     const std::optional<float> costSlope = f.variableCostPerUnit;
     const std::optional<float> adjustedCostSlope = breakEvenFigure([&] {
-        return breakEvenProduct(breakEvenQuotient(breakEvenQuotient(v.variableCosts, 100), units),
-            breakEvenSum(100, v.variableCostsChange));
+        return singleProduct(
+            singleQuotient(singleQuotient(v.variableCosts, 100), units), singleSum(100, v.variableCostsChange));
     });
     const std::optional<float> adjustedSalesSlope = f.adjustedPricePerUnit;
     const std::optional<float> adjustedFixed = f.adjustedFixedCosts;

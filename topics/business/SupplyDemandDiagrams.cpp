@@ -1,6 +1,7 @@
 #include "topics/business/SupplyDemandDiagrams.h"
 
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -39,11 +40,6 @@ QString scaleText(int value)
     return QLatin1Char(' ') + QString::number(value);
 }
 
-void line(int16_t style, float x1, float y1, float x2, float y2, int32_t colour)
-{
-    vb::skip(DrawBox, style, x1, y1, BoxAbsolute, x2, y2, colour, QString());
-}
-
 // A label of a line or a point: size 10, bold.
 void label(float x, float y, const QString& text, int32_t colour)
 {
@@ -74,7 +70,7 @@ struct MarketLine {
 
 void drawMarketLine(const MarketLine& l, float shift = 0)
 {
-    line(l.style, l.x1 + shift, l.y1, l.x2 + shift, l.y2, l.colour);
+    lineBetween(l.x1 + shift, l.y1, l.x2 + shift, l.y2, l.colour, l.style);
     label(l.label1x + shift, l.label1y, QString::fromLatin1(l.name), l.colour);
     label(l.label2x + shift, l.label2y, QString::fromLatin1(l.name), l.colour);
 }
@@ -101,9 +97,9 @@ void drawPointMarker(
 {
     const int16_t x = vb::CInt(double(p.x));
     const int16_t y = vb::CInt(double(p.y));
-    line(Dotted, p.x, p.y, 50, p.y, colour);
+    lineBetween(p.x, p.y, 50, p.y, colour, Dotted);
     if (parts.toQuantityAxis)
-        line(Dotted, p.x, p.y, p.x, 600, colour);
+        lineBetween(p.x, p.y, p.x, 600, colour, Dotted);
     if (parts.smallDot)
         vb::skip(DrawSmallDot, x, y, colour);
     else
@@ -164,7 +160,7 @@ void showPriceElasticity(SupplyDemand& w)
     for (int degrees = 180; degrees < 265; ++degrees) {
         const DiagramPoint from = demandCurvePoint(float(degrees));
         const DiagramPoint to = demandCurvePoint(float(degrees + 1));
-        line(SolidWide, from.x, from.y, to.x, to.y, 12);
+        lineBetween(from.x, from.y, to.x, to.y, 12, SolidWide);
     }
     label(100, 40, QStringLiteral("D"), 12);
     label(713, 540, QStringLiteral("D"), 12);
@@ -241,7 +237,7 @@ void showShift(SupplyDemand& w, const ShiftDiagram& d, float shift)
     drawPointMarker(second, d.pointColour, "P2", "Q2", { .priceLabelX = d.secondPriceLabelX });
     if (shift != 0) {
         drawMarketLine(d.shifted, 2 * shift);
-        line(SolidThin, first.x, first.y, second.x, second.y, d.joinColour);
+        lineBetween(first.x, first.y, second.x, second.y, d.joinColour, SolidThin);
         drawLineThrough(first, second, d.throughColour, d.throughName);
     }
     printAdvice(d.testLine);
@@ -296,7 +292,7 @@ void drawExcess(float y, int32_t colour, bool above, const char* heading, const 
         PrintText(100, vb::CInt(double(above ? y - 25 : y + 5)), QString::fromLatin1(heading), colour, 10, bold,
             TextStylePlain);
     });
-    line(SolidThin, 350, y, 350, y + side * 40, colour);
+    lineBetween(350, y, 350, y + side * 40, colour, SolidThin);
     const int16_t tipY = vb::CInt(double(y));
     if (above)
         vb::skip(DrawArrowheadDown, 350, tipY, colour, 9);
@@ -331,8 +327,8 @@ void showMarketEquilibrium(SupplyDemand& w)
     drawExcess(demand.y, 9, false, "Excess demand", "Over demand, pressure", "to force prices up.");
 
     // The market price stands where the two lines cross at their defaults.
-    line(Dotted, 50, 322, 395, 322, 5);
-    line(Dotted, 395, 322, 395, 600, 5);
+    lineBetween(50, 322, 395, 322, 5, Dotted);
+    lineBetween(395, 322, 395, 600, 5, Dotted);
     vb::skip(DrawDot, 395, 322, 5);
     label(60, 322, QStringLiteral("P"), 5);
 }

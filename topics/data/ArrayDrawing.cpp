@@ -1,6 +1,7 @@
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "frame/TopicFrame.h"
@@ -66,7 +67,7 @@ void drawArraySumWorking(const ArraySumRun& run, int counter, int resultIndex)
             y += 12;
         }
         // A brace to the right of the lines, its point at x 150.
-        vb::skip([&] { DrawLineBy(140, 25, 5, 5, 9); });
+        lineBy(140, 25, 5, 5, 9);
         const float half = y / 2 - 10;
         const float steps[][2] = { { 0, half }, { 5, 5 }, { -5, 5 }, { 0, half }, { -5, 5 } };
         for (const auto& step : steps)
@@ -123,7 +124,7 @@ void DrawDataArray(DataStructures& window)
         });
 
     const float pointerY = float(55 + 11 * start);
-    vb::skip([&] { DrawLineTo(130, pointerY, 165, pointerY, 0); });
+    lineBetween(130, pointerY, 165, pointerY, 0);
     vb::skip([&] { PrintDataText(60, int16_t(49 + 11 * start), QStringLiteral("Start Index"), 9); });
     vb::skip(DrawArrowheadRight, 170, pointerY, 9, 6);
 
@@ -139,8 +140,8 @@ void DrawDataArray(DataStructures& window)
     vb::skip(DrawBox, 0, 195, locationY(result), BoxRelative, 90, 11, 10, QStringLiteral("BF"));
     vb::skip(DrawBox, 0, 175, 20, BoxRelative, 110, 273, 1, QStringLiteral("B"));
     for (int y = 50; y <= 290; y += 11)
-        vb::skip([&] { DrawLineBy(175, float(y), 110, 0, 3); });
-    vb::skip([&] { DrawLineTo(200, 50, 200, 292, 1); });
+        lineBy(175, float(y), 110, 0, 3);
+    lineBetween(200, 50, 200, 292, 1);
     vb::skip([&] { PrintRightAt(258, int16_t(locationY(result)), listValueText(run.total), 1); });
     vb::skip(DrawBox, 0, 169, float(51 + 11 * size), BoxRelative, 120, 300, 15, QStringLiteral("BF"));
     vb::skip(DrawBox, 0, 178, float(51 + 11 * size), BoxRelative, 109, 2, 0, QStringLiteral("BF"));

@@ -2,6 +2,7 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
@@ -100,7 +101,7 @@ void drawPreorderLegend()
     vb::skip(DrawDot, 60, 70, 9);
     vb::skip(DrawDot, 20, 110, 2);
     vb::skip(DrawDot, 100, 110, 4);
-    vb::skip([] { DrawLineBy(48, 70, -30, 30, 8); });
+    lineBy(48, 70, -30, 30, 8);
     vb::skip(DrawArrowheadAt, 18, 100, 25.0f, 8, 7);
     vb::skip([] { DrawCircle(0, 60, 105, 25, 8, 3.14159f, 0.0174533f, 0.5f); });
     vb::skip(DrawArrowheadAt, 90, 108, 110.0f, 8, 7);
@@ -161,7 +162,7 @@ void DrawBinaryTree(DataStructures& window)
     vb::skip(DrawBox, 0, 330, 32, BoxRelative, 40, 25, 8, QStringLiteral("B"));
     vb::skip([&] { PrintDataText(342, 37, checked::signedText(float(window.TreeData[1])), 15); });
 
-    vb::skip([] { DrawLineBy(350, 12, 0, 18, 2); });
+    lineBy(350, 12, 0, 18, 2);
     vb::skip([] { DrawCircle(CircleDisc, 350, 12, 50, 2, 0, 0, 0.2f); });
     // A little lower than first placed: inside the ellipse, clear of its top edge.
     vb::skip([] { PrintDataText(338, 7, QStringLiteral("Start."), 15); });

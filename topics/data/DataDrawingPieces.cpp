@@ -23,16 +23,6 @@ void PrintDataText(int16_t x, int16_t y, const QString& text, int32_t colour, bo
     PrintText(x, y, text, colour, 8, int16_t(bold ? 1 : 0), style);
 }
 
-void DrawLineTo(float x1, float y1, float x2, float y2, int32_t colour)
-{
-    DrawBox(0, x1, y1, BoxAbsolute, x2, y2, colour, QString());
-}
-
-void DrawLineBy(float x, float y, float dx, float dy, int32_t colour)
-{
-    DrawBox(0, x, y, BoxRelative, dx, dy, colour, QString());
-}
-
 void DrawOutlinedShadowBox(float x, float y, float width, float height, int32_t fill, int32_t outline)
 {
     vb::skip(DrawBox, 0, x, y, BoxRelative, width, height, fill, QStringLiteral("BFS"));

@@ -43,9 +43,6 @@ void TakeTraverseStep(DataStructures& window);
 
 // Text at (x, y), size 8, plain unless said.
 void PrintDataText(int16_t x, int16_t y, const QString& text, int32_t colour, bool bold = false, int16_t style = 0);
-// Lines from a point to a point, and from a point by a distance.
-void DrawLineTo(float x1, float y1, float x2, float y2, int32_t colour);
-void DrawLineBy(float x, float y, float dx, float dy, int32_t colour);
 // A shadowed box filled with one colour and outlined in another.
 void DrawOutlinedShadowBox(float x, float y, float width, float height, int32_t fill, int32_t outline);
 

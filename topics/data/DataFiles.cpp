@@ -6,6 +6,7 @@
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
 #include "frame/TopicRows.h"
+#include "frame/WindowTimer.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "topics/data/DataFilesDrawings.h"
@@ -40,11 +41,6 @@ PromptSpec filesPrompt(const char* caption, const char* kind, FieldRef field, st
     PromptSpec spec = prompt(caption, kind, field, defaultValue, std::move(checks), format);
     spec.conversion = InputConversion::Absolute;
     return spec;
-}
-
-ExtraButtonSpec filesButton(const char* caption, std::function<void()> action = {})
-{
-    return ExtraButtonSpec { QString::fromLatin1(caption), std::move(action) };
 }
 
 } // namespace
@@ -95,11 +91,8 @@ void DataFiles::createControls(QWidget* form)
         filesPx(SearchLabelLeft), filesPx(SearchLabelTop), filesPx(SearchLabelWidth), filesPx(SearchLabelHeight));
     label1_->hide();
 
-    // Running at load: the set-up that follows stops it before it can tick.
-    timer2_ = new vb::Timer(form);
-    timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(SearchIntervalMs);
-    timer2_->Tick = [this] { Timer2_Timer(); };
+    timer2_ = makeWindowTimer(
+        form, "Timer2", SearchIntervalMs, [this] { Timer2_Timer(); }, TimerAtLoad::Running);
 }
 
 void DataFiles::controlsDestroyed()
@@ -207,8 +200,8 @@ std::vector<SubTopicSpec> DataFiles::rows()
                     Label1()->show();
                     UpDown1()->show();
                 },
-            .extras = { filesButton("Start Search", [this] { startSearch(); }),
-                filesButton("Stop Search", [this] { Timer2().setEnabled(false); }) },
+            .extras = { extraButton("Start Search", [this] { startSearch(); }),
+                extraButton("Stop Search", [this] { Timer2().setEnabled(false); }) },
             .calcFlag = false,
             .draw = [this] { DrawSequentialFile(*this); },
             .theory = dataFilesTheory(1),
@@ -223,12 +216,12 @@ std::vector<SubTopicSpec> DataFiles::rows()
         },
         {
             .heading = QStringLiteral("Random Access Hash Tables."),
-            .extras = { filesButton("Records",
+            .extras = { extraButton("Records",
                             [this] {
                                 DuplicateKey = false;
                                 results();
                             }),
-                filesButton("Duplicate",
+                extraButton("Duplicate",
                     [this] {
                         DuplicateKey = true;
                         results();
@@ -251,7 +244,7 @@ std::vector<SubTopicSpec> DataFiles::rows()
             .heading = QStringLiteral("Check Digits."),
             .prompts = { filesPrompt("Customer No.", PositiveInteger, CustomerNumberEntry, 55443320,
                 { atMost(99999999) }, LabelFormat::Unrounded) },
-            .extras = { filesButton("New customer",
+            .extras = { extraButton("New customer",
                 [this] {
                     CustomerNumberDrawn = false;
                     results();
@@ -264,12 +257,12 @@ std::vector<SubTopicSpec> DataFiles::rows()
         {
             .heading = QStringLiteral("Parity Error Checking."),
             .prompts = { dataByte, filesPrompt("Error Bit", PositiveInteger, ErrorBit, 4, { atMost(7) }) },
-            .extras = { filesButton("Odd Parity",
+            .extras = { extraButton("Odd Parity",
                             [this] {
                                 ParityMode = int16_t((ParityMode + 1) % 3);
                                 results();
                             }),
-                filesButton("Cancel Error",
+                extraButton("Cancel Error",
                     [this] {
                         ErrorCleared = !ErrorCleared;
                         results();
@@ -282,7 +275,7 @@ std::vector<SubTopicSpec> DataFiles::rows()
             .heading = QStringLiteral("Cyclic Redundancy Check."),
             .prompts = { filesPrompt("Data Address", PositiveInteger, DataAddress, 1234, { atMost(1023) }),
                 filesPrompt("Coefficient", PositiveInteger, Coefficient, 4, { atMost(9), atLeastOrEqual(1) }) },
-            .extras = { filesButton("New Packet", redraw) },
+            .extras = { extraButton("New Packet", redraw) },
             .calcFlag = false,
             .draw = [this] { DrawCyclicRedundancyCheck(*this); },
             .theory = dataFilesTheory(7),

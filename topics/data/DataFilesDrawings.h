@@ -38,11 +38,5 @@ void DrawCheckDigits(DataFiles& window);
 void DrawParityCheck(DataFiles& window);
 void DrawCyclicRedundancyCheck(DataFiles& window);
 
-// A text of these drawings; a failing statement is skipped.
-void printFileText(
-    int x, int y, const QString& text, int32_t colour, int size = 8, bool bold = false, bool underline = false);
-// A line from (x, y) by (dx, dy) or a box, in the colour; skipped when it fails.
-void fileLine(float x, float y, float dx, float dy, int32_t colour, int16_t style = 0);
-void fileBox(float x, float y, float width, float height, int32_t colour, const char* flags);
 // The calculations panel current and sized, unscaled, at offset 0.
 void useFilesCalcbox(DataFiles& window);

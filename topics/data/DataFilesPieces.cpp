@@ -7,22 +7,6 @@
 #include "topics/data/DataFiles.h"
 #include "topics/data/DataFilesDrawings.h"
 
-void printFileText(int x, int y, const QString& text, int32_t colour, int size, bool bold, bool underline)
-{
-    vb::skip(PrintText, x, y, text, colour, size, bold ? vb::True : vb::False,
-        underline ? TextStyleUnderline : TextStylePlain);
-}
-
-void fileLine(float x, float y, float dx, float dy, int32_t colour, int16_t style)
-{
-    vb::skip(DrawBox, style, x, y, BoxRelative, dx, dy, colour, QString());
-}
-
-void fileBox(float x, float y, float width, float height, int32_t colour, const char* flags)
-{
-    vb::skip(DrawBox, 0, x, y, BoxRelative, width, height, colour, QString::fromLatin1(flags));
-}
-
 void useFilesCalcbox(DataFiles& window)
 {
     usePicture(window.Calcbox(), Shared.DrawScale, 0);

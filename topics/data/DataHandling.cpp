@@ -5,6 +5,7 @@
 #include "common/HandlerDrawing.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
+#include "frame/WindowTimer.h"
 #include "platform/DateText.h"
 #include "platform/PictureBox.h"
 #include "topics/data/DataHandlingDrawings.h"
@@ -74,11 +75,7 @@ void DataHandling::createControls(QWidget* form)
         vb::guardEvent([&] { Picture1_MouseDown(button, shift, x, y); });
     };
 
-    Timer1_ = new vb::Timer(form);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setEnabled(false);
-    Timer1_->setInterval(ScannerInterval);
-    Timer1_->Tick = [this] { Timer1_Timer(); };
+    Timer1_ = makeWindowTimer(form, "Timer1", ScannerInterval, [this] { Timer1_Timer(); });
 
     const auto fields = orderFormFields();
     vb::TextBox* previous = nullptr;

@@ -1,5 +1,7 @@
 #include "topics/data/DataHandlingPaging.h"
 
+#include "topics/data/PageStep.h"
+
 namespace {
 
 constexpr int ProcessingMethodsTopic = 5;
@@ -7,20 +9,15 @@ constexpr int BackupMethodsTopic = 6;
 constexpr int16_t LastProcessingPage = 3;
 constexpr int16_t LastBackupPage = 2;
 
-int16_t stepPage(int16_t page, int16_t last)
-{
-    return page >= last ? int16_t(0) : int16_t(page + 1);
-}
-
 } // namespace
 
 int16_t nextDataHandlingPage(int subTopic, int16_t page)
 {
     switch (subTopic) {
     case ProcessingMethodsTopic:
-        return stepPage(page, LastProcessingPage);
+        return pageAfter(page, LastProcessingPage);
     case BackupMethodsTopic:
-        return stepPage(page, LastBackupPage);
+        return pageAfter(page, LastBackupPage);
     default:
         return page;
     }

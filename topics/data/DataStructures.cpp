@@ -69,11 +69,6 @@ std::vector<RangeCheckSpec> atLeastOneAtMost(float& field, std::function<double(
         atMost(std::move(limit), [&field] { return field >= 1; }) };
 }
 
-ExtraButtonSpec dataButton(const char* caption, std::function<void()> action = {})
-{
-    return ExtraButtonSpec { QString::fromLatin1(caption), std::move(action) };
-}
-
 } // namespace
 
 DataStructures::DataStructures()
@@ -175,7 +170,7 @@ std::vector<SubTopicSpec> DataStructures::rows()
                                 ActionFlag = !ActionFlag;
                                 DrawDataSorting(*this);
                             } },
-                dataButton("New Values", redraw) },
+                extraButton("New Values", redraw) },
             .offsetX = DrawOffset,
             .draw = [this] { NewSortData(*this); },
             .theory = dataStructuresTheory(0),
@@ -184,7 +179,7 @@ std::vector<SubTopicSpec> DataStructures::rows()
             .heading = QStringLiteral("Data Merging."),
             .prompts = { magnitudePrompt("Size File #1.", PositiveInteger, FileSize1, { atMost(12) }),
                 magnitudePrompt("Size File #2.", PositiveInteger, FileSize2, { atMost(12) }) },
-            .extras = { dataButton("New Values", redraw) },
+            .extras = { extraButton("New Values", redraw) },
             .offsetX = DrawOffset,
             .draw = [this] { NewMergeFiles(*this); },
             .theory = dataStructuresTheory(1),
@@ -218,8 +213,8 @@ std::vector<SubTopicSpec> DataStructures::rows()
             .prompts = { magnitudePrompt("Stack Size", PositiveInteger, StackSize,
                              atLeastOneAtMost(StackSize, [] { return 21.0; })),
                 magnitudePrompt("Data In Buffer", PositiveDecimal, BufferValue, { atMost(255) }) },
-            .extras = { dataButton("PUSH to Stack", [this] { PushToStack(*this); }),
-                dataButton("POP from Stack", [this] { PopFromStack(*this); }) },
+            .extras = { extraButton("PUSH to Stack", [this] { PushToStack(*this); }),
+                extraButton("POP from Stack", [this] { PopFromStack(*this); }) },
             .calcFlag = false,
             .offsetX = DrawOffset,
             .draw = [this] { DrawDataStack(*this); },
@@ -231,8 +226,8 @@ std::vector<SubTopicSpec> DataStructures::rows()
             .prompts = { magnitudePrompt("Queue Size", PositiveInteger, QueueSize,
                              atLeastOneAtMost(QueueSize, [] { return 21.0; })),
                 magnitudePrompt("Data to Add", PositiveDecimal, BufferValue, { atMost(255) }) },
-            .extras = { dataButton("ADD to Queue", [this] { AddToQueue(*this); }),
-                dataButton("REMOVE Data", [this] { RemoveFromQueue(*this); }) },
+            .extras = { extraButton("ADD to Queue", [this] { AddToQueue(*this); }),
+                extraButton("REMOVE Data", [this] { RemoveFromQueue(*this); }) },
             .calcFlag = false,
             .offsetX = DrawOffset,
             .draw = [this] { DrawDataQueue(*this); },
@@ -247,8 +242,8 @@ std::vector<SubTopicSpec> DataStructures::rows()
                     location.quietMinimum = 1;
                     return location;
                 }() },
-            .extras = { dataButton("Insert Data", [this] { InsertListRecord(*this); }),
-                dataButton("Undo", [this] { UndoListRecord(*this); }) },
+            .extras = { extraButton("Insert Data", [this] { InsertListRecord(*this); }),
+                extraButton("Undo", [this] { UndoListRecord(*this); }) },
             .calcFlag = false,
             .offsetX = DrawOffset,
             .draw = [this] { DrawLinkedList(*this); },
@@ -258,8 +253,8 @@ std::vector<SubTopicSpec> DataStructures::rows()
             .heading = QStringLiteral("Binary Trees."),
             // The tree buttons draw over the picture, unscaled, at offset 0.
             .extras
-            = { dataButton("Traverse", [this] { drawFromHandler(*this, 1.0f, [this] { TakeTraverseStep(*this); }); }),
-                dataButton("Build Tree", [this] { drawFromHandler(*this, 1.0f, [this] { TakeBuildStep(*this); }); }) },
+            = { extraButton("Traverse", [this] { drawFromHandler(*this, 1.0f, [this] { TakeTraverseStep(*this); }); }),
+                extraButton("Build Tree", [this] { drawFromHandler(*this, 1.0f, [this] { TakeBuildStep(*this); }); }) },
             .afterButtons = [this] { (*Trigger())(0).setEnabled(false); },
             .offsetX = 0,
             .draw = [this] { DrawBinaryTree(*this); },

@@ -5,6 +5,7 @@
 #include "common/DrawingTarget.h"
 #include "common/ElectricalFigures.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
@@ -78,10 +79,10 @@ void chooseStoredNumber(DataFiles& window)
 // the packet's checksum field.
 void receiverCheck(int y, const QString& text, int32_t colour, int across, int up)
 {
-    printFileText(150, y, text, colour);
+    printTextAt(150, y, text, colour, 8);
     vb::skip(DrawArrowheadLeft, int(afterCurrentX(5)), y + 5, colour, 7);
-    fileLine(float(afterCurrentX(5)), float(y + 5), float(across), 0, colour);
-    fileLine(float(afterCurrentX(0)), float(y + 5), 0, float(-up), colour);
+    lineBy(float(afterCurrentX(5)), float(y + 5), float(across), 0, colour);
+    lineBy(float(afterCurrentX(0)), float(y + 5), 0, float(-up), colour);
     vb::skip(DrawArrowheadUp, int(afterCurrentX(0)), 220, colour, 7);
 }
 
@@ -102,55 +103,55 @@ void DrawCheckDigits(DataFiles& window)
     chooseStoredNumber(window);
     const QString s = storedNumberText(window.StoredCustomerNumber);
     const int n = int(s.size());
-    printFileText(20, 20, QStringLiteral("Stored Data Value (i.e. customer number) = ") + s, 5, 10, true);
+    printTextAt(20, 20, QStringLiteral("Stored Data Value (i.e. customer number) = ") + s, 5, 10, true);
     for (int i = 1; i <= n; ++i)
-        printFileText(40 * i + 100, 60, s.mid(i - 1, 1), 12, 10, true);
+        printTextAt(40 * i + 100, 60, s.mid(i - 1, 1), 12, 10, true);
     const int x0 = int(afterCurrentX(32));
     for (int k = 1; k <= n; ++k) {
         const int x = x0 - 40 * k;
-        fileLine(float(x + 3), 78, 0, 23, 8, 2);
-        fileLine(float(x + 3), 118, 0, 23, 8, 2);
-        printFileText(x, 100, vb::Str(k), 9, 10, true);
-        printFileText(x - 1, 80, QString(Symbol::Times), 0, 10, true);
-        printFileText(x - 1, 120, QStringLiteral("= "), 0, 10, true);
+        lineBy(float(x + 3), 78, 0, 23, 8, 2);
+        lineBy(float(x + 3), 118, 0, 23, 8, 2);
+        printTextAt(x, 100, vb::Str(k), 9, 10, true);
+        printTextAt(x - 1, 80, QString(Symbol::Times), 0, 10, true);
+        printTextAt(x - 1, 120, QStringLiteral("= "), 0, 10, true);
         const int digit = s.at(n - k).digitValue();
         vb::skip(PrintTextCentred, x + 4, 140, vb::Str(k * digit), 2, 10, vb::True, TextStylePlain);
     }
     const int32_t w = weightedDigitSum(s);
     const int32_t checkDigit = w % 11;
     for (int k = 1; k <= n; ++k)
-        printFileText(x0 - 40 * k - 20, 140, QStringLiteral("+"), 0, 10, true);
-    printFileText(x0 - 20, 140, QStringLiteral(" = ") + vb::Str(int(w)), 6, 10, true);
+        printTextAt(x0 - 40 * k - 20, 140, QStringLiteral("+"), 0, 10, true);
+    printTextAt(x0 - 20, 140, QStringLiteral(" = ") + vb::Str(int(w)), 6, 10, true);
 
     vb::skip(PrintStackedFraction, x0 - 285, 180, 10, QStringLiteral("Modulo 11 (note remainder)"), 5, vb::True,
         vb::Str(int(w)), QStringLiteral("11"), vb::True);
-    printFileText(int(afterCurrentX(10)), 180, QStringLiteral(" = ") + vb::Str(int(checkDigit)), 5, 10, true);
+    printTextAt(int(afterCurrentX(10)), 180, QStringLiteral(" = ") + vb::Str(int(checkDigit)), 5, 10, true);
 
     const int x1 = int(afterCurrentX(0));
     const int zoom = int(Shared.DisplayZoom);
-    printFileText(x1 + 40 + 10 * zoom, 195, QStringLiteral("Check digit"), 5);
-    fileLine(float(x1 + 5), 187, float(65 + 10 * zoom), 0, 5);
+    printTextAt(x1 + 40 + 10 * zoom, 195, QStringLiteral("Check digit"), 5, 8);
+    lineBy(float(x1 + 5), 187, float(65 + 10 * zoom), 0, 5);
     vb::skip(DrawCommands, float(currentXWithoutOffset()), 187.0f, QStringLiteral("c5 d7 bd15 d8 l35"));
     vb::skip(DrawArrowheadLeft, currentXWithoutOffset(), 217, 5, 6);
 
     for (int i = 1; i <= n; ++i)
-        printFileText(40 * i + 50, 210, s.mid(i - 1, 1), 12, 10, true);
-    printFileText(40 * n + 120, 210, vb::Str(int(checkDigit)), 5, 10, true);
-    fileLine(35, 230, 500, 0, 0);
+        printTextAt(40 * i + 50, 210, s.mid(i - 1, 1), 12, 10, true);
+    printTextAt(40 * n + 120, 210, vb::Str(int(checkDigit)), 5, 10, true);
+    lineBy(35, 230, 500, 0, 0);
 
     const QString e = enteredDigits(window.CustomerNumberEntry, n);
-    printFileText(10, 235, QStringLiteral("Operator key entry = ") + e, 1, 8, true);
+    printTextAt(10, 235, QStringLiteral("Operator key entry = ") + e, 1, 8, true);
     for (int k = 1; k <= n; ++k)
-        printFileText(55 * k - 40, 260,
+        printTextAt(55 * k - 40, 260,
             QStringLiteral("+ (") + e.mid(k - 1, 1) + Symbol::TimesBetween + QString::number(n + 1 - k)
                 + QStringLiteral(")"),
             1, 7);
     const int32_t w2 = weightedDigitSum(e);
-    printFileText(int(afterCurrentX(10)), 260, QStringLiteral(" = ") + vb::Str(int(w2)), 1);
+    printTextAt(int(afterCurrentX(10)), 260, QStringLiteral(" = ") + vb::Str(int(w2)), 1, 8);
     vb::skip(PrintStackedFraction, 45, 290, 8, QStringLiteral("Check digit (Modulo 11)"), 3, vb::True, vb::Str(int(w2)),
         QStringLiteral("11"), vb::False);
-    printFileText(int(afterCurrentX(10)), 290, QStringLiteral(" = ") + vb::Str(int(w2 % 11)), 3);
-    printFileText(290, 290,
+    printTextAt(int(afterCurrentX(10)), 290, QStringLiteral(" = ") + vb::Str(int(w2 % 11)), 3, 8);
+    printTextAt(290, 290,
         w2 % 11 == checkDigit ? QStringLiteral("Same check digit. Valid data.")
                               : QStringLiteral("Data entry invalid (re-key)."),
         12, 8, true);
@@ -168,7 +169,7 @@ void DrawParityCheck(DataFiles& window)
         bits = (QStringLiteral("00000000") + padded.trimmed()).right(8);
     });
     for (int i = 0; i < 8; ++i)
-        printFileText(30 * i + 100, 40, QStringLiteral("b") + QString::number(7 - i), 4, 8, true);
+        printTextAt(30 * i + 100, 40, QStringLiteral("b") + QString::number(7 - i), 4, 8, true);
     drawByteBits(60, bits, 4);
     int ones = countOnes(bits);
 
@@ -176,20 +177,20 @@ void DrawParityCheck(DataFiles& window)
     const ParityRow& row = parityRow(mode);
     const QString bit = parityBit(mode, ones);
     const int sent = ones + (bit == QLatin1String("1") ? 1 : 0);
-    printFileText(500, 20, QString::fromLatin1(row.heading), 0, 12, false, true);
+    printTextAt(500, 20, QString::fromLatin1(row.heading), 0, 12, false, TextStyleUnderline);
     vb::skip([&] { (*window.Trigger())(0).setCaption(QString::fromLatin1(row.nextCaption)); });
     if (*row.bitText)
-        printFileText(400, 85, QString::fromLatin1(row.bitText) + bit, 12, 8, true);
+        printTextAt(400, 85, QString::fromLatin1(row.bitText) + bit, 12, 8, true);
     const QString ending
         = *row.totalEnding ? QString::fromLatin1(row.totalEnding) : QStringLiteral(", is ") + oddOrEven(sent);
-    printFileText(400, 125, QStringLiteral("Total number of binary 1s sent = ") + vb::Str(sent) + ending, 8);
+    printTextAt(400, 125, QStringLiteral("Total number of binary 1s sent = ") + vb::Str(sent) + ending, 8, 8);
 
     printPlacedTexts({ ParityHeadings[1] });
     const QString bracketed = QStringLiteral("[ ") + bit + QStringLiteral(" ]");
-    printFileText(65, 125, bracketed, 12, 8, true);
+    printTextAt(65, 125, bracketed, 12, 8, true);
     drawByteBits(125, bits, 2);
     vb::skip([] { DrawCircle(12, 330, 165, 45, 2, 270 * DegreesToRadians, 90 * DegreesToRadians, 0.0f); });
-    fileLine(50, 200, 280, 0, 2, 12);
+    lineBy(50, 200, 280, 0, 2, 12);
     vb::skip([] { DrawCircle(12, 50, 235, 45, 2, 90 * DegreesToRadians, 270 * DegreesToRadians, 0.0f); });
     vb::skip(DrawArrowheadRight, 55, 269, 2, 15);
 
@@ -210,13 +211,13 @@ void DrawParityCheck(DataFiles& window)
     }
 
     printPlacedTexts({ ParityHeadings[2] });
-    printFileText(65, 265, bracketed, 12, 8, true);
+    printTextAt(65, 265, bracketed, 12, 8, true);
     const int received = ones + (bit == QLatin1String("1") ? 1 : 0);
     drawByteBits(265, bits, 1);
-    printFileText(380, 265,
+    printTextAt(380, 265,
         QStringLiteral("Total number of received binary 1s = ") + vb::Str(received) + QStringLiteral(", is ")
             + oddOrEven(received),
-        8);
+        8, 8);
     vb::skip(DrawVerticalMeasureAlt, 630.0f, 260.0f, 50.0f, 6, vb::True,
         received == sent ? QStringLiteral("Data Correct.") : QStringLiteral("Data Error."), vb::True, vb::True,
         vb::True);
@@ -248,18 +249,18 @@ void DrawCyclicRedundancyCheck(DataFiles& window)
     }
     const float checksum = packetChecksum(coefficient, bytes);
 
-    printFileText(10, 120, QStringLiteral("Address = ") + vb::Str(int(window.DataAddress)), 3, 7, true);
-    printFileText(int(afterCurrentX(20)), 120, QStringLiteral("Coefficient = ") + vb::Str(coefficient), 4, 7, true);
-    printFileText(int(afterCurrentX(20)), 120, QStringLiteral("Polynomial = ") + vb::Str(checksum), 12, 7, true);
-    printFileText(int(afterCurrentX(20)), 120,
+    printTextAt(10, 120, QStringLiteral("Address = ") + vb::Str(int(window.DataAddress)), 3, 7, true);
+    printTextAt(int(afterCurrentX(20)), 120, QStringLiteral("Coefficient = ") + vb::Str(coefficient), 4, 7, true);
+    printTextAt(int(afterCurrentX(20)), 120, QStringLiteral("Polynomial = ") + vb::Str(checksum), 12, 7, true);
+    printTextAt(int(afterCurrentX(20)), 120,
         QStringLiteral("Cyclic Redundancy Checksum = ") + vb::Str(coefficient) + QStringLiteral(" : ")
             + vb::Str(checksum),
         5, 7, true);
 
     printPlacedTexts({ PacketTexts[2] });
-    fileBox(70, 160, 560, 50, 7, "BFS");
-    fileLine(150, 160, 0, 50, 0);
-    fileLine(435, 160, 0, 50, 0);
+    boxAt(70, 160, 560, 50, 7, "BFS");
+    lineBy(150, 160, 0, 50, 0);
+    lineBy(435, 160, 0, 50, 0);
     printPlacedTexts(std::span(PacketTexts).subspan(3, 3));
     const auto binary = [](double value, int width) {
         QString out;
@@ -274,11 +275,11 @@ void DrawCyclicRedundancyCheck(DataFiles& window)
     };
     const QString coefficientBits = binary(coefficient, 4);
     const QString checksumBits = binary(double(checksum), 16);
-    printFileText(80, 177, binary(window.DataAddress, 8), 3, 6);
-    printFileText(170, 177, byteGroup(0), 9, 6);
-    printFileText(170, 193, byteGroup(4), 9, 6);
-    printFileText(450, 177, QStringLiteral("Coefficient = ") + coefficientBits, 4, 6);
-    printFileText(450, 193, QStringLiteral("Polynomial = ") + checksumBits, 12, 6);
+    printTextAt(80, 177, binary(window.DataAddress, 8), 3, 6);
+    printTextAt(170, 177, byteGroup(0), 9, 6);
+    printTextAt(170, 193, byteGroup(4), 9, 6);
+    printTextAt(450, 177, QStringLiteral("Coefficient = ") + coefficientBits, 4, 6);
+    printTextAt(450, 193, QStringLiteral("Polynomial = ") + checksumBits, 12, 6);
 
     printPlacedTexts(std::span(PacketTexts).subspan(6, 2));
     vb::skip(DrawCommands, 140.0f, 245.0f, QStringLiteral("c3 l40 u25"));

@@ -2,6 +2,7 @@
 
 #include "common/Drawing.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "platform/vbrt.h"
 
 #include <QString>
@@ -19,19 +20,14 @@ void flowchartArc(int16_t x, int16_t y, int16_t radius, int32_t colour, int from
     vb::skip(DrawCircle, 0, x, y, radius, colour, flowchartRadians(from), flowchartRadians(to), aspect);
 }
 
-void flowchartLine(int16_t x, int16_t y, int16_t dx, int16_t dy, int32_t colour)
-{
-    vb::skip(DrawBox, 0, x, y, BoxRelative, dx, dy, colour, QString());
-}
-
 } // namespace
 
 void DrawTerminalFigure(int16_t X, int16_t Y, int32_t Colour)
 {
     vb::skip([&] { flowchartArc(coord(X, -15), Y, 15, Colour, 90, 270, 0); });
     vb::skip([&] { flowchartArc(coord(X, 15), Y, 15, Colour, 270, 90, 0); });
-    vb::skip([&] { flowchartLine(coord(X, -15), coord(Y, -12), 30, 0, Colour); });
-    vb::skip([&] { flowchartLine(coord(X, -15), coord(Y, 12), 30, 0, Colour); });
+    vb::skip([&] { lineBy(coord(X, -15), coord(Y, -12), 30, 0, Colour); });
+    vb::skip([&] { lineBy(coord(X, -15), coord(Y, 12), 30, 0, Colour); });
 }
 
 void DrawDocumentFigure(int16_t X, int16_t Y, int32_t Colour)
@@ -46,9 +42,9 @@ void DrawDocumentFigure(int16_t X, int16_t Y, int32_t Colour)
         previousX = x;
         previousY = y;
     }
-    vb::skip([&] { flowchartLine(coord(X, -34), Y, 68, 0, Colour); });
-    vb::skip([&] { flowchartLine(coord(X, -34), Y, 0, 45, Colour); });
-    vb::skip([&] { flowchartLine(coord(X, 34), Y, 0, 42, Colour); });
+    vb::skip([&] { lineBy(coord(X, -34), Y, 68, 0, Colour); });
+    vb::skip([&] { lineBy(coord(X, -34), Y, 0, 45, Colour); });
+    vb::skip([&] { lineBy(coord(X, 34), Y, 0, 42, Colour); });
 }
 
 void DrawDiskFigure(int16_t X, int16_t Y, int16_t Radius, int16_t Depth, int32_t Colour)
@@ -56,8 +52,8 @@ void DrawDiskFigure(int16_t X, int16_t Y, int16_t Radius, int16_t Depth, int32_t
     flowchartArc(X, Y, Radius, Colour, 0, 0, 0.5f);
     vb::skip([&] { flowchartArc(X, coord(Y, 5), Radius, Colour, 180, 0, 0.5f); });
     vb::skip([&] { flowchartArc(X, coord(Y, Depth), Radius, Colour, 0, 0, 0.5f); });
-    vb::skip([&] { flowchartLine(coord(X, -Radius), Y, 0, Depth, Colour); });
-    vb::skip([&] { flowchartLine(coord(X, Radius), Y, 0, Depth, Colour); });
+    vb::skip([&] { lineBy(coord(X, -Radius), Y, 0, Depth, Colour); });
+    vb::skip([&] { lineBy(coord(X, Radius), Y, 0, Depth, Colour); });
 }
 
 void DrawDisplayFigure(int16_t X, int16_t Y, int32_t Colour)
@@ -65,6 +61,6 @@ void DrawDisplayFigure(int16_t X, int16_t Y, int32_t Colour)
     vb::skip([&] { flowchartArc(X, coord(Y, 24), 60, Colour, 90, 160, 0.8f); });
     flowchartArc(X, Y, 60, Colour, 200, 270, 0.8f);
     vb::skip([&] { flowchartArc(coord(X, 11), coord(Y, 12), 32, Colour, 270, 90, 2.5f); });
-    vb::skip([&] { flowchartLine(coord(X, -2), coord(Y, -14), 13, 0, Colour); });
-    vb::skip([&] { flowchartLine(coord(X, -2), coord(Y, 38), 13, 0, Colour); });
+    vb::skip([&] { lineBy(coord(X, -2), coord(Y, -14), 13, 0, Colour); });
+    vb::skip([&] { lineBy(coord(X, -2), coord(Y, 38), 13, 0, Colour); });
 }

@@ -3,6 +3,7 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
 #include "common/TextPrimitives.h"
@@ -104,10 +105,10 @@ void DrawHashTable(DataFiles& window)
         const size_t at = size_t(i);
         keys[i] = hashKeyText(window.KeyPart1[at], window.KeyPart2[at], window.KeyPart3[at]);
         const int y = 15 * i + 19;
-        fileBox(350, float(y), 340, 12, 12, "BF");
-        printFileText(365, y, keys[i], 15, 7);
+        boxAt(350, float(y), 340, 12, 12, "BF");
+        printTextAt(365, y, keys[i], 15, 7);
         for (const PlacedText& field : HashRecordFields)
-            printFileText(field.x, y, QString::fromUtf8(field.text), field.colour, field.size);
+            printTextAt(field.x, y, QString::fromUtf8(field.text), field.colour, field.size);
     }
     printPlacedTexts(HashHeadings);
     QString squares[HashRowsListed + 1];
@@ -115,15 +116,15 @@ void DrawHashTable(DataFiles& window)
     for (int i = 1; i <= HashRowsListed; ++i) {
         squares[i] = squareText(keys[i]);
         addresses[i] = hashAddress(squares[i]);
-        printFileText(280, 12 * i + 180, keys[i], 1);
-        printFileText(420, 12 * i + 180, addresses[i], 6);
+        printTextAt(280, 12 * i + 180, keys[i], 1, 8);
+        printTextAt(420, 12 * i + 180, addresses[i], 6, 8);
     }
 
     const QString& address = addresses[1];
     vb::skip(PrintTextRight, 534, 260, QStringLiteral("Record address ") + address, 8, 10, vb::True);
-    printFileText(560, 275, QStringLiteral("Sector.  ") + address.right(2), 9);
-    printFileText(560, 289, QStringLiteral("Surface.  ") + address.mid(3, 1), 2);
-    printFileText(560, 303, QStringLiteral("Cylinder or track.  ") + address.left(3), 4);
+    printTextAt(560, 275, QStringLiteral("Sector.  ") + address.right(2), 9, 8);
+    printTextAt(560, 289, QStringLiteral("Surface.  ") + address.mid(3, 1), 2, 8);
+    printTextAt(560, 303, QStringLiteral("Cylinder or track.  ") + address.left(3), 4, 8);
     vb::skip(DrawCommands, 475.0f, 280.0f,
         QStringLiteral("c4 f3 r23 e3 bl14 bd3 d30 r68 bu14 c2 l48 u16 bu3 br7 c9 f3 r15 e4 bl10 bd4 d3 r25"));
 
@@ -134,25 +135,25 @@ void DrawHashTable(DataFiles& window)
         window.DuplicateKey = false;
     }
     for (int i = 1; i <= OverflowShown; ++i)
-        printFileText(560, 12 * i + 180, window.OverflowTable[size_t(i)], 4);
+        printTextAt(560, 12 * i + 180, window.OverflowTable[size_t(i)], 4, 8);
 
     printPlacedTexts(HashMethods);
     vb::skip(PrintSquareRoot, 20, 300, 8, QStringLiteral("Square Root:"), 3, vb::False, QStringLiteral("Record key"),
         vb::False);
-    printFileText(int(afterCurrentX(0)), 300, QStringLiteral(" + 1"), 3);
+    printTextAt(int(afterCurrentX(0)), 300, QStringLiteral(" + 1"), 3, 8);
 
     useFilesCalcbox(window);
     const QString& key = keys[1];
     const double k = std::floor(double(float(vb::Val(key))));
-    printFileText(10, 25,
+    printTextAt(10, 25,
         QStringLiteral("Hash address = ") + key + Symbol::TimesBetween + key + QStringLiteral(" = ") + vb::Str(k * k)
             + QStringLiteral(" = (") + squares[1].right(6) + QStringLiteral(")"),
-        9);
+        9, 8);
     vb::skip(PrintStackedFraction, 10, 60, 8, QStringLiteral("Hash address "), 9, vb::True, key, QStringLiteral("569"),
         vb::False);
-    printFileText(int(afterCurrentX(10)), 60, QStringLiteral(" = ") + vb::Str(std::floor(double(float(k) / 569))), 9);
+    printTextAt(int(afterCurrentX(10)), 60, QStringLiteral(" = ") + vb::Str(std::floor(double(float(k) / 569))), 9, 8);
     vb::skip(PrintSquareRoot, 10, 95, 8, QStringLiteral("Hash address"), 9, vb::True, key, vb::False);
-    printFileText(int(afterCurrentX(5)), 95, QStringLiteral(" + 1 = ") + vb::Str(std::floor(std::sqrt(k)) + 1), 9);
+    printTextAt(int(afterCurrentX(5)), 95, QStringLiteral(" + 1 = ") + vb::Str(std::floor(std::sqrt(k)) + 1), 9, 8);
 }
 
 void DrawLocatingRecords(DataFiles& window)
@@ -167,54 +168,55 @@ void DrawLocatingRecords(DataFiles& window)
     const float b = window.BucketNumber;
 
     printPlacedTexts({ LocatingTrackTexts[0] });
-    fileBox(20, 180, 520, 20, 11, "BF");
+    boxAt(20, 180, 520, 20, 11, "BF");
     for (int i = 1; i <= 5; ++i) {
-        fileLine(float(85 * i + 20), 180, 0, 20, 1);
-        printFileText(85 * i - 53, 185, QStringLiteral("Key ") + vb::Str(f + float(i - 1)), 1);
+        lineBy(float(85 * i + 20), 180, 0, 20, 1);
+        printTextAt(85 * i - 53, 185, QStringLiteral("Key ") + vb::Str(f + float(i - 1)), 1, 8);
     }
     printPlacedTexts({ LocatingTrackTexts[1] });
-    fileBox(20, 180, 520, 20, 1, "B");
+    boxAt(20, 180, 520, 20, 1, "B");
     vb::skip(DrawCommands, 20.0f, 205.0f, QStringLiteral("c6 f10 r240 f10 e10 r240,e10"));
     printPlacedTexts({ LocatingTrackTexts[2] });
 
-    printFileText(20, 163, QStringLiteral("Bucket number ") + vb::Str(b), 5);
-    printFileText(20, 220, QStringLiteral("No records in bucket ") + vb::Str(r), 9);
-    printFileText(350, 30, QStringLiteral("Search for Record.") + vb::Str(s), 12);
+    printTextAt(20, 163, QStringLiteral("Bucket number ") + vb::Str(b), 5, 8);
+    printTextAt(20, 220, QStringLiteral("No records in bucket ") + vb::Str(r), 9, 8);
+    printTextAt(350, 30, QStringLiteral("Search for Record.") + vb::Str(s), 12, 8);
 
     const std::optional<RecordLocation> at = locateRecord(s, f, r, b);
     vb::skip(PrintStackedFraction, 20, 255, 8, QStringLiteral("Record location"), 12, vb::True,
         QStringLiteral("Record key - First key in Bucket"), QStringLiteral("No Records in Bucket"), vb::False);
     if (at) {
-        printFileText(int(afterCurrentX(10)), 255, QStringLiteral("+ Bucket number = ") + zeroOneText(at->rounded), 12);
+        printTextAt(
+            int(afterCurrentX(10)), 255, QStringLiteral("+ Bucket number = ") + zeroOneText(at->rounded), 12, 8);
         vb::skip(DrawCommands, float(afterCurrentX(-5)), 275.0f, QStringLiteral("c3 d10 r30"));
-        printFileText(int(vb::roundHalfEven(strokeEndX() + 5)), 275,
-            QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset), 3);
-        printFileText(20, 278,
+        printTextAt(int(vb::roundHalfEven(strokeEndX() + 5)), 275,
+            QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset), 3, 8);
+        printTextAt(20, 278,
             QStringLiteral("Record position in bucket = (fraction ") + QString(Symbol::Times) + vb::Str(r)
                 + QStringLiteral(") + 1 = ") + vb::Str(at->position),
-            3);
-        printFileText(20, 301,
+            3, 8);
+        printTextAt(20, 301,
             QStringLiteral("Record is No. ") + checked::unspacedText(at->position) + QStringLiteral(" in Bucket ")
                 + vb::Str(at->bucket),
-            5);
+            5, 8);
     } else {
-        printFileText(20, 301, QString::fromLatin1(NoRecordsInBucket), 5);
+        printTextAt(20, 301, QString::fromLatin1(NoRecordsInBucket), 5, 8);
     }
 
     useFilesCalcbox(window);
     vb::skip(PrintStackedFraction, 10, 30, 8, QStringLiteral("Record location"), 9, vb::True,
         vb::Str(s) + QStringLiteral(" - ") + vb::Str(f), vb::Str(r), vb::False);
     if (!at) {
-        printFileText(10, 60, QString::fromLatin1(NoRecordsInBucket), 9);
+        printTextAt(10, 60, QString::fromLatin1(NoRecordsInBucket), 9, 8);
         return;
     }
-    printFileText(int(afterCurrentX(10)), 30,
-        QStringLiteral("+ ") + vb::Str(b) + QStringLiteral(" = ") + zeroOneText(at->rounded), 9);
+    printTextAt(int(afterCurrentX(10)), 30,
+        QStringLiteral("+ ") + vb::Str(b) + QStringLiteral(" = ") + zeroOneText(at->rounded), 9, 8);
     vb::skip(DrawCommands, float(afterCurrentX(-5)), 45.0f, QStringLiteral("c9 d10 r30"));
-    printFileText(int(afterCurrentX(5)), 47,
-        QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset), 9);
-    printFileText(10, 60,
+    printTextAt(int(afterCurrentX(5)), 47,
+        QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset), 9, 8);
+    printTextAt(10, 60,
         QStringLiteral("Record position in Bucket = (") + vb::Str(float(at->offset) / r) + QStringLiteral(" ")
             + QString(Symbol::Times) + vb::Str(r) + QStringLiteral(") + 1 = ") + vb::Str(at->position),
-        9);
+        9, 8);
 }

@@ -1,5 +1,6 @@
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
@@ -43,8 +44,8 @@ void drawListTable()
     DrawOutlinedShadowBox(270, 21, 65, 288, 2, 14);
     DrawOutlinedShadowBox(342, 21, 30, 288, 5, 11);
     for (int y = 21; y <= 288; y += 24) {
-        vb::skip([&] { DrawLineBy(270, float(y), 65, 0, 14); });
-        vb::skip([&] { DrawLineBy(342, float(y), 30, 0, 11); });
+        lineBy(270, float(y), 65, 0, 14);
+        lineBy(342, float(y), 30, 0, 11);
     }
 }
 
@@ -68,7 +69,7 @@ void drawListRow(DataStructures& window, int row)
 void drawListEnd(int row)
 {
     const float y = float(24 * row);
-    vb::skip([&] { DrawLineBy(380, y, 120, 0, 12); });
+    lineBy(380, y, 120, 0, 12);
     vb::skip(DrawArrowheadRight, 500, y, 12, 6);
     vb::skip([&] { PrintDataText(505, int16_t(y - 5), QStringLiteral("Finish"), 12); });
 }
@@ -76,7 +77,7 @@ void drawListEnd(int row)
 void drawStartPointer(int16_t start)
 {
     const float y = float(24 * start + 3);
-    vb::skip([&] { DrawLineBy(380, y, 100, 0, 9); });
+    lineBy(380, y, 100, 0, 9);
     vb::skip(DrawArrowheadLeft, 380, y, 9, 7);
     vb::skip([&] { PrintDataText(485, int16_t(24 * start - 1), QStringLiteral("Start"), 9); });
 }
@@ -139,8 +140,8 @@ void DrawLinkPointers(int16_t FromRow, int16_t ToRow)
     const float fromY = float(24 * FromRow + 7);
     const float toY = float(24 * ToRow + 3);
     const float right = float(380 + 30 + 5 * FromRow);
-    DrawLineTo(380, fromY, right, fromY, colour);
-    DrawLineTo(right, fromY, right, toY, colour);
-    DrawLineTo(right, toY, 380, toY, colour);
+    DrawBox(0, 380, fromY, BoxAbsolute, right, fromY, colour, QString());
+    DrawBox(0, right, fromY, BoxAbsolute, right, toY, colour, QString());
+    DrawBox(0, right, toY, BoxAbsolute, 380, toY, colour, QString());
     DrawArrowheadLeft(380, vb::Integer(toY), colour, 7);
 }

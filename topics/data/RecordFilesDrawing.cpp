@@ -2,6 +2,7 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
 #include "common/TextPrimitives.h"
@@ -76,7 +77,7 @@ constexpr EdgeLine SearchStripEdges[] = {
 void drawEdges(std::span<const EdgeLine> edges)
 {
     for (const EdgeLine& e : edges)
-        fileLine(e.x, e.y, e.dx, e.dy, e.colour);
+        lineBy(e.x, e.y, e.dx, e.dy, e.colour);
 }
 
 constexpr PlacedText SequentialTexts[] = {
@@ -98,12 +99,12 @@ QString keyRange(int first, int last)
     return QStringLiteral("Keys ") + vb::Str(first) + QStringLiteral(" to ") + vb::Str(last);
 }
 
-void lineTo(float x, float y, int32_t colour)
+void continueLineTo(float x, float y, int32_t colour)
 {
     vb::skip(DrawBox, BoxLineTo, 0.0f, 0.0f, BoxRelative, x, y, colour, QString());
 }
 
-void lineBy(float dx, float dy, int32_t colour)
+void continueLineBy(float dx, float dy, int32_t colour)
 {
     vb::skip(DrawBox, BoxLineBy, 0.0f, 0.0f, BoxRelative, dx, dy, colour, QString());
 }
@@ -112,18 +113,18 @@ void lineBy(float dx, float dy, int32_t colour)
 
 void DrawRecordField(int16_t x, int16_t y, const QString& label, int16_t width, int32_t colour)
 {
-    printFileText(x, y + 2, label, 0, 8, true);
+    printTextAt(x, y + 2, label, 0, 8, true);
     const int boxLeft = x + 8 * int(label.size());
     const int boxWidth = width * 20;
-    fileBox(float(boxLeft), y, float(boxWidth), 20, colour, "BF");
-    fileLine(float(boxLeft), y, float(boxWidth), 0, 0);
-    fileLine(float(boxLeft), y, 0, 20, 0);
-    fileLine(float(boxLeft), float(y + 20), float(boxWidth), 0, 15);
-    fileLine(float(boxLeft + boxWidth), y, 0, 21, 15);
-    printFileText(
+    boxAt(float(boxLeft), y, float(boxWidth), 20, colour, "BF");
+    lineBy(float(boxLeft), y, float(boxWidth), 0, 0);
+    lineBy(float(boxLeft), y, 0, 20, 0);
+    lineBy(float(boxLeft), float(y + 20), float(boxWidth), 0, 15);
+    lineBy(float(boxLeft + boxWidth), y, 0, 21, 15);
+    printTextAt(
         boxLeft + boxWidth + 10, y + 2, QString(Symbol::Times) + QStringLiteral(" ") + vb::Str(int(width)), 0, 8, true);
     for (int k = 1; k < width; ++k)
-        fileLine(float(boxLeft + 20 * k), y, 0, 20, 7);
+        lineBy(float(boxLeft + 20 * k), y, 0, 20, 7);
 }
 
 void DrawFixedLengthRecord(DataFiles& window)
@@ -136,30 +137,31 @@ void DrawFixedLengthRecord(DataFiles& window)
         DrawRecordField(f.x, f.y, QString::fromLatin1(f.label), f.width, f.colour);
     printPlacedTexts(RecordFileTexts);
 
-    fileBox(10, 295, 680, 20, 12, "BF");
-    printFileText(30, 299, QStringLiteral("BOF"), 15);
-    printFileText(642, 299, QStringLiteral("EOF"), 15);
+    boxAt(10, 295, 680, 20, 12, "BF");
+    printTextAt(30, 299, QStringLiteral("BOF"), 15, 8);
+    printTextAt(642, 299, QStringLiteral("EOF"), 15, 8);
     for (int i = 1; i <= 6; ++i)
-        fileLine(float(110 * i - 35), 295, 0, 20, 8);
+        lineBy(float(110 * i - 35), 295, 0, 20, 8);
     for (int i = 1; i <= 5; ++i)
-        printFileText(110 * i - 20, 299, QStringLiteral("Record key.") + vb::Str(i), 15);
+        printTextAt(110 * i - 20, 299, QStringLiteral("Record key.") + vb::Str(i), 15, 8);
     drawEdges(RecordStripEdges);
 
     useFilesCalcbox(window);
-    printFileText(10, 25,
-        QStringLiteral("File Length = 57 characters ") + QString(Symbol::Times) + QStringLiteral(" No. Records."), 9);
+    printTextAt(10, 25,
+        QStringLiteral("File Length = 57 characters ") + QString(Symbol::Times) + QStringLiteral(" No. Records."), 9,
+        8);
 }
 
 void DrawSearchStrip(int firstKey, bool shadowed)
 {
-    fileBox(5, 90, 690, 30, 14, shadowed ? "BFS" : "BF");
-    fileBox(10, 95, 680, 20, 12, "BF");
+    boxAt(5, 90, 690, 30, 14, shadowed ? "BFS" : "BF");
+    boxAt(10, 95, 680, 20, 12, "BF");
     for (int i = 1; i <= 6; ++i)
-        fileLine(float(115 * i), 95, 0, 20, 8);
+        lineBy(float(115 * i), 95, 0, 20, 8);
     for (int i = 1; i <= 6; ++i) {
         const int key = firstKey + i - 1;
         const QString text = key == 0 ? QStringLiteral("Record BOF") : QStringLiteral("Record key.") + vb::Str(key);
-        printFileText(115 * i - 95, 99, text, 15);
+        printTextAt(115 * i - 95, 99, text, 15, 8);
     }
     drawEdges(SearchStripEdges);
 }
@@ -171,14 +173,14 @@ void DrawSequentialFile(DataFiles& window)
     vb::skip([&] { window.Timer2().setEnabled(false); });
     window.SearchPosition = -1;
     printPlacedTexts(SequentialTexts);
-    fileLine(20, 70, 100, 0, 0);
+    lineBy(20, 70, 100, 0, 0);
     vb::skip(DrawArrowheadRight, 120, 70, 0, 7);
 
     DrawSearchStrip(window.SearchPosition + 1, true);
 
-    fileBox(250, 140, 200, 50, 10, "BFS");
-    fileBox(250, 140, 200, 50, 2, "B");
-    printFileText(288, 158, QStringLiteral("Compare keys."), 2, 10, true);
+    boxAt(250, 140, 200, 50, 10, "BFS");
+    boxAt(250, 140, 200, 50, 2, "B");
+    printTextAt(288, 158, QStringLiteral("Compare keys."), 2, 10, true);
     vb::skip(DrawCommands, 569.0f, 330.0f, QStringLiteral("C9 u162 l117 bl202 c12 l165 u45"));
     vb::skip(DrawArrowheadLeft, 452, 168, 9, 7);
     vb::skip(DrawArrowheadRight, 248, 168, 12, 7);
@@ -188,7 +190,7 @@ void DrawSequentialFile(DataFiles& window)
 void DrawSearchKey(DataFiles& window)
 {
     vb::skip([] { DrawCircle(CircleDisc, 570, 240, 80, 9, 0, 0, 0.4f); });
-    printFileText(510, 230, QStringLiteral("Search for record key."), 15);
+    printTextAt(510, 230, QStringLiteral("Search for record key."), 15, 8);
     if (window.SearchKey < 1)
         window.SearchKey = 1;
     vb::skip(PrintTextCentred, 570, 245, vb::Str(int(window.SearchKey)), 15, 8, vb::False, TextStylePlain);
@@ -196,7 +198,7 @@ void DrawSearchKey(DataFiles& window)
 
 void ClearSearchResult()
 {
-    fileBox(230, 220, 200, 25, 15, "BF");
+    boxAt(230, 220, 200, 25, 15, "BF");
 }
 
 void DrawSearchStep(DataFiles& window)
@@ -212,51 +214,51 @@ void DrawSearchStep(DataFiles& window)
     if (window.SearchPosition != window.SearchKey)
         return;
     vb::skip([&] { window.Timer2().setEnabled(false); });
-    fileBox(260, 194, 180, 60, 15, "BF");
-    fileLine(350, 194, 0, 25, 6);
+    boxAt(260, 194, 180, 60, 15, "BF");
+    lineBy(350, 194, 0, 25, 6);
     vb::skip(DrawArrowheadDown, 350, 219, 6, 7);
-    printFileText(280, 225, QStringLiteral("Record ") + vb::Str(int(window.SearchPosition)) + QStringLiteral(" found."),
+    printTextAt(280, 225, QStringLiteral("Record ") + vb::Str(int(window.SearchPosition)) + QStringLiteral(" found."),
         6, 10, true);
 }
 
 void DrawIndexedSequentialFile(DataFiles& window)
 {
     DrawDiskPack(380, 200, IndexedPackLabels);
-    fileLine(245, 280, 40, -10, 1);
+    lineBy(245, 280, 40, -10, 1);
     vb::skip(DrawCommands, 465.0f, 200.0f, QStringLiteral("y2 c4 u10 r30 d90 l30 u10"));
 
     const IndexedLocation at = indexedLocation(window.IndexKey);
 
-    printFileText(20, 20, QStringLiteral("Cylinder Index."), 4, 8, false, true);
+    printTextAt(20, 20, QStringLiteral("Cylinder Index."), 4, 8, false, TextStyleUnderline);
     for (int i = 1; i <= IndexedCylinders; ++i) {
-        printFileText(20, 24 * i + 20, vb::Str(i - 1), 4);
-        printFileText(40, 24 * i + 20, keyRange(KeysPerCylinder * (i - 1) + 1, KeysPerCylinder * i), 4);
+        printTextAt(20, 24 * i + 20, vb::Str(i - 1), 4, 8);
+        printTextAt(40, 24 * i + 20, keyRange(KeysPerCylinder * (i - 1) + 1, KeysPerCylinder * i), 4, 8);
     }
-    fileLine(155, float(50 + 24 * at.cylinder), 25, 0, 9);
-    lineTo(180, 85, 9);
-    lineBy(25, 0, 9);
+    lineBy(155, float(50 + 24 * at.cylinder), 25, 0, 9);
+    continueLineTo(180, 85, 9);
+    continueLineBy(25, 0, 9);
     vb::skip(DrawCommands, 220.0f, 25.0f, QStringLiteral("c9 g5 d49 g5 f5 d49 f5"));
 
-    printFileText(250, 5, QStringLiteral("Surface Index."), 2, 8, false, true);
+    printTextAt(250, 5, QStringLiteral("Surface Index."), 2, 8, false, TextStyleUnderline);
     for (int j = 1; j <= IndexedSurfaces; ++j) {
         const int first = at.cylinderFirstKey + KeysPerSurface * (j - 1);
-        printFileText(230, 12 * j + 10, vb::Str(j - 1), 2);
-        printFileText(250, 12 * j + 10, keyRange(first, first + KeysPerSurface - 1), 2);
+        printTextAt(230, 12 * j + 10, vb::Str(j - 1), 2, 8);
+        printTextAt(250, 12 * j + 10, keyRange(first, first + KeysPerSurface - 1), 2, 8);
     }
-    fileLine(370, SurfacePointerY[at.surface], 15, 0, 6);
-    lineTo(385, 74, 6);
-    lineBy(13, 0, 6);
+    lineBy(370, SurfacePointerY[at.surface], 15, 0, 6);
+    continueLineTo(385, 74, 6);
+    continueLineBy(13, 0, 6);
     vb::skip(DrawCommands, 410.0f, 25.0f, QStringLiteral("c6 g5 d38 g5 f5 d38 f5"));
 
-    printFileText(440, 5, QStringLiteral("Sector Index."), 1, 8, false, true);
+    printTextAt(440, 5, QStringLiteral("Sector Index."), 1, 8, false, TextStyleUnderline);
     for (int t = 1; t <= IndexedSectors; ++t) {
         const SectorKeys& keys = at.sectors[size_t(t - 1)];
-        printFileText(420, 12 * t + 10, vb::Str(t - 1), 1);
-        printFileText(440, 12 * t + 10, keyRange(keys.first, keys.last), 1);
+        printTextAt(420, 12 * t + 10, vb::Str(t - 1), 1, 8);
+        printTextAt(440, 12 * t + 10, keyRange(keys.first, keys.last), 1, 8);
     }
-    printFileText(210, 155,
+    printTextAt(210, 155,
         QStringLiteral("Record '") + vb::Str(window.IndexKey) + QStringLiteral(" ' found in cylinder ")
             + vb::Str(at.cylinder) + QStringLiteral(", surface ") + vb::Str(at.surface) + QStringLiteral(", sector ")
             + vb::Str(at.sector) + QStringLiteral("."),
-        12);
+        12, 8);
 }

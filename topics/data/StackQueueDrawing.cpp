@@ -1,6 +1,7 @@
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
@@ -82,7 +83,7 @@ void closeColumn(float capacity, float coverX, float coverWidth)
 {
     vb::skip(DrawBox, 0, 250, 50, BoxRelative, 85, 273, 11, QStringLiteral("B"));
     for (int y = 50; y <= 290; y += 11)
-        vb::skip([&] { DrawLineBy(250, float(y), 85, 0, 11); });
+        lineBy(250, float(y), 85, 0, 11);
     const float end = 51 + 11 * float(wholeCapacity(capacity));
     vb::skip(DrawBox, 0, coverX, end, BoxRelative, coverWidth, 300, 15, QStringLiteral("BF"));
     vb::skip(DrawBox, 0, 253, end, BoxRelative, 84, 1, 0, QStringLiteral("BF"));
@@ -101,16 +102,16 @@ void DrawDataStack(DataStructures& window)
 
     if (window.StackCount > 0) {
         const float y = 44 + 11 * float(window.StackCount);
-        vb::skip([&] { DrawLineTo(185, y, 220, y, 0); });
+        lineBetween(185, y, 220, y, 0);
         vb::skip([&] { PrintDataText(100, int16_t(y - 6), QStringLiteral("Stack Pointer"), 9); });
         vb::skip(DrawArrowheadRight, 227, y, 9, 6);
     }
 
     drawBufferBox(StackInBuffer, window.BufferValue);
-    vb::skip([&] { DrawLineBy(350, 53, 90, -20, arrows.in); });
+    lineBy(350, 53, 90, -20, arrows.in);
     vb::skip(DrawArrowheadAt, 350, 53, 1.0f, arrows.in, 7);
     drawBufferBox(StackOutBuffer, window.OutValue);
-    vb::skip([&] { DrawLineBy(350, 57, 90, 55, arrows.out); });
+    lineBy(350, 57, 90, 55, arrows.out);
     vb::skip(DrawArrowheadAt, 420, 100, 116.0f, arrows.out, 8);
 
     closeColumn(window.StackSize, 220, 120);
@@ -127,7 +128,7 @@ void DrawDataQueue(DataStructures& window)
     drawSizeAndCount("Queue size = ", window.QueueSize, "Queued data items = ", window.QueueCount);
     const ArrowColours arrows = arrowColours(window);
 
-    vb::skip([&] { DrawLineBy(185, 30, 50, 25, 9); });
+    lineBy(185, 30, 50, 25, 9);
     printPlacedTexts(FrontPointerTexts);
     vb::skip(DrawArrowheadAt, 235, 55, 125.0f, 9, 7);
 
@@ -137,12 +138,12 @@ void DrawDataQueue(DataStructures& window)
             int16_t(y + 42) };
         vb::skip([&] { PrintDataText(135, int16_t(y + 30), QStringLiteral("Rear Pointer"), 2); });
         drawBufferBox(inBuffer, window.BufferValue);
-        vb::skip([&] { DrawLineTo(120, float(y + 44), 230, float(y + 44), arrows.in); });
+        lineBetween(120, float(y + 44), 230, float(y + 44), arrows.in);
         vb::skip(DrawArrowheadRight, 230, float(y + 44), arrows.in, 6);
     }
 
     drawBufferBox(QueueOutBuffer, window.OutValue);
-    vb::skip([&] { DrawLineTo(335, 57, 435, 57, arrows.out); });
+    lineBetween(335, 57, 435, 57, arrows.out);
     vb::skip(DrawArrowheadRight, 440, 57, arrows.out, 6);
 
     closeColumn(window.QueueSize, 230, 110);

@@ -2,6 +2,7 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/TextPrimitives.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
@@ -56,11 +57,6 @@ constexpr SymbolRow FlowchartSymbols[] = {
     { SymbolFigure::Commands, 620, 200, "c1 l15 m15,20 m15,-20 l15", 620, 229, "off line storage" },
 };
 
-void drawBox(int16_t x, int16_t y, int16_t w, int16_t h, int32_t colour, const char* flags)
-{
-    vb::skip(DrawBox, 0, x, y, BoxRelative, w, h, colour, QString::fromLatin1(flags));
-}
-
 void drawCircleFigure(int16_t x, int16_t y, int16_t radius, int32_t colour)
 {
     vb::skip(DrawCircle, 0, x, y, radius, colour, 0, 0, 0.0f);
@@ -77,11 +73,11 @@ void drawSymbolFigure(const SymbolRow& row)
         vb::skip(DrawCommands, row.x, row.y, QString::fromLatin1(row.commands));
         break;
     case SymbolFigure::Box:
-        drawBox(row.x, row.y, 60, 25, c, "B");
+        boxAt(row.x, row.y, 60, 25, c, "B");
         break;
     case SymbolFigure::ComplexBox:
-        drawBox(row.x, row.y, 60, 25, c, "B");
-        drawBox(int16_t(row.x + 10), row.y, 40, 25, c, "B");
+        boxAt(row.x, row.y, 60, 25, c, "B");
+        boxAt(int16_t(row.x + 10), row.y, 40, 25, c, "B");
         break;
     case SymbolFigure::Connector:
         drawCircleFigure(row.x, row.y, 10, c);
@@ -183,7 +179,7 @@ void drawExamplePage()
     printFlowLabels({ { 125, 70, 12, "Input seats and " }, { 105, 85, 12, "performance?" } });
     DrawDisplayFigure(290, 73, 2);
     printFlowLabels({ { 275, 77, 2, "Display" } });
-    drawBox(60, 140, 120, 50, 5, "B");
+    boxAt(60, 140, 120, 50, 5, "B");
     printFlowLabels({ { 120, 158, 5, "Access database" } });
     DrawDiskFigure(320, 150, 30, 40, 0);
     vb::skip(DrawCommands, 120, 205, QStringLiteral("c6 m-50,30 m50,30 m50,-30 m-50,-30"));
@@ -192,9 +188,9 @@ void drawExamplePage()
     printFlowLabels({ { 219, 228, 8, "A" } });
     DrawTerminalFigure(120, 295, 9);
     printFlowLabels({ { 120, 289, 9, "End" } });
-    drawBox(440, 10, 120, 50, 1, "B");
-    drawBox(460, 10, 80, 50, 1, "B");
-    drawBox(450, 20, 100, 30, 15, "BF");
+    boxAt(440, 10, 120, 50, 1, "B");
+    boxAt(460, 10, 80, 50, 1, "B");
+    boxAt(450, 20, 100, 30, 15, "BF");
     printFlowLabels({ { 500, 22, 1, "Process Credit" }, { 500, 37, 1, "Card Payment" } });
     drawCircleFigure(380, 35, 10, 8);
     printFlowLabels({ { 381, 28, 8, "A" } });
@@ -202,7 +198,7 @@ void drawExamplePage()
     printFlowLabels({ { 655, 97, 2, "Display" } });
     vb::skip(DrawCommands, 490, 80, QStringLiteral("c4 l50 m10,45 r100 m10,-45 l80"));
     printFlowLabels({ { 500, 95, 4, "Confirm Booking" } });
-    drawBox(440, 140, 120, 50, 5, "B");
+    boxAt(440, 140, 120, 50, 5, "B");
     printFlowLabels({ { 500, 158, 5, "Update database" } });
     vb::skip(DrawCommands, 510, 210, QStringLiteral("c12 l60 m-30,50 r120 m30,-50 l60"));
     printFlowLabels({ { 500, 228, 12, "Issue tickets" } });

@@ -4,6 +4,7 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/NextPosition.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
@@ -37,8 +38,8 @@ void drawCircle(int32_t hatchColour, int hatchStyle)
 {
     setFill(hatchColour, hatchStyle);
     vb::skip([&] { DrawCircle(0, 250, 150, 100, 0, 0, 0, 1.0f); });
-    graphing::line(145, 150, 355, 150, 0);
-    graphing::line(250, 68, 250, 232, 0);
+    lineBetween(145, 150, 355, 150, 0);
+    lineBetween(250, 68, 250, 232, 0);
     text(360, 140, graphing::degrees(QStringLiteral("0 or 360")), 0);
     text(245, 55, graphing::degrees(QStringLiteral("90")), 0);
     text(120, 140, graphing::degrees(QStringLiteral("180")), 0);

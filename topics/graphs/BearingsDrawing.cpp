@@ -1,6 +1,7 @@
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
 #include "common/SharedState.h"
@@ -32,18 +33,13 @@ QString signedNumber(float value)
     return checked::signedText(value);
 }
 
-void mapLine(float x1, float y1, float x2, float y2, int32_t colour, const QString& flags = QString())
-{
-    vb::skip(DrawBox, 0, x1, y1, BoxAbsolute, x2, y2, colour, flags);
-}
-
 void drawMap()
 {
-    mapLine(45, 15, 545, 265, 8, QStringLiteral("BF"));
-    mapLine(40, 10, 540, 260, 15, QStringLiteral("BF"));
-    mapLine(40, 10, 540, 260, 13, QStringLiteral("B"));
-    mapLine(40, CentreY, 540, CentreY, 13);
-    mapLine(CentreX, 10, CentreX, 260, 13);
+    vb::skip(DrawBox, 0, 45, 15, BoxAbsolute, 545, 265, 8, QStringLiteral("BF"));
+    vb::skip(DrawBox, 0, 40, 10, BoxAbsolute, 540, 260, 15, QStringLiteral("BF"));
+    vb::skip(DrawBox, 0, 40, 10, BoxAbsolute, 540, 260, 13, QStringLiteral("B"));
+    lineBetween(40, CentreY, 540, CentreY, 13);
+    lineBetween(CentreX, 10, CentreX, 260, 13);
     for (int v = -120; v <= 120; v += 20)
         vb::skip(PrintTextRight, 35, v + 130, signedNumber(float(v)), 8, 7, vb::False);
     for (int v = -240; v <= 240; v += 30) {
@@ -120,9 +116,9 @@ void DrawBearings(Vectors& window)
     const int16_t ax = window.VectorsAX, ay = window.VectorsAY;
     const int16_t bx = window.VectorsBX, by = window.VectorsBY;
     const int16_t cx = window.VectorsCX, cy = window.VectorsCY;
-    mapLine(CentreX + ax, CentreY + ay, CentreX + bx, CentreY + by, 12);
-    mapLine(CentreX + bx, CentreY + by, CentreX + cx, CentreY + cy, 5);
-    mapLine(CentreX + cx, CentreY + cy, CentreX + ax, CentreY + ay, 2);
+    lineBetween(CentreX + ax, CentreY + ay, CentreX + bx, CentreY + by, 12);
+    lineBetween(CentreX + bx, CentreY + by, CentreX + cx, CentreY + cy, 5);
+    lineBetween(CentreX + cx, CentreY + cy, CentreX + ax, CentreY + ay, 2);
     text(CentreX + ax + 3, CentreY + ay + 5, QStringLiteral("A"), 12, 8, true);
     text(CentreX + bx + 3, CentreY + by + 5, QStringLiteral("B"), 5, 8, true);
     text(CentreX + cx + 3, CentreY + cy + 5, QStringLiteral("C"), 2, 8, true);

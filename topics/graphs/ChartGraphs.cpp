@@ -32,18 +32,6 @@ QString wholeResult(float value)
     return FormatResult(toSingle(std::floor(double(value))));
 }
 
-// The table's values are Singles: each product and sum is rounded to a
-// Single before the next step and before its whole part is taken, so that
-// 5.6 × 100 is 560, not the 559.99998 of the exact product.
-float singleProduct(float a, float b)
-{
-    return toSingle(double(a) * b);
-}
-float singleSum(float a, float b)
-{
-    return toSingle(double(a) + b);
-}
-
 struct TableRow {
     const char* heading;
     int32_t colour;

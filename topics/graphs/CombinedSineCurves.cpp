@@ -4,6 +4,7 @@
 #include "common/Colours.h"
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/NextPosition.h"
 #include "common/NumberTexts.h"
 #include "common/Signs.h"
@@ -24,11 +25,6 @@ QString masked(float value)
     return vb::Format(value, QStringLiteral("0.00"));
 }
 
-void relativeLine(int16_t style, float x, float y, float dx, float dy)
-{
-    vb::skip(DrawBox, style, x, y, BoxRelative, dx, dy, ColourNumber::Grey, QString());
-}
-
 QString squared(const QString& value)
 {
     return value + Symbol::Squared;
@@ -44,12 +40,12 @@ void squareRoot(int x, int y, int32_t colour, const QString& radicand)
 void DrawCombinedSineCurves(CurvesAngleConversion& window)
 {
     window.setCalcboxHeight(148);
-    relativeLine(0, 50, 130, 225, 0);
-    relativeLine(3, 50, 130, 0, -75);
-    relativeLine(3, 95, 130, 0, -75);
-    relativeLine(3, 140, 55, 0, 150);
-    relativeLine(3, 185, 130, 0, 75);
-    relativeLine(3, 230, 130, 0, 75);
+    lineBy(50, 130, 225, 0, ColourNumber::Grey);
+    lineBy(50, 130, 0, -75, ColourNumber::Grey, 3);
+    lineBy(95, 130, 0, -75, ColourNumber::Grey, 3);
+    lineBy(140, 55, 0, 150, ColourNumber::Grey, 3);
+    lineBy(185, 130, 0, 75, ColourNumber::Grey, 3);
+    lineBy(230, 130, 0, 75, ColourNumber::Grey, 3);
     text(45, 130, graphing::degrees(QStringLiteral("0")), 9);
     text(95, 130, graphing::degrees(QStringLiteral("90")), 9);
     text(130, 130, graphing::degrees(QStringLiteral("180")), 9);
@@ -79,9 +75,9 @@ void DrawCombinedSineCurves(CurvesAngleConversion& window)
         vb::skip([&] { yA = curves::combinedStepHeight(v.drawnA, i); });
         vb::skip([&] { yB = curves::combinedStepHeight(v.drawnB, i); });
         vb::skip([&] { yR = curves::combinedStepHeight(v.drawnResultant, i); });
-        graphing::line(50 + previousX + shiftA, 130 + previousA, 50 + x + shiftA, 130 + yA, 12);
-        graphing::line(50 + previousX, 130 + previousB, 50 + x, 130 + yB, 5);
-        graphing::line(50 + previousX + shiftR, 130 + previousR, 50 + x + shiftR, 130 + yR, 2);
+        lineBetween(50 + previousX + shiftA, 130 + previousA, 50 + x + shiftA, 130 + yA, 12);
+        lineBetween(50 + previousX, 130 + previousB, 50 + x, 130 + yB, 5);
+        lineBetween(50 + previousX + shiftR, 130 + previousR, 50 + x + shiftR, 130 + yR, 2);
         previousX = x;
         previousA = yA;
         previousB = yB;

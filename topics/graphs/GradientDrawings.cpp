@@ -1,6 +1,7 @@
 #include "topics/graphs/GradientDrawings.h"
 
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
@@ -30,9 +31,9 @@ void DrawQuadrantGrid()
     for (int k = 0; k <= 24; ++k)
         vb::skip(DrawBox, 0, 151 + 12 * k, 18, BoxRelative, 0, 288, 7, QString());
     for (int j = 0; j <= 24; ++j)
-        line(150, 20 + 12 * j, 438, 20 + 12 * j, 7);
+        lineBetween(150, 20 + 12 * j, 438, 20 + 12 * j, 7);
     vb::skip(DrawBox, 0, 295, 15, BoxRelative, 0, 298, 8, QString());
-    line(148, 164, 443, 164, 8);
+    lineBetween(148, 164, 443, 164, 8);
     text(292, 3, QStringLiteral("+y"), 4);
     text(292, 310, QStringLiteral("-y"), 4);
     text(128, 156, QStringLiteral("-x"), 1);
@@ -48,7 +49,7 @@ void DrawFixedCurve()
         const QPointF point(295 + x, 164 + (97 - x * x / 100));
         if (x == -120)
             previous = point;
-        line(previous.x(), previous.y(), point.x(), point.y(), 12);
+        lineBetween(previous.x(), previous.y(), point.x(), point.y(), 12);
         previous = point;
     }
 }
@@ -73,9 +74,9 @@ QPointF polarEnd(QPoint centre, int length, float angle, int32_t colour)
 void drawChord(QPointF p1, QPointF p2, int32_t colour)
 {
     using namespace graphing;
-    line(p1.x(), p1.y(), p2.x(), p2.y(), colour);
-    line(p1.x(), p1.y(), 2 * p1.x() - p2.x(), 2 * p1.y() - p2.y(), colour);
-    line(p2.x(), p2.y(), 2 * p2.x() - p1.x(), 2 * p2.y() - p1.y(), colour);
+    lineBetween(p1.x(), p1.y(), p2.x(), p2.y(), colour);
+    lineBetween(p1.x(), p1.y(), 2 * p1.x() - p2.x(), 2 * p1.y() - p2.y(), colour);
+    lineBetween(p2.x(), p2.y(), 2 * p2.x() - p1.x(), 2 * p2.y() - p1.y(), colour);
 }
 
 // Where the ruler's measures stand, by the quarter θ lies in.
@@ -121,7 +122,7 @@ void DrawPointGradient(Graphing& window)
     vb::skip(DrawBox, 2, a.x(), a.y(), BoxRelative, 0, 2 * (c.y() - a.y()), 8, QString());
     const QPointF foot(a.x(), 2 * c.y() - a.y());
     const QPointF b = polarEnd(centre, 51, angle + 180, 15);
-    line(b.x(), b.y(), foot.x(), foot.y(), 8, 2);
+    lineBetween(b.x(), b.y(), foot.x(), foot.y(), 8, 2);
     polarEnd(centre, 75, angle, 1);
     polarEnd(centre, 75, angle + 180, 1);
     vb::skip(DrawSmallDot, centre.x(), centre.y(), 1);
@@ -180,8 +181,8 @@ void DrawCurveGradient(Graphing& window)
     textRight(vb::CInt(p1.x() - 10), vb::CInt(p1.y() - 15), pointText(x1, y1), 4);
     textRight(vb::CInt(p2.x() - 10), vb::CInt(p2.y() - 15), pointText(x2, y2), 2);
     for (const QPointF& p : { p1, p2 }) {
-        line(p.x(), p.y(), p.x(), 290, 8, 2);
-        line(p.x(), p.y(), 100, p.y(), 8, 2);
+        lineBetween(p.x(), p.y(), p.x(), 290, 8, 2);
+        lineBetween(p.x(), p.y(), 100, p.y(), 8, 2);
     }
     const float run = std::fabs(float(p2.x() - p1.x()));
     const float rise = std::fabs(float(p2.y() - p1.y()));

@@ -30,11 +30,6 @@ int fraction(int x, int y, const QString& label, int32_t colour, bool addEquals,
     return end;
 }
 
-void line(float x1, float y1, float x2, float y2, int32_t colour, int16_t style)
-{
-    vb::skip(DrawBox, style, x1, y1, BoxAbsolute, x2, y2, colour, QString());
-}
-
 QString number(float v)
 {
     QString out;

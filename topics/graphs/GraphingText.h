@@ -13,8 +13,6 @@ void textRight(int x, int y, const QString& text, int32_t colour, bool bold = fa
 // A fraction after its label (and " = " when addEquals); returns the x where it ends.
 int fraction(int x, int y, const QString& label, int32_t colour, bool addEquals, const QString& numerator,
     const QString& denominator, int size = 8);
-// A straight line from one point to another; style 2 dots it.
-void line(float x1, float y1, float x2, float y2, int32_t colour, int16_t style = 0);
 // v as a value label writes it, rounded.
 QString number(float v);
 // An angle as FormatAngle writes it, a length as FormatLength does; empty when that fails.

@@ -2,6 +2,7 @@
 
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/TextPrimitives.h"
@@ -40,12 +41,12 @@ void DrawWideGrid(WideGrid grid, const QString& label)
     for (int k = 0; k <= 40; ++k)
         vb::skip(DrawBox, 0, 51 + 12 * k, 20, BoxRelative, 0, 288, k % 5 == 0 && k > 0 ? 8 : 7, QString());
     for (int j = 0; j <= 24; ++j)
-        line(50, 20 + 12 * j, 531, 20 + 12 * j, 7);
+        lineBetween(50, 20 + 12 * j, 531, 20 + 12 * j, 7);
     const int top = values ? 120 : 240;
     for (int k = 0; k <= 240; k += 20)
         textRight(45, int(std::lround(10 + 1.2 * k)), QString::number(top - k), 4);
     vb::skip(DrawBox, 0, 50, 11, BoxRelative, 0, 298, 4, QString());
-    line(50, 308, 560, 308, 1);
+    lineBetween(50, 308, 560, 308, 1);
     vb::skip(DrawArrowheadRight, 560, 308, 1, 6);
     vb::skip(DrawArrowheadUp, 50, 5, 4, 8);
     textRight(45, 3, label, 4);
@@ -80,7 +81,7 @@ void DrawHorizontalGraph(Graphing& window)
     textRight(320, 330, QStringLiteral("Values of x"), 1, true);
     text(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4);
     const float y = 164 - 1.2f * n;
-    line(50, y, 530, y, 12);
+    lineBetween(50, y, 530, y, 12);
     const QString t = number(n);
     text(10, 340, QStringLiteral("y = ") + t, 4, 10, true);
     useValueVersion(window);
@@ -113,14 +114,14 @@ void DrawDistanceTimeGraph(Graphing& window)
     const QPointF p2 = journeyPoint(window.GraphingX2, window.GraphingY2);
     vb::skip(DrawCommands, 51, 308, QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
     // The chord runs a length beyond each point.
-    line(p1.x(), p1.y(), p2.x(), p2.y(), 1);
-    line(p1.x(), p1.y(), 2 * p1.x() - p2.x(), 2 * p1.y() - p2.y(), 1);
-    line(p2.x(), p2.y(), 2 * p2.x() - p1.x(), 2 * p2.y() - p1.y(), 1);
+    lineBetween(p1.x(), p1.y(), p2.x(), p2.y(), 1);
+    lineBetween(p1.x(), p1.y(), 2 * p1.x() - p2.x(), 2 * p1.y() - p2.y(), 1);
+    lineBetween(p2.x(), p2.y(), 2 * p2.x() - p1.x(), 2 * p2.y() - p1.y(), 1);
     vb::skip(DrawSmallDot, p1.x(), p1.y(), 4);
     vb::skip(DrawSmallDot, p2.x(), p2.y(), 2);
     for (const QPointF& p : { p1, p2 }) {
-        line(p.x(), p.y(), p.x(), 290, 8, 2);
-        line(p.x(), p.y(), 100, p.y(), 8, 2);
+        lineBetween(p.x(), p.y(), p.x(), 290, 8, 2);
+        lineBetween(p.x(), p.y(), 100, p.y(), 8, 2);
     }
     const JourneyMeasures measures = journeyMeasures(p1, p2);
     const float dx = std::fabs(float(p2.x() - p1.x()));

@@ -4,6 +4,7 @@
 #include "common/CheckedTexts.h"
 #include "common/Colours.h"
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/NumberTexts.h"
 #include "common/Signs.h"
 #include "frame/CalculationLine.h"
@@ -50,11 +51,6 @@ std::array<CurveText, 3> amplitudeTexts()
                     + finiteLengthText(in.values.value);
             } },
     } };
-}
-
-void relativeLine(int16_t style, float x, float y, float dx, float dy, int32_t colour)
-{
-    vb::skip(DrawBox, style, x, y, BoxRelative, dx, dy, colour, QString());
 }
 
 } // namespace
@@ -163,16 +159,16 @@ CurveRow tangentCurve()
 void DrawTrigCurve(CurvesAngleConversion& window, const CurveRow& row)
 {
     window.setCalcboxHeight(148);
-    relativeLine(0, 100, 140, 225, 0, ColourNumber::Grey);
+    lineBy(100, 140, 225, 0, ColourNumber::Grey);
     text(330, 133, QStringLiteral("x"), ColourNumber::Grey);
-    relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, ColourNumber::Grey);
+    lineBy(100, row.yAxisBottom, 0, -row.yAxisLength, ColourNumber::Grey);
     text(row.plusYLabel.x(), row.plusYLabel.y(), QStringLiteral("+y"), ColourNumber::Grey);
     text(row.minusYLabel.x(), row.minusYLabel.y(), QStringLiteral("-y"), ColourNumber::Grey);
 
-    relativeLine(row.quarterStyle, 145, 140, 0, -75, ColourNumber::Grey);
-    relativeLine(row.quarterStyle, 190, 65, 0, 150, ColourNumber::Grey);
-    relativeLine(row.quarterStyle, row.thirdQuarterX, 140, 0, 75, ColourNumber::Grey);
-    relativeLine(row.quarterStyle, 280, 140, 0, 75, ColourNumber::Grey);
+    lineBy(145, 140, 0, -75, ColourNumber::Grey, row.quarterStyle);
+    lineBy(190, 65, 0, 150, ColourNumber::Grey, row.quarterStyle);
+    lineBy(row.thirdQuarterX, 140, 0, 75, ColourNumber::Grey, row.quarterStyle);
+    lineBy(280, 140, 0, 75, ColourNumber::Grey, row.quarterStyle);
 
     text(102, 140, graphing::degrees(QStringLiteral("0")), 9);
     text(135, 140, graphing::degrees(QStringLiteral("90")), 9);
@@ -193,19 +189,19 @@ void DrawTrigCurve(CurvesAngleConversion& window, const CurveRow& row)
         const float x = float(100 + 2 * i);
         float y = previousY;
         vb::skip([&] { y = toSingle(140 - double(in.values.drawnUnit) * curves::trig(row.function, float(4 * i))); });
-        graphing::line(previousX, previousY, x, y, i == 1 ? row.firstSegmentColour : row.curveColour);
+        lineBetween(previousX, previousY, x, y, i == 1 ? row.firstSegmentColour : row.curveColour);
         previousX = x;
         previousY = y;
     }
     if (row.redrawsYAxis)
-        relativeLine(0, 100, row.yAxisBottom, 0, -row.yAxisLength, ColourNumber::Grey);
+        lineBy(100, row.yAxisBottom, 0, -row.yAxisLength, ColourNumber::Grey);
     if (row.coversBelow)
         vb::skip(DrawBox, 0, 100, 280, BoxRelative, 150, 75, 15, QStringLiteral("BF"));
 
     const float markerX = 100 + p / 2;
     const float drawnValue = in.values.drawnValue;
-    relativeLine(2, markerX, 140, 0, -drawnValue, 2);
-    relativeLine(2, markerX, 140 - drawnValue, -p / 2, 0, 2);
+    lineBy(markerX, 140, 0, -drawnValue, 2, 2);
+    lineBy(markerX, 140 - drawnValue, -p / 2, 0, 2, 2);
 
     for (const CurveNote& note : row.notes) {
         if (!note.text.isEmpty())

@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
@@ -76,8 +77,8 @@ void DrawVectorParallelogram(Vectors& window)
     const QPointF tipA = arrowFromO(oa, r.scale, a, 12, QStringLiteral("O to A."));
     const QPointF tipB = arrowFromO(ob, r.scale, b, 5, QStringLiteral("O to B."));
     const QPointF tipR = arrowFromO(r.length, r.scale, r.phase, 9, QStringLiteral("Resultant line."));
-    graphing::line(tipA.x(), tipA.y(), tipR.x(), tipR.y(), 6, 2);
-    graphing::line(tipB.x(), tipB.y(), tipR.x(), tipR.y(), 6, 2);
+    lineBetween(tipA.x(), tipA.y(), tipR.x(), tipR.y(), 6, 2);
+    lineBetween(tipB.x(), tipB.y(), tipR.x(), tipR.y(), 6, 2);
     text(420, 300, QStringLiteral("Phase = ") + angleText(r.phase), 9, 8, true);
 
     text(-50, 335, QStringLiteral("The bearing length and angle"), 3, 8, true);

@@ -1,6 +1,7 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "platform/Controls.h"
@@ -70,12 +71,6 @@ float discRadians(int degrees)
     return float(degrees) * DegreesToRadians;
 }
 
-void discBox(int style, int x, int y, int w, int h, int32_t colour, const char* flags)
-{
-    vb::skip(DrawBox, int16_t(style), float(x), float(y), BoxRelative, float(w), float(h), colour,
-        QString::fromLatin1(flags));
-}
-
 void beamSector(int x, int y, float radius, int fromDegrees, int toDegrees, int32_t colour)
 {
     vb::skip(DrawCircle, float(CirclePie), float(x), float(y), radius, colour, discRadians(fromDegrees),
@@ -84,31 +79,31 @@ void beamSector(int x, int y, float radius, int fromDegrees, int toDegrees, int3
 
 void drawDiscSurface(const std::array<int16_t, 21>& bits)
 {
-    discBox(13, 40, 40, 650, 0, 14, "");
+    lineBy(40, 40, 650, 0, 14, 13);
     for (int i = 1; i <= DiscCells; ++i) {
         if (bits[size_t(i)] == 1)
-            discBox(13, 40 * i, 70, 40, 0, 7, "");
+            lineBy(40 * i, 70, 40, 0, 7, 13);
         else
-            discBox(0, 40 * i, 90, 40, 0, 0, "");
+            lineBy(40 * i, 90, 40, 0, 0);
         const bool edge = bits[size_t(i - 1)] != bits[size_t(i)];
         if (edge)
-            discBox(0, 40 * i, 90, 0, -20, 0, "");
-        printHardwareText(40 * i - 5, 50, edge ? QStringLiteral("1") : QStringLiteral("0"), 0);
+            lineBy(40 * i, 90, 0, -20, 0);
+        printTextAt(40 * i - 5, 50, edge ? QStringLiteral("1") : QStringLiteral("0"), 0, 8);
     }
     for (int i = 1; i <= DiscCells; ++i)
-        printHardwareText(375 + 10 * i, 255, QString::number(bits[size_t(i)]), 1);
+        printTextAt(375 + 10 * i, 255, QString::number(bits[size_t(i)]), 1, 8);
 }
 
 void drawLightPath(bool pit)
 {
     beamSector(260, 280, 55, 65, 115, 12);
     beamSector(260, 70, 100 + 2 * Shared.DisplayZoom, 255, 285, 12);
-    discBox(0, 235, 148, 50, 92, 12, "BF");
+    boxAt(235, 148, 50, 92, 12, "BF");
     if (pit) {
         beamSector(440, 195, 80, 175, 185, 14);
-        discBox(0, 257, 70, 7, 125, 14, "BF");
+        boxAt(257, 70, 7, 125, 14, "BF");
     } else {
-        discBox(0, 250, 70, 20, 19, 15, "BF");
+        boxAt(250, 70, 20, 19, 15, "BF");
     }
     for (const Lens& lens : Lenses) {
         vb::skip(DrawCircle, float(CircleDisc), float(lens.x), float(lens.y), 30.0f, 7, 0.0f, 0.0f, lens.aspect);
@@ -116,15 +111,15 @@ void drawLightPath(bool pit)
     }
     drawPieces(0, 0, LensLeaders);
     if (pit) {
-        discBox(0, 257, 70, 7, 80, 14, "BF");
-        discBox(0, 257, 192, 100, 7, 14, "BF");
+        boxAt(257, 70, 7, 80, 14, "BF");
+        boxAt(257, 192, 100, 7, 14, "BF");
     }
 }
 
 void drawReadOutParts()
 {
     printPlacedTexts({ DetectorTexts[0] });
-    discBox(13, 230, 180, 60, 45, 8, "");
+    lineBy(230, 180, 60, 45, 8, 13);
     drawPieces(0, 0, DetectorPieces);
     vb::skip(DrawArrowheadDown, 480, 250, 1, 7);
     printPlacedTexts(std::span(DetectorTexts).subspan(1));

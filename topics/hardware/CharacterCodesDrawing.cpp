@@ -1,6 +1,7 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "platform/PictureBox.h"
 #include "topics/hardware/CharacterCodes.h"
@@ -63,10 +64,10 @@ void listKeys(const ComputerHardware& window)
         if (code == 0)
             continue;
         const int y = ListingTop + ListingRowHeight * row;
-        printHardwareText(145, y, codeBinaryText(code), 12);
-        printHardwareText(300, y, codeHexText(code), 9);
-        printHardwareText(460, y, codeCharacterText(code), 2);
-        printHardwareText(560, y, codeDecimalText(code), 5);
+        printTextAt(145, y, codeBinaryText(code), 12, 8);
+        printTextAt(300, y, codeHexText(code), 9, 8);
+        printTextAt(460, y, codeCharacterText(code), 2, 8);
+        printTextAt(560, y, codeDecimalText(code), 5, 8);
     }
 }
 
@@ -83,7 +84,7 @@ void writeOnMonitor(ComputerHardware& window, int code)
             vb::skip(DrawBox, 0, 537.0f, 47.0f, BoxRelative, 105.0f, 62.0f, 3, QStringLiteral("BF"));
         }
     }
-    printHardwareText(530 + window.VduColumn, 50 + window.VduRow, codeCharacterText(code), 15);
+    printTextAt(530 + window.VduColumn, 50 + window.VduRow, codeCharacterText(code), 15, 8);
 }
 
 } // namespace
@@ -112,7 +113,7 @@ void ShowKeyOnCharacterCodes(ComputerHardware& window, int code)
     window.KeyBuffer[8] = int16_t(code);
     // The binary text on the serial line, over the last one.
     vb::skip(DrawBox, 0, 345.0f, 58.0f, BoxRelative, 100.0f, 14.0f, 15, QStringLiteral("BF"));
-    printHardwareText(350, 60, codeBinaryText(code), 12);
+    printTextAt(350, 60, codeBinaryText(code), 12, 8);
     // The listing, with a yellow bar under the newest row.
     vb::skip(DrawBox, 0, 95.0f, 200.0f, BoxRelative, 600.0f, 140.0f, 15, QStringLiteral("BF"));
     vb::skip(DrawBox, 0, 105.0f, 273.0f, BoxRelative, 500.0f, 12.0f, 14, QStringLiteral("BF"));
@@ -121,7 +122,7 @@ void ShowKeyOnCharacterCodes(ComputerHardware& window, int code)
     window.KeyBuffer[8] = 0;
     listKeys(window);
     writeOnMonitor(window, code);
-    printHardwareText(10, 260, QStringLiteral("Last key press."), 0);
+    printTextAt(10, 260, QStringLiteral("Last key press."), 0, 8);
     vb::skip(DrawBox, 0, 10.0f, 278.0f, BoxRelative, 80.0f, 0.0f, 0, QString());
     vb::skip(DrawArrowheadRight, 90, 278, 0, 7);
 }

@@ -4,6 +4,7 @@
 #include "common/SharedState.h"
 #include "common/UnitTexts.h"
 #include "frame/TopicRows.h"
+#include "frame/WindowTimer.h"
 #include "platform/PictureBox.h"
 #include "topics/hardware/ComputerHardwareTheory.h"
 #include "topics/hardware/DeviceDrawings.h"
@@ -29,11 +30,6 @@ PromptSpec diskPrompt(const char* caption, const char* kind, float& field, doubl
     PromptSpec spec = prompt(caption, kind, field, std::nullopt, { atMost(limit) });
     spec.conversion = InputConversion::Absolute;
     return spec;
-}
-
-ExtraButtonSpec hardwareButton(const char* caption, std::function<void()> action = {})
-{
-    return ExtraButtonSpec { QString::fromLatin1(caption), std::move(action) };
 }
 
 } // namespace
@@ -70,16 +66,9 @@ void ComputerHardware::createControls(QWidget* form)
     auto* picture = form->findChild<vb::PictureBox*>(QStringLiteral("Picture1"));
     picture->KeyPress = [this](int& keyAscii) { Picture1_KeyPress(keyAscii); };
 
-    Timer1_ = new vb::Timer(form);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setEnabled(false);
-    Timer1_->setInterval(300);
-    Timer1_->Tick = [this] { Timer1_Timer(); };
-    // Running at load: the set-up that follows stops it before it can tick.
-    Timer2_ = new vb::Timer(form);
-    Timer2_->setObjectName(QStringLiteral("Timer2"));
-    Timer2_->setInterval(1000);
-    Timer2_->Tick = [this] { Timer2_Timer(); };
+    Timer1_ = makeWindowTimer(form, "Timer1", 300, [this] { Timer1_Timer(); });
+    Timer2_ = makeWindowTimer(
+        form, "Timer2", 1000, [this] { Timer2_Timer(); }, TimerAtLoad::Running);
 
     for (int i = 0; i < SliderCount; ++i) {
         auto* slider = new vb::Slider(picture);
@@ -189,7 +178,7 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
     return {
         {
             .heading = QStringLiteral("Character Codes."),
-            .extras = { hardwareButton("Clear Screen",
+            .extras = { extraButton("Clear Screen",
                 [this] {
                     ClearPending = true;
                     for (size_t i = 1; i < KeyBuffer.size(); ++i)
@@ -201,9 +190,8 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         },
         {
             .heading = QStringLiteral("Mouse Signals."),
-            .extras
-            = { hardwareButton("Rotate left", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(0); }); }),
-                hardwareButton("Rotate right", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(1); }); }) },
+            .extras = { extraButton("Rotate left", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(0); }); }),
+                extraButton("Rotate right", [this] { drawFromHandler(*this, 1.0f, [] { TurnMouseWheel(1); }); }) },
             .scale = 1.0f,
             .draw = DrawMouseSignals,
             .theory = computerHardwareTheory(1),
@@ -223,21 +211,21 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         },
         {
             .heading = QStringLiteral("Flat Panel Display."),
-            .extras = { hardwareButton("Start Scan", startTimer1), hardwareButton("Stop Scan", stopTimer1) },
+            .extras = { extraButton("Start Scan", startTimer1), extraButton("Stop Scan", stopTimer1) },
             .draw = [this] { DrawFlatPanelDisplay(*this); },
             .theory = computerHardwareTheory(3),
         },
         {
             .heading = QStringLiteral("Simple Graphics Adaptor."),
-            .extras = { hardwareButton("Refresh", redraw) },
+            .extras = { extraButton("Refresh", redraw) },
             .draw = DrawSimpleGraphicsAdaptor,
             .theory = computerHardwareTheory(4),
         },
         {
             .heading = QStringLiteral("256 Intensity Levels."),
             .setUp = [this] { IntensityColour = 7; },
-            .extras = { hardwareButton("Refresh", redraw),
-                hardwareButton("Next Colour",
+            .extras = { extraButton("Refresh", redraw),
+                extraButton("Next Colour",
                     [this] {
                         IntensityColour = IntensityColour >= 7 ? 1 : IntensityColour + 1;
                         results();
@@ -247,7 +235,7 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         },
         {
             .heading = QStringLiteral("Colour Monitor."),
-            .extras = { hardwareButton("Refresh", redraw) },
+            .extras = { extraButton("Refresh", redraw) },
             .draw = DrawColourMonitor,
             .theory = computerHardwareTheory(6),
         },
@@ -270,7 +258,7 @@ std::vector<SubTopicSpec> ComputerHardware::rows()
         {
             .heading = QStringLiteral("CD-ROM/DVD."),
             .setUp = startTimer2,
-            .extras = { hardwareButton("Start", startTimer2), hardwareButton("Stop", stopTimer2) },
+            .extras = { extraButton("Start", startTimer2), extraButton("Stop", stopTimer2) },
             .draw = [this] { DrawCdRom(*this); },
             .theory = computerHardwareTheory(8),
         },

@@ -1,5 +1,6 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/UnitTexts.h"
@@ -76,11 +77,6 @@ float gapRadians(int degrees)
     return float(degrees) * DegreesToRadians;
 }
 
-void diskBox(int x, int y, int w, int h, int32_t colour, const char* flags)
-{
-    vb::skip(DrawBox, 0, float(x), float(y), BoxRelative, float(w), float(h), colour, QString::fromLatin1(flags));
-}
-
 void drawPlatter(int16_t y)
 {
     const float centreY = float(y + 120);
@@ -90,26 +86,26 @@ void drawPlatter(int16_t y)
     for (int16_t a : SectorGapStarts)
         vb::skip(
             DrawCircle, float(CirclePie), 260.0f, centreY, 200.0f, 3, gapRadians(a), gapRadians(a + 5), PlatterAspect);
-    diskBox(350, y + 120, 150, 2, 5, "BF");
+    boxAt(350, y + 120, 150, 2, 5, "BF");
     for (int k = 1; k <= 3; ++k)
-        diskBox(350 + k, y + 120 - k, 150, 2, 7, "");
+        lineBy(350 + k, y + 120 - k, 150, 2, 7);
 }
 
 void drawPack()
 {
     for (int16_t y : PlatterOffsets)
         drawPlatter(y);
-    diskBox(350, 140, 10, 3, 12, "BF");
+    boxAt(350, 140, 10, 3, 12, "BF");
     for (const LeaderLabel& l : PackLabels) {
         printPlacedTexts({ l.label });
-        diskBox(l.lineX, l.lineY, l.lineDx, l.lineDy, l.label.colour, "");
+        lineBy(l.lineX, l.lineY, l.lineDx, l.lineDy, l.label.colour);
     }
     printPlacedTexts({ PlacedText { 10, 190, "Cylinder", 4 } });
     vb::skip(DrawCommands, 70.0f, 140.0f, QStringLiteral("y1 c4 u10 l40 d60 bd15 d60 r40 u10"));
     for (int y = 130; y <= 253; ++y)
         vb::skip(DrawCircle, float(CircleDisc), 500.0f, float(y), 4.0f, 9, 0.0f, 0.0f, PlatterAspect);
     printPlacedTexts({ PlacedText { 430, 100, "Head positioning (seek)", 9 } });
-    diskBox(515, 190, 40, 0, 9, "");
+    lineBy(515, 190, 40, 0, 9);
     vb::skip(DrawArrowheadLeft, 515, 190, 9, 7);
     vb::skip(DrawArrowheadRight, 555, 190, 9, 7);
 }

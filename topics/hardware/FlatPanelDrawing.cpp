@@ -1,5 +1,6 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "platform/Controls.h"
@@ -36,14 +37,9 @@ constexpr PixelElement EnlargedPixel[] = {
     { 570, rgbNumber(0, 255, 0) },
 };
 
-void panelBox(int x, int y, int w, int h, int32_t colour, const char* flags)
-{
-    vb::skip(DrawBox, 0, float(x), float(y), BoxRelative, float(w), float(h), colour, QString::fromLatin1(flags));
-}
-
 void blankScreen()
 {
-    panelBox(80, 50, 300, 200, 0, "BF");
+    boxAt(80, 50, 300, 200, 0, "BF");
 }
 
 } // namespace
@@ -52,12 +48,12 @@ void DrawFlatPanelDisplay(ComputerHardware& window)
 {
     vb::skip([] { drawingPicture().setBackColor(Qt::white); });
     vb::skip([&] { window.Timer1().setInterval(RasterIntervalMs); });
-    panelBox(70, 40, 320, 220, 3, "BF");
-    panelBox(70, 40, 320, 220, 0, "B");
+    boxAt(70, 40, 320, 220, 3, "BF");
+    boxAt(70, 40, 320, 220, 0, "B");
     blankScreen();
     printPlacedTexts({ PanelTexts[0] });
     for (const PixelElement& e : EnlargedPixel)
-        panelBox(e.x, 200, 24, 24, e.colour, "BF");
+        boxAt(e.x, 200, 24, 24, e.colour, "BF");
     printPlacedTexts({ PanelTexts[1] });
     vb::skip([&] { window.Timer1().setEnabled(true); });
 }
@@ -68,15 +64,15 @@ void DrawRasterStep(ComputerHardware& window)
     const RasterPosition at = nextRasterPosition({ window.ScanColumn, window.ScanRow });
     window.ScanColumn = at.column;
     window.ScanRow = at.row;
-    panelBox(450, 50, 200, 70, 7, "BF");
+    boxAt(450, 50, 200, 70, 7, "BF");
     printPlacedTexts({ CounterHeadings[0] });
-    printHardwareText(495, 90, QString::number(rasterRowNumber(at)), 4, 8, true);
+    printTextAt(495, 90, QString::number(rasterRowNumber(at)), 4, 8, true);
     printPlacedTexts({ CounterHeadings[1] });
-    printHardwareText(585, 90, QString::number(rasterColumnNumber(at)), 1, 8, true);
+    printTextAt(585, 90, QString::number(rasterColumnNumber(at)), 1, 8, true);
     const TriadIntensities triad = rasterTriad(at);
-    panelBox(at.column - 3, at.row, 3, 6, rgbNumber(triad.red, 0, 0), "BF");
-    panelBox(at.column, at.row, 3, 6, rgbNumber(0, triad.green, 0), "BF");
-    panelBox(at.column + 3, at.row, 3, 6, rgbNumber(0, 0, triad.blue), "BF");
+    boxAt(at.column - 3, at.row, 3, 6, rgbNumber(triad.red, 0, 0), "BF");
+    boxAt(at.column, at.row, 3, 6, rgbNumber(0, triad.green, 0), "BF");
+    boxAt(at.column + 3, at.row, 3, 6, rgbNumber(0, 0, triad.blue), "BF");
     if (at.column == RasterLastColumn && at.row == RasterLastRow)
         blankScreen();
 }

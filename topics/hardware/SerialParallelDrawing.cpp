@@ -2,6 +2,7 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "platform/PictureBox.h"
@@ -68,10 +69,10 @@ void ShowKeyOnSerialParallelTransfer(int code)
     vb::skip([] { drawingPicture().SetFocus(); });
     vb::skip([] { drawingPicture().Cls(); });
     const QString binary = codeBinaryText(code);
-    printHardwareText(300, 250,
+    printTextAt(300, 250,
         QStringLiteral("Key press = Character '") + codeCharacterText(code) + QStringLiteral("' = '") + binary, 12, 10,
         true);
-    printHardwareText(300, 10, QStringLiteral("Serial Data Format one start bit, '8 data bits', one stop bit'"), 0);
+    printTextAt(300, 10, QStringLiteral("Serial Data Format one start bit, '8 data bits', one stop bit'"), 0, 8);
     const QString frame = drawnSerialFrame(binary);
     vb::skip(drawTrace, 350.0f, 30.0f, WideSerialTrace, frame);
     // White over the lead-in, so the trace starts at the stop bit.
@@ -86,7 +87,7 @@ void ShowKeyOnSerialParallelTransfer(int code)
     // The data bits side by side, most significant at the bottom left.
     for (int i = 2; i <= 9; ++i)
         printHardwareTextRight(15 * i + 80, 265 - 20 * i, frame.mid(i - 1, 1), 5, 10, true);
-    printHardwareText(30, 55, QStringLiteral("Eight Parallel Data Cables."), 0);
+    printTextAt(30, 55, QStringLiteral("Eight Parallel Data Cables."), 0, 8);
     drawCables();
     vb::skip([&] { drawPieces(0, 0, ParallelMarks); });
     printPlacedTexts(ParallelLabels);

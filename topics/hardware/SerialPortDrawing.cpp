@@ -2,6 +2,7 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "platform/PictureBox.h"
 #include "topics/hardware/CharacterCodes.h"
@@ -121,7 +122,7 @@ int32_t frameBitColour(int i)
 void printFrameDigits(int x0, int y, const QString& frame)
 {
     for (int i = 1; i <= int(frame.size()); ++i)
-        printHardwareText(x0 + 10 * i, y, frame.mid(i - 1, 1), frameBitColour(i));
+        printTextAt(x0 + 10 * i, y, frame.mid(i - 1, 1), frameBitColour(i), 8);
 }
 
 } // namespace
@@ -137,9 +138,9 @@ void ShowKeyOnSerialPort(int code)
 {
     vb::skip([] { drawingPicture().Cls(); });
     const QString binary = codeBinaryText(code);
-    printHardwareText(30, 10,
-        QStringLiteral("Key-press = Character '") + codeCharacterText(code) + QStringLiteral("' = ") + binary, 12);
-    printHardwareText(30, 30, QStringLiteral("RS232 Format '8-bits, odd parity, one stop bit'"), 0);
+    printTextAt(30, 10,
+        QStringLiteral("Key-press = Character '") + codeCharacterText(code) + QStringLiteral("' = ") + binary, 12, 8);
+    printTextAt(30, 30, QStringLiteral("RS232 Format '8-bits, odd parity, one stop bit'"), 0, 8);
     const QString frame = oddParityFrame(binary);
     // The logic-level output, then the signal as received.
     vb::skip(drawTrace, 350.0f, 30.0f, LogicLevelTrace, frame);
@@ -154,11 +155,11 @@ void ShowKeyOnSerialPort(int code)
     vb::skip([&] { drawPieces(0, 0, LevelLines); });
     printPlacedTexts(LevelLabels);
     vb::skip([&] { drawPieces(0, 0, DriverBox); });
-    printHardwareText(135, 90, QStringLiteral("RS232 Driver"), 1);
+    printTextAt(135, 90, QStringLiteral("RS232 Driver"), 1, 8);
     vb::skip(DrawArrowheadLeft, 226, 98, 6, 7);
     drawCable();
     vb::skip([&] { drawPieces(0, 0, ReceiverBox); });
-    printHardwareText(430, 193, QStringLiteral("RS232 Receiver"), 12);
+    printTextAt(430, 193, QStringLiteral("RS232 Receiver"), 12, 8);
     // What the receiver looks for: a falling start edge, nine bits it ignores, a high stop bit.
     vb::skip(DrawBox, 0, 520.0f, 130.0f, BoxRelative, 90.0f, 25.0f, 8, QStringLiteral("B"));
     vb::skip(DrawCommands, 500.0f, 130.0f, QStringLiteral("c4 r10 d25 r10 c7 r90 c1 u25 r10"));

@@ -2,6 +2,7 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
@@ -45,11 +46,6 @@ constexpr PlacedText IntensityResolutionTexts[] = {
 constexpr PlacedText ExampleHeading = { 20, 270, "Example. row 1. column 1.", 4, 8, false, true };
 constexpr PlacedText ColourExampleHeading = { 20, 230, "Example. row 1. column 1.", 4, 8, false, true };
 
-void vramBox(int x, int y, int w, int h, int32_t colour, const char* flags)
-{
-    vb::skip(DrawBox, 0, float(x), float(y), BoxRelative, float(w), float(h), colour, QString::fromLatin1(flags));
-}
-
 void printVramBit(int x, int y, const QString& text, int32_t colour)
 {
     int16_t width = 0;
@@ -89,13 +85,13 @@ template <int Columns, int Rows> PixelCodes<Columns, Rows> drawLevelStack(const 
     for (int p = 1; p <= 8; ++p) {
         const int left = 10 * p + 10 + s.offsetX;
         const int top = 10 * p + 10;
-        vramBox(left, top, width, height, s.levelColour, "BF");
-        vramBox(left, top, 14, 15, s.cornerColour, "BF");
-        vramBox(left, top, width, height, s.outlineColour, "B");
+        boxAt(left, top, width, height, s.levelColour, "BF");
+        boxAt(left, top, 14, 15, s.cornerColour, "BF");
+        boxAt(left, top, width, height, s.outlineColour, "B");
         for (int x = 25; x < 10 + width; x += 15)
-            vramBox(x + s.offsetX + 10 * p, top, 0, height, s.gridColour, "");
+            lineBy(x + s.offsetX + 10 * p, top, 0, height, s.gridColour);
         for (int y = 25; y < 10 + height; y += 15)
-            vramBox(left, y + 10 * p, width, 0, s.gridColour, "");
+            lineBy(left, y + 10 * p, width, 0, s.gridColour);
         for (int c = 1; c <= Columns; ++c) {
             for (int r = 1; r <= Rows; ++r) {
                 if (s.reseedEveryBit)
@@ -146,23 +142,23 @@ void drawGun(const ColourChannel& ch)
 
 void DrawSimpleGraphicsAdaptor()
 {
-    vramBox(10, 10, 300, 200, 8, "B");
+    boxAt(10, 10, 300, 200, 8, "B");
     for (int x = 30; x <= 290; x += 20)
-        vramBox(x, 10, 0, 200, 7, "");
+        lineBy(x, 10, 0, 200, 7);
     for (int y = 30; y <= 190; y += 20)
-        vramBox(10, y, 300, 0, 7, "");
+        lineBy(10, y, 300, 0, 7);
     printPlacedTexts(GraphicsAdaptorTexts);
-    vramBox(380, 90, 320, 220, 3, "BF");
-    vramBox(380, 90, 320, 220, 0, "B");
-    vramBox(390, 100, 300, 200, 0, "BF");
-    vramBox(330, 30, 150, 55, 12, "");
+    boxAt(380, 90, 320, 220, 3, "BF");
+    boxAt(380, 90, 320, 220, 0, "B");
+    boxAt(390, 100, 300, 200, 0, "BF");
+    lineBy(330, 30, 150, 55, 12);
     vb::skip(DrawArrowheadAt, 480, 85, 130.0f, 12, 7);
     for (int x = 10; x <= 290; x += 20) {
         for (int y = 10; y <= 190; y += 20) {
             const int16_t bit = randomBit();
-            printHardwareText(x + 5, y + 3, vramBitText(bit), 12);
+            printTextAt(x + 5, y + 3, vramBitText(bit), 12, 8);
             if (bit == 1)
-                vramBox(x + 380, y + 90, 20, 20, 15, "BF");
+                boxAt(x + 380, y + 90, 20, 20, 15, "BF");
         }
     }
 }
@@ -174,13 +170,13 @@ void DrawIntensityLevels(int32_t scheme)
     vb::skip(DrawCommands, 260.0f, 20.0f, QStringLiteral("c0 m+10,2 m+30,30 m+10,2 m-5,7 m+30,30 m-3,10"));
     printPlacedTexts(IntensityResolutionTexts);
     printPlacedTexts({ ExampleHeading });
-    printHardwareText(20, 295, pixelCodeLine(codes.code[1][1]), 4);
+    printTextAt(20, 295, pixelCodeLine(codes.code[1][1]), 4, 8);
     printPlacedTexts({ PlacedText { 320, 10, "Graphics RAM Matrix.", 0, 8, false, true } });
-    vramBox(420, 130, 270, 185, 6, "BF");
-    vramBox(420, 130, 270, 185, 0, "B");
+    boxAt(420, 130, 270, 185, 6, "BF");
+    boxAt(420, 130, 270, 185, 0, "B");
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= 10; ++r)
-            vramBox(410 + 17 * c, 120 + 17 * r, 17, 17, shadeColour(scheme, codes.value(c, r)), "BF");
+            boxAt(410 + 17 * c, 120 + 17 * r, 17, 17, shadeColour(scheme, codes.value(c, r)), "BF");
 }
 
 void DrawColourMonitor()
@@ -192,13 +188,13 @@ void DrawColourMonitor()
     }
     for (int i : GunOrder)
         drawGun(ColourChannels[i]);
-    vramBox(270, 195, 170, 115, 0, "BF");
+    boxAt(270, 195, 170, 115, 0, "BF");
     for (int c = 1; c <= 9; ++c)
         for (int r = 1; r <= 6; ++r)
-            vramBox(262 + 17 * c, 185 + 17 * r, 17, 17,
+            boxAt(262 + 17 * c, 185 + 17 * r, 17, 17,
                 rgbNumber(codes[0].value(c, r), codes[1].value(c, r), codes[2].value(c, r)), "BF");
     printPlacedTexts({ ColourExampleHeading });
     for (size_t i = 0; i < 3; ++i)
-        printHardwareText(
-            20, ColourChannels[i].exampleY, pixelCodeLine(codes[i].code[1][1]), ColourChannels[i].exampleColour);
+        printTextAt(
+            20, ColourChannels[i].exampleY, pixelCodeLine(codes[i].code[1][1]), ColourChannels[i].exampleColour, 8);
 }

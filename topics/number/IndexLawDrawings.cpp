@@ -1,5 +1,5 @@
 #include "topics/number/IndexLawDrawings.h"
-#include "topics/number/BoldText.h"
+#include "common/GuardedDrawing.h"
 
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
@@ -49,11 +49,6 @@ const IndexLawStyle Dividing { IndexLaw::Divide, 7, { 2, 4, 5 }, "Sum of Indices
     1, false, 6, 4, 9, "Subtract the indices.", "\u00F7 n", "i1 - i2 - i3", "base b = 5 : i1 x = 2 : i2 y = 3",
     "b^(x - y)" };
 
-void printRegular(double x, double y, const QString& text, int32_t colour, int16_t size)
-{
-    skip(PrintText, x, y, text, colour, size, vb::False, TextStylePlain);
-}
-
 void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
 {
     const float b = window.BaseNumber;
@@ -70,33 +65,33 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
     const std::array<const char*, 3> names { "n1 = ", "n2 = ", "n3 = " };
     for (size_t k = 0; k < 3; ++k) {
         const int32_t colour = style.powerColours[k];
-        printBold(k == 0 ? 75 : afterCurrentX(100), 20, QString::fromLatin1(names[k]) + baseText, colour, 10);
-        printBold(afterCurrentX(2), 18, indexTexts[k], colour, 8);
+        printTextAt(k == 0 ? 75 : afterCurrentX(100), 20, QString::fromLatin1(names[k]) + baseText, colour, 10, true);
+        printTextAt(afterCurrentX(2), 18, indexTexts[k], colour, 8, true);
     }
 
     const auto printCombinedIndex = [&] {
-        printBold(30, 80, QString::fromLatin1(style.combinedLabel) + baseText, style.combinedColour, 10);
+        printTextAt(30, 80, QString::fromLatin1(style.combinedLabel) + baseText, style.combinedColour, 10, true);
         const QString join = QString::fromLatin1(style.joinIndices);
-        printBold(
-            afterCurrentX(2), 75, indexTexts[0] + join + indexTexts[1] + join + indexTexts[2], style.combinedColour, 8);
+        printTextAt(afterCurrentX(2), 75, indexTexts[0] + join + indexTexts[1] + join + indexTexts[2],
+            style.combinedColour, 8, true);
     };
     if (!style.combinedAfterWrittenForm)
         printCombinedIndex();
 
     // The powers written as one product or quotient.
-    printRegular(350, 80, QStringLiteral("Original form."), 8, 8);
+    printTextAt(350, 80, QStringLiteral("Original form."), 8, 8);
     for (size_t k = 0; k < 3; ++k) {
         const QString factor = k == 0 ? baseText : QString::fromUtf8(style.sign) + QStringLiteral(" ") + baseText;
-        printBold(afterCurrentX(k == 0 ? 10 : 5), 80, factor, 8, 10);
-        printRegular(afterCurrentX(1), 78, indexTexts[k], 8, 8);
+        printTextAt(afterCurrentX(k == 0 ? 10 : 5), 80, factor, 8, 10, true);
+        printTextAt(afterCurrentX(1), 78, indexTexts[k], 8, 8);
     }
     if (style.combinedAfterWrittenForm)
         printCombinedIndex();
 
     int16_t s = 0;
     skip([&] { s = indices::combinedIndex(style.law, i[0], i[1], i[2]); });
-    printBold(150, 120, QStringLiteral(" = ") + baseText, style.resultColour, 10);
-    printBold(afterCurrentX(style.resultIndexGap), 115, FormatResult(s), style.resultColour, 8);
+    printTextAt(150, 120, QStringLiteral(" = ") + baseText, style.resultColour, 10, true);
+    printTextAt(afterCurrentX(style.resultIndexGap), 115, FormatResult(s), style.resultColour, 8, true);
 
     const QString product = indices::repeatedProduct(baseText, s);
     if (s < 0) {
@@ -105,10 +100,13 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
                 150, 160, 10, QString(), style.productColour, vb::True, QStringLiteral("1"), product, vb::True);
         });
     } else {
-        printBold(150, 160, s == 0 ? QStringLiteral(" = 1") : QStringLiteral(" = ") + product, style.productColour, 10);
+        printTextAt(
+            150, 160, s == 0 ? QStringLiteral(" = 1") : QStringLiteral(" = ") + product, style.productColour, 10, true);
     }
     if (style.valueWhateverTheIndex || s > 0)
-        skip([&] { printBold(150, 200, QStringLiteral(" = ") + indices::powerText(b, s), style.valueColour, 10); });
+        skip([&] {
+            printTextAt(150, 200, QStringLiteral(" = ") + indices::powerText(b, s), style.valueColour, 10, true);
+        });
 
     // The general rule: n^i1 × n^i2 × n^i3 = n^(i1 + i2 + i3).
     const int32_t c = style.ruleTextColour;

@@ -1,5 +1,5 @@
 #include "topics/number/RootDrawings.h"
-#include "topics/number/BoldText.h"
+#include "common/GuardedDrawing.h"
 
 #include "common/Arithmetic.h"
 #include "common/Drawing.h"
@@ -40,14 +40,14 @@ void DrawSquareRoot(Roots& window)
     skip(DrawRule, 50, 6);
     skip(DrawRule, 220, 6);
     const QString n = FormatResult(window.NumberN);
-    printBold(120, 70, QStringLiteral("Number ...  ") + n, 2, 10);
+    printTextAt(120, 70, QStringLiteral("Number ...  ") + n, 2, 10, true);
     // A negative number has no root: the root is taken as 0.
     float r = 0;
     skip([&] { r = roots::squareRoot(window.NumberN); });
     printRoot(120, 110, 10, QString(), 5, true, n, true);
-    printBold(120, 160, QStringLiteral("Square root = ") + vb::Str(r), 12, 10);
+    printTextAt(120, 160, QStringLiteral("Square root = ") + vb::Str(r), 12, 10, true);
     printRoot(20, 275, 10, QStringLiteral("N"), 9, true, QStringLiteral("n"), true);
-    printBold(afterCurrentX(10), 275, QStringLiteral("when N\u00B2 = n"), 9, 10);
+    printTextAt(afterCurrentX(10), 275, QStringLiteral("when N\u00B2 = n"), 9, 10, true);
 
     printPlacedTexts({ { 425, 240, "Example.", 8, 8, false, true } });
     printRoot(425, 260, 8, QStringLiteral("5.196"), 8, true, QStringLiteral("27"), false);
@@ -69,9 +69,9 @@ void DrawSquareRootOfProduct(Roots& window)
     const float a = window.FactorA;
     const float b = window.FactorB;
     const float c = window.FactorC;
-    printBold(100, 30, QStringLiteral("a = ") + FormatResult(a), 9, 10);
-    printBold(afterCurrentX(100), 30, QStringLiteral("b = ") + FormatResult(b), 2, 10);
-    printBold(afterCurrentX(100), 30, QStringLiteral("c = ") + FormatResult(c), 12, 10);
+    printTextAt(100, 30, QStringLiteral("a = ") + FormatResult(a), 9, 10, true);
+    printTextAt(afterCurrentX(100), 30, QStringLiteral("b = ") + FormatResult(b), 2, 10, true);
+    printTextAt(afterCurrentX(100), 30, QStringLiteral("c = ") + FormatResult(c), 12, 10, true);
 
     const QString product = roots::productText(FormatResult(a), FormatResult(b), FormatResult(c));
     printRoot(120, 115, 10, QString(), 5, false, product, true);
@@ -83,7 +83,7 @@ void DrawSquareRootOfProduct(Roots& window)
     // Without a root (a negative product) its text stays empty.
     QString rootText;
     skip([&] { rootText = FormatResult(toSingle(roots::squareRootOfProduct(a, b, c))); });
-    printBold(150, 145, QStringLiteral(" = ") + rootText, 1, 10);
+    printTextAt(150, 145, QStringLiteral(" = ") + rootText, 1, 10, true);
 
     printRoot(20, 275, 10, QString(), 6, false,
         QStringLiteral(" a ") + Symbol::Times + QStringLiteral(" b ") + Symbol::Times + QStringLiteral(" c"), true);
@@ -120,7 +120,7 @@ void DrawCubeRoot(Roots& window)
     const float number = window.NumberN;
     const QString cubeText = roots::cubeNumberText(number);
     window.showDrawnValue(0, cubeText);
-    printBold(280, 15, QStringLiteral("Cube number = ") + cubeText, 9, 10);
+    printTextAt(280, 15, QStringLiteral("Cube number = ") + cubeText, 9, 10, true);
     // A negative number has no real cube root here: the side is taken as 0.
     float side = 0;
     skip([&] { side = roots::cubeRoot(number); });
@@ -128,10 +128,10 @@ void DrawCubeRoot(Roots& window)
     FormatLength(side, sideText);
 
     printRoot(300, 110, 10, QString(), 2, true, FormatResult(number), true);
-    printBold(311, 102, QStringLiteral("3"), 2, 8);
+    printTextAt(311, 102, QStringLiteral("3"), 2, 8, true);
     const QString s = FormatResult(side);
     printRoot(300, 160, 10, QString(), 6, true, roots::productText(s, s, s), true);
-    printBold(311, 152, QStringLiteral("3"), 6, 8);
+    printTextAt(311, 152, QStringLiteral("3"), 6, 8, true);
 
     // The front face is 100 by 100 on the picture whatever the number; the
     // receding edges are a third of that.
@@ -163,7 +163,7 @@ void DrawCubeRoot(Roots& window)
             return;
         DrawArrowheadAt(vb::CInt(picture->CurrentX()), vb::CInt(picture->CurrentY()), 205, 12, 7);
     });
-    printBold(280, 35, QStringLiteral("Side = ") + sideText, 12, 10);
+    printTextAt(280, 35, QStringLiteral("Side = ") + sideText, 12, 10, true);
 
     printPlacedTexts({ { 120, 210, "Example.", 8, 8, false, true } });
     printRoot(120, 240, 8, QString(), 8, true, QStringLiteral("64"), false);

@@ -1,6 +1,7 @@
 #include "topics/percent/PercentConversions.h"
 #include "common/Arithmetic.h"
 
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/Signs.h"
 #include "platform/vbrt.h"
@@ -22,8 +23,8 @@ void DrawDecimalToPercentage(const Percentages& window)
             200, 10, numberText(d, false) + QStringLiteral(" ") + Symbol::Times + QStringLiteral(" 100"), 5, 10, true);
     });
     printPlacedTexts({ { 22, 135, "0", 12, 8 }, { 420, 135, "100%", 12, 8 } });
-    box(22, 152, 420, 20, 8, "BF");
-    box(20, 150, 420, 20, 12, "BF");
+    boxAt(22, 152, 420, 20, 8, "BF");
+    boxAt(20, 150, 420, 20, 12, "BF");
 
     QString fractionText;
     QString wholeText;
@@ -41,22 +42,22 @@ void DrawDecimalToPercentage(const Percentages& window)
     float fraction = 0;
     skip([&] { fraction = single((double(d) - vb::Int(d)) * 400); });
     print(25 + double(fraction), 175, fractionText, 9, 8);
-    box(20 + double(fraction), 175, 0, 10, 9, "", 2);
-    box(20, 150, fraction, 20, 9, "BF");
+    lineBy(20 + double(fraction), 175, 0, 10, 9, 2);
+    boxAt(20, 150, fraction, 20, 9, "BF");
     if (w == 0)
         return;
 
-    box(22, 92, 420, 20, 8, "BF");
-    box(20, 90, 420, 20, 14, "BF");
+    boxAt(22, 92, 420, 20, 8, "BF");
+    boxAt(20, 90, 420, 20, 14, "BF");
     print(20, 75, QStringLiteral("Whole number part. = ") + wholeText, 4, 8);
     float step = 0;
     skip([&] { step = single(divide(420, w)); });
     float x = 20;
     for (int i = 1; i <= w; ++i) {
-        box(x, 90, 0, 20, 4, "");
+        lineBy(x, 90, 0, 20, 4);
         x = float(double(x) + step);
     }
-    box(20, 90, 420, 20, 4, "B");
+    boxAt(20, 90, 420, 20, 4, "B");
     printPlacedTexts({ { 20, 260, "To convert multiply decimal No. by 100.", 5, 8, true },
         { 455, 230, "Example.", 8, 8, false, true }, { 455, 250, "Decimal (a) = 1.475", 8, 8 },
         { 455, 275, "Equation Editor.", 8, 8, false, true }, { 455, 295, "% = a × 100", 8, 8 } });
@@ -67,8 +68,8 @@ void DrawPercentageToDecimal(const Percentages& window)
     using namespace percent;
     const float p = window.ConversionValue;
     printPlacedTexts({ { 25, 135, "0", 2, 8 }, { 425, 135, "1.0", 2, 8 } });
-    box(22, 152, 420, 20, 8, "BF");
-    box(20, 150, 420, 20, 2, "BF");
+    boxAt(22, 152, 420, 20, 8, "BF");
+    boxAt(20, 150, 420, 20, 2, "BF");
     skip([&] { print(200, 20, QStringLiteral("Percentage = ") + strText(p) + QLatin1Char('%'), 9, 10, true); });
     skip([&] {
         print(200, 40,
@@ -83,8 +84,8 @@ void DrawPercentageToDecimal(const Percentages& window)
     float length = 0;
     skip([&] { length = single(double(p) * 4.2); });
     print(25 + double(length), 175, decimalText, 12, 8);
-    box(20 + double(length), 170, 0, 15, 12, "", 2);
-    box(20, 150, length, 20, 12, "BF");
+    lineBy(20 + double(length), 170, 0, 15, 12, 2);
+    boxAt(20, 150, length, 20, 12, "BF");
     printPlacedTexts({ { 20, 260, "To convert, divide percentage figure by 100.", 6, 8, true },
         { 455, 230, "Example.", 8, 8, false, true }, { 455, 250, "Percentage (y) = 25", 8, 8 },
         { 455, 275, "Equation Editor.", 8, 8, false, true }, { 455, 295, "% = y / 100", 8, 8 } });

@@ -50,13 +50,6 @@ double nextX(double gap)
     return vb::roundHalfEven(double(picture ? picture->CurrentX() : 0.0f) + gap);
 }
 
-void box(double x, double y, double w, double h, int32_t colour, const char* flags, int16_t lineStyle)
-{
-    vb::skip([&] {
-        DrawBox(lineStyle, float(x), float(y), BoxRelative, float(w), float(h), colour, QString::fromLatin1(flags));
-    });
-}
-
 void drawOnCalcbox(TopicTemplate& window)
 {
     vb::skip([&] { Shared.CurrentPicture = window.Calcbox(); });

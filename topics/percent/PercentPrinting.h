@@ -22,10 +22,6 @@ void printFraction(double x, double y, int16_t size, const QString& label, int32
 // left (its right end), plus Gap.
 double nextX(double gap);
 
-// DrawBox in relative mode: "BF" filled, "B" outline, "BFS" filled with a
-// shadow, "" a line by (w, h); line style 2 dots it.
-void box(double x, double y, double w, double h, int32_t colour, const char* flags, int16_t lineStyle = 0);
-
 // The rest of the drawing goes to the window's calculations panel: offset 0,
 // the panel sized for the height the drawing gave it, scale 1.
 void drawOnCalcbox(TopicTemplate& window);

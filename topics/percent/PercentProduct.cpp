@@ -1,6 +1,7 @@
 #include "topics/percent/PercentProduct.h"
 
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/Signs.h"
 #include "platform/vbrt.h"
@@ -59,13 +60,13 @@ void drawPiece(const FigurePiece& piece)
         const int y = piece.y + i * piece.dy;
         switch (piece.kind) {
         case FigurePiece::Filled:
-            box(x, y, piece.w, piece.h, piece.colour, "BF");
+            boxAt(x, y, piece.w, piece.h, piece.colour, "BF");
             break;
         case FigurePiece::Outline:
-            box(x, y, piece.w, piece.h, piece.colour, "B");
+            boxAt(x, y, piece.w, piece.h, piece.colour, "B");
             break;
         case FigurePiece::Line:
-            box(x, y, piece.w, piece.h, piece.colour, "");
+            lineBy(x, y, piece.w, piece.h, piece.colour);
             break;
         case FigurePiece::Dot:
             skip(DrawSmallDot, x, y, piece.colour);

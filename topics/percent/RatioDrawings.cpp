@@ -1,6 +1,7 @@
 #include "topics/percent/RatioDrawings.h"
 #include "common/Arithmetic.h"
 
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
 #include "common/Signs.h"
@@ -67,9 +68,9 @@ void DrawRatioParts(Ratio& window)
     skip([&] { wc = single(double(scale) * c); });
     double x0 = 0;
     skip([&] { x0 = vb::CInt((700 - (double(wa) + wb + wc)) / 2); });
-    box(x0, 100, wa, 30, 12, "BFS");
-    box(x0 + wa, 100, wb, 30, 13, "BFS");
-    box(x0 + wa + wb, 100, wc, 30, 2, "BFS");
+    shadowedBox(x0, 100, wa, 30, 12);
+    shadowedBox(x0 + wa, 100, wb, 30, 13);
+    shadowedBox(x0 + wa + wb, 100, wc, 30, 2);
 
     skip([&] { measure(x0, 147, 310, 0, strText(total) + Parts); });
     measure(x0, 80, vb::roundHalfEven(double(wa) / 2 - 1), 12, texts.a + Parts);
@@ -133,7 +134,7 @@ void DrawQuantityDivision(Ratio& window)
     for (size_t i = 0; i < 3; ++i) {
         skip([&] {
             const float height = single(double(shares[i]) * scale);
-            box(barX[i], 190 - double(height), 50, height, barColour[i], "BFS");
+            shadowedBox(barX[i], 190 - double(height), 50, height, barColour[i]);
         });
     }
     for (size_t i = 0; i < 3; ++i)

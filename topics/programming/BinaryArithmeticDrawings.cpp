@@ -2,6 +2,7 @@
 
 #include "common/BaseTexts.h"
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "topics/programming/BinaryArithmetic.h"
 #include "topics/programming/BinaryArithmeticWork.h"
 #include "topics/programming/BinaryDrawingText.h"
@@ -43,12 +44,6 @@ template <size_t N> void drawRuleRows(const std::array<ArithmeticTextRow, N>& ro
 void bitsAt(int x, int y, const QString& bits, int colour)
 {
     vb::skip(PrintBinaryDigits, x, y, bits, colour);
-}
-
-// A line from (x, y) by (dx, dy), one unit wide.
-void lineBy(int x, int y, int dx, int dy, int colour)
-{
-    vb::skip(DrawBox, 0, x, y, BoxRelative, dx, dy, colour, QString());
 }
 
 void arrowhead(int x, int y, float angle, int colour)

@@ -3,6 +3,7 @@
 #include "common/HandlerDrawing.h"
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
+#include "frame/WindowTimer.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -23,11 +24,6 @@ constexpr int DoUntilTopic = 8;
 constexpr int ProceduresTopic = 9;
 
 const QString FixedStringSource = QStringLiteral("This string has a fixed number of characters");
-
-ExtraButtonSpec programmingButton(std::function<void()> action, const char* caption = "")
-{
-    return ExtraButtonSpec { QString::fromLatin1(caption), std::move(action) };
-}
 
 } // namespace
 
@@ -50,11 +46,7 @@ vb::Timer& ComputerProgramming::Timer1()
 void ComputerProgramming::createControls(QWidget* form)
 {
     TopicTemplate::createControls(form);
-    Timer1_ = new vb::Timer(form);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setEnabled(false);
-    Timer1_->setInterval(500);
-    Timer1_->Tick = [this] { Timer1_Timer(); };
+    Timer1_ = makeWindowTimer(form, "Timer1", 500, [this] { Timer1_Timer(); });
     auto* picture = form->findChild<vb::PictureBox*>(QStringLiteral("Picture1"));
     picture->MouseDown = [this](int button, int shift, float x, float y) {
         vb::guardEvent([&] { Picture1_MouseDown(button, shift, x, y); });
@@ -180,11 +172,11 @@ void ComputerProgramming::Picture1_MouseDown(int button, int shift, float x, flo
 
 std::vector<SubTopicSpec> ComputerProgramming::rows()
 {
-    const auto toggleView = programmingButton([this] {
+    const auto toggleView = extraButton([this] {
         AlternateView = !AlternateView;
         results();
     });
-    const auto newValues = programmingButton([this] {
+    const auto newValues = extraButton([this] {
         NewDataTypeValues();
         results();
     });
@@ -218,38 +210,36 @@ std::vector<SubTopicSpec> ComputerProgramming::rows()
             .draw = drawWith(DrawConditionalBranching),
             .theory = theory(5) },
         { .heading = QStringLiteral("Select...Case Statement Block."),
-            .extras = { programmingButton([this] { openPrincipalEntry(); }) },
+            .extras = { extraButton([this] { openPrincipalEntry(); }) },
             .draw = drawWith(DrawSelectCase),
             .theory = theory(SelectCaseTopic) },
         { .heading = QStringLiteral("For...Next Loop."),
-            .extras = { programmingButton([this] {
+            .extras = { extraButton([this] {
                            Timer1().setEnabled(true);
                            (*Trigger())(1).setEnabled(false);
                        }),
-                programmingButton([this] {
+                extraButton([this] {
                     StepTwo = !StepTwo;
                     results();
                 }) },
             .draw = drawWith(DrawForNextLoop),
             .theory = theory(ForNextTopic) },
         { .heading = QStringLiteral("Do...Until Loop."),
-            .extras = { programmingButton(
+            .extras = { extraButton("RUN",
                             [this] {
                                 Timer1().setEnabled(true);
                                 SetTriggerButtons(false, true, false);
-                            },
-                            "RUN"),
-                programmingButton(
+                            }),
+                extraButton("STOP",
                     [this] {
                         Timer1().setEnabled(false);
                         LedAngle = 360;
                         SetTriggerButtons(true, false, false);
-                    },
-                    "STOP") },
+                    }) },
             .draw = drawWith(DrawDoUntilLoop),
             .theory = theory(DoUntilTopic) },
         { .heading = QStringLiteral("Procedures."),
-            .extras = { programmingButton([this] { results(); }) },
+            .extras = { extraButton([this] { results(); }) },
             .draw = drawWith(DrawProcedures),
             .theory = theory(ProceduresTopic) },
     };

@@ -1,6 +1,7 @@
 #include "topics/triangles/AngleFigureParts.h"
 
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -79,15 +80,10 @@ void drawAngleArc(float x, float y, float from, float to, int32_t colour)
     drawArc(x, y, AngleArcRadius, from, to, colour);
 }
 
-void printAt(float x, float y, const QString& text, int32_t colour, int16_t size, bool bold)
-{
-    vb::skip(PrintText, x, y, text, colour, size, bold ? vb::True : vb::False, TextStylePlain);
-}
-
 void printList(int16_t x, std::span<const ListedValue> lines, const QString& unit)
 {
     for (const ListedValue& line : lines)
-        printAt(x, line.y, QString::fromUtf8(line.label) + line.value + unit, line.colour, 8, true);
+        printTextAt(x, line.y, QString::fromUtf8(line.label) + line.value + unit, line.colour, 8, true);
 }
 
 QString numberText(double value)

@@ -36,9 +36,6 @@ triangles::QuadrilateralAttempt makeRandomQuadrilateral();
 void drawArc(float x, float y, float radius, float from, float to, int32_t colour);
 void drawAngleArc(float x, float y, float from, float to, int32_t colour);
 
-// A text at a position worked out in Singles, rounded half to even.
-void printAt(float x, float y, const QString& text, int32_t colour, int16_t size, bool bold);
-
 // One line of a list: its label, value and line.
 struct ListedValue {
     const char* label;

@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "frame/CalculationLine.h"
@@ -73,15 +74,15 @@ void DrawCongruentTriangles(TriangleAngles& window)
     drawAngleArc(far, y0, float(180 - t.c), 180, 2);
     const int apexEnd = t.a + 180 + t.b;
     drawAngleArc(t.apexX, t.apexY, float(t.a + 180), float(apexEnd > 359 ? 0 : apexEnd), 12);
-    printAt(x0 + 15, y0 - 15, QStringLiteral("a"), 9, 8, false);
-    printAt(t.apexX - 2, t.apexY + 5, QStringLiteral("b"), 12, 8, false);
-    printAt(far - 15, y0 - 15, QStringLiteral("c"), 2, 8, false);
+    printTextAt(x0 + 15, y0 - 15, QStringLiteral("a"), 9, 8);
+    printTextAt(t.apexX - 2, t.apexY + 5, QStringLiteral("b"), 12, 8);
+    printTextAt(far - 15, y0 - 15, QStringLiteral("c"), 2, 8);
     vb::skip(DrawBox, 0, x0, y0, BoxAbsolute, far, y0, 1, QString());
     vb::skip(DrawBox, 0, x0, y0, BoxAbsolute, t.apexX, t.apexY, 4, QString());
     vb::skip(DrawBox, BoxLineTo, 0.0f, 0.0f, BoxRelative, far, y0, 5, QString());
-    printAt(x0 + t.s1 / 2, y0 + 5, QStringLiteral("1"), 1, 8, false);
-    printAt(x0 + t.dx / 2 - 5, y0 - t.dy / 2, QStringLiteral("2"), 4, 8, false);
-    printAt(far + 5 - (t.s1 - t.dx) / 2, y0 - t.dy / 2, QStringLiteral("3"), 5, 8, false);
+    printTextAt(x0 + t.s1 / 2, y0 + 5, QStringLiteral("1"), 1, 8);
+    printTextAt(x0 + t.dx / 2 - 5, y0 - t.dy / 2, QStringLiteral("2"), 4, 8);
+    printTextAt(far + 5 - (t.s1 - t.dx) / 2, y0 - t.dy / 2, QStringLiteral("3"), 5, 8);
 
     // Triangle B, A reflected: its apex read back after its side 2.
     const float x0b = vb::CInt(MirrorX + double(t.s1));
@@ -95,20 +96,20 @@ void DrawCongruentTriangles(TriangleAngles& window)
     drawAngleArc(farB, y0, 1, float(t.c), 2);
     const int apexStartB = 270 - (90 - t.c);
     drawAngleArc(apexXB, apexYB, float(apexStartB), float(apexStartB + t.b), 12);
-    printAt(x0b - 15, y0 - 15, QStringLiteral("a"), 9, 8, false);
-    printAt(apexXB - 2, apexYB + 5, QStringLiteral("b"), 12, 8, false);
-    printAt(farB + 15, y0 - 15, QStringLiteral("c"), 2, 8, false);
-    printAt(x0b - t.s1 / 2, y0 + 5, QStringLiteral("1"), 1, 8, false);
-    printAt(x0b - t.dx / 2, y0 - t.dy / 2, QStringLiteral("2"), 4, 8, false);
-    printAt(farB - 8 + (t.s1 - t.dx) / 2, y0 - t.dy / 2, QStringLiteral("3"), 5, 8, false);
+    printTextAt(x0b - 15, y0 - 15, QStringLiteral("a"), 9, 8);
+    printTextAt(apexXB - 2, apexYB + 5, QStringLiteral("b"), 12, 8);
+    printTextAt(farB + 15, y0 - 15, QStringLiteral("c"), 2, 8);
+    printTextAt(x0b - t.s1 / 2, y0 + 5, QStringLiteral("1"), 1, 8);
+    printTextAt(x0b - t.dx / 2, y0 - t.dy / 2, QStringLiteral("2"), 4, 8);
+    printTextAt(farB - 8 + (t.s1 - t.dx) / 2, y0 - t.dy / 2, QStringLiteral("3"), 5, 8);
 
     printPlacedTexts(CongruentNames);
     drawCongruenceSign(270, 214, 1);
 
     // The statement with the sign in its brackets, each piece after the last.
-    printAt(48, 360, QStringLiteral("A is congruent ("), 4, 8, true);
+    printTextAt(48, 360, QStringLiteral("A is congruent ("), 4, 8, true);
     drawCongruenceSign(float(vb::CInt(Shared.CurrentPicture->CurrentX() + 5.0)), 365, 4);
-    printAt(float(vb::CInt(Shared.CurrentPicture->CurrentX() + 5.0)), 360, QStringLiteral(") to B"), 4, 8, true);
+    printTextAt(float(vb::CInt(Shared.CurrentPicture->CurrentX() + 5.0)), 360, QStringLiteral(") to B"), 4, 8, true);
 
     window.setCalcboxHeight(CongruentCalcboxHeight);
     useValueVersion(window);

@@ -1,6 +1,7 @@
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -88,11 +89,6 @@ constexpr PlacedText NegativeScaleNotes[] = {
         .afterPrevious = true },
 };
 
-void dottedLine(float x1, float y1, float x2, float y2, int32_t colour)
-{
-    vb::skip(DrawBox, 2, x1, y1, BoxAbsolute, x2, y2, colour, QString());
-}
-
 void captionScaleButtons(TriangleAngles& window)
 {
     vb::skip([&] { (*window.Trigger())(0).setCaption(QStringLiteral("Scale UP")); });
@@ -116,11 +112,11 @@ void DrawEnlargement(TriangleAngles& window)
     vb::skip(DrawCommands, float(StairObjX - 10), float(StairObjY + 5), QStringLiteral("C1") + staircase());
     vb::skip(DrawCommands, float(StairImgX), float(StairImgY), QStringLiteral("s") + NumText(sf) + staircase());
     const auto join = [&](const CornerPair& p) {
-        dottedLine(StairObjX + p.a, StairObjY + p.b, StairImgX + p.a * sf, StairImgY + p.b * sf, 6);
+        lineBetween(StairObjX + p.a, StairObjY + p.b, StairImgX + p.a * sf, StairImgY + p.b * sf, 6, 2);
     };
     join(StaircaseCorners[0]);
     join(StaircaseCorners[1]);
-    dottedLine(StairObjX - 10, StairObjY + 55, StairImgX, StairImgY + 50 * sf, 6);
+    lineBetween(StairObjX - 10, StairObjY + 55, StairImgX, StairImgY + 50 * sf, 6, 2);
     for (size_t i = 2; i < std::size(StaircaseCorners); ++i)
         join(StaircaseCorners[i]);
     const QString size = FormatResult(float(50 * sf));
@@ -145,7 +141,7 @@ void DrawNegativeScaleFactor(TriangleAngles& window)
     vb::skip(DrawCircle, 0.0f, float(TeeObjX), float(TeeObjY), 10.0f, 1, 0.0f, 0.0f, vb::ByRef<float>(aspect));
     vb::skip(DrawCircle, 0.0f, float(TeeImgX), float(TeeImgY), 10.0f * sf, 12, 0.0f, 0.0f, vb::ByRef<float>(aspect));
     for (const CornerPair& p : TeeCorners)
-        dottedLine(TeeObjX + p.a, TeeObjY + p.b, TeeImgX - p.a * sf, TeeImgY - p.b * sf, 6);
+        lineBetween(TeeObjX + p.a, TeeObjY + p.b, TeeImgX - p.a * sf, TeeImgY - p.b * sf, 6, 2);
     vb::skip(DrawCommands, float(TeeObjX), float(TeeObjY), QString::fromLatin1(TeeObject));
     vb::skip(DrawCommands, float(TeeImgX), float(TeeImgY),
         QStringLiteral("c12 s") + NumText(sf) + QString::fromLatin1(TeeImageTail));
@@ -153,11 +149,11 @@ void DrawNegativeScaleFactor(TriangleAngles& window)
     // The image's height: 60 x SF, as the string draws it.
     vb::skip(
         PrintText, TeeImgX + 21 * sf, TeeImgY - 5 * sf, FormatResult(float(60 * sf)), 12, 8, vb::False, TextStylePlain);
-    dottedLine(TeeObjX, TeeObjY, TeeObjX, 200, 3);
-    dottedLine(TeeImgX, TeeImgY, TeeImgX, 200, 3);
+    lineBetween(TeeObjX, TeeObjY, TeeObjX, 200, 3, 2);
+    lineBetween(TeeImgX, TeeImgY, TeeImgX, 200, 3, 2);
     const int16_t d1 = objectDistance(sf);
     const int16_t d2 = int16_t(250 - d1);
-    dottedLine(float(TeeObjX + d1), TeeObjY - 50, float(TeeObjX + d1), 200, 5);
+    lineBetween(float(TeeObjX + d1), TeeObjY - 50, float(TeeObjX + d1), 200, 5, 2);
     vb::skip(DrawHorizontalMeasure, float(TeeObjX), 200.0f, vb::CInt(d1 / 2.0 - 1), 6, QStringLiteral("d1"), -1, -1);
     vb::skip(
         DrawHorizontalMeasure, float(TeeObjX + d1), 200.0f, vb::CInt(d2 / 2.0 - 1), 6, QStringLiteral("d2"), -1, -1);

@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -111,9 +112,9 @@ void DrawExteriorAngles(TriangleAngles& window)
     vb::skip(DrawBox, 0, t.apexX, t.apexY, BoxAbsolute, far, y0, FigureColour, QString());
     vb::skip(DrawAngledLine, t.x0, t.y0, float((double(t.s2) + 50) * 1.05), t.a, FigureColour, QString());
 
-    printAt(x0 + 15, y0 - 15, QStringLiteral("a"), 2, 8, false);
-    printAt(t.apexX - 2, t.apexY + 5, QStringLiteral("b"), 2, 8, false);
-    printAt(far - 15, y0 - 15, QStringLiteral("c"), 2, 8, false);
+    printTextAt(x0 + 15, y0 - 15, QStringLiteral("a"), 2, 8);
+    printTextAt(t.apexX - 2, t.apexY + 5, QStringLiteral("b"), 2, 8);
+    printTextAt(far - 15, y0 - 15, QStringLiteral("c"), 2, 8);
     printPlacedTexts(ExteriorRules);
 
     useValueVersion(window);

@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/SharedState.h"
 #include "frame/CalculationLine.h"
 #include "topics/triangles/AngleFigureParts.h"
@@ -53,9 +54,9 @@ void DrawTriangleInteriorAngles(TriangleAngles& window)
     const int apexEnd = t.a + 180 + t.b;
     drawAngleArc(t.apexX, t.apexY, float(t.a + 180), float(apexEnd > 359 ? 0 : apexEnd), 12);
 
-    printAt(x0 + 15, y0 - 15, QStringLiteral("a"), 9, 8, false);
-    printAt(t.apexX - 2, t.apexY + 5, QStringLiteral("b"), 12, 8, false);
-    printAt(far - 15, y0 - 15, QStringLiteral("c"), 5, 8, false);
+    printTextAt(x0 + 15, y0 - 15, QStringLiteral("a"), 9, 8);
+    printTextAt(t.apexX - 2, t.apexY + 5, QStringLiteral("b"), 12, 8);
+    printTextAt(far - 15, y0 - 15, QStringLiteral("c"), 5, 8);
 
     // Dotted guides: verticals through the three corners, horizontals through
     // the apex and the base.
@@ -77,10 +78,10 @@ void DrawTriangleInteriorAngles(TriangleAngles& window)
     vb::skip(DrawBox, 0, x0, y0, BoxAbsolute, t.apexX, t.apexY, 4, QString());
     vb::skip(DrawBox, BoxLineTo, 0.0f, 0.0f, BoxRelative, far, y0, 4, QString());
 
-    printAt(x0 + t.s1 / 2, y0 + 5, QStringLiteral("1"), 4, 8, false);
-    printAt(x0 + t.dx / 2 - 5, y0 - t.dy / 2, QStringLiteral("2"), 4, 8, false);
-    printAt(far + 5 - (t.s1 - t.dx) / 2, y0 - t.dy / 2, QStringLiteral("3"), 4, 8, false);
-    printAt(50, 340, QStringLiteral("3 sided polygon angles added = 180\u00B0"), 1, 10, true);
+    printTextAt(x0 + t.s1 / 2, y0 + 5, QStringLiteral("1"), 4, 8);
+    printTextAt(x0 + t.dx / 2 - 5, y0 - t.dy / 2, QStringLiteral("2"), 4, 8);
+    printTextAt(far + 5 - (t.s1 - t.dx) / 2, y0 - t.dy / 2, QStringLiteral("3"), 4, 8);
+    printTextAt(50, 340, QStringLiteral("3 sided polygon angles added = 180\u00B0"), 1, 10, true);
 
     printCalculationLine(window,
         QStringLiteral("angles a + b + c = %1 + %2 + %3 = %4\u00B0")

@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/SharedState.h"
 #include "frame/CalculationLine.h"
 #include "topics/triangles/AngleFigureParts.h"
@@ -83,16 +84,16 @@ void DrawQuadrilateralAngles(TriangleAngles& window)
     vb::skip(DrawBox, 0, f.topX, f.topY, BoxAbsolute, f.cornerX, f.cornerY, QuadrilateralColour, QString());
     vb::skip(DrawBox, 0, f.cornerX, f.cornerY, BoxAbsolute, far, y0, QuadrilateralColour, QString());
 
-    printAt(x0 + 5, y0 - 12, QStringLiteral("a"), 5, 8, false);
-    printAt(f.topX + 5, f.topY + 3, QStringLiteral("b"), 2, 8, false);
-    printAt(f.cornerX - 15, f.cornerY + 1, QStringLiteral("c"), 12, 8, false);
-    printAt(far - 15, y0 - 12, QStringLiteral("d"), 9, 8, false);
-    printAt(x0 + f.s1 / 2, y0 + 5, QStringLiteral("1"), QuadrilateralColour, 8, false);
-    printAt(f.topX - 10 - f.dx2 / 2, y0 - f.dy2 / 2, QStringLiteral("2"), QuadrilateralColour, 8, false);
-    printAt(f.topX + f.dx3 / 2, f.cornerY - std::fabs(f.topY - f.cornerY), QStringLiteral("3"), QuadrilateralColour, 8,
-        false);
-    printAt(f.cornerX + 5 + f.h / 2, y0 - f.v / 2, QStringLiteral("4"), QuadrilateralColour, 8, false);
-    printAt(50, 320, QStringLiteral("4 sided polygon angles added = 360\u00B0"), 6, 10, true);
+    printTextAt(x0 + 5, y0 - 12, QStringLiteral("a"), 5, 8);
+    printTextAt(f.topX + 5, f.topY + 3, QStringLiteral("b"), 2, 8);
+    printTextAt(f.cornerX - 15, f.cornerY + 1, QStringLiteral("c"), 12, 8);
+    printTextAt(far - 15, y0 - 12, QStringLiteral("d"), 9, 8);
+    printTextAt(x0 + f.s1 / 2, y0 + 5, QStringLiteral("1"), QuadrilateralColour, 8);
+    printTextAt(f.topX - 10 - f.dx2 / 2, y0 - f.dy2 / 2, QStringLiteral("2"), QuadrilateralColour, 8);
+    printTextAt(
+        f.topX + f.dx3 / 2, f.cornerY - std::fabs(f.topY - f.cornerY), QStringLiteral("3"), QuadrilateralColour, 8);
+    printTextAt(f.cornerX + 5 + f.h / 2, y0 - f.v / 2, QStringLiteral("4"), QuadrilateralColour, 8);
+    printTextAt(50, 320, QStringLiteral("4 sided polygon angles added = 360\u00B0"), 6, 10, true);
 
     printCalculationLine(window,
         QStringLiteral("angles a + b + c + d = %1 + %2 + %3 + %4 = %5\u00B0")

@@ -10,7 +10,7 @@ std::optional<float> singleValue(double value)
     return float(value);
 }
 
-std::optional<float> singleQuotient(float numerator, float divisor)
+std::optional<float> singleQuotientOrNone(float numerator, float divisor)
 {
     if (divisor == 0)
         return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<DrawnRectangle> drawnRectangle(float a, float b)
     const std::optional<float> sum = singleValue(double(a) + double(b));
     if (!sum)
         return std::nullopt;
-    const std::optional<float> k = singleQuotient(250.0f, *sum);
+    const std::optional<float> k = singleQuotientOrNone(250.0f, *sum);
     if (!k)
         return std::nullopt;
     const std::optional<float> width = singleValue(double(*k) * double(a));
@@ -40,7 +40,7 @@ std::optional<float> balanceExpression(float first, float second, float third, f
     const std::optional<float> product = singleValue(double(*sum) * double(first));
     if (!product)
         return std::nullopt;
-    return singleQuotient(*product, divisor);
+    return singleQuotientOrNone(*product, divisor);
 }
 
 int16_t balanceTilt(std::optional<float> left, std::optional<float> right)
@@ -74,6 +74,6 @@ ComplexEquationSteps complexEquation(float n1, float n2, float n3, float n4, flo
     if (s.k)
         s.d = singleValue(double(*s.k) - double(n6));
     if (s.r && s.d)
-        s.a = singleQuotient(*s.r, *s.d);
+        s.a = singleQuotientOrNone(*s.r, *s.d);
     return s;
 }

@@ -35,5 +35,5 @@ struct ComplexEquationSteps {
 ComplexEquationSteps complexEquation(float n1, float n2, float n3, float n4, float n5, float n6);
 
 // A quotient or product of Singles, none where it fails.
-std::optional<float> singleQuotient(float numerator, float divisor);
+std::optional<float> singleQuotientOrNone(float numerator, float divisor);
 std::optional<float> singleValue(double value);

@@ -135,7 +135,7 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     vb::skip(printFractionWithEquals, 205, 60, two, one, multiplying);
     vb::skip(printStepNote, 65, QStringLiteral("Cancel %1 L.H.S and divide R.H.S. by %1").arg(one), 4);
     vb::skip(printRightBold, 200, 90, a, multiplying);
-    if (const std::optional<QString> quotient = algebra0Result(singleQuotient(window.N2, window.N1)))
+    if (const std::optional<QString> quotient = algebra0Result(singleQuotientOrNone(window.N2, window.N1)))
         vb::skip(printBold, 205, 90, QStringLiteral(" = ") + *quotient, multiplying);
     vb::skip(printStepNote, 90, QStringLiteral("Answer."), 4);
 

@@ -12,12 +12,6 @@ namespace {
 // Radians back to degrees: the single-precision constant held as a double.
 constexpr double ComplexRadiansPerDegree = 0.01745329238474369;
 
-// A Single product, the overflow error beyond a Single.
-float timesSingle(float a, float b)
-{
-    return toSingle(double(a) * double(b));
-}
-
 // Atn(q) in degrees.
 float degreesOfTangent(float q)
 {
@@ -27,7 +21,7 @@ float degreesOfTangent(float q)
 // 2 × pi × F, multiplied in this order.
 float twoPiTimes(float f)
 {
-    return timesSingle(timesSingle(2, ExamplePi), f);
+    return singleProduct(singleProduct(2, ExamplePi), f);
 }
 
 } // namespace
@@ -131,7 +125,7 @@ RectangularSum combineRectangular(float r1, float j1, float r2, float j2, bool s
 PolarResult combinePolar(float a, float angleA, float b, float angleB, bool divideThem)
 {
     PolarResult p;
-    vb::skip([&] { p.amplitude = divideThem ? toSingle(divide(a, b)) : timesSingle(a, b); });
+    vb::skip([&] { p.amplitude = divideThem ? toSingle(divide(a, b)) : singleProduct(a, b); });
     vb::skip([&] { p.angle = toSingle(divideThem ? double(angleA) - angleB : double(angleA) + angleB); });
     p.rectangular = rectangularOf(p.amplitude, p.angle);
     vb::skip([&] { p.scale = toSingle(divide(300, double(std::fabs(a)) + std::fabs(b) + std::fabs(p.amplitude))); });
@@ -141,15 +135,15 @@ PolarResult combinePolar(float a, float angleA, float b, float angleB, bool divi
 RCSeriesWork workRCSeries(float v, float r, float c, float f, float drawScale)
 {
     RCSeriesWork w;
-    vb::skip([&] { w.xc = toSingle(divide(1, timesSingle(twoPiTimes(f), c))); });
+    vb::skip([&] { w.xc = toSingle(divide(1, singleProduct(twoPiTimes(f), c))); });
     vb::skip([&] { w.z = amplitudeOf(r, w.xc); });
     vb::skip([&] { w.current = toSingle(divide(v, w.z)); });
-    vb::skip([&] { w.vr = timesSingle(w.current, r); });
-    vb::skip([&] { w.vc = timesSingle(w.xc, w.current); });
+    vb::skip([&] { w.vr = singleProduct(w.current, r); });
+    vb::skip([&] { w.vc = singleProduct(w.xc, w.current); });
     vb::skip([&] { w.phase = -degreesOfTangent(toSingle(divide(w.xc, r))); });
     vb::skip([&] { w.triangleScale = toSingle(divide(150, double(std::fabs(w.xc)) + std::fabs(r))); });
-    vb::skip([&] { w.xr = timesSingle(w.triangleScale, r); });
-    vb::skip([&] { w.yc = toSingle(divide(timesSingle(w.xc, w.triangleScale), drawScale)); });
+    vb::skip([&] { w.xr = singleProduct(w.triangleScale, r); });
+    vb::skip([&] { w.yc = toSingle(divide(singleProduct(w.xc, w.triangleScale), drawScale)); });
     return w;
 }
 
@@ -158,7 +152,7 @@ CircuitWork workCircuitValues(float v, float f, float zr, float zj)
     CircuitWork w;
     w.capacitive = zj < 0;
     w.x = std::fabs(zj);
-    vb::skip([&] { w.c = toSingle(divide(1, timesSingle(twoPiTimes(f), w.x))); });
+    vb::skip([&] { w.c = toSingle(divide(1, singleProduct(twoPiTimes(f), w.x))); });
     vb::skip([&] { w.l = toSingle(divide(w.x, twoPiTimes(f))); });
     vb::skip([&] { w.z = amplitudeOf(zr, w.x); });
     vb::skip([&] { w.current = toSingle(divide(v, w.z)); });

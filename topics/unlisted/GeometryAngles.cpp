@@ -1,5 +1,6 @@
 // Repeating an angle, and the fixed angles of 30, 60, 90 and 45 degrees.
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/LabelledPolarLine.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
@@ -30,16 +31,6 @@ QPoint angleLine(int16_t style, QPoint from, int length, float angle, int32_t co
             style, from.x(), from.y(), length, angle, colour, arrow, label, bold ? vb::True : vb::False);
     });
     return currentDrawingPoint();
-}
-
-void angleDot(QPoint at, int32_t colour)
-{
-    vb::skip(DrawDot, at.x(), at.y(), colour);
-}
-
-void angleRelativeLine(int16_t style, QPoint from, float dx, float dy, int32_t colour)
-{
-    vb::skip([&] { DrawBox(style, float(from.x()), float(from.y()), BoxRelative, dx, dy, colour, QString()); });
 }
 
 // The end of a DrawBox line, back in whole drawing units.
@@ -102,15 +93,15 @@ void DrawRepeatAngle(Geometry& window)
                     text.print(2);
                     x = angleLine(0, o, 75, h, 0);
                     printFigureText(x.x() - 10, x.y() - 10, QStringLiteral("X"), 9, true);
-                    angleDot(x, 12);
+                    vb::skip(DrawDot, x.x(), x.y(), 12);
                     y = angleLine(0, o, 75, 360 - h, 0);
                     printFigureText(y.x() - 10, y.y() + 5, QStringLiteral("Y"), 9, true);
-                    angleDot(y, 12);
+                    vb::skip(DrawDot, y.x(), y.y(), 12);
                     drawArc(0, o.x(), o.y(), 75, 12, 360 - h, h);
                 },
                 [&] {
                     text.print(3);
-                    angleRelativeLine(0, { 250, 270 }, 400, 0, 0);
+                    lineBy(250, 270, 400, 0, 0);
                     printFigureText(250, 275, QStringLiteral("C"), 9, true);
                     printFigureText(650, 275, QStringLiteral("D"), 9, true);
                 },
@@ -118,8 +109,8 @@ void DrawRepeatAngle(Geometry& window)
                     text.print(4);
                     drawArc(0, j.x(), j.y(), 75, 12, 0.0001f, 120);
                     printFigureText(350, 275, QStringLiteral("J"), 2, true);
-                    angleDot(q, 12);
-                    angleDot(j, 2);
+                    vb::skip(DrawDot, q.x(), q.y(), 12);
+                    vb::skip(DrawDot, j.x(), j.y(), 2);
                     angleLine(2, j, 75, h, 8, QString(), false, vb::True);
                 },
                 [&] {
@@ -170,23 +161,23 @@ void DrawFixedAngles30(Geometry& window)
                 },
             .blocks = {
                 [&] {
-                    angleRelativeLine(0, { 225, 275 }, 400, 0, 0);
+                    lineBy(225, 275, 400, 0, 0);
                     printFigureText(225, 280, QStringLiteral("A"), 9, true);
                     printFigureText(625, 280, QStringLiteral("B"), 9, true);
                 },
                 [&] {
                     text.print(2);
                     drawArc(0, p.x(), p.y(), 150, 12, 0.0001f, 120);
-                    angleDot(p, 5);
+                    vb::skip(DrawDot, p.x(), p.y(), 5);
                     printFigureText(325, 280, QStringLiteral("P"), 5, true);
-                    angleDot(q, 12);
+                    vb::skip(DrawDot, q.x(), q.y(), 12);
                     printFigureText(475, 280, QStringLiteral("Q"), 12, true);
                 },
                 [&] {
                     text.print(3);
                     const float chord = chordOf(150, 60);
                     const QPoint r = angleLine(2, q, vb::CInt(double(chord)), 120, 6);
-                    angleDot(r, 12);
+                    vb::skip(DrawDot, r.x(), r.y(), 12);
                     printFigureText(r.x() - 10, r.y() - 20, QStringLiteral("R"), 12, true);
                     drawArc(0, q.x(), q.y(), 150, 12, 110, 130);
                 },
@@ -199,9 +190,9 @@ void DrawFixedAngles30(Geometry& window)
                     drawArc(0, p.x(), p.y(), 75, 2, 50, 70);
                     c = angleLine(2, p, 75, 60, 9);
                     drawArc(0, p.x(), p.y(), 75, 2, 350, 10);
-                    angleDot(c, 2);
+                    vb::skip(DrawDot, c.x(), c.y(), 2);
                     printFigureText(c.x() - 10, c.y() - 20, QStringLiteral("C"), 2, true);
-                    angleDot(d, 2);
+                    vb::skip(DrawDot, d.x(), d.y(), 2);
                     printFigureText(400, 280, QStringLiteral("D"), 2, true);
                 },
                 [&] {
@@ -209,7 +200,7 @@ void DrawFixedAngles30(Geometry& window)
                     angleLine(2, c, 150, 15, 6);
                     drawArc(0, c.x(), c.y(), 150, 12, 5, 25);
                     const QPoint e = angleLine(2, d, 150, 45, 6);
-                    angleDot(e, 2);
+                    vb::skip(DrawDot, e.x(), e.y(), 2);
                     printFigureText(e.x() + 10, e.y() - 20, QStringLiteral("E"), 2, true);
                     drawArc(0, d.x(), d.y(), 150, 12, 35, 55);
                 },
@@ -251,16 +242,16 @@ void DrawFixedAngles90(Geometry& window)
                 },
             .blocks = {
                 [&] {
-                    angleRelativeLine(0, { 70, 275 }, 400, 0, 0);
+                    lineBy(70, 275, 400, 0, 0);
                     printFigureText(70, 280, QStringLiteral("J"), 9, true);
                     printFigureText(470, 280, QStringLiteral("K"), 9, true);
                 },
                 [&] {
                     text.print(2);
                     drawArc(0, p.x(), p.y(), 150, 12, 0.0001f, 180);
-                    angleDot(p, 2);
+                    vb::skip(DrawDot, p.x(), p.y(), 2);
                     printFigureText(170, 280, QStringLiteral("P"), 2, true);
-                    angleDot(q, 12);
+                    vb::skip(DrawDot, q.x(), q.y(), 12);
                     printFigureText(320, 280, QStringLiteral("Q"), 12, true);
                 },
                 [&] {
@@ -269,11 +260,11 @@ void DrawFixedAngles90(Geometry& window)
                     window.ConstructionAngle = vb::CInt(180 - (90 - window.ConstructionAngle / 2.0));
                     e = angleLine(2, q, vb::CInt(double(chord)), window.ConstructionAngle, 6);
                     drawArc(0, q.x(), q.y(), chord, 12, 115, 125);
-                    angleRelativeLine(2, e, -chord, 0, 6);
+                    lineBy(e.x(), e.y(), -chord, 0, 6, 2);
                     f = boxLineEnd();
                     drawArc(0, e.x(), e.y(), chord, 12, 175, 185);
-                    angleDot(e, 12);
-                    angleDot(f, 12);
+                    vb::skip(DrawDot, e.x(), e.y(), 12);
+                    vb::skip(DrawDot, f.x(), f.y(), 12);
                     printFigureText(e.x(), e.y() - 20, QStringLiteral("E"), 12, true);
                     printFigureText(f.x(), f.y() - 20, QStringLiteral("F"), 12, true);
                 },
@@ -293,16 +284,16 @@ void DrawFixedAngles90(Geometry& window)
                     text.print(6);
                     drawArc(0, p.x(), p.y(), 1.25f * chord, 2, 85, 95);
                     drawArc(0, p.x(), p.y(), 1.25f * (chord + 2), 2, 355, 5);
-                    angleDot(a, 2);
-                    angleDot(b, 2);
+                    vb::skip(DrawDot, a.x(), a.y(), 2);
+                    vb::skip(DrawDot, b.x(), b.y(), 2);
                     printFigureText(180, 128, QStringLiteral("A"), 2, true);
                     printFigureText(362, 280, QStringLiteral("B"), 2, true);
                 },
                 [&] {
                     text.print(7);
-                    angleRelativeLine(2, a, 190, 0, 6);
+                    lineBy(a.x(), a.y(), 190, 0, 6, 2);
                     drawArc(0, a.x(), a.y(), 190, 6, 355, 5);
-                    angleRelativeLine(2, b, 0, -150, 6);
+                    lineBy(b.x(), b.y(), 0, -150, 6, 2);
                     const QPoint end = boxLineEnd();
                     printFigureText(end.x() + 10, end.y() - 25, QStringLiteral("C"), 6, true);
                     drawArc(0, b.x(), b.y(), 187, 6, 85, 95);

@@ -1,5 +1,6 @@
 // Bisecting a line, a perpendicular from a point and bisecting an angle.
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/LabelledPolarLine.h"
 #include "common/Signs.h"
 #include "common/TextPrimitives.h"
@@ -17,11 +18,6 @@ int16_t bisectionLineEnd(int16_t style, int x, int y, float dx, float dy, int32_
     return int16_t(currentDrawingPoint().x());
 }
 
-void bisectionDot(int x, int y, int32_t colour)
-{
-    vb::skip(DrawDot, x, y, colour);
-}
-
 // A construction line without label or arrowhead.
 void bisectionRadius(int style, QPoint from, int length, float angle, int32_t colour)
 {
@@ -33,11 +29,6 @@ QPoint bisectionArm(QPoint from, int length, float angle, int32_t colour, const 
 {
     vb::skip([&] { DrawLabelledPolarLine(0, from.x(), from.y(), length, angle, colour, 0, label, vb::True); });
     return currentDrawingPoint();
-}
-
-void absoluteLine(int style, int x1, int y1, int x2, int y2, int32_t colour)
-{
-    vb::skip([&] { DrawBox(style, float(x1), float(y1), BoxAbsolute, float(x2), float(y2), colour, QString()); });
 }
 
 } // namespace
@@ -52,8 +43,8 @@ void DrawBisectLine(Geometry& window)
             .steps = 3,
             .beforeWrap =
                 [] {
-                    bisectionDot(15, 260, 2);
-                    bisectionDot(15, 275, 2);
+                    vb::skip(DrawDot, 15, 260, 2);
+                    vb::skip(DrawDot, 15, 275, 2);
                     printFigureText(30, 253, QStringLiteral("Compasses point,"), 8, false);
                     printFigureText(30, 268, QStringLiteral("i.e. centre of radius."), 8, false);
                 },
@@ -67,10 +58,10 @@ void DrawBisectLine(Geometry& window)
                     printConstructionHeading(QStringLiteral("Steps to bisect line A-B"));
                     printInstruction(50, QStringLiteral("1. Draw the line to be bisected."));
                     bx = bisectionLineEnd(0, 330, my, 100, 0, 0);
-                    bisectionDot(bx, my, 2);
+                    vb::skip(DrawDot, bx, my, 2);
                     printFigureText(bx, 155, QStringLiteral("B"), 2, false);
                     ax = bisectionLineEnd(0, 330, my, -100, 0, 0);
-                    bisectionDot(ax, my, 2);
+                    vb::skip(DrawDot, ax, my, 2);
                     printFigureText(225, 155, QStringLiteral("A"), 2, false);
                 },
                 [&] {
@@ -118,27 +109,27 @@ void DrawPerpendicular(Geometry& window)
                 [] {
                     printInstruction(65, QStringLiteral("2. Choose compass point P."));
                     printFigureText(340, 65, QStringLiteral("P"), 9, true, 9);
-                    bisectionDot(330, 74, 9);
+                    vb::skip(DrawDot, 330, 74, 9);
                 },
                 [] {
                     printInstruction(80, QStringLiteral("3. Draw two arcs A and B."));
-                    absoluteLine(2, 330, 74, 230, my, 6);
-                    absoluteLine(2, 330, 74, 430, my, 6);
+                    lineBetween(330, 74, 230, my, 6, 2);
+                    lineBetween(330, 74, 430, my, 6, 2);
                     drawArc(0, 330, 74, 140, 12, 215, 235);
                     drawArc(0, 330, 74, 140, 12, 305, 325);
-                    bisectionDot(230, my, 12);
+                    vb::skip(DrawDot, 230, int(my), 12);
                     printFigureText(230, 155, QStringLiteral("A"), 12, true);
-                    bisectionDot(430, my, 12);
+                    vb::skip(DrawDot, 430, int(my), 12);
                     printFigureText(430, 155, QStringLiteral("B"), 12, true);
                 },
                 [] {
                     printInstruction(95, QStringLiteral("4. Draw two further arcs point C."));
-                    absoluteLine(2, 330, 226, 230, my, 6);
-                    absoluteLine(2, 330, 226, 430, my, 6);
+                    lineBetween(330, 226, 230, my, 6, 2);
+                    lineBetween(330, 226, 430, my, 6, 2);
                     drawArc(0, 230, my, 140, 6, 305, 325);
                     drawArc(0, 430, my, 140, 6, 215, 235);
                     printFigureText(340, 222, QStringLiteral("C"), 6, true);
-                    bisectionDot(330, 226, 6);
+                    vb::skip(DrawDot, 330, 226, 6);
                 },
                 [] {
                     printInstruction(110, QStringLiteral("5. From C to P, construct perpendicular."));
@@ -170,21 +161,21 @@ void DrawBisectAngle(Geometry& window)
             .blocks = {
                 [&] {
                     const int16_t angle = window.ConstructionAngle;
-                    bisectionDot(o.x(), o.y(), 9);
+                    vb::skip(DrawDot, o.x(), o.y(), 9);
                     printFigureText(135, 270, QStringLiteral("O"), 9, true);
                     const QPoint x = bisectionArm(
                         o, 300, angle, 8, QStringLiteral("X ") + signedNumberText(angle) + Symbol::Degree);
-                    bisectionDot(x.x(), x.y(), 12);
+                    vb::skip(DrawDot, x.x(), x.y(), 12);
                     const QPoint y = bisectionArm(o, 300, 0, 8, QStringLiteral("Y"));
-                    bisectionDot(y.x(), y.y(), 12);
+                    vb::skip(DrawDot, y.x(), y.y(), 12);
                 },
                 [&] {
                     const int16_t angle = window.ConstructionAngle;
                     printInstruction(70, QStringLiteral("2. Scribe two lines at A and B."));
                     a = bisectionArm(o, 150, angle, 5, QStringLiteral("A"));
-                    bisectionDot(a.x(), a.y(), 5);
+                    vb::skip(DrawDot, a.x(), a.y(), 5);
                     b = bisectionArm(o, 150, 0, 5, QStringLiteral("B"));
-                    bisectionDot(b.x(), b.y(), 5);
+                    vb::skip(DrawDot, b.x(), b.y(), 5);
                     drawArc(0, o.x(), o.y(), 150, 12, float(angle - 10), float(angle + 10));
                     drawArc(0, o.x(), o.y(), 150, 12, 350, 10);
                 },
@@ -200,7 +191,7 @@ void DrawBisectAngle(Geometry& window)
                     printInstruction(110, QStringLiteral("4. Draw line O - C through intersection."));
                     const QPoint c = bisectionArm(
                         o, 450, float(half), 1, QStringLiteral("C ") + signedNumberText(half) + Symbol::Degree);
-                    bisectionDot(c.x(), c.y(), 1);
+                    vb::skip(DrawDot, c.x(), c.y(), 1);
                     bisectionRadius(2, a, 150, 0, 6);
                     bisectionRadius(2, b, 150, angle, 6);
                 },

@@ -1,5 +1,6 @@
 // Dividing long lengths, the centre of a rhombus and the centre of a circle.
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/LabelledPolarLine.h"
 #include "common/MarksAndMeasures.h"
 #include "common/SharedState.h"
@@ -10,12 +11,6 @@
 #include "topics/unlisted/GeometryDrawings.h"
 
 namespace {
-
-void centresBox(
-    int16_t style, float x, float y, int16_t mode, float x2, float y2, int32_t colour, const char* flags = "")
-{
-    vb::skip([&] { DrawBox(style, x, y, mode, x2, y2, colour, QString::fromLatin1(flags)); });
-}
 
 QPoint centresLine(
     int16_t style, QPoint from, int length, float angle, int32_t colour, int16_t arrow, const QString& label, bool bold)
@@ -31,11 +26,11 @@ QPoint centresLine(
 // bisector, its label and the four arcs that meet on the bisector.
 void drawRowBisection(int a, int b, int y, const QString& label, int32_t colour)
 {
-    centresBox(0, float(b), float(y - 13), BoxRelative, 0, 25, 12);
-    centresBox(0, float(a), float(y - 13), BoxRelative, 0, 25, 12);
+    lineBy(float(b), float(y - 13), 0, 25, 12);
+    lineBy(float(a), float(y - 13), 0, 25, 12);
     vb::skip(DrawSmallDot, b, y, 12);
     vb::skip(DrawSmallDot, a, y, 12);
-    centresBox(0, float(a + 25), float(y - 38), BoxRelative, 0, 75, 1);
+    lineBy(float(a + 25), float(y - 38), 0, 75, 1);
     printFigureText(b + 5, y + 20, label, colour, false);
     const float radius = 0.7f * float(b - a);
     drawArc(0, a, y, radius, 12, 30, 55);
@@ -54,8 +49,8 @@ void DrawDivideLongDistances(Geometry& window)
             .steps = 4,
             .beforeWrap =
                 [] {
-                    centresBox(0, 250, 20, BoxRelative, 0, 280, 6);
-                    centresBox(0, 250, 140, BoxRelative, 420, 0, 6);
+                    lineBy(250, 20, 0, 280, 6);
+                    lineBy(250, 140, 420, 0, 6);
                 },
             .blocks = {
                 // The wall.
@@ -63,26 +58,26 @@ void DrawDivideLongDistances(Geometry& window)
                     printFigureText(20, 15, QStringLiteral("1. Inside vertical."), 0, true);
                     printFigureText(130, 27, QStringLiteral("A"), 9, true);
                     printFigureText(130, 290, QStringLiteral("B"), 9, true);
-                    centresBox(0, 50, 40, BoxRelative, 125, 0, 8);
-                    centresBox(0, 50, 290, BoxRelative, 125, 0, 8);
-                    centresBox(0, 130, 40, BoxRelative, 3, 250, 9, "BF");
+                    lineBy(50, 40, 125, 0, 8);
+                    lineBy(50, 290, 125, 0, 8);
+                    boxAt(130, 40, 3, 250, 9, "BF");
                 },
                 [] {
-                    centresBox(0, 100, 40, BoxRelative, 3, 135, 11, "BF");
-                    centresBox(2, 100, 175, BoxRelative, 100, 0, 8);
+                    boxAt(100, 40, 3, 135, 11, "BF");
+                    lineBy(100, 175, 100, 0, 8, 2);
                 },
                 [] {
-                    centresBox(0, 110, 290, BoxRelative, 3, -135, 13, "BF");
-                    centresBox(2, 110, 155, BoxRelative, 90, 0, 8);
+                    boxAt(110, 290, 3, -135, 13, "BF");
+                    lineBy(110, 155, 90, 0, 8, 2);
                     printFigureText(180, 158, QStringLiteral("Overlap"), 8, false);
                 },
                 {},
                 // The running track.
                 [] {
                     printFigureText(420, 115, QStringLiteral("2. Sports Field Running Track."), 0, true);
-                    centresBox(0, 300, 20, BoxRelative, 0, 55, 6);
-                    centresBox(0, 650, 20, BoxRelative, 0, 55, 6);
-                    centresBox(0, 300, 48, BoxRelative, 350, 0, 0);
+                    lineBy(300, 20, 0, 55, 6);
+                    lineBy(650, 20, 0, 55, 6);
+                    lineBy(300, 48, 350, 0, 0);
                 },
                 [] {
                     centresLine(2, { 650, 48 }, 200, 190, 9, 0, QStringLiteral("A"), true);
@@ -100,9 +95,9 @@ void DrawDivideLongDistances(Geometry& window)
                 // Sub-division.
                 [] {
                     printFigureText(560, 285, QStringLiteral("3. Subdividing."), 0, true);
-                    centresBox(0, 300, 160, BoxRelative, 0, 125, 6);
-                    centresBox(0, 650, 160, BoxRelative, 0, 55, 6);
-                    centresBox(0, 300, 188, BoxRelative, 350, 0, 0);
+                    lineBy(300, 160, 0, 125, 6);
+                    lineBy(650, 160, 0, 55, 6);
+                    lineBy(300, 188, 350, 0, 0);
                 },
                 [] {
                     centresLine(0, { 650, 180 }, 200, 180, 9, vb::True, QStringLiteral("A"), true);
@@ -148,14 +143,14 @@ void DrawRhombusCentre(Geometry& window)
                     vb::skip(DrawDot, d.x(), d.y(), 9);
                     // The first diagonal belongs to step 2, drawn under the sides still to come.
                     if (stepShown(window, 2))
-                        centresBox(1, float(b.x()), float(b.y()), BoxAbsolute, float(d.x()), float(d.y()), 12);
+                        lineBetween(float(b.x()), float(b.y()), float(d.x()), float(d.y()), 12, 1);
                     c = centresLine(0, b, 225, 0, 0, 0, QStringLiteral("C"), false);
                     vb::skip(DrawDot, c.x(), c.y(), 9);
                     centresLine(0, d, 225, angle, 0, 0, QString(), false);
                 },
                 [&] {
                     printInstruction(65, QStringLiteral("2. Connect the diagonals."));
-                    centresBox(1, float(a.x()), float(a.y()), BoxAbsolute, float(c.x()), float(c.y()), 12);
+                    lineBetween(float(a.x()), float(a.y()), float(c.x()), float(c.y()), 12, 1);
                 },
             },
         });
@@ -179,12 +174,12 @@ void DrawCircleCentre(Geometry& window)
                 {},
                 [&] {
                     printInstruction(65, QStringLiteral("2. Construct a box around the circle."));
-                    centresBox(0, 325, 150 - h, BoxRelative, 200, 2 * h, 6, "B");
+                    boxAt(325, 150 - h, 200, 2 * h, 6, "B");
                 },
                 [&] {
                     printInstruction(80, QStringLiteral("3. Connect the corners to form diagonals."));
-                    centresBox(1, 325, 150 + h, BoxAbsolute, 525, 150 - h, 12);
-                    centresBox(1, 525, 150 + h, BoxAbsolute, 325, 150 - h, 12);
+                    lineBetween(325, 150 + h, 525, 150 - h, 12, 1);
+                    lineBetween(525, 150 + h, 325, 150 - h, 12, 1);
                 },
             },
             .after =
@@ -192,11 +187,11 @@ void DrawCircleCentre(Geometry& window)
                     // Bisecting the angle between two tangents.
                     const float s = Shared.DrawScale;
                     vb::skip([&] { DrawCircle(0, 100, 280 - 50 / s, 50, 8, 0, 0, 1.0f); });
-                    centresBox(0, 50, 280, BoxRelative, 0, -100 / s, 9);
-                    centresBox(0, 50, 280, BoxRelative, 100, 0, 9);
+                    lineBy(50, 280, 0, -100 / s, 9);
+                    lineBy(50, 280, 100, 0, 9);
                     vb::skip(DrawPolarLine, 0, 50, 280, 150, 45.0f, 12, 0);
                     vb::skip(DrawSmallDot, 50, 280, 12);
-                    centresBox(0, 250, 241, BoxRelative, -180, 0, 2);
+                    lineBy(250, 241, -180, 0, 2);
                     vb::skip(DrawPolarLine, 0, 250, 241, 180, 160.0f, 6, 0);
                     vb::skip(DrawPolarLine, 0, 250, 241, 180, 199.0f, 6, 0);
                     vb::skip(DrawSmallDot, 250, 241, 6);

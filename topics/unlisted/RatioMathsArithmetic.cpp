@@ -7,13 +7,6 @@
 
 namespace {
 
-// A quotient as a Single: the division-by-zero error for a zero divisor, the
-// overflow error beyond the Single range.
-float ratioQuotient(float dividend, float divisor)
-{
-    return toSingle(divide(dividend, divisor));
-}
-
 template <class Compute> auto ratioValueOf(Compute compute) -> std::optional<decltype(compute())>
 {
     try {
@@ -34,7 +27,7 @@ std::optional<RatioBar> ratioBar(float a, float b, float c)
 {
     return ratioValueOf([&] {
         const float total = toSingle(toSingle(double(a) + b) + double(c));
-        const float unitsPerPart = ratioQuotient(620, std::fabs(total));
+        const float unitsPerPart = singleQuotient(620, std::fabs(total));
         RatioBar bar;
         bar.widthA = toSingle(double(unitsPerPart) * a);
         bar.widthB = toSingle(double(unitsPerPart) * b);
@@ -50,9 +43,9 @@ std::optional<RatioShares> ratioShares(float d, float a, float b, float c)
     return ratioValueOf([&] {
         const float total = toSingle(toSingle(double(a) + b) + double(c));
         RatioShares shares;
-        shares.shareA = toSingle(double(ratioQuotient(d, total)) * a);
-        shares.shareB = toSingle(double(ratioQuotient(d, total)) * b);
-        shares.shareC = toSingle(double(ratioQuotient(d, total)) * c);
+        shares.shareA = toSingle(double(singleQuotient(d, total)) * a);
+        shares.shareB = toSingle(double(singleQuotient(d, total)) * b);
+        shares.shareC = toSingle(double(singleQuotient(d, total)) * c);
         return shares;
     });
 }
@@ -62,6 +55,6 @@ std::optional<float> shareBarScale(const RatioShares& shares)
     return ratioValueOf([&] {
         const float sum = toSingle(
             toSingle(double(std::fabs(shares.shareA)) + std::fabs(shares.shareB)) + double(std::fabs(shares.shareC)));
-        return ratioQuotient(200, sum);
+        return singleQuotient(200, sum);
     });
 }

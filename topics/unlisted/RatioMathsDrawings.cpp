@@ -4,6 +4,7 @@
 
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
 #include "frame/CalculationLine.h"
@@ -151,18 +152,12 @@ ValueTexts ratioValueTexts(const RatioMaths& window)
     return values;
 }
 
-// A shadowed box filled in Colour, from (x, y) by (width, height).
-void drawRatioBox(float x, float y, float width, float height, int32_t colour)
-{
-    vb::skip(DrawBox, 0, x, y, BoxRelative, width, height, colour, QStringLiteral("BFS"));
-}
-
 void drawRatioBar(const RatioBar& bar, float total, const ValueTexts& values)
 {
     const float widths[3] = { bar.widthA, bar.widthB, bar.widthC };
     float left = bar.left;
     for (int i = 0; i < 3; ++i) {
-        drawRatioBox(left, 100, widths[i], 30, PartColours[i]);
+        shadowedBox(left, 100, widths[i], 30, PartColours[i]);
         left += widths[i];
     }
     vb::skip([&] {
@@ -221,7 +216,7 @@ void DrawQuantityDivision(RatioMaths& window)
             const float xs[3] = { 245, 300, 355 };
             const int32_t colours[3] = { 12, 2, 5 };
             for (int i = 0; i < 3; ++i)
-                vb::skip([&] { drawRatioBox(xs[i], 190, 50, -checked::finite(heights[i] * *scale), colours[i]); });
+                vb::skip([&] { shadowedBox(xs[i], 190, 50, -checked::finite(heights[i] * *scale), colours[i]); });
         }
     }
     printPlacedTexts(QuantityFormula, values);
