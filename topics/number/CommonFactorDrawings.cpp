@@ -9,7 +9,7 @@
 #include "common/TextSteps.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
-#include "topics/number/FactorWork.h"
+#include "topics/number/FactorArithmetic.h"
 #include "topics/number/NumberTypes.h"
 
 #include <cmath>

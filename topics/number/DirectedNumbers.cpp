@@ -6,7 +6,7 @@
 #include "common/TextPrimitives.h"
 #include "topics/number/NumberSystems.h"
 #include "topics/number/SignedBars.h"
-#include "topics/number/SignedNumberWork.h"
+#include "topics/number/SignedNumberArithmetic.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/TextSteps.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
-#include "topics/number/FactorWork.h"
+#include "topics/number/FactorArithmetic.h"
 #include "topics/number/NumberTypes.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 #include "common/TextPrimitives.h"
 #include "frame/TopicFrame.h"
 #include "topics/number/BracketedMatrix.h"
-#include "topics/number/MatrixWork.h"
+#include "topics/number/MatrixArithmetic.h"
 #include "topics/number/NumberSystems.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "common/TextSteps.h"
 #include "platform/PictureBox.h"
 #include "topics/number/NumberSystems.h"
-#include "topics/number/SignedNumberWork.h"
+#include "topics/number/SignedNumberArithmetic.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "common/TextSteps.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
-#include "topics/number/ConversionWork.h"
+#include "topics/number/ConversionArithmetic.h"
 #include "topics/number/NumberConversion.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "frame/CalculationLine.h"
 #include "topics/programming/BinaryDrawingText.h"
 #include "topics/programming/BinaryNumbers.h"
-#include "topics/programming/BinaryWork.h"
+#include "topics/programming/NumberBaseArithmetic.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 #include "common/Drawing.h"
 #include "common/GuardedDrawing.h"
 #include "topics/programming/BinaryArithmetic.h"
-#include "topics/programming/BinaryArithmeticWork.h"
 #include "topics/programming/BinaryDrawingText.h"
-#include "topics/programming/BinaryWork.h"
+#include "topics/programming/BinaryRegisterArithmetic.h"
+#include "topics/programming/NumberBaseArithmetic.h"
 
 #include <algorithm>
 #include <array>

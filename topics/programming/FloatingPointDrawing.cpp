@@ -4,8 +4,8 @@
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
 #include "topics/programming/BinaryArithmetic.h"
-#include "topics/programming/BinaryArithmeticWork.h"
 #include "topics/programming/BinaryDrawingText.h"
+#include "topics/programming/BinaryRegisterArithmetic.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // figure made by random attempts until one stands, angle arcs, texts at
 // computed positions, and the lists of sides and angles.
 
-#include "topics/triangles/RandomFigures.h"
+#include "topics/triangles/RandomShapeArithmetic.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The factor work of the Number Types window, without a window.
-#include "topics/number/FactorWork.h"
+#include "topics/number/FactorArithmetic.h"
 
 #include "platform/vbrt.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using Numbers = std::vector<int32_t>;
 
-TEST(FactorWork, FactorsAndSmallestDivisors)
+TEST(FactorArithmetic, FactorsAndSmallestDivisors)
 {
     EXPECT_EQ(factors::factorsOf(64), (Numbers { 1, 2, 4, 8, 16, 32, 64 }));
     EXPECT_EQ(factors::factorsOf(97), (Numbers { 1, 97 }));
@@ -28,7 +28,7 @@ TEST(FactorWork, FactorsAndSmallestDivisors)
 }
 
 // The distinct primes are looked for among the first twelve divisors.
-TEST(FactorWork, DistinctPrimesOfTheFirstDivisors)
+TEST(FactorArithmetic, DistinctPrimesOfTheFirstDivisors)
 {
     EXPECT_EQ(factors::distinctPrimes(factors::factorsOf(30), 12), (Numbers { 2, 3, 5 }));
     EXPECT_EQ(factors::distinctPrimes(factors::factorsOf(64), 12), (Numbers { 2 }));
@@ -46,7 +46,7 @@ struct BlockCase {
     Numbers product;
 };
 
-TEST(FactorWork, BlocksOfEnteredNumbers)
+TEST(FactorArithmetic, BlocksOfEnteredNumbers)
 {
     const BlockCase cases[] = {
         { 30, true, { 2, 3, 5 }, { 5, 3, 2 } },
@@ -71,7 +71,7 @@ TEST(FactorWork, BlocksOfEnteredNumbers)
 }
 
 // The multiple's own block always multiplies out to the multiple.
-TEST(FactorWork, BlocksOfCommonMultiples)
+TEST(FactorArithmetic, BlocksOfCommonMultiples)
 {
     const BlockCase cases[] = {
         { 180, true, { 2, 3, 5 }, { 5, 3, 3, 2, 2 } },
@@ -87,7 +87,7 @@ TEST(FactorWork, BlocksOfCommonMultiples)
     }
 }
 
-TEST(FactorWork, FactorTablesOfTheHighestCommonFactor)
+TEST(FactorArithmetic, FactorTablesOfTheHighestCommonFactor)
 {
     const struct {
         double n1, n2;

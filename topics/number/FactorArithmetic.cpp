@@ -1,4 +1,4 @@
-#include "topics/number/FactorWork.h"
+#include "topics/number/FactorArithmetic.h"
 
 #include "platform/vbrt.h"
 

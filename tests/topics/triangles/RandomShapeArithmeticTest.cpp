@@ -1,6 +1,6 @@
 // The random triangle and quadrilateral from their random numbers: the sides
 // and angles of one attempt, and where an attempt is rejected.
-#include "topics/triangles/RandomFigures.h"
+#include "topics/triangles/RandomShapeArithmetic.h"
 #include "platform/vbrt.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "topics/number/MatrixWork.h"
+#include "topics/number/MatrixArithmetic.h"
 
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"

@@ -1,4 +1,4 @@
-#include "topics/triangles/RandomFigures.h"
+#include "topics/triangles/RandomShapeArithmetic.h"
 
 #include "platform/vbrt.h"
 #include "topics/triangles/TriangleArithmetic.h"

@@ -1,8 +1,8 @@
-#include "topics/programming/BinaryArithmeticWork.h"
+#include "topics/programming/BinaryRegisterArithmetic.h"
 
 #include "common/BaseTexts.h"
 #include "platform/vbrt.h"
-#include "topics/programming/BinaryWork.h"
+#include "topics/programming/NumberBaseArithmetic.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The arithmetic of the number-base conversions, without a window.
-#include "topics/programming/BinaryWork.h"
+#include "topics/programming/NumberBaseArithmetic.h"
 #include "common/BaseTexts.h"
 
 #include "tests/support/QStringPrinting.h"
@@ -13,7 +13,7 @@ namespace TEST_FILE {
 
 namespace {
 
-TEST(BinaryWork, WholeNumbersByRepeatedHalving)
+TEST(NumberBaseArithmetic, WholeNumbersByRepeatedHalving)
 {
     const struct {
         double value;
@@ -32,14 +32,14 @@ TEST(BinaryWork, WholeNumbersByRepeatedHalving)
         EXPECT_EQ(integerBits(c.value), QString::fromLatin1(c.bits)) << c.value;
 }
 
-TEST(BinaryWork, HalvingIsBoundedForAnyValue)
+TEST(NumberBaseArithmetic, HalvingIsBoundedForAnyValue)
 {
     EXPECT_EQ(integerBits(1e300, 64).size(), 64);
     EXPECT_EQ(integerBits(std::numeric_limits<double>::infinity(), 10).size(), 10);
     EXPECT_EQ(integerBits(std::nan("")), QStringLiteral("0"));
 }
 
-TEST(BinaryWork, FractionsByRepeatedDoubling)
+TEST(NumberBaseArithmetic, FractionsByRepeatedDoubling)
 {
     const struct {
         float fraction;
@@ -63,7 +63,7 @@ TEST(BinaryWork, FractionsByRepeatedDoubling)
     EXPECT_TRUE(fractionBits(std::numeric_limits<float>::quiet_NaN()).isEmpty());
 }
 
-TEST(BinaryWork, SplittingAtThePoint)
+TEST(NumberBaseArithmetic, SplittingAtThePoint)
 {
     const struct {
         const char* text;
@@ -85,7 +85,7 @@ TEST(BinaryWork, SplittingAtThePoint)
     }
 }
 
-TEST(BinaryWork, GroupsLookedUpInTheDigitTable)
+TEST(NumberBaseArithmetic, GroupsLookedUpInTheDigitTable)
 {
     const struct {
         const char* bits;
@@ -112,7 +112,7 @@ TEST(BinaryWork, GroupsLookedUpInTheDigitTable)
     }
 }
 
-TEST(BinaryWork, DigitTableHoldsEachDigitWithItsFourBits)
+TEST(NumberBaseArithmetic, DigitTableHoldsEachDigitWithItsFourBits)
 {
     EXPECT_EQ(DigitTable[0], QStringLiteral("00000"));
     EXPECT_EQ(DigitTable[7], QStringLiteral("70111"));
@@ -120,7 +120,7 @@ TEST(BinaryWork, DigitTableHoldsEachDigitWithItsFourBits)
     EXPECT_EQ(DigitTable[15], QStringLiteral("F1111"));
 }
 
-TEST(BinaryWork, DigitValues)
+TEST(NumberBaseArithmetic, DigitValues)
 {
     const struct {
         char digit;
@@ -139,7 +139,7 @@ TEST(BinaryWork, DigitValues)
         EXPECT_EQ(digitValue(QLatin1Char(c.digit), c.letters), c.value) << c.digit;
 }
 
-TEST(BinaryWork, DigitPatternsWrittenPositionally)
+TEST(NumberBaseArithmetic, DigitPatternsWrittenPositionally)
 {
     const struct {
         double value;

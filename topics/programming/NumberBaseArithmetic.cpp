@@ -1,4 +1,4 @@
-#include "topics/programming/BinaryWork.h"
+#include "topics/programming/NumberBaseArithmetic.h"
 
 #include "common/BaseTexts.h"
 #include "common/NumberTexts.h"

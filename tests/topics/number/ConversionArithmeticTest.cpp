@@ -1,5 +1,5 @@
 // The number work of the Number Conversion window, without a window.
-#include "topics/number/ConversionWork.h"
+#include "topics/number/ConversionArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace TEST_FILE {
 
 namespace {
 
-TEST(ConversionWork, NumbersWrittenInDecimalDigits)
+TEST(ConversionArithmetic, NumbersWrittenInDecimalDigits)
 {
     const struct {
         double value;
@@ -39,7 +39,7 @@ struct PlacesCase {
     int resultPlaces;
 };
 
-TEST(ConversionWork, RoundingToDecimalPlaces)
+TEST(ConversionArithmetic, RoundingToDecimalPlaces)
 {
     const PlacesCase cases[] = {
         { 1.2345f, 3, 4, false, false, "1.235", 3 },
@@ -65,7 +65,7 @@ TEST(ConversionWork, RoundingToDecimalPlaces)
     }
 }
 
-TEST(ConversionWork, CorrectingToSignificantFigures)
+TEST(ConversionArithmetic, CorrectingToSignificantFigures)
 {
     const struct {
         float number;
@@ -99,7 +99,7 @@ TEST(ConversionWork, CorrectingToSignificantFigures)
     }
 }
 
-TEST(ConversionWork, OrdinaryNumbersInStandardForm)
+TEST(ConversionArithmetic, OrdinaryNumbersInStandardForm)
 {
     const struct {
         const char* plain;

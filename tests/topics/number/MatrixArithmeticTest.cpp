@@ -1,5 +1,5 @@
 // The matrix examples' number work: random entries 0 to 8, sums and products.
-#include "topics/number/MatrixWork.h"
+#include "topics/number/MatrixArithmetic.h"
 
 #include "tests/support/TestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "topics/number/SignedNumberWork.h"
+#include "topics/number/SignedNumberArithmetic.h"
 
 #include "common/Arithmetic.h"
 #include "common/NumberTexts.h"

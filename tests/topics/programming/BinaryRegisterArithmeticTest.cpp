@@ -1,8 +1,8 @@
 // The arithmetic of the binary-arithmetic window, without a window: column
 // addition with its carries, the rounded fraction bits of the register, a
 // signed decimal's parts and the floating-point register.
-#include "topics/programming/BinaryArithmeticWork.h"
-#include "topics/programming/BinaryWork.h"
+#include "topics/programming/BinaryRegisterArithmetic.h"
+#include "topics/programming/NumberBaseArithmetic.h"
 
 #include "tests/support/QStringPrinting.h"
 
@@ -15,7 +15,7 @@ namespace TEST_FILE {
 
 namespace {
 
-TEST(BinaryArithmeticWork, ColumnAdditionWithCarries)
+TEST(BinaryRegisterArithmetic, ColumnAdditionWithCarries)
 {
     const struct {
         const char* a;
@@ -40,7 +40,7 @@ TEST(BinaryArithmeticWork, ColumnAdditionWithCarries)
     }
 }
 
-TEST(BinaryArithmeticWork, AddingOneAndPadding)
+TEST(BinaryRegisterArithmetic, AddingOneAndPadding)
 {
     const struct {
         const char* bits;
@@ -62,7 +62,7 @@ TEST(BinaryArithmeticWork, AddingOneAndPadding)
     EXPECT_EQ(zerosInFront(QString(), 2), QStringLiteral("00"));
 }
 
-TEST(BinaryArithmeticWork, FractionBitsOfTheRoundedLabel)
+TEST(BinaryRegisterArithmetic, FractionBitsOfTheRoundedLabel)
 {
     const struct {
         float value;
@@ -80,7 +80,7 @@ TEST(BinaryArithmeticWork, FractionBitsOfTheRoundedLabel)
     EXPECT_LE(roundedFractionBits(2.3f).size(), 15);
 }
 
-TEST(BinaryArithmeticWork, SignedDecimalParts)
+TEST(BinaryRegisterArithmetic, SignedDecimalParts)
 {
     const struct {
         float value;
@@ -116,7 +116,7 @@ TEST(BinaryArithmeticWork, SignedDecimalParts)
     }
 }
 
-TEST(BinaryArithmeticWork, FloatingPointRegister)
+TEST(BinaryRegisterArithmetic, FloatingPointRegister)
 {
     const struct {
         double mantissa;
@@ -173,7 +173,7 @@ TEST(BinaryArithmeticWork, FloatingPointRegister)
     }
 }
 
-TEST(BinaryArithmeticWork, HostileRegisterValuesStayInTheCells)
+TEST(BinaryRegisterArithmetic, HostileRegisterValuesStayInTheCells)
 {
     const double mantissas[] = { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
         -std::numeric_limits<double>::infinity(), -1e300, 3.4e38, -3.4e38, 1e-45 };

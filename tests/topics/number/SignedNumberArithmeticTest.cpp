@@ -3,7 +3,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "platform/vbrt.h"
-#include "topics/number/SignedNumberWork.h"
+#include "topics/number/SignedNumberArithmetic.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DecimalDigitsTable,
         // Exponent form: "1.5E-05" has a point but no decimal places to count.
         DigitsCase { 0.000015f, std::nullopt, 0 }, DigitsCase { -0.0000275f, std::nullopt, 0 }));
 
-TEST(SignedNumberWork, DigitsMultipliedAsWholeNumbers)
+TEST(SignedNumberArithmetic, DigitsMultipliedAsWholeNumbers)
 {
     EXPECT_FLOAT_EQ(digitProduct({ " 632", 1 }, { " 51723", 3 }), 32688936.0f);
     EXPECT_FLOAT_EQ(digitProduct({ "-125", 2 }, { " 4", 1 }), -500.0f);
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Values, WholeAndRemainderTable,
             -0.5f, 2, 0, -0.5f, "2 can be divided into (-0.5)   '0'   times leaving a remainder of   '(-0.50)'." },
         QuotientCase { 6, -2, -3, 0, "(-2) can be divided into 6   '(-3)'   times leaving a remainder of   '0'." }));
 
-TEST(SignedNumberWork, DivisionByZeroIsTheRuntimeError)
+TEST(SignedNumberArithmetic, DivisionByZeroIsTheRuntimeError)
 {
     try {
         wholeAndRemainder(3, 0);
@@ -113,7 +113,7 @@ TEST(SignedNumberWork, DivisionByZeroIsTheRuntimeError)
     }
 }
 
-TEST(SignedNumberWork, BarScaleOverTheSumOfMagnitudes)
+TEST(SignedNumberArithmetic, BarScaleOverTheSumOfMagnitudes)
 {
     EXPECT_FLOAT_EQ(barScale(80, { 23.6f, 13.5f }), 80 / 37.1f);
     EXPECT_FLOAT_EQ(barScale(220, { 5, 20, -15 }), 5.5f);
@@ -128,7 +128,7 @@ TEST(SignedNumberWork, BarScaleOverTheSumOfMagnitudes)
     }
 }
 
-TEST(SignedNumberWork, SingleResultBeyondRangeOverflows)
+TEST(SignedNumberArithmetic, SingleResultBeyondRangeOverflows)
 {
     EXPECT_FLOAT_EQ(toSingle(1.5), 1.5f);
     EXPECT_THROW(toSingle(1e39), vb::VbError);

@@ -1,4 +1,4 @@
-#include "topics/number/ConversionWork.h"
+#include "topics/number/ConversionArithmetic.h"
 
 #include "platform/vbrt.h"
 
