@@ -1,11 +1,13 @@
 #include "platform/Printer.h"
 
+#include "platform/CloseBoxOnly.h"
 #include "platform/PictureBox.h"
 #include "platform/ResetHooks.h"
 #include "platform/vbrt.h"
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -78,6 +80,12 @@ bool Printer::StartDoc()
         printer_->setOutputFileName(pdfPath());
     } else if (!dialogStandIn()) {
         QPrintDialog dialog(printer_.get());
+        // Sized by its contents (its options open and close), so that the
+        // window manager draws no resize handle under it: that strip read as
+        // a line of some other window.
+        if (dialog.layout())
+            dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
+        offerOnlyTheCloseBox(dialog);
         if (dialog.exec() != QDialog::Accepted) {
             printer_.reset();
             return false;
