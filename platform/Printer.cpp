@@ -1,6 +1,5 @@
 #include "platform/Printer.h"
 
-#include "platform/CloseBoxOnly.h"
 #include "platform/PictureBox.h"
 #include "platform/ResetHooks.h"
 #include "platform/vbrt.h"
@@ -81,11 +80,10 @@ bool Printer::StartDoc()
     } else if (!dialogStandIn()) {
         QPrintDialog dialog(printer_.get());
         // Sized by its contents (its options open and close), so that the
-        // window manager draws no resize handle under it: that strip read as
-        // a line of some other window.
+        // window manager draws no resize handle under it (that strip read as
+        // a line of some other window) and offers no maximise button.
         if (dialog.layout())
             dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
-        offerOnlyTheCloseBox(dialog);
         if (dialog.exec() != QDialog::Accepted) {
             printer_.reset();
             return false;

@@ -1,6 +1,5 @@
 #include "platform/Runtime.h"
 
-#include "platform/CloseBoxOnly.h"
 #include "platform/MessageBoxTitle.h"
 #include "platform/ReseedObserver.h"
 #include "platform/ResetHooks.h"
@@ -71,7 +70,6 @@ int MsgBox(const QString& text, int style, const QString& title)
         box.setStandardButtons(QMessageBox::Ok);
     }
     fitMessageBoxToTitle(box);
-    offerOnlyTheCloseBox(box);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return vbCancel;
