@@ -131,6 +131,10 @@ ChartControl::ChartControl(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     view_ = new QChartView(this);
     view_->setRenderHint(QPainter::Antialiasing);
+    // The chart fills the control: no frame of the view's own, and the view's
+    // ground the chart's white where the chart's rectangle falls short of it.
+    view_->setFrameShape(QFrame::NoFrame);
+    view_->setBackgroundBrush(Qt::white);
     view_->viewport()->installEventFilter(this);
     layout->addWidget(view_);
 }

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -78,6 +79,11 @@ bool Printer::StartDoc()
         printer_->setOutputFileName(pdfPath());
     } else if (!dialogStandIn()) {
         QPrintDialog dialog(printer_.get());
+        // Sized by its contents (its options open and close), so that the
+        // window manager draws no resize handle under it (that strip read as
+        // a line of some other window) and offers no maximise button.
+        if (dialog.layout())
+            dialog.layout()->setSizeConstraint(QLayout::SetFixedSize);
         if (dialog.exec() != QDialog::Accepted) {
             printer_.reset();
             return false;

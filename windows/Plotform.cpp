@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int kStripHeight = 615; // twips
-constexpr int kFrameHeight = 700; // twips of title bar and borders below the chart
+constexpr int kStripGap = 15; // twips between the chart and the strip
 
 QRect toPixels(const QRect& twips)
 {
@@ -82,15 +82,21 @@ void Plotform::Form_Activate()
     setWidth(zoomed ? 11835 : 7990);
     stripBox_->setVisible(true);
 
-    chart_.setHeight(Height() - kStripHeight - kFrameHeight);
-    chart_.setWidth(Width() - 100);
+    // The chart reaches the inner area's right edge from its place partly
+    // outside it, and the strip under it the bottom edge: sized by the old
+    // frame's borders (width less 100, height less the strip and 700), they
+    // left bands of the ground right of the chart and below the strip.
+    const int innerWidth = vb::pixelsToTwips(ScaleWidth());
+    const int innerHeight = vb::pixelsToTwips(ScaleHeight());
+    chart_.setWidth(innerWidth - chart_.x());
+    chart_.setHeight(innerHeight - chart_.y() - kStripHeight - kStripGap);
     place(chartControl_, chart_);
 
-    backdrop_.setWidth(vb::pixelsToTwips(ScaleWidth()) - 15);
-    backdrop_.setHeight(vb::pixelsToTwips(ScaleHeight()) - 15);
+    backdrop_.setWidth(innerWidth - 15);
+    backdrop_.setHeight(innerHeight - 15);
     place(backdropBox_, backdrop_);
 
-    strip_.moveTop(chart_.y() + chart_.height() + 15);
+    strip_.moveTop(chart_.y() + chart_.height() + kStripGap);
     place(stripBox_, strip_);
     centreOnMainWindow(*this);
 }

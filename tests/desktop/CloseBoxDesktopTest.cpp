@@ -32,9 +32,7 @@ protected:
         auto* sub = qobject_cast<QMdiSubWindow*>(window.frame());
         ASSERT_NE(sub, nullptr);
         ASSERT_TRUE(sub->isVisible());
-        scrollCloseBoxIntoView(sub);
-        settle();
-        ASSERT_TRUE(clickOnScreen(sub->mapToGlobal(closeBoxRect(sub).center())));
+        clickCloseBox(sub);
     }
     // The tutor still answers: a menu command opens the next window in front.
     void expectTheNextWindowOpens()

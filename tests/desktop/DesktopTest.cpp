@@ -13,11 +13,15 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QToolBar>
 #include <QWindow>
 #include <stdexcept>
 #include <string>
@@ -87,6 +91,37 @@ bool DesktopTest::clickOnScreen(QPoint global)
         return false;
     settle();
     return x().click(global);
+}
+
+void DesktopTest::clickMenu(QAction* menuAction, QAction* entry)
+{
+    QMenuBar* bar = MDIForm1::instance().mainWindow()->menuBar();
+    ASSERT_TRUE(clickOnScreen(bar->mapToGlobal(bar->actionGeometry(menuAction).center())));
+    if (!entry)
+        return;
+    QMenu* menu = menuAction->menu();
+    ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+    settle();
+    ASSERT_TRUE(clickOnScreen(menu->mapToGlobal(menu->actionGeometry(entry).center())));
+}
+
+void DesktopTest::clickToolbarButton(int index)
+{
+    QAction* button = MDIForm1::instance().Toolbar1Button(index);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible()) << "toolbar button " << index << " is not offered";
+    auto* bar = MDIForm1::instance().mainWindow()->findChild<QToolBar*>();
+    QWidget* widget = bar ? bar->widgetForAction(button) : nullptr;
+    ASSERT_NE(widget, nullptr);
+    ASSERT_TRUE(clickOnScreen(widget->mapToGlobal(widget->rect().center())));
+}
+
+void DesktopTest::clickCloseBox(QMdiSubWindow* sub)
+{
+    ASSERT_NE(sub, nullptr);
+    scrollCloseBoxIntoView(sub);
+    settle();
+    ASSERT_TRUE(clickOnScreen(sub->mapToGlobal(closeBoxRect(sub).center())));
 }
 
 QMdiSubWindow* DesktopTest::frontChild()

@@ -12,6 +12,7 @@
 #include <functional>
 
 class MDIForm1;
+class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -48,6 +49,12 @@ protected:
     // A click through the X server at a point of the screen, the mouse coming
     // from beside it (so that the widget there sees it arrive).
     bool clickOnScreen(QPoint global);
+    // A click on a command of the menu bar, and on an entry of its menu.
+    void clickMenu(QAction* menuAction, QAction* entry = nullptr);
+    // A click on a button of the main window's toolbar (1 to 7), which must be offered.
+    void clickToolbarButton(int index);
+    // A click on a child window's title bar close box, scrolled into view first.
+    void clickCloseBox(QMdiSubWindow* sub);
 
     // The child window in front inside the main window (nullptr: none).
     static QMdiSubWindow* frontChild();

@@ -11,7 +11,6 @@
 #include "shell/ContentsTree.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "tests/desktop/DesktopTest.h"
-#include "tests/support/CloseBox.h"
 #include "tests/support/ClosedWindowKinds.h"
 #include "tests/support/ContentsNodes.h"
 #include "windows/Plotform.h"
@@ -21,10 +20,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
-#include <QToolBar>
 #include <algorithm>
 #include <initializer_list>
 #include <ostream>
@@ -149,28 +146,6 @@ protected:
         const QPoint at = tree.viewport()->mapToGlobal(QPoint(row.left() + 12, row.center().y()));
         ASSERT_EQ(windowAt(at), QStringLiteral("BrelmarkTreeIndex")) << "the entry is covered";
         ASSERT_TRUE(clickOnScreen(at));
-    }
-    // A click on a command of the menu bar, and on an entry of its menu.
-    void clickMenu(QAction* menuAction, QAction* entry = nullptr)
-    {
-        QMenuBar* bar = MDIForm1::instance().mainWindow()->menuBar();
-        ASSERT_TRUE(clickOnScreen(bar->mapToGlobal(bar->actionGeometry(menuAction).center())));
-        if (!entry)
-            return;
-        QMenu* menu = menuAction->menu();
-        ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
-        settle();
-        ASSERT_TRUE(clickOnScreen(menu->mapToGlobal(menu->actionGeometry(entry).center())));
-    }
-    void clickToolbarButton(int index)
-    {
-        QAction* button = MDIForm1::instance().Toolbar1Button(index);
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->isVisible()) << "toolbar button " << index << " is not offered";
-        auto* bar = MDIForm1::instance().mainWindow()->findChild<QToolBar*>();
-        QWidget* widget = bar ? bar->widgetForAction(button) : nullptr;
-        ASSERT_NE(widget, nullptr);
-        ASSERT_TRUE(clickOnScreen(widget->mapToGlobal(widget->rect().center())));
     }
     void waitUntilInFront(vb::Window& window)
     {
@@ -329,9 +304,9 @@ TEST_P(EveryWindowDesktopTest, OpensInFrontInsideTheWorkspaceAndClosesByItsClose
 
     auto* sub = qobject_cast<QMdiSubWindow*>(window.frame());
     ASSERT_NE(sub, nullptr);
-    scrollCloseBoxIntoView(sub);
-    settle();
-    ASSERT_TRUE(clickOnScreen(sub->mapToGlobal(closeBoxRect(sub).center())));
+    clickCloseBox(sub);
+    if (HasFatalFailure())
+        return;
     EXPECT_TRUE(waitFor([&] { return !window.isLoaded(); })) << "still loaded after its close box";
     settle();
     const QSet<QWidget*> after = windowsOnShow();

@@ -7,7 +7,6 @@
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
 #include "tests/desktop/DesktopTest.h"
-#include "tests/support/CloseBox.h"
 #include "windows/InputForm.h"
 
 #include <QFileInfo>
@@ -77,9 +76,9 @@ TEST_F(ScreenshotsTest, ALargeEditorAndTheWorkspaceAfterClosingWindows)
         { static_cast<vb::Window*>(&Programming::instance()), static_cast<vb::Window*>(&GraphEditor::instance()) }) {
         auto* sub = qobject_cast<QMdiSubWindow*>(window->frame());
         ASSERT_NE(sub, nullptr);
-        scrollCloseBoxIntoView(sub);
-        settle();
-        ASSERT_TRUE(clickOnScreen(sub->mapToGlobal(closeBoxRect(sub).center())));
+        clickCloseBox(sub);
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(waitFor([&] { return !window->isLoaded(); })) << qPrintable(window->name());
         settle();
     }

@@ -5,7 +5,6 @@
 #include "editors/Programming.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/desktop/DesktopTest.h"
-#include "tests/support/CloseBox.h"
 #include "tests/support/ClosedWindowKinds.h"
 
 #include <QGuiApplication>
@@ -126,9 +125,9 @@ TEST_F(WorkspacePlacementDesktopTest, TheScrollBarsGoWhenTheLargeEditorCloses)
     if (sub->width() > room.width() || sub->height() > room.height()) {
         EXPECT_TRUE(scrollBarsOnShow());
     }
-    scrollCloseBoxIntoView(sub);
-    settle();
-    ASSERT_TRUE(clickOnScreen(sub->mapToGlobal(closeBoxRect(sub).center())));
+    clickCloseBox(sub);
+    if (HasFatalFailure())
+        return;
     ASSERT_TRUE(waitFor([&] { return !editor.isLoaded(); }));
     settle();
     EXPECT_FALSE(scrollBarsOnShow()) << "viewport " << workspace()->viewport()->width() << "x"

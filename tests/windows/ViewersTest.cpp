@@ -144,32 +144,36 @@ TEST_F(ViewersTest, CalcFormWithoutACalculationsPanelStaysAsItIs)
 struct PlotformCase {
     float zoom;
     QSize window;
-    QSize chart;
-    int stripTop;
 };
 
 class PlotformSizes : public ViewersTest, public ::testing::WithParamInterface<PlotformCase> { };
 
-TEST_P(PlotformSizes, ChartAndStripFollowTheZoom)
+// The window takes its size by the zoom; the chart, from its place partly
+// outside the inner area, reaches that area's right edge, and the strip 15
+// twips under it reaches the bottom edge.
+TEST_P(PlotformSizes, ChartAndStripFillTheWindowAtEachZoom)
 {
     const PlotformCase c = GetParam();
     Shared.DisplayZoom = c.zoom;
     Plotform& plot = Plotform::instance();
     plot.activate();
     EXPECT_EQ(QSize(plot.Width(), plot.Height()), c.window);
-    EXPECT_EQ(plot.chartGeometry().size(), c.chart);
-    EXPECT_EQ(plot.chartGeometry().topLeft(), QPoint(-240, -120));
-    EXPECT_EQ(plot.stripGeometry().top(), c.stripTop);
-    EXPECT_EQ(plot.stripGeometry().size(), QSize(9500, 615));
+    const QSize inner(vb::pixelsToTwips(plot.ScaleWidth()), vb::pixelsToTwips(plot.ScaleHeight()));
+    const QRect chart = plot.chartGeometry();
+    const QRect strip = plot.stripGeometry();
+    EXPECT_EQ(chart.topLeft(), QPoint(-240, -120));
+    EXPECT_EQ(chart.x() + chart.width(), inner.width());
+    EXPECT_EQ(strip.top(), chart.y() + chart.height() + 15);
+    EXPECT_EQ(strip.size(), QSize(9500, 615));
+    EXPECT_EQ(strip.top() + strip.height(), inner.height());
     EXPECT_TRUE(plot.Picture1()->isVisibleTo(plot.form()));
     EXPECT_EQ(plot.Caption(), QStringLiteral("Percentages"));
     EXPECT_EQ(Shared.ActiveViewer, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zoom, PlotformSizes,
-    ::testing::Values(PlotformCase { 0, { 7990, 6450 }, { 7890, 5135 }, 5030 },
-        PlotformCase { 2, { 11835, 9310 }, { 11735, 7995 }, 7890 },
-        PlotformCase { 3, { 11835, 9310 }, { 11735, 7995 }, 7890 }));
+    ::testing::Values(
+        PlotformCase { 0, { 7990, 6450 } }, PlotformCase { 2, { 11835, 9310 } }, PlotformCase { 3, { 11835, 9310 } }));
 
 TEST_F(ViewersTest, ActivatingAgainNamesTheViewAgain)
 {

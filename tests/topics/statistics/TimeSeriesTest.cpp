@@ -6,6 +6,7 @@
 #include "platform/ChartControl.h"
 #include "tests/support/DrawnChartLabels.h"
 #include "tests/support/ScriptedRandom.h"
+#include "tests/support/TextInk.h"
 #include "windows/Plotform.h"
 
 #include <QApplication>
@@ -276,6 +277,25 @@ TEST_F(TimeSeriesTest, SeasonalFactorsOverTheYearsBegun)
     drawQuarters(4, 0.5);
     EXPECT_TRUE(calculations().placedAt(QStringLiteral("Qrt. Avg."), 15, 200));
     EXPECT_EQ(chart().RowCount, 4);
+}
+
+TEST_F(TimeSeriesTest, ANegativeTrendStandsClearOfTheAndAfterIt)
+{
+    // A first year high and a second low: the trend falls, and m is written
+    // in brackets, at the picture's own text widths.
+    openSubTopic(w(), 12);
+    w().Quarters = 8;
+    const ScriptedRandom random({ 0.9, 0.9, 0.9, 0.9, 0.1, 0.1, 0.1, 0.1, 0.5 });
+    w().results();
+    const vb::PictureBox& picture = *w().Picture1();
+    std::optional<QRectF> m;
+    for (const vb::PictureOp& op : picture.ops(vb::PictureOp::Kind::Text))
+        if (op.text.startsWith(QStringLiteral("= (-")))
+            m = textInk(picture, op);
+    const std::optional<QRectF> conjunction = textInk(picture, QStringLiteral("and"));
+    ASSERT_TRUE(m && conjunction);
+    // A gap a reader sees, not only no overlap.
+    EXPECT_LT(m->right() + 2, conjunction->left()) << m->right() << " to " << conjunction->left();
 }
 
 } // namespace

@@ -1,0 +1,101 @@
+// The print dialog, opened by the toolbar's print button on a real X server:
+// the window manager frames it as a message box, with no resize handle under
+// it (a strip that read as a line of another window) and no maximise button,
+// and its options still open, the dialog growing to show them.
+#include "platform/Printer.h"
+#include "tests/desktop/DesktopTest.h"
+#include "tests/support/ContentsNodes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QTimer>
+
+namespace TEST_FILE {
+
+namespace {
+
+constexpr int PrintButton = 1;
+
+class PrintDialogDesktopTest : public DesktopTest {
+protected:
+    QAbstractButton* buttonOf(QWidget* dialog, const QString& text)
+    {
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->text().remove(u'&') == text)
+                return button;
+        return nullptr;
+    }
+    void click(QAbstractButton* button) { clickOnScreen(button->mapToGlobal(button->rect().center())); }
+};
+
+TEST_F(PrintDialogDesktopTest, IsFramedWithNoHandleUnderItAndNoMaximise)
+{
+    startUp();
+    openTopic(contentsNode(chapterOf("DataAnalysis"), 0));
+    vb::Printer::setDialogStandIn({});
+    // The dialog runs its own event loop: it is read, its options opened and
+    // it is cancelled from a timer there, step by step.
+    enum class Step { Waiting, OptionsClicked, Cancelled } step = Step::Waiting;
+    QList<int> extents;
+    QString allowedActions;
+    int firstHeight = 0, grownHeight = 0;
+    bool cancelledWithoutTheMouse = false;
+    QElapsedTimer sinceOpened;
+    QTimer steps;
+    steps.setInterval(100);
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (!sinceOpened.isValid())
+            sinceOpened.start();
+        // A click that never reaches the dialog must not leave it open for
+        // good: it is cancelled without the mouse, which fails the test.
+        if (sinceOpened.elapsed() > 15000) {
+            cancelledWithoutTheMouse = true;
+            step = Step::Cancelled;
+            dialog->reject();
+            return;
+        }
+        if (x().activeWindow() != xid(dialog))
+            return;
+        if (step == Step::Waiting) {
+            extents = x().frameExtents(xid(dialog));
+            if (extents.size() != 4)
+                return;
+            allowedActions = x().property(xid(dialog), "_NET_WM_ALLOWED_ACTIONS");
+            firstHeight = dialog->height();
+            QAbstractButton* options = buttonOf(dialog, QStringLiteral("Options >>"));
+            if (!options)
+                return;
+            step = Step::OptionsClicked;
+            click(options);
+        } else if (step == Step::OptionsClicked && dialog->height() > firstHeight) {
+            grownHeight = dialog->height();
+            if (QAbstractButton* cancel = buttonOf(dialog, QStringLiteral("Cancel"))) {
+                step = Step::Cancelled;
+                click(cancel);
+            }
+        }
+    });
+    steps.start();
+    clickToolbarButton(PrintButton);
+    EXPECT_TRUE(waitFor([&] { return step == Step::Cancelled && !QApplication::activeModalWidget(); }, 20000))
+        << "the dialog was not read, opened and cancelled";
+    steps.stop();
+    settle();
+    EXPECT_FALSE(cancelledWithoutTheMouse) << "a click on the dialog did not reach it";
+    ASSERT_EQ(extents.size(), 4);
+    EXPECT_EQ(extents[3], extents[0]) << "a handle under the dialog: frame extents " << extents[0] << ", " << extents[1]
+                                      << ", " << extents[2] << ", " << extents[3];
+    EXPECT_TRUE(allowedActions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << qPrintable(allowedActions);
+    EXPECT_FALSE(allowedActions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) << qPrintable(allowedActions);
+    EXPECT_GT(grownHeight, firstHeight) << "the options did not open";
+}
+
+} // namespace
+
+} // namespace TEST_FILE
