@@ -14,7 +14,12 @@
 // every look) and gives the longest time between two of them, from the click
 // to the run's end, and, where the run was still going when STOP was due
 // (after S seconds), the time from then to the run's end: a window that does
-// not look at its events takes the click only when the run is over.
+// not look at its events takes the click only when the run is over. Under
+// load the longest gap by wall time may be another process's; the bench
+// also gives the longest by this thread's processor time ("cpu gap"), and
+// the note says when the two began (ms after the click) and how long
+// reading the program pane's text takes on its own, the first thing a click
+// on RUN does.
 //
 // For the longest gap the bench also says where its wall time went: this
 // thread's processor time, the time it waited for a processor while ready to
@@ -254,16 +259,37 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     window.Show();
     window.Program().setTextValue(c.program);
     QApplication::processEvents();
+    QElapsedTimer reading;
+    reading.start();
+    const double readingCpu = threadCpuMs();
+    const qsizetype paneCharacters = window.Program().Text().size();
+    const double readMs = bench::elapsedMs(reading);
+    const double readCpuMs = threadCpuMs() - readingCpu;
 
     QElapsedTimer clock;
     double lastLook = 0;
     double longestGap = 0;
+    double longestGapFrom = 0;
+    double lastLookCpu = threadCpuMs();
+    double longestGapCpu = 0; // this thread's processor time in the longest gap
+    double longestCpuGap = 0; // the longest in processor time: the load of other processes left out
+    double longestCpuGapFrom = 0;
     QTimer look;
     look.setInterval(0);
     QObject::connect(&look, &QTimer::timeout, [&] {
         const double now = bench::elapsedMs(clock);
-        longestGap = std::max(longestGap, now - lastLook);
+        const double cpu = threadCpuMs();
+        if (now - lastLook > longestGap) {
+            longestGap = now - lastLook;
+            longestGapFrom = lastLook;
+            longestGapCpu = cpu - lastLookCpu;
+        }
+        if (cpu - lastLookCpu > longestCpuGap) {
+            longestCpuGap = cpu - lastLookCpu;
+            longestCpuGapFrom = lastLook;
+        }
         lastLook = now;
+        lastLookCpu = cpu;
     });
     QTimer stop;
     stop.setSingleShot(true);
@@ -280,15 +306,32 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     look.start();
     stop.start(int(stopAfterMs));
     clock.start();
+    lastLookCpu = threadCpuMs();
     window.RunButton().click(); // returns when the run has ended
     const double runMs = bench::elapsedMs(clock);
-    longestGap = std::max(longestGap, runMs - lastLook);
+    if (runMs - lastLook > longestGap) {
+        longestGap = runMs - lastLook;
+        longestGapFrom = lastLook;
+        longestGapCpu = threadCpuMs() - lastLookCpu;
+    }
+    if (threadCpuMs() - lastLookCpu > longestCpuGap) {
+        longestCpuGap = threadCpuMs() - lastLookCpu;
+        longestCpuGapFrom = lastLook;
+    }
     look.stop();
     stop.stop();
     vb::setMessageBoxResponder({});
-    std::printf("%-24s %9.1f %8.2f %52s %8s   %s\n", c.name, runMs, longestGap, "",
+    std::printf("%-24s %9.1f %8.2f %7.2f %34s %9.2f %8s   %s\n", c.name, runMs, longestGap, longestGapCpu, "",
+        longestCpuGap,
         // A click due while the program ran, whenever the window took it.
-        runMs > stopAfterMs ? qPrintable(QString::number(runMs - stopAfterMs, 'f', 2)) : "-", qPrintable(report));
+        runMs > stopAfterMs ? qPrintable(QString::number(runMs - stopAfterMs, 'f', 2)) : "-",
+        qPrintable(QStringLiteral("gaps at %1, %2 ms; pane text (%3 chars) read in %4 ms (cpu %5) %6")
+                       .arg(longestGapFrom, 0, 'f', 1)
+                       .arg(longestCpuGapFrom, 0, 'f', 1)
+                       .arg(paneCharacters)
+                       .arg(readMs, 0, 'f', 1)
+                       .arg(readCpuMs, 0, 'f', 1)
+                       .arg(report)));
 }
 
 } // namespace
