@@ -249,6 +249,10 @@ std::vector<WindowCase> windowCases()
             QStringLiteral("START\r\nT = String(999999, \"7\")\r\nFOR I = 1 TO 200\r\nIF T < 1 THEN N = 1\r\nNEXT\r\n"
                            "FINISH") },
         { "w3 200,000 rows pasted", pastedRows(200000) },
+        // Longer than any text a value holds: refused with the row it stands in.
+        { "w3 literal of 5M chars",
+            QStringLiteral("START\r\nPRINT 1\r\nPRINT \"") + QString(5'000'000, QLatin1Char('a'))
+                + QStringLiteral("\"\r\nFINISH") },
         { "w5 100,000 short PRINTs", QStringLiteral("START\r\nFOR I = 1 TO 100000\r\nPRINT I\r\nNEXT\r\nFINISH") },
     };
 }
@@ -300,7 +304,7 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     });
     QString report;
     vb::setMessageBoxResponder([&](const QString& text, int, const QString&) {
-        report = text.section(QLatin1Char('\n'), 0, 0);
+        report = QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / "));
         return int(vb::vbOK);
     });
     look.start();
