@@ -232,6 +232,34 @@ QString pastedRows(int rows)
     return program + QStringLiteral("FINISH");
 }
 
+// The window's looks at its events: the longest time between two of them by
+// wall time (with this thread's processor time in it) and by processor time,
+// each with when it began (ms after the click).
+struct WindowLooks {
+    double last = 0;
+    double lastCpu = 0;
+    double longest = 0;
+    double longestFrom = 0;
+    double longestCpu = 0;
+    double longestByCpu = 0;
+    double longestByCpuFrom = 0;
+
+    void look(double now, double cpu)
+    {
+        if (now - last > longest) {
+            longest = now - last;
+            longestFrom = last;
+            longestCpu = cpu - lastCpu;
+        }
+        if (cpu - lastCpu > longestByCpu) {
+            longestByCpu = cpu - lastCpu;
+            longestByCpuFrom = last;
+        }
+        last = now;
+        lastCpu = cpu;
+    }
+};
+
 struct WindowCase {
     const char* name;
     QString program;
@@ -271,30 +299,10 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     const double readCpuMs = threadCpuMs() - readingCpu;
 
     QElapsedTimer clock;
-    double lastLook = 0;
-    double longestGap = 0;
-    double longestGapFrom = 0;
-    double lastLookCpu = threadCpuMs();
-    double longestGapCpu = 0; // this thread's processor time in the longest gap
-    double longestCpuGap = 0; // the longest in processor time: the load of other processes left out
-    double longestCpuGapFrom = 0;
+    WindowLooks looks;
     QTimer look;
     look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        const double now = bench::elapsedMs(clock);
-        const double cpu = threadCpuMs();
-        if (now - lastLook > longestGap) {
-            longestGap = now - lastLook;
-            longestGapFrom = lastLook;
-            longestGapCpu = cpu - lastLookCpu;
-        }
-        if (cpu - lastLookCpu > longestCpuGap) {
-            longestCpuGap = cpu - lastLookCpu;
-            longestCpuGapFrom = lastLook;
-        }
-        lastLook = now;
-        lastLookCpu = cpu;
-    });
+    QObject::connect(&look, &QTimer::timeout, [&] { looks.look(bench::elapsedMs(clock), threadCpuMs()); });
     QTimer stop;
     stop.setSingleShot(true);
     stop.setTimerType(Qt::PreciseTimer);
@@ -310,28 +318,20 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     look.start();
     stop.start(int(stopAfterMs));
     clock.start();
-    lastLookCpu = threadCpuMs();
+    looks.lastCpu = threadCpuMs();
     window.RunButton().click(); // returns when the run has ended
     const double runMs = bench::elapsedMs(clock);
-    if (runMs - lastLook > longestGap) {
-        longestGap = runMs - lastLook;
-        longestGapFrom = lastLook;
-        longestGapCpu = threadCpuMs() - lastLookCpu;
-    }
-    if (threadCpuMs() - lastLookCpu > longestCpuGap) {
-        longestCpuGap = threadCpuMs() - lastLookCpu;
-        longestCpuGapFrom = lastLook;
-    }
+    looks.look(runMs, threadCpuMs());
     look.stop();
     stop.stop();
     vb::setMessageBoxResponder({});
-    std::printf("%-24s %9.1f %8.2f %7.2f %34s %9.2f %8s   %s\n", c.name, runMs, longestGap, longestGapCpu, "",
-        longestCpuGap,
+    std::printf("%-24s %9.1f %8.2f %7.2f %34s %9.2f %8s   %s\n", c.name, runMs, looks.longest, looks.longestCpu, "",
+        looks.longestByCpu,
         // A click due while the program ran, whenever the window took it.
         runMs > stopAfterMs ? qPrintable(QString::number(runMs - stopAfterMs, 'f', 2)) : "-",
         qPrintable(QStringLiteral("gaps at %1, %2 ms; pane text (%3 chars) read in %4 ms (cpu %5) %6")
-                       .arg(longestGapFrom, 0, 'f', 1)
-                       .arg(longestCpuGapFrom, 0, 'f', 1)
+                       .arg(looks.longestFrom, 0, 'f', 1)
+                       .arg(looks.longestByCpuFrom, 0, 'f', 1)
                        .arg(paneCharacters)
                        .arg(readMs, 0, 'f', 1)
                        .arg(readCpuMs, 0, 'f', 1)
