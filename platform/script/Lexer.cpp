@@ -367,7 +367,11 @@ Token& TokenList::push_back(Token token)
 {
     if (size_ % blockSize == 0) {
         blocks_.emplace_back();
-        blocks_.back().reserve(blockSize);
+        // The first block grows as it fills: most texts (an expression, a
+        // statement) are a few tokens, and room for thousands would cost
+        // each of them a large allocation.
+        if (size_ > 0)
+            blocks_.back().reserve(blockSize);
     }
     ++size_;
     blocks_.back().push_back(std::move(token));
