@@ -14,7 +14,12 @@
 // every look) and gives the longest time between two of them, from the click
 // to the run's end, and, where the run was still going when STOP was due
 // (after S seconds), the time from then to the run's end: a window that does
-// not look at its events takes the click only when the run is over.
+// not look at its events takes the click only when the run is over. Under
+// load the longest gap by wall time may be another process's; the bench
+// also gives the longest by this thread's processor time ("cpu gap"), and
+// the note says when the two began (ms after the click) and how long
+// reading the program pane's text takes on its own, the first thing a click
+// on RUN does.
 //
 // For the longest gap the bench also says where its wall time went: this
 // thread's processor time, the time it waited for a processor while ready to
@@ -227,6 +232,34 @@ QString pastedRows(int rows)
     return program + QStringLiteral("FINISH");
 }
 
+// The window's looks at its events: the longest time between two of them by
+// wall time (with this thread's processor time in it) and by processor time,
+// each with when it began (ms after the click).
+struct WindowLooks {
+    double last = 0;
+    double lastCpu = 0;
+    double longest = 0;
+    double longestFrom = 0;
+    double longestCpu = 0;
+    double longestByCpu = 0;
+    double longestByCpuFrom = 0;
+
+    void look(double now, double cpu)
+    {
+        if (now - last > longest) {
+            longest = now - last;
+            longestFrom = last;
+            longestCpu = cpu - lastCpu;
+        }
+        if (cpu - lastCpu > longestByCpu) {
+            longestByCpu = cpu - lastCpu;
+            longestByCpuFrom = last;
+        }
+        last = now;
+        lastCpu = cpu;
+    }
+};
+
 struct WindowCase {
     const char* name;
     QString program;
@@ -244,6 +277,10 @@ std::vector<WindowCase> windowCases()
             QStringLiteral("START\r\nT = String(999999, \"7\")\r\nFOR I = 1 TO 200\r\nIF T < 1 THEN N = 1\r\nNEXT\r\n"
                            "FINISH") },
         { "w3 200,000 rows pasted", pastedRows(200000) },
+        // Longer than any text a value holds: refused with the row it stands in.
+        { "w3 literal of 5M chars",
+            QStringLiteral("START\r\nPRINT 1\r\nPRINT \"") + QString(5'000'000, QLatin1Char('a'))
+                + QStringLiteral("\"\r\nFINISH") },
         { "w5 100,000 short PRINTs", QStringLiteral("START\r\nFOR I = 1 TO 100000\r\nPRINT I\r\nNEXT\r\nFINISH") },
     };
 }
@@ -254,17 +291,18 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     window.Show();
     window.Program().setTextValue(c.program);
     QApplication::processEvents();
+    QElapsedTimer reading;
+    reading.start();
+    const double readingCpu = threadCpuMs();
+    const qsizetype paneCharacters = window.Program().Text().size();
+    const double readMs = bench::elapsedMs(reading);
+    const double readCpuMs = threadCpuMs() - readingCpu;
 
     QElapsedTimer clock;
-    double lastLook = 0;
-    double longestGap = 0;
+    WindowLooks looks;
     QTimer look;
     look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        const double now = bench::elapsedMs(clock);
-        longestGap = std::max(longestGap, now - lastLook);
-        lastLook = now;
-    });
+    QObject::connect(&look, &QTimer::timeout, [&] { looks.look(bench::elapsedMs(clock), threadCpuMs()); });
     QTimer stop;
     stop.setSingleShot(true);
     stop.setTimerType(Qt::PreciseTimer);
@@ -274,21 +312,30 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     });
     QString report;
     vb::setMessageBoxResponder([&](const QString& text, int, const QString&) {
-        report = text.section(QLatin1Char('\n'), 0, 0);
+        report = QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / "));
         return int(vb::vbOK);
     });
     look.start();
     stop.start(int(stopAfterMs));
     clock.start();
+    looks.lastCpu = threadCpuMs();
     window.RunButton().click(); // returns when the run has ended
     const double runMs = bench::elapsedMs(clock);
-    longestGap = std::max(longestGap, runMs - lastLook);
+    looks.look(runMs, threadCpuMs());
     look.stop();
     stop.stop();
     vb::setMessageBoxResponder({});
-    std::printf("%-24s %9.1f %8.2f %52s %8s   %s\n", c.name, runMs, longestGap, "",
+    std::printf("%-24s %9.1f %8.2f %7.2f %34s %9.2f %8s   %s\n", c.name, runMs, looks.longest, looks.longestCpu, "",
+        looks.longestByCpu,
         // A click due while the program ran, whenever the window took it.
-        runMs > stopAfterMs ? qPrintable(QString::number(runMs - stopAfterMs, 'f', 2)) : "-", qPrintable(report));
+        runMs > stopAfterMs ? qPrintable(QString::number(runMs - stopAfterMs, 'f', 2)) : "-",
+        qPrintable(QStringLiteral("gaps at %1, %2 ms; pane text (%3 chars) read in %4 ms (cpu %5) %6")
+                       .arg(looks.longestFrom, 0, 'f', 1)
+                       .arg(looks.longestByCpuFrom, 0, 'f', 1)
+                       .arg(paneCharacters)
+                       .arg(readMs, 0, 'f', 1)
+                       .arg(readCpuMs, 0, 'f', 1)
+                       .arg(report)));
 }
 
 } // namespace

@@ -19,9 +19,22 @@ QString ProgramPane::toWidget(const QString& text)
 
 QString ProgramPane::fromWidget(const QString& text)
 {
-    QString out = text;
-    out.replace(QChar(0x2029), QChar(u'\n')); // the widget's paragraph separator in selections
-    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    // In one pass: widening the breaks in place moves the rest of the text
+    // again for every thousand of them, a long while for a long program.
+    const auto isBreak = [](QChar c) {
+        return c == QLatin1Char('\n') || c == QChar(0x2029); // the widget's paragraph separator in selections
+    };
+    QString out;
+    out.reserve(text.size() + std::count_if(text.begin(), text.end(), isBreak));
+    const QChar* from = text.begin();
+    while (from != text.end()) {
+        const QChar* to = std::find_if(from, text.end(), isBreak);
+        out.append(from, to - from);
+        if (to == text.end())
+            break;
+        out.append(QStringLiteral("\r\n"));
+        from = to + 1;
+    }
     return out;
 }
 

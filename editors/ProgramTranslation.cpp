@@ -26,17 +26,37 @@ qsizetype position(const QString& text, QChar c, qsizetype from = 1)
     return text.indexOf(c, from - 1) + 1;
 }
 
-bool hasOperator(const QString& text)
+bool hasOperator(QStringView text)
 {
-    for (QChar c : text)
-        if (QStringLiteral("*/+-=").contains(c))
-            return true;
-    return false;
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('*') || c == QLatin1Char('/') || c == QLatin1Char('+') || c == QLatin1Char('-')
+            || c == QLatin1Char('=');
+    });
 }
 
-QString widenPlus(QString text)
+// Appends text with every "+" widened to " + 0 +", in one pass: a long row
+// is copied as few times as can be.
+void appendWidened(QString& out, QStringView text)
 {
-    return text.replace(QLatin1Char('+'), QStringLiteral(" + 0 +"));
+    const QChar plus = QLatin1Char('+');
+    out.reserve(out.size() + text.size() + 5 * text.count(plus));
+    for (qsizetype from = 0; from < text.size();) {
+        const qsizetype at = text.indexOf(plus, from);
+        if (at < 0) {
+            out += text.mid(from);
+            break;
+        }
+        out += text.mid(from, at - from);
+        out += QStringLiteral(" + 0 +");
+        from = at + 1;
+    }
+}
+
+QString widenPlus(QStringView text)
+{
+    QString out;
+    appendWidened(out, text);
+    return out;
 }
 
 // The last `count` characters, the whole text when it is shorter.
@@ -61,15 +81,20 @@ QString ConvertInput(const QString& line)
 
 QString ConvertPrint(const QString& line)
 {
-    QString result = trimBlanks(line);
-    const qsizetype length = result.size();
-    const qsizetype blank = position(result, QLatin1Char(' '));
+    const QString trimmed = trimBlanks(line);
+    const qsizetype length = trimmed.size();
+    const qsizetype blank = position(trimmed, QLatin1Char(' '));
     // Drops "PRINT" when the line has an operator, then keeps as many
     // characters as followed the first blank.
+    QStringView result(trimmed);
     if (hasOperator(result))
         result = result.mid(5);
-    result = lastCharacters(result, length - blank);
-    return QStringLiteral("SHOW ") + widenPlus(result);
+    const qsizetype kept = length - blank;
+    if (kept < result.size())
+        result = result.right(kept);
+    QString out = QStringLiteral("SHOW ");
+    appendWidened(out, result);
+    return out;
 }
 
 QString ConvertLet(const QString& line)
@@ -95,8 +120,11 @@ namespace {
 const QString keywordNames[] = { QStringLiteral("START"), QStringLiteral("FINISH"), QStringLiteral("INPUT"),
     QStringLiteral("PRINT"), QStringLiteral("LET") };
 
-// Rows translated between two calls of the progress handler.
+// Rows translated between two calls of the progress handler, and characters:
+// a long row is scanned and copied a few times over, and on some machines
+// each copy into new memory of ten megabytes takes tens of milliseconds.
 constexpr int rowsBetweenProgress = 4096;
+constexpr qsizetype charactersBetweenProgress = qsizetype(1) << 20;
 
 // One pane line as the rules translate it.
 QString translatedLine(const QString& line)
@@ -132,21 +160,29 @@ QString ConvertProgram(const QString& text, const std::function<void(int row)>& 
     QString script;
     script.reserve(program.size() + program.size() / 8 + 2);
     qsizetype from = 0;
+    qsizetype sinceProgress = 0; // characters
     for (int row = 1;; ++row) {
         const qsizetype end = program.indexOf(crLf, from);
         const QStringView line = QStringView(program).mid(from, (end < 0 ? program.size() : end) - from);
         // Most lines hold no keyword and go across as they are.
-        if (holdsKeyword(line))
-            script += translatedLine(line.toString());
-        else
+        if (!holdsKeyword(line)) {
             script += line;
+        } else {
+            // A long row's translation is the longest step: the window answers before it.
+            if (progress && line.size() >= charactersBetweenProgress)
+                progress(row);
+            script += translatedLine(line.toString());
+        }
         script += crLf;
+        sinceProgress += line.size();
         if (end < 0)
             break;
         script += QLatin1Char(' ');
         from = end + crLf.size();
-        if (progress && row % rowsBetweenProgress == 0)
+        if (progress && (row % rowsBetweenProgress == 0 || sinceProgress >= charactersBetweenProgress)) {
             progress(row);
+            sinceProgress = 0;
+        }
     }
     return script;
 }

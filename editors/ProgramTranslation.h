@@ -12,8 +12,9 @@
 // The whole program pane: one translated line per pane line, joined so that
 // the engine's row numbers equal the pane's. A text holding "Main()" is a
 // script in its own right and comes back unchanged. A long program calls
-// progress every few thousand rows with the row reached; it may throw to end
-// the translation.
+// progress every few thousand rows or million characters, and before
+// translating a row of a million characters or more, with the row reached;
+// it may throw to end the translation.
 QString ConvertProgram(const QString& text, const std::function<void(int row)>& progress = {});
 
 // "INPUT Your age, AGE" gives " AGE = InputBox(\"Your age\")".

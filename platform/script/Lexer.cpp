@@ -113,13 +113,9 @@ public:
     {
     }
 
-    std::vector<Token> run()
+    TokenList run()
     {
-        std::vector<Token> out;
-        // Room for the tokens of most texts at once: growing a vector of
-        // many tokens moves it whole, with no check of the engine between,
-        // and on some machines the first touch of the new memory is slow.
-        out.reserve(size_t(t_.size() / 3 + 2));
+        TokenList out;
         while (pos_ < t_.size()) {
             const QChar c = t_[pos_];
             if (isBlank(c)) {
@@ -149,14 +145,13 @@ public:
 private:
     int column() const { return int(pos_ - lineStart_) + 1; }
 
-    Token& push(std::vector<Token>& out, Tok kind)
+    Token& push(TokenList& out, Tok kind)
     {
         Token tok;
         tok.kind = kind;
         tok.line = line_;
         tok.column = column();
-        out.push_back(std::move(tok));
-        return out.back();
+        return out.push_back(std::move(tok));
     }
 
     [[noreturn]] void fail(ScriptErrorNumber number) { throw ScriptException(number, line_, column()); }
@@ -201,7 +196,7 @@ private:
         return true;
     }
 
-    void lexNumber(std::vector<Token>& out)
+    void lexNumber(TokenList& out)
     {
         Token& tok = push(out, Tok::Number);
         const qsizetype start = pos_;
@@ -227,7 +222,7 @@ private:
             throw ScriptException(ScriptErrorNumber::Overflow, tok.line, tok.column);
     }
 
-    void lexString(std::vector<Token>& out)
+    void lexString(TokenList& out)
     {
         Token& tok = push(out, Tok::String);
         ++pos_;
@@ -252,7 +247,7 @@ private:
         tok.text = text;
     }
 
-    void lexName(std::vector<Token>& out)
+    void lexName(TokenList& out)
     {
         const int col = column();
         const qsizetype start = pos_;
@@ -278,7 +273,7 @@ private:
         out.push_back(std::move(tok));
     }
 
-    void lexSymbol(std::vector<Token>& out)
+    void lexSymbol(TokenList& out)
     {
         const QChar c = t_[pos_];
         const QChar next = pos_ + 1 < t_.size() ? t_[pos_ + 1] : QChar();
@@ -368,7 +363,22 @@ bool isReservedWord(const QString& lowerName)
     return lowerName == QLatin1String("rem") || keywordKind(lowerName) != Tok::Name;
 }
 
-std::vector<Token> tokenize(const QString& text, SymbolTable& symbols)
+Token& TokenList::push_back(Token token)
+{
+    if (size_ % blockSize == 0) {
+        blocks_.emplace_back();
+        // The first block grows as it fills: most texts (an expression, a
+        // statement) are a few tokens, and room for thousands would cost
+        // each of them a large allocation.
+        if (size_ > 0)
+            blocks_.back().reserve(blockSize);
+    }
+    ++size_;
+    blocks_.back().push_back(std::move(token));
+    return blocks_.back().back();
+}
+
+TokenList tokenize(const QString& text, SymbolTable& symbols)
 {
     return Lexer(text, symbols).run();
 }

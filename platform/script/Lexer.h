@@ -88,6 +88,24 @@ struct Token {
     QString text; // String: the contents; Name: the name as written
 };
 
+// The tokens of a text, kept in blocks of a fixed size: a program of many rows
+// grows its list a block at a time, each block filled between two of the
+// engine's checks, where one list of them all would now and then be moved
+// whole, with no check while the move and the first touch of its new memory
+// last (a third of a second for a pasted program of 200,000 rows).
+class TokenList {
+public:
+    static constexpr size_t blockSize = 4096;
+
+    size_t size() const { return size_; }
+    const Token& operator[](size_t i) const { return blocks_[i / blockSize][i % blockSize]; }
+    Token& push_back(Token token);
+
+private:
+    std::vector<std::vector<Token>> blocks_;
+    size_t size_ = 0;
+};
+
 // Lower-case names to symbol numbers, shared by everything one engine parses.
 class SymbolTable {
 public:
@@ -109,6 +127,6 @@ bool readNumberLiteral(QStringView text, double& value);
 bool isReservedWord(const QString& lowerName);
 
 // Throws ScriptException (syntax errors with row and column).
-std::vector<Token> tokenize(const QString& text, SymbolTable& symbols);
+TokenList tokenize(const QString& text, SymbolTable& symbols);
 
 } // namespace vb::script

@@ -752,7 +752,7 @@ private:
     }
 
     SymbolTable& symbols_;
-    std::vector<Token> toks_;
+    TokenList toks_;
     size_t pos_ = 0;
     int nesting_ = 0;
 };
