@@ -88,7 +88,7 @@ protected:
             event->ignore();
             return true;
         }
-        if (event->type() == QEvent::Close && owner_.isLoaded() && !tutorClosing(watched)) {
+        if (event->type() == QEvent::Close && owner_.isLoaded() && !granted_ && !tutorClosing(watched)) {
             // Quitting the tutor closes this window too: a changed program is
             // offered for saving first, and Cancel keeps the tutor open.
             bool mayClose = true;
@@ -102,6 +102,11 @@ protected:
                 event->ignore();
                 return true;
             }
+            // The tutor now ends. Qt may hand this same close to the guard
+            // again (seen after Alt+F4: the tutor's filters changed while the
+            // question was open), and the unload it leads to is queued:
+            // neither asks a second time.
+            granted_ = true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -119,6 +124,7 @@ private:
     }
 
     bool asking_ = false;
+    bool granted_ = false;
 
 private:
     Programming& owner_;

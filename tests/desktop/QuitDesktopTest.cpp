@@ -1,9 +1,7 @@
 // Quitting the tutor as a student does, on the real program: the main
-// window's close box ends the process (the programming window's
-// question answered first where its program changed), and the next start
-// opens the tutor again; Cancel on the question keeps it running. The Alt+F4
-// road is kept but has no case yet: under a slow start it once left the tutor
-// running, and until that is understood it would make the suite flaky.
+// window's close box or Alt+F4 ends the process (the programming window's
+// question asked once and answered first where its program changed), and the
+// next start opens the tutor again; Cancel on the question keeps it running.
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/QStringPrinting.h"
 
@@ -11,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <set>
 
 namespace TEST_FILE {
 
@@ -37,8 +36,10 @@ protected:
     }
 
     // The program started as a student starts it, with a lock folder and a
-    // documents folder of its own; waits until its splash has gone and the
-    // main window is the active one.
+    // documents folder of its own; waits until its splash has come and gone
+    // and the main window is the active one. The splash opens a moment after
+    // the main window (on a slow start long enough for a click or a key to
+    // reach the main window first, the splash then taking the next one).
     void startTutor()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -56,18 +57,35 @@ protected:
         tutor_.start(QStringLiteral(BRELMARK_PROGRAM), {});
         ASSERT_TRUE(tutor_.waitForStarted(kStartLimitMs));
         main_ = 0;
+        bool splashShown = false;
         ASSERT_TRUE(waitFor(
             [&] {
                 const QList<unsigned long> windows = x().windowsOf(tutor_.processId());
-                if (windows.size() != 1 || x().title(windows[0]) != kMainTitle)
+                splashShown = splashShown || windows.size() > 1;
+                if (!splashShown || windows.size() != 1 || x().title(windows[0]) != kMainTitle)
                     return false;
                 main_ = windows[0];
                 return x().activeWindow() == main_;
             },
             kStartLimitMs))
-            << "the tutor's main window did not open alone and active";
+            << "the tutor's main window did not open with its splash and then stand alone and active";
     }
     bool running() const { return tutor_.state() == QProcess::Running; }
+
+    // Every save question the tutor has shown so far, each box a window of its own.
+    void noteQuestions()
+    {
+        for (unsigned long id : x().windowsOf(tutor_.processId()))
+            if (x().title(id) == kQuestionTitle)
+                questions_.insert(id);
+    }
+    // The save question, answered by its key once it is the active window.
+    void answerQuestion(const char* key)
+    {
+        ASSERT_TRUE(waitForActive(kQuestionTitle));
+        noteQuestions();
+        ASSERT_TRUE(x().keys(QString::fromLatin1(key)));
+    }
 
     // A window of the tutor's with this title, made the active one: the
     // window manager may leave a window that opens while the student types
@@ -120,9 +138,18 @@ protected:
         ASSERT_TRUE(x().click(QPoint(client.right() - titleHeight / 2, client.top() - titleHeight / 2)));
     }
 
-    void expectEndedWell()
+    // Waits for the ending; a save question asked again stops the wait, unanswered.
+    void expectEndedWell(int questions = 0)
     {
-        ASSERT_TRUE(tutor_.waitForFinished(kEndLimitMs)) << "the tutor is still running";
+        waitFor(
+            [&] {
+                noteQuestions();
+                return !running() || int(questions_.size()) > questions;
+            },
+            kEndLimitMs);
+        EXPECT_EQ(int(questions_.size()), questions) << "save questions shown";
+        questions_.clear();
+        ASSERT_FALSE(running()) << "the tutor is still running";
         EXPECT_EQ(tutor_.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(tutor_.exitCode(), 0);
     }
@@ -131,6 +158,7 @@ protected:
     QTemporaryDir home_;
     QProcess tutor_;
     unsigned long main_ = 0;
+    std::set<unsigned long> questions_;
 };
 
 TEST_F(QuitDesktopTest, TheMainWindowsCloseBoxOrAltF4EndsTheTutorAndItStartsAgain)
@@ -142,11 +170,14 @@ TEST_F(QuitDesktopTest, TheMainWindowsCloseBoxOrAltF4EndsTheTutorAndItStartsAgai
     };
     const Case cases[] = {
         { "close box", Ending::CloseBox, ChangedProgram::None },
+        { "Alt+F4", Ending::AltF4, ChangedProgram::None },
         { "close box, changed program saved", Ending::CloseBox, ChangedProgram::AnsweredYes },
         { "close box, changed program not saved", Ending::CloseBox, ChangedProgram::AnsweredNo },
+        { "Alt+F4, changed program saved", Ending::AltF4, ChangedProgram::AnsweredYes },
+        { "Alt+F4, changed program not saved", Ending::AltF4, ChangedProgram::AnsweredNo },
     };
-    const QString saved = home_.filePath(QStringLiteral("quitting.QLM"));
     ASSERT_TRUE(savedPrograms().isEmpty());
+    int saves = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         startTutor();
@@ -154,20 +185,16 @@ TEST_F(QuitDesktopTest, TheMainWindowsCloseBoxOrAltF4EndsTheTutorAndItStartsAgai
             changeAProgram();
         end(c.ending);
         if (c.program == ChangedProgram::AnsweredYes) {
-            ASSERT_TRUE(waitForActive(kQuestionTitle));
-            ASSERT_TRUE(x().keys(QStringLiteral("y")));
+            answerQuestion("y");
             // The save dialog's file name box has the keyboard.
             ASSERT_TRUE(waitForActive(QStringLiteral("Save As")));
-            ASSERT_TRUE(x().type(saved));
+            ASSERT_TRUE(x().type(home_.filePath(QStringLiteral("quitting%1.QLM").arg(++saves))));
             ASSERT_TRUE(x().keys(QStringLiteral("Return")));
         } else if (c.program == ChangedProgram::AnsweredNo) {
-            ASSERT_TRUE(waitForActive(kQuestionTitle));
-            ASSERT_TRUE(x().keys(QStringLiteral("n")));
+            answerQuestion("n");
         }
-        expectEndedWell();
-        if (c.program == ChangedProgram::AnsweredYes) {
-            EXPECT_EQ(savedPrograms().size(), 1);
-        }
+        expectEndedWell(c.program == ChangedProgram::None ? 0 : 1);
+        EXPECT_EQ(savedPrograms().size(), saves);
     }
     // The next start is not refused as a second copy.
     startTutor();
@@ -180,17 +207,15 @@ TEST_F(QuitDesktopTest, CancelOnTheSaveQuestionKeepsTheTutorRunning)
     startTutor();
     changeAProgram();
     end(Ending::CloseBox);
-    ASSERT_TRUE(waitForActive(kQuestionTitle));
-    ASSERT_TRUE(x().keys(QStringLiteral("Escape")));
+    answerQuestion("Escape");
     ASSERT_TRUE(waitFor([&] { return x().activeWindow() == main_; }, kStartLimitMs));
     settle();
     EXPECT_TRUE(running());
     EXPECT_EQ(x().windowsOf(tutor_.processId()), QList<unsigned long> { main_ });
     // It still quits at the next close, the program then left unsaved.
     end(Ending::CloseBox);
-    ASSERT_TRUE(waitForActive(kQuestionTitle));
-    ASSERT_TRUE(x().keys(QStringLiteral("n")));
-    expectEndedWell();
+    answerQuestion("n");
+    expectEndedWell(2);
 }
 
 } // namespace
