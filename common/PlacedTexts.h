@@ -37,6 +37,29 @@ struct PlacedText {
     ShownWhen shown = ShownWhen::Always;
 };
 
+// The styles the drawings repeat. A bold line (steps, worked lines, values),
+// size 10 unless given.
+constexpr PlacedText boldText(int16_t x, int16_t y, const char* text, int32_t colour, int16_t size = 10)
+{
+    return { .x = x, .y = y, .text = text, .colour = colour, .size = size, .bold = true };
+}
+// A plain note, size 8.
+constexpr PlacedText noteText(int16_t x, int16_t y, const char* text, int32_t colour = 0)
+{
+    return { .x = x, .y = y, .text = text, .colour = colour };
+}
+// An underlined heading, size 8, grey unless given.
+constexpr PlacedText headingText(int16_t x, int16_t y, const char* text, int32_t colour = 8)
+{
+    return { .x = x, .y = y, .text = text, .colour = colour, .underline = true };
+}
+// The row placed after the previous one, its x taken as the gap.
+constexpr PlacedText afterPrevious(PlacedText row)
+{
+    row.afterPrevious = true;
+    return row;
+}
+
 // The value texts of one drawing by name ("a", "S", "V1"). A value that could
 // not be computed is left unset: a row naming it fails and is skipped, as the
 // statement printing it failed.

@@ -19,7 +19,7 @@ void printFormulaLine(const FormulaLine& line, const ValueTexts& values)
         .bold = line.bold,
         .numerator = line.numerator,
         .denominator = line.denominator,
-        .addEquals = true });
+        .addEquals = line.numerator != nullptr });
     for (const FormulaLine::Chained& chained : line.after)
         rows.push_back({ .x = chained.gap,
             .y = line.y,
@@ -29,4 +29,10 @@ void printFormulaLine(const FormulaLine& line, const ValueTexts& values)
             .bold = line.bold,
             .afterPrevious = true });
     printPlacedTexts(rows, values);
+}
+
+void printFormulaLines(std::initializer_list<FormulaLine> lines, const ValueTexts& values)
+{
+    for (const FormulaLine& line : lines)
+        printFormulaLine(line, values);
 }

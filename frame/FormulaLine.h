@@ -2,6 +2,7 @@
 // A measure or ratio worked as a formula line, so that each is one row of a
 // table: its given values right-aligned as input lines, then
 //   Name = numerator over denominator  × 100  = result unit
+// or, with no numerator, the name alone as a plain line of text
 // with the texts after the fraction chained at the picture's current x plus a
 // gap, in the fraction's colour and size. The same line is printed again with
 // the numbers on the calculations panel after useValueVersion
@@ -13,6 +14,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 // Where the input lines end.
@@ -28,8 +30,8 @@ struct FormulaLine {
     bool bold = true;
     int16_t size = 8;
     const char* label = ""; // the fraction's label; " = " follows it
-    const char* numerator = "";
-    const char* denominator = "";
+    const char* numerator = nullptr; // none: the label is a plain line
+    const char* denominator = nullptr;
     // Texts after the fraction, each at the current x plus its gap.
     struct Chained {
         int16_t gap = 10;
@@ -40,3 +42,4 @@ struct FormulaLine {
 
 // The fraction, then each chained text; a text that fails is left out.
 void printFormulaLine(const FormulaLine& line, const ValueTexts& values = {});
+void printFormulaLines(std::initializer_list<FormulaLine> lines, const ValueTexts& values = {});

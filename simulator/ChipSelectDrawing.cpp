@@ -3,6 +3,7 @@
 #include "common/DrawingTarget.h"
 #include "common/ElectricalFigures.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "common/SharedState.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
@@ -134,7 +135,7 @@ constexpr int32_t UnchosenColour = 2;
 void drawLegends()
 {
     for (const ChipDeviceRow& row : Devices)
-        vb::skip([&] { printPlain(row.legendX, row.legendY, QString::fromLatin1(row.legend), LegendColour, 8, true); });
+        printTextAt(row.legendX, row.legendY, QString::fromLatin1(row.legend), LegendColour, 8, true);
 }
 
 // A small dot on each of A0 to A5 and a line down from it: the first tap at
@@ -146,7 +147,7 @@ void drawAddressTaps(float firstX, float firstLength, float lengthStep)
         const float x = firstX - 10 * float(bit);
         const float y = 120 - 10 * float(bit);
         vb::skip([&] { DrawSmallDot(x, y, 9); });
-        vb::skip([&] { drawLine(x, y, 0, firstLength + lengthStep * float(bit), 9); });
+        lineBy(x, y, 0, firstLength + lengthStep * float(bit), 9);
     }
 }
 

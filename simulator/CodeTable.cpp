@@ -16,15 +16,13 @@ void drawCodeTable(const CodeTableLayout& layout, std::optional<int> row)
     std::array<int32_t, 4> colours {};
     colours.fill(layout.colour);
     if (row) {
-        vb::skip([&] {
-            fillBox(
-                layout.barX, layout.barTop + 15 * float(*row), layout.barWidth, layout.barHeight, HighlightBarColour);
-        });
+        boxAt(layout.barX, layout.barTop + 15 * float(*row), layout.barWidth, layout.barHeight, HighlightBarColour,
+            QStringLiteral("BF"));
         colours[size_t(*row)] = HighlightTextColour;
     }
     for (int k = 0; k < 4; ++k) {
         const float y = 235 + 15 * float(k);
         vb::skip([&] { printStyled(layout.codeX, y, QString::fromLatin1(TableCodes[k]), colours[size_t(k)]); });
-        vb::skip([&] { printPlain(layout.nameX, y, QString::fromLatin1(TableOperations[k]), colours[size_t(k)]); });
+        printTextAt(layout.nameX, y, QString::fromLatin1(TableOperations[k]), colours[size_t(k)], 8);
     }
 }

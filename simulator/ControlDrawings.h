@@ -13,6 +13,11 @@
 
 class Instructions;
 
+// Unguarded forms of a text, a filled box and a line, for statements inside a
+// block that fails as a whole (the chip-select blink, the address-bus labels);
+// a statement that may fail on its own goes through common/GuardedDrawing.h.
+// printStyled (PrintTextStyled) has no guarded twin in common/.
+
 // A text at size 8 (or the given size), plain unless asked, through PrintText.
 inline void printPlain(float x, float y, const QString& text, int32_t colour, int16_t size = 8, bool bold = false)
 {

@@ -5,6 +5,7 @@
 #include "common/DrawingTarget.h"
 #include "common/ElectricalFigures.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
 #include "simulator/Instructions.h"
@@ -81,10 +82,10 @@ void DrawControlSignals(Instructions& window)
     drawEachPiece(0, 0, ProcessorFigure);
     for (int i = 0; i < int(std::size(Signals)); ++i) {
         const float y = signalY(i);
-        vb::skip([&] { printPlain(125, y, QString::fromLatin1(Signals[i].name), 8); });
-        vb::skip([&] { printPlain(355, y, QString::fromLatin1(Signals[i].meaning), 8); });
-        vb::skip([&] { drawLine(350, y - 3, 105, 0, 1); });
-        vb::skip([&] { drawLine(150, y + 5, 50, 0, 1); });
+        printTextAt(125, y, QString::fromLatin1(Signals[i].name), 8, 8);
+        printTextAt(355, y, QString::fromLatin1(Signals[i].meaning), 8, 8);
+        lineBy(350, y - 3, 105, 0, 1);
+        lineBy(150, y + 5, 50, 0, 1);
         vb::skip([&] { DrawArrowheadRight(200, y + 5, 1, 7); });
     }
     drawEachPiece(0, 0, BusFigure);
@@ -106,27 +107,23 @@ void drawClockStep(Instructions& window)
     window.ClockPhase = !window.ClockPhase;
     if (!step.carriesOut)
         return;
-    vb::skip([&] { fillBox(40, 13, 350, 30, 11); });
+    boxAt(40, 13, 350, 30, 11, QStringLiteral("BF"));
     vb::skip([&] { DrawBox(0, 40, 13, 0, 350, 30, 4, QStringLiteral("B")); });
     const bool reading = window.ReadSelected;
-    vb::skip([&] {
-        printPlain(50, 20, reading ? QStringLiteral("Reading") : QStringLiteral("Writing"), reading ? 1 : 4, 10, true);
-    });
+    printTextAt(50, 20, reading ? QStringLiteral("Reading") : QStringLiteral("Writing"), reading ? 1 : 4, 10, true);
     // The second text starts 10 units after the word (before the cells move the pen).
     const float x = float(afterCurrentX(10));
     drawSignalCell(RdRow, reading);
     drawSignalCell(WrRow, !reading);
     const bool ram = window.RamSelected;
-    vb::skip([&] {
-        printPlain(x, 20, ram ? QStringLiteral("   Random Access Memory.") : QStringLiteral(" Input/Output Port."),
-            ram ? 6 : 12, 10, true);
-    });
+    printTextAt(x, 20, ram ? QStringLiteral("   Random Access Memory.") : QStringLiteral(" Input/Output Port."),
+        ram ? 6 : 12, 10, true);
     drawSignalCell(Ce1Row, ram);
     drawSignalCell(Ce2Row, !ram);
 }
 
 void drawClockButtonLines()
 {
-    vb::skip([] { drawLine(300, 285, 200, 0, 15); });
-    vb::skip([] { drawLine(300, 235, 0, 50, 15); });
+    lineBy(300, 285, 200, 0, 15);
+    lineBy(300, 235, 0, 50, 15);
 }

@@ -2,6 +2,7 @@
 
 #include "common/ElectricalFigures.h"
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "common/SharedState.h"
 #include "platform/vbrt.h"
 #include "simulator/Instructions.h"
@@ -56,8 +57,8 @@ void DrawInstructionDecoder(Instructions& window)
 {
     drawEachPiece(0, 0, DecoderFigure);
     const double zoomStep = 2 * Shared.DisplayZoom;
-    vb::skip([&] { printPlain(float(vb::roundHalfEven(zoomStep + 112)), 260, QStringLiteral("B"), 1, 10, true); });
-    vb::skip([&] { printPlain(float(vb::roundHalfEven(zoomStep + 145)), 260, QStringLiteral("A"), 1, 10, true); });
+    printTextAt(vb::roundHalfEven(zoomStep + 112), 260, QStringLiteral("B"), 1, 10, true);
+    printTextAt(vb::roundHalfEven(zoomStep + 145), 260, QStringLiteral("A"), 1, 10, true);
     drawEachPiece(0, 0, DecoderWiring);
     vb::skip([&] {
         // The code's digits move one blank further apart per zoom step.
@@ -70,7 +71,7 @@ void DrawInstructionDecoder(Instructions& window)
     if (row) {
         const float y = 85 + 20 * float(*row);
         vb::skip([&] { DrawBitCellOne(325, y, 1); });
-        vb::skip([&] { printPlain(365, y, QString::fromLatin1(OutputNames[*row]), 1); });
+        printTextAt(365, y, QString::fromLatin1(OutputNames[*row]), 1, 8);
     }
     drawCodeTable(DecoderCodeTable, row);
 }

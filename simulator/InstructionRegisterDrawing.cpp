@@ -1,6 +1,7 @@
 #include "simulator/ControlDrawings.h"
 
 #include "common/FigurePieces.h"
+#include "common/GuardedDrawing.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
 #include "simulator/Instructions.h"
@@ -69,7 +70,7 @@ const ValueField ValueFields[] = {
 
 void drawValueField(Instructions& window, const ValueField& field)
 {
-    vb::skip([&] { fillBox(field.boxX, field.boxY, field.boxWidth, field.boxHeight, field.fill); });
+    boxAt(field.boxX, field.boxY, field.boxWidth, field.boxHeight, field.fill, QStringLiteral("BF"));
     vb::skip([&] { printStyled(field.textX, field.textY, window.*field.member, field.colour, 8, true); });
 }
 

@@ -1,6 +1,7 @@
 // A measure's formula line: the given values right-aligned at x 680, the
 // fraction with " = " after its label, and texts chained after it in its
-// colour and size; a value that could not be worked out leaves its text out.
+// colour and size; a value that could not be worked out leaves its text out;
+// a line with no numerator prints its label alone.
 // (The text primitives print texts without their outer blanks.)
 #include "frame/FormulaLine.h"
 
@@ -91,6 +92,19 @@ TEST_F(FormulaLineTest, AResultThatCouldNotBeWorkedOutIsLeftOut)
     EXPECT_TRUE(text(QStringLiteral("× 100")));
     EXPECT_FALSE(text(QStringLiteral("× 100"))->font.bold);
     EXPECT_TRUE(drawn::textsContaining(&pic, QStringLiteral("%")).isEmpty());
+}
+
+TEST_F(FormulaLineTest, ALineWithoutANumeratorIsItsLabelAlone)
+{
+    const FormulaLine line { .x = 50, .y = 20, .colour = 12, .label = "Normal hourly rate = {rate}" };
+    printFormulaLine(line, ValueTexts { { "rate", "£9.50" } });
+    const auto texts = pic.ops(vb::PictureOp::Kind::Text);
+    ASSERT_EQ(texts.size(), 1U);
+    EXPECT_EQ(texts[0].text, QStringLiteral("Normal hourly rate = £9.50"));
+    EXPECT_DOUBLE_EQ(texts[0].p1.x(), 50);
+    EXPECT_DOUBLE_EQ(texts[0].p1.y(), 20);
+    EXPECT_EQ(texts[0].colour, paletteColour(12));
+    EXPECT_TRUE(pic.ops(vb::PictureOp::Kind::Line).empty());
 }
 
 } // namespace

@@ -60,11 +60,6 @@ void printPanelChains(std::span<const FractionChain> lines, const ValueTexts& va
     printChains(lines, 8, false, values);
 }
 
-PlacedText valueLine(int16_t x, int16_t y, const char* text, int32_t colour)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
-}
-
 } // namespace
 
 void DrawAlgebraMultiplicationDivision(Algebra2& window)
@@ -91,17 +86,17 @@ void DrawAlgebraMultiplicationDivision(Algebra2& window)
     printPictureChains(picture, values);
     printPlacedTexts(
         {
-            valueLine(400, 220, "Variable a = {A}", 12),
-            valueLine(400, 240, "Variable b = {B}", 12),
-            valueLine(400, 260, "Variable c = {C}", 12),
+            boldText(400, 220, "Variable a = {A}", 12),
+            boldText(400, 240, "Variable b = {B}", 12),
+            boldText(400, 260, "Variable c = {C}", 12),
             greyUnderlined(20, 50, "Example.", true),
-            greyNote(390, 90, "Equation expanded, more readable."),
-            greyNote(390, 130, "b and c cancel completely."),
-            greyNote(390, 175, "Rewritten and simplified."),
+            noteText(390, 90, "Equation expanded, more readable.", 8),
+            noteText(390, 130, "b and c cancel completely.", 8),
+            noteText(390, 175, "Rewritten and simplified.", 8),
             greyUnderlined(20, 230, "Example."),
-            greyNote(20, 250, "a = 3 : b = 4 : c = 5"),
+            noteText(20, 250, "a = 3 : b = 4 : c = 5", 8),
             greyUnderlined(20, 270, "Equation Editor."),
-            greyNote(20, 290, "((3 × a × b) / (4 × c)) × ((6 × a^2 × c) /(5 × a × b))"),
+            noteText(20, 290, "((3 × a × b) / (4 × c)) × ((6 × a^2 × c) /(5 × a × b))", 8),
         },
         values);
 
@@ -142,19 +137,19 @@ void DrawFurtherAlgebraDivision(Algebra2& window)
     printPictureChains(picture, values);
     printPlacedTexts(
         {
-            valueLine(440, 250, "Variable a = {A}", 4),
-            valueLine(440, 270, "Variable b = {B}", 4),
+            boldText(440, 250, "Variable a = {A}", 4),
+            boldText(440, 270, "Variable b = {B}", 4),
             greyUnderlined(50, 60, "Example.", true),
-            greyNote(350, 48, "Equation could be written above and"),
-            greyNote(350, 60, "below a line in place of division sign."),
-            greyNote(420, 110, "Expand equation."),
-            greyNote(420, 130, "Simplify by cancelling."),
-            greyNote(420, 170, "Square a, remove brackets."),
-            greyNote(420, 210, "Cancel a across ÷ sign."),
+            noteText(350, 48, "Equation could be written above and", 8),
+            noteText(350, 60, "below a line in place of division sign.", 8),
+            noteText(420, 110, "Expand equation.", 8),
+            noteText(420, 130, "Simplify by cancelling.", 8),
+            noteText(420, 170, "Square a, remove brackets.", 8),
+            noteText(420, 210, "Cancel a across ÷ sign.", 8),
             greyUnderlined(20, 250, "Example."),
-            greyNote(20, 270, "a = 8 : b = 2"),
+            noteText(20, 270, "a = 8 : b = 2", 8),
             greyUnderlined(120, 280, "Equation Editor."),
-            greyNote(120, 300, "((4 × a^2 × b) / (2 × a × b)) / ((9 × (a × b)^2) / (4 × b))"),
+            noteText(120, 300, "((4 × a^2 × b) / (2 × a × b)) / ((9 × (a × b)^2) / (4 × b))", 8),
         },
         values);
 

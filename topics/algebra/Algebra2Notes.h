@@ -1,14 +1,9 @@
 #pragma once
-// The grey notes beside the Algebra 2 working, plain or underlined.
+// The grey underlined headings beside the Algebra 2 working, plain or bold.
 
 #include "common/PlacedTexts.h"
 
 #include <cstdint>
-
-inline PlacedText greyNote(int16_t x, int16_t y, const char* text)
-{
-    return { .x = x, .y = y, .text = text, .colour = 8 };
-}
 
 inline PlacedText greyUnderlined(int16_t x, int16_t y, const char* text, bool bold = false)
 {

@@ -25,14 +25,9 @@ std::optional<QString> termAnswerText(std::optional<float> answer)
     return checked::textOf(answer, checked::resultText);
 }
 
-PlacedText boldRow(int16_t x, int16_t y, const char* text, int32_t colour)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
-}
-
 PlacedText panelRow(int16_t y, const char* text)
 {
-    return { .x = 10, .y = y, .text = text, .colour = 9 };
+    return noteText(10, y, text, 9);
 }
 
 } // namespace
@@ -48,24 +43,24 @@ void DrawAlgebraMultiplication(Algebra2& window)
     vb::skip(DrawRule, 210, 9);
     printPlacedTexts(
         {
-            boldRow(400, 220, "Variable a = {A}", 6),
-            boldRow(400, 240, "Variable b = {B}", 6),
-            boldRow(400, 260, "Variable c = {C}", 6),
+            boldText(400, 220, "Variable a = {A}", 6),
+            boldText(400, 240, "Variable b = {B}", 6),
+            boldText(400, 260, "Variable c = {C}", 6),
             greyUnderlined(30, 60, "Example.", true),
-            boldRow(120, 60, "8a × 4b × (-2c)", 5),
-            boldRow(100, 90, "= (8 × a) × (4 × b) × (-2 × c)", 12),
-            boldRow(100, 120, "= -(8 × 4 × 2) × a × b × c", 4),
-            boldRow(100, 150, "= -64 × a × b × c", 2),
-            boldRow(100, 180, " = {R}", 9),
-            greyNote(350, 90, "Expand equation."),
-            greyNote(350, 120, "Group constants and align variables."),
-            greyNote(350, 150, "Multiply constants."),
+            boldText(120, 60, "8a × 4b × (-2c)", 5),
+            boldText(100, 90, "= (8 × a) × (4 × b) × (-2 × c)", 12),
+            boldText(100, 120, "= -(8 × 4 × 2) × a × b × c", 4),
+            boldText(100, 150, "= -64 × a × b × c", 2),
+            boldText(100, 180, " = {R}", 9),
+            noteText(350, 90, "Expand equation.", 8),
+            noteText(350, 120, "Group constants and align variables.", 8),
+            noteText(350, 150, "Multiply constants.", 8),
             greyUnderlined(20, 220, "Example."),
-            greyNote(20, 240, "a = 3 : b = 5 : c = 8"),
+            noteText(20, 240, "a = 3 : b = 5 : c = 8", 8),
             greyUnderlined(150, 220, "Equation Editor."),
-            greyNote(150, 240, "(8 × a) × (4 × b) × (-2 × c)"),
-            greyNote(150, 255, "-(8 × 4 × 2) × a × b × c"),
-            greyNote(150, 270, "-64 × a × b × c"),
+            noteText(150, 240, "(8 × a) × (4 × b) × (-2 × c)", 8),
+            noteText(150, 255, "-(8 × 4 × 2) × a × b × c", 8),
+            noteText(150, 270, "-64 × a × b × c", 8),
         },
         values);
 
@@ -90,9 +85,9 @@ void DrawAlgebraDivision(Algebra2& window)
     vb::skip(DrawRule, 240, 3);
     printPlacedTexts(
         {
-            boldRow(400, 250, "Variable a = {A}", 5),
-            boldRow(400, 270, "Variable b = {B}", 5),
-            boldRow(400, 290, "Variable c = {C}", 5),
+            boldText(400, 250, "Variable a = {A}", 5),
+            boldText(400, 270, "Variable b = {B}", 5),
+            boldText(400, 290, "Variable c = {C}", 5),
             greyUnderlined(30, 50, "Example.", true),
             { .x = 130, .y = 60, .colour = 6, .size = 10, .bold = true, .numerator = "2a²b²c", .denominator = "abc" },
             { .x = 120,
@@ -103,19 +98,19 @@ void DrawAlgebraDivision(Algebra2& window)
                 .numerator = "2(a × a) × (b × b) × c",
                 .denominator = "a × b × c",
                 .addEquals = true },
-            greyNote(200, 130, "a,b and c cancelled above and below division line."),
-            boldRow(120, 150, "= 2 × a × b", 4),
-            boldRow(120, 180, " = 2ab", 2),
-            boldRow(120, 210, " = {R}", 9),
-            greyNote(400, 100, "Expand equation."),
-            greyNote(400, 150, "c cancels completely."),
-            greyNote(400, 180, "More compact expression."),
+            noteText(200, 130, "a,b and c cancelled above and below division line.", 8),
+            boldText(120, 150, "= 2 × a × b", 4),
+            boldText(120, 180, " = 2ab", 2),
+            boldText(120, 210, " = {R}", 9),
+            noteText(400, 100, "Expand equation.", 8),
+            noteText(400, 150, "c cancels completely.", 8),
+            noteText(400, 180, "More compact expression.", 8),
             greyUnderlined(20, 250, "Example."),
-            greyNote(20, 270, "a = 9 : b = 5 : c = 7"),
+            noteText(20, 270, "a = 9 : b = 5 : c = 7", 8),
             greyUnderlined(150, 250, "Equation Editor."),
-            greyNote(150, 270, "(2 × a^2 × b^2 × c) / (a × b × c)"),
-            greyNote(150, 285, "(2 × (a × a) × (b × b) × c)  / (a × b × c)"),
-            greyNote(150, 300, "2 × a × b"),
+            noteText(150, 270, "(2 × a^2 × b^2 × c) / (a × b × c)", 8),
+            noteText(150, 285, "(2 × (a × a) × (b × b) × c)  / (a × b × c)", 8),
+            noteText(150, 300, "2 × a × b", 8),
         },
         values);
 

@@ -28,13 +28,13 @@ struct EquationSheet {
 // A solution line at x 140 (or where given), size 10, bold.
 PlacedText solutionLine(int16_t y, const char* text, int32_t colour, int16_t x = 140)
 {
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
+    return boldText(x, y, text, colour);
 }
 
 // A piece 10 after the one before it on the line.
 PlacedText piece(int16_t y, const char* text, int32_t colour)
 {
-    return { .x = 10, .y = y, .text = text, .colour = colour, .size = 10, .bold = true, .afterPrevious = true };
+    return afterPrevious(boldText(10, y, text, colour));
 }
 
 using equations::fraction;
@@ -42,12 +42,12 @@ using equations::fraction;
 // A note 10 after the line's last piece: colour 0, size 8, regular.
 PlacedText noteAfter(int16_t y, const char* text)
 {
-    return { .x = 10, .y = y, .text = text, .colour = 0, .size = 8, .afterPrevious = true };
+    return afterPrevious(noteText(10, y, text));
 }
 
 PlacedText nameRow(const char* text, int32_t colour)
 {
-    return { .x = 20, .y = 260, .text = text, .colour = colour, .size = 8, .bold = true };
+    return boldText(20, 260, text, colour, 8);
 }
 
 // "If n1 = ‹N1› and the Result = ‹R› determine value of x", each piece 10

@@ -39,11 +39,6 @@ PlacedText answerRow(int16_t y, const char* text, int32_t colour, ShownWhen show
     };
 }
 
-PlacedText boldRow(int16_t x, int16_t y, const char* text, int32_t colour, int16_t size)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = size, .bold = true };
-}
-
 } // namespace
 
 void DrawSignRules(const MathematicalRules& window)
@@ -58,19 +53,19 @@ void DrawSignRules(const MathematicalRules& window)
     drawRules(5);
     printPlacedTexts(
         {
-            boldRow(350, 10, "Number a = {A}", 1, 10),
-            boldRow(350, 30, "Number b = {B}", 1, 10),
-            boldRow(200, 80, "{A} × {B} = ", 9, 10),
+            boldText(350, 10, "Number a = {A}", 1, 10),
+            boldText(350, 30, "Number b = {B}", 1, 10),
+            boldText(200, 80, "{A} × {B} = ", 9, 10),
             answerRow(80, "{P}", 13, ShownWhen::Revealed),
             answerRow(80, "?", 13, ShownWhen::Hidden),
-            boldRow(200, 130, "{A} ÷ {B} = ", 2, 10),
+            boldText(200, 130, "{A} ÷ {B} = ", 2, 10),
             answerRow(130, "{Q}", 13, ShownWhen::Revealed),
             answerRow(130, "?", 13, ShownWhen::Hidden),
-            boldRow(20, 235, "Multiplying          Dividing", 12, 8),
-            boldRow(20, 250, "(+a) × (+b)   and  (+a) ÷ (+b)   result positive", 12, 8),
-            boldRow(20, 265, "(-a) × (-b)   and  (-a) ÷ (-b)   result positive", 12, 8),
-            boldRow(20, 280, "(+a) × (-b)   and  (+a) ÷ (-b)   result negative", 12, 8),
-            boldRow(20, 295, "(-a) × (+b)   and  (-a) ÷ (+b)   result negative", 12, 8),
+            boldText(20, 235, "Multiplying          Dividing", 12, 8),
+            boldText(20, 250, "(+a) × (+b)   and  (+a) ÷ (+b)   result positive", 12, 8),
+            boldText(20, 265, "(-a) × (-b)   and  (-a) ÷ (-b)   result positive", 12, 8),
+            boldText(20, 280, "(+a) × (-b)   and  (+a) ÷ (-b)   result negative", 12, 8),
+            boldText(20, 295, "(-a) × (+b)   and  (-a) ÷ (+b)   result negative", 12, 8),
             { .x = 520, .y = 260, .text = "Example.", .colour = 8, .underline = true },
             { .x = 520, .y = 280, .text = "a = -(55) : b = -(63)", .colour = 8 },
         },
@@ -87,14 +82,14 @@ void DrawIdentityAddition(const MathematicalRules& window)
     drawRules(14);
     printPlacedTexts(
         {
-            boldRow(300, 30, "Real number x = {X}", 5, 10),
-            boldRow(200, 80, "{X} + 0", 6, 10),
+            boldText(300, 30, "Real number x = {X}", 5, 10),
+            boldText(200, 80, "{X} + 0", 6, 10),
             answerRow(80, " = {S}", 12, ShownWhen::Always),
-            boldRow(200, 120, " 0 + {X}", 4, 10),
+            boldText(200, 120, " 0 + {X}", 4, 10),
             answerRow(120, " = {S}", 12, ShownWhen::Always),
-            boldRow(20, 250, "An identity is left unchanged when", 9, 8),
-            boldRow(20, 270, "combined with other elements.", 9, 8),
-            boldRow(20, 290, "Identity = 0", 9, 8),
+            boldText(20, 250, "An identity is left unchanged when", 9, 8),
+            boldText(20, 270, "combined with other elements.", 9, 8),
+            boldText(20, 290, "Identity = 0", 9, 8),
             { .x = 420, .y = 260, .text = "Examples.", .colour = 8, .underline = true },
             { .x = 420, .y = 280, .text = "Numbers = 45.63, 12.96, -(4.5)", .colour = 8 },
         },
@@ -111,15 +106,15 @@ void DrawIdentityMultiplication(const MathematicalRules& window)
     drawRules(11);
     printPlacedTexts(
         {
-            boldRow(300, 30, "Real number n = {N}", 6, 10),
-            boldRow(200, 80, "{N} × 1", 4, 10),
+            boldText(300, 30, "Real number n = {N}", 6, 10),
+            boldText(200, 80, "{N} × 1", 4, 10),
             answerRow(80, " = {S}", 9, ShownWhen::Always),
-            boldRow(200, 120, "1 × {N}", 12, 10),
+            boldText(200, 120, "1 × {N}", 12, 10),
             answerRow(120, " = {S}", 9, ShownWhen::Always),
-            boldRow(20, 250, "A real number n multiplied by 1", 2, 8),
-            boldRow(20, 265, "leaves n unchanged.", 2, 8),
-            boldRow(20, 280, "n × 1 = n", 2, 8),
-            boldRow(20, 295, "1 × n = n", 2, 8),
+            boldText(20, 250, "A real number n multiplied by 1", 2, 8),
+            boldText(20, 265, "leaves n unchanged.", 2, 8),
+            boldText(20, 280, "n × 1 = n", 2, 8),
+            boldText(20, 295, "1 × n = n", 2, 8),
             { .x = 420, .y = 260, .text = "Examples.", .colour = 8, .underline = true },
             { .x = 420, .y = 280, .text = "Numbers = 125.96, 5, 145", .colour = 8 },
         },
@@ -136,15 +131,15 @@ void DrawInverseAddition(const MathematicalRules& window)
     drawRules(13);
     printPlacedTexts(
         {
-            boldRow(300, 30, "Identity x = {X}", 1, 10),
-            boldRow(200, 80, "{X} + {M}", 12, 10),
+            boldText(300, 30, "Identity x = {X}", 1, 10),
+            boldText(200, 80, "{X} + {M}", 12, 10),
             answerRow(80, " = {S}", 5, ShownWhen::Always),
-            boldRow(200, 120, "{M} + {X}", 2, 10),
+            boldText(200, 120, "{M} + {X}", 2, 10),
             answerRow(120, " = {S}", 5, ShownWhen::Always),
-            boldRow(20, 250, "The identity x will be cancelled when", 6, 8),
-            boldRow(20, 265, "added to the inverse identity.", 6, 8),
-            boldRow(20, 280, "x + (-x) = 0", 6, 8),
-            boldRow(20, 295, "(-x) + x = 0", 6, 8),
+            boldText(20, 250, "The identity x will be cancelled when", 6, 8),
+            boldText(20, 265, "added to the inverse identity.", 6, 8),
+            boldText(20, 280, "x + (-x) = 0", 6, 8),
+            boldText(20, 295, "(-x) + x = 0", 6, 8),
             { .x = 420, .y = 260, .text = "Examples.", .colour = 8, .underline = true },
             { .x = 420, .y = 280, .text = "Numbers = 18.56, 5.6, 99", .colour = 8 },
         },
@@ -162,7 +157,7 @@ void DrawInverseMultiplication(const MathematicalRules& window)
     drawRules(3);
     printPlacedTexts(
         {
-            boldRow(350, 10, "Value n = {N}", 5, 10),
+            boldText(350, 10, "Value n = {N}", 5, 10),
             { .x = 150,
                 .y = 90,
                 .text = "{N} × ",
@@ -179,8 +174,8 @@ void DrawInverseMultiplication(const MathematicalRules& window)
                 .bold = true,
                 .shown = ShownWhen::Revealed },
             { .x = 20, .y = 170, .text = "{N} × {R} = 1", .colour = 6, .bold = true, .shown = ShownWhen::Revealed },
-            boldRow(20, 250, "The multiplicative inverse of (n) is", 2, 8),
-            boldRow(20, 265, "the reciprocal of (n).", 2, 8),
+            boldText(20, 250, "The multiplicative inverse of (n) is", 2, 8),
+            boldText(20, 265, "the reciprocal of (n).", 2, 8),
             { .x = 20, .y = 290, .text = "n × ", .colour = 2, .bold = true, .numerator = "1", .denominator = "n" },
             { .x = 10, .y = 290, .text = " = 1", .colour = 2, .bold = true, .afterPrevious = true },
             { .x = 420, .y = 260, .text = "Examples.", .colour = 8, .underline = true },
@@ -233,8 +228,8 @@ void DrawInequalities(const MathematicalRules& window)
     values.set("V2", checked::textOf([&] { return checked::numberText(v2); }));
     printPlacedTexts(
         {
-            boldRow(450, 10, "Value v1 = {V1}", 1, 10),
-            boldRow(450, 30, "Value v2 = {V2}", 4, 10),
+            boldText(450, 10, "Value v1 = {V1}", 1, 10),
+            boldText(450, 30, "Value v2 = {V2}", 4, 10),
             { .x = 420, .y = 300, .text = "Select calculations to show the 'number line'.", .colour = 8 },
         },
         values);
@@ -256,11 +251,11 @@ void DrawInequalities(const MathematicalRules& window)
         drawNumberLine(v1, v2, values);
 
     printPlacedTexts({
-        boldRow(20, 240, "Where one value is greater or less then another value.", 6, 8),
-        boldRow(20, 255, "v1 > v2   v1 greater than v2.", 9, 8),
-        boldRow(20, 270, "v1 < v2   v1 less than v2.", 4, 8),
-        boldRow(20, 285, "v1 >= v2  v1 greater than or equal to v2.", 2, 8),
-        boldRow(20, 300, "v1 <= v2  v1 less than or equal to v2.", 5, 8),
+        boldText(20, 240, "Where one value is greater or less then another value.", 6, 8),
+        boldText(20, 255, "v1 > v2   v1 greater than v2.", 9, 8),
+        boldText(20, 270, "v1 < v2   v1 less than v2.", 4, 8),
+        boldText(20, 285, "v1 >= v2  v1 greater than or equal to v2.", 2, 8),
+        boldText(20, 300, "v1 <= v2  v1 less than or equal to v2.", 5, 8),
         { .x = 490, .y = 260, .text = "Example.", .colour = 8, .underline = true },
         { .x = 490, .y = 280, .text = "v1 = -(55) : v2 = -(63)", .colour = 8 },
     });

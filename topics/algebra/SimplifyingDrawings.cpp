@@ -17,22 +17,10 @@ namespace {
 
 constexpr auto Revealed = ShownWhen::Revealed;
 
-// A bold step of the left column; a plain one of the right column, shown only while revealed.
-constexpr PlacedText step(int16_t x, int16_t y, const char* text, int32_t colour, int16_t size = 8)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = size, .bold = true };
-}
+// A plain step of the right column, shown only while revealed.
 constexpr PlacedText worked(int16_t x, int16_t y, const char* text, int32_t colour = 0)
 {
     return { .x = x, .y = y, .text = text, .colour = colour, .shown = Revealed };
-}
-constexpr PlacedText note(int16_t x, int16_t y, const char* text, int32_t colour = 0)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour };
-}
-constexpr PlacedText heading(int16_t x, int16_t y, const char* text)
-{
-    return { .x = x, .y = y, .text = text, .colour = 8, .underline = true };
 }
 
 // The example block: suggested values and the expression as the equation editor takes it.
@@ -41,95 +29,95 @@ struct ExampleBlock {
 };
 constexpr ExampleBlock example(const char* values, const char* expression)
 {
-    return { { heading(490, 235, "Example."), note(490, 255, values, 8), heading(490, 275, "Equation Editor."),
-        note(490, 295, expression, 8) } };
+    return { { headingText(490, 235, "Example."), noteText(490, 255, values, 8),
+        headingText(490, 275, "Equation Editor."), noteText(490, 295, expression, 8) } };
 }
 
 const PlacedText RemovingBrackets1Rows[] = {
-    step(150, 15, "a = {A}", 5, 10),
-    step(250, 15, "c = {C}", 5, 10),
-    step(20, 70, "8a(a + c) + 5c(a - c)", 4),
-    step(20, 100, "= 8a² + 8ac + 5ca - 5c²", 1),
-    step(20, 130, "= 8a² + 13ca - 5c²", 2),
-    step(20, 160, " = {R}", 6),
+    boldText(150, 15, "a = {A}", 5, 10),
+    boldText(250, 15, "c = {C}", 5, 10),
+    boldText(20, 70, "8a(a + c) + 5c(a - c)", 4, 8),
+    boldText(20, 100, "= 8a² + 8ac + 5ca - 5c²", 1, 8),
+    boldText(20, 130, "= 8a² + 13ca - 5c²", 2, 8),
+    boldText(20, 160, " = {R}", 6, 8),
     worked(180, 70, "= 8 × {A} × ({A} + {C}) + 5 × {C} × ({A} - {C})"),
     worked(180, 100, "= 8 × {A} × {A'} + 8 × {A} × {C} + 5 × {C} × {A} - 5 × {C} × {C}"),
     worked(180, 130, "= 8 × {A} × {A} + 13 × {C} × {A} - 5 × {C} × {C}"),
-    note(20, 245, "Following the rules for indices and distributive law."),
-    note(20, 260, "Multiply out the brackets."),
+    noteText(20, 245, "Following the rules for indices and distributive law."),
+    noteText(20, 260, "Multiply out the brackets."),
 };
 
 const PlacedText RemovingBrackets2Rows[] = {
-    step(150, 15, "a = {A}", 9, 10),
-    step(250, 15, "b = {B}", 9, 10),
-    step(20, 70, "7b(a - b) - 4a(b - a)", 4),
+    boldText(150, 15, "a = {A}", 9, 10),
+    boldText(250, 15, "b = {B}", 9, 10),
+    boldText(20, 70, "7b(a - b) - 4a(b - a)", 4, 8),
     worked(180, 70, "= 7 × {B} × ({A} - {B}) - 4 × {A} × ({B} - {A})"),
-    step(20, 100, "= 7ba - 7b² - 4ab + 4a²", 1),
+    boldText(20, 100, "= 7ba - 7b² - 4ab + 4a²", 1, 8),
     worked(180, 100, "= 7 × {B} × {A} - 7 × {B} × {B} - 4 × {A} × {B} + 4 × {A} × {A}"),
-    step(20, 130, "= 3ab - 7b² + 4a²", 2),
+    boldText(20, 130, "= 3ab - 7b² + 4a²", 2, 8),
     worked(180, 130, "= 3 × {A} × {B} - 7 × {B} × {B} + 4 × {A} × {A}"),
-    step(20, 160, " = {R}", 0),
-    note(20, 245, "Following the rules for indices and distributive law."),
-    note(20, 260, "Multiply out the brackets."),
+    boldText(20, 160, " = {R}", 0, 8),
+    noteText(20, 245, "Following the rules for indices and distributive law."),
+    noteText(20, 260, "Multiply out the brackets."),
 };
 
 // The second worked line stands at y 120, lower than its step at y 100.
 const PlacedText RemovingBrackets3Rows[] = {
-    step(150, 15, "c = {C}", 9, 10),
-    step(20, 70, "(3c + 3) × (4c - 2)", 4),
+    boldText(150, 15, "c = {C}", 9, 10),
+    boldText(20, 70, "(3c + 3) × (4c - 2)", 4, 8),
     worked(230, 70, "= (3 × {C} + 3) × (4 × {C} - 2)"),
-    step(20, 100, "= (3c × 4c) - (3c × 2) + (4c × 3) - (3 × 2)", 1),
+    boldText(20, 100, "= (3c × 4c) - (3c × 2) + (4c × 3) - (3 × 2)", 1, 8),
     worked(180, 120, "= (3 × {C} × 4 × {C}) - (3 × {C} × 2) + (4 × {C} × 3) - (3 × 2)"),
-    step(20, 145, "= 12c² - (3c × 2) + (4c × 3) - 6", 2),
+    boldText(20, 145, "= 12c² - (3c × 2) + (4c × 3) - 6", 2, 8),
     worked(245, 145, "= 12 × {C} × {C} - (3 × {C} × 2) + (4 × {C} × 3) - 6"),
-    step(20, 175, "= 12c² - 6c + 12c - 6", 5),
+    boldText(20, 175, "= 12c² - 6c + 12c - 6", 5, 8),
     worked(245, 175, "= 12 × {C} × {C} - 6 × {C} + 12 × {C} - 6"),
-    step(20, 200, "= 12c² + 6c - 6", 12),
+    boldText(20, 200, "= 12c² + 6c - 6", 12, 8),
     worked(245, 200, "= 12 × {C} × {C} + 6 × {C} - 6"),
-    step(20, 230, " = {R}", 6),
-    note(20, 265, "Following the rules for indices and distributive law."),
-    note(20, 280, "Multiply out the brackets."),
-    note(250, 240, "See previous topic 'rules for removing brackets'"),
-    heading(430, 275, "Example."),
-    note(430, 295, "c = 6", 8),
-    heading(530, 275, "Equation Editor."),
-    note(530, 295, "(3 × c + 3) × (4 × c - 2)", 8),
+    boldText(20, 230, " = {R}", 6, 8),
+    noteText(20, 265, "Following the rules for indices and distributive law."),
+    noteText(20, 280, "Multiply out the brackets."),
+    noteText(250, 240, "See previous topic 'rules for removing brackets'"),
+    headingText(430, 275, "Example."),
+    noteText(430, 295, "c = 6", 8),
+    headingText(530, 275, "Equation Editor."),
+    noteText(530, 295, "(3 × c + 3) × (4 × c - 2)", 8),
 };
 
 const PlacedText Factorising1Rows[] = {
-    step(150, 10, "a = {A}", 6, 10),
-    step(250, 10, "b = {B}", 6, 10),
-    step(150, 70, "5a - 5b", 2, 10),
+    boldText(150, 10, "a = {A}", 6, 10),
+    boldText(250, 10, "b = {B}", 6, 10),
+    boldText(150, 70, "5a - 5b", 2, 10),
     worked(270, 70, "= (5 × {A}) - (5 × {B})", 4),
-    step(150, 100, "= 5 × (a - b)", 5, 10),
+    boldText(150, 100, "= 5 × (a - b)", 5, 10),
     worked(270, 100, "= 5 × ({A} - {B})", 4),
-    step(150, 130, " = {R}", 12, 10),
-    note(20, 245, "Factorising is the opposite of removing brackets."),
+    boldText(150, 130, " = {R}", 12, 10),
+    noteText(20, 245, "Factorising is the opposite of removing brackets."),
 };
 
 const PlacedText Factorising2Rows[] = {
-    step(150, 15, "a = {A}", 4, 10),
-    step(250, 15, "b = {B}", 4, 10),
-    step(150, 70, "3a + 9b", 1, 10),
+    boldText(150, 15, "a = {A}", 4, 10),
+    boldText(250, 15, "b = {B}", 4, 10),
+    boldText(150, 70, "3a + 9b", 1, 10),
     worked(250, 70, "= 3 × {A} + 9 × {B}"),
-    step(150, 100, "= 3(a + 3b)", 6, 10),
+    boldText(150, 100, "= 3(a + 3b)", 6, 10),
     worked(250, 100, "= 3 × ({A} + 3 × {B})"),
     worked(250, 115, "3 is a factor of both 3 and 9.", 12),
-    step(150, 130, " = {R}", 9, 10),
-    note(20, 245, "Factorising is the opposite of removing brackets."),
+    boldText(150, 130, " = {R}", 9, 10),
+    noteText(20, 245, "Factorising is the opposite of removing brackets."),
 };
 
 const PlacedText Factorising3Rows[] = {
-    step(150, 15, "a = {A}", 1, 10),
-    step(250, 15, "b = {B}", 1, 10),
-    step(350, 15, "c = {C}", 1, 10),
-    step(150, 70, "2a + 4b - 8c", 12, 10),
+    boldText(150, 15, "a = {A}", 1, 10),
+    boldText(250, 15, "b = {B}", 1, 10),
+    boldText(350, 15, "c = {C}", 1, 10),
+    boldText(150, 70, "2a + 4b - 8c", 12, 10),
     worked(300, 70, "= 2 × {A} + 4 × {B} - 8 × {C}"),
-    step(150, 100, "= 2(a + 2b - 4c)", 12, 10),
+    boldText(150, 100, "= 2(a + 2b - 4c)", 12, 10),
     worked(300, 100, "= 2 × ({A} + 2 × {B} - 4 × {C})"),
     worked(300, 115, "2 is a factor of 2, 4 and 8.", 5),
-    step(150, 130, " = {R}", 9, 10),
-    note(20, 245, "Factorising is the opposite of removing brackets."),
+    boldText(150, 130, " = {R}", 9, 10),
+    noteText(20, 245, "Factorising is the opposite of removing brackets."),
 };
 
 // One drawing: its rules, its rows, the bracket rules where it prints them,

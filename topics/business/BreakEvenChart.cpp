@@ -42,22 +42,17 @@ std::optional<QString> count(std::optional<float> units, const char* after = "")
     return FormatResult(*units) + QString::fromUtf8(after);
 }
 
-constexpr PlacedText summaryRow(int16_t x, int16_t y, const char* text, int32_t colour)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = 7, .bold = true };
-}
-
 // The three summary rows under the chart and under the calculations.
 constexpr PlacedText SummaryRows[] = {
-    summaryRow(20, 595, "Sales Revenue = {sales}", 9),
-    summaryRow(265, 595, "Fixed Costs = {fixed}", 12),
-    summaryRow(520, 595, "Variable Costs = {variable}", 2),
-    summaryRow(20, 615, "Adjusted Sales = {adjustedSales}", 9),
-    summaryRow(265, 615, "Adjusted Fixed Costs = {adjustedFixed}", 12),
-    summaryRow(520, 615, "Adjusted Variable Costs = {adjustedVariable}", 2),
-    summaryRow(20, 635, "Original Break-Even point = {original}", 0),
-    summaryRow(265, 635, "Adjusted Break-Even point = {adjusted}", 0),
-    summaryRow(520, 635, "Margin of Safety = {margin}", 0),
+    boldText(20, 595, "Sales Revenue = {sales}", 9, 7),
+    boldText(265, 595, "Fixed Costs = {fixed}", 12, 7),
+    boldText(520, 595, "Variable Costs = {variable}", 2, 7),
+    boldText(20, 615, "Adjusted Sales = {adjustedSales}", 9, 7),
+    boldText(265, 615, "Adjusted Fixed Costs = {adjustedFixed}", 12, 7),
+    boldText(520, 615, "Adjusted Variable Costs = {adjustedVariable}", 2, 7),
+    boldText(20, 635, "Original Break-Even point = {original}", 0, 7),
+    boldText(265, 635, "Adjusted Break-Even point = {adjusted}", 0, 7),
+    boldText(520, 635, "Margin of Safety = {margin}", 0, 7),
 };
 
 // A figure that could not be worked is left out of its row; the label stays.

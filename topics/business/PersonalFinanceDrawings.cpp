@@ -7,6 +7,7 @@
 #include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "frame/CalculationLine.h"
+#include "frame/FormulaLine.h"
 #include "topics/business/PersonalFinance.h"
 #include "topics/business/PersonalFinanceArithmetic.h"
 
@@ -14,20 +15,6 @@
 #include <vector>
 
 namespace {
-
-// One line of a worked example: a text, or a fraction with the text as its
-// label (" = " added after it) and `after` printed 10 past its right end.
-struct FinanceLine {
-    int16_t x = 0;
-    int16_t y = 0;
-    int16_t size = 8;
-    int32_t colour = 0;
-    const char* text = "";
-    const char* numerator = nullptr;
-    const char* denominator = nullptr;
-    const char* after = nullptr;
-    bool bold = true;
-};
 
 struct FinanceFrame {
     int calcboxHeight;
@@ -47,43 +34,6 @@ QString financeMoney(float value)
 QString overtimeMoney(float value)
 {
     return value == 0 ? QStringLiteral("0.00") : financeMoney(value);
-}
-
-std::vector<PlacedText> financeRows(std::initializer_list<FinanceLine> lines)
-{
-    std::vector<PlacedText> rows;
-    for (const FinanceLine& line : lines) {
-        rows.push_back({ .x = line.x,
-            .y = line.y,
-            .text = line.text,
-            .colour = line.colour,
-            .size = line.size,
-            .bold = line.bold,
-            .numerator = line.numerator,
-            .denominator = line.denominator,
-            .addEquals = line.numerator != nullptr });
-        if (line.after)
-            rows.push_back({ .x = 10,
-                .y = line.y,
-                .text = line.after,
-                .colour = line.colour,
-                .size = line.size,
-                .bold = line.bold,
-                .afterPrevious = true });
-    }
-    return rows;
-}
-
-// The panel prints every line in colour 9, size 8, not bold.
-std::vector<PlacedText> financePanelRows(std::initializer_list<FinanceLine> lines)
-{
-    std::vector<PlacedText> rows = financeRows(lines);
-    for (PlacedText& row : rows) {
-        row.colour = 9;
-        row.size = 8;
-        row.bold = false;
-    }
-    return rows;
 }
 
 // Steps 3 and 4 of the frame before the picture's texts: the panel's height and the rules.
@@ -150,20 +100,18 @@ void drawWagesSalaries(PersonalFinance& w)
     v.set("total", total);
 
     beginFinanceDrawing(w, { 234, 6, { 110 } });
-    printPlacedTexts(
-        financeRows({
-            { 50, 20, 8, 9, "Annual Salary = {salary}" },
-            { 50, 50, 8, 9, "Gross monthy income", "Annual Salary", "12", " = {gross}" },
-            { 50, 80, 8, 9, "Net monthly income = Gross monthly Income - deductions = {net}" },
-            { 50, 130, 8, 12, "No. hours in a basic working week = {basicHours}" },
-            { 50, 150, 8, 12, "Normal hourly rate = {hourlyRate}" },
-            { 50, 170, 8, 2, "No. hours overtime @ standard overtime rate = {stdHours}" },
-            { 50, 190, 8, 2, "Standard overtime rate = ×{stdRate}" },
-            { 50, 210, 8, 5, "No. hours overtime @ higher overtime rate = {highHours}" },
-            { 50, 230, 8, 5, "Higher overtime rate = ×{highRate}" },
-            { 50, 380, 7, 0, "Excluding deductions made for National Insurance, Income Tax etc, by the employer.",
-                nullptr, nullptr, nullptr, false },
-        }),
+    printFormulaLines(
+        { { 50, 20, 9, true, 8, "Annual Salary = {salary}" },
+            { 50, 50, 9, true, 8, "Gross monthy income", "Annual Salary", "12", { { 10, " = {gross}" } } },
+            { 50, 80, 9, true, 8, "Net monthly income = Gross monthly Income - deductions = {net}" },
+            { 50, 130, 12, true, 8, "No. hours in a basic working week = {basicHours}" },
+            { 50, 150, 12, true, 8, "Normal hourly rate = {hourlyRate}" },
+            { 50, 170, 2, true, 8, "No. hours overtime @ standard overtime rate = {stdHours}" },
+            { 50, 190, 2, true, 8, "Standard overtime rate = ×{stdRate}" },
+            { 50, 210, 5, true, 8, "No. hours overtime @ higher overtime rate = {highHours}" },
+            { 50, 230, 5, true, 8, "Higher overtime rate = ×{highRate}" },
+            { 50, 380, 0, false, 7,
+                "Excluding deductions made for National Insurance, Income Tax etc, by the employer." } },
         v);
     const struct {
         int16_t y;
@@ -182,19 +130,15 @@ void drawWagesSalaries(PersonalFinance& w)
     printWeeklyTotal(total);
 
     useValueVersion(w);
-    printPlacedTexts(financePanelRows({
-                         { 10, 25, 8, 9, "Gross monthy income", "{salaryR}", "12", " = {gross}" },
-                         { 10, 50, 8, 9, "Nett monthly income = {grossR} - {deductionsR} = {net}" },
-                     }),
+    printFormulaLines({ { 10, 25, 9, false, 8, "Gross monthy income", "{salaryR}", "12", { { 10, " = {gross}" } } },
+                          { 10, 50, 9, false, 8, "Nett monthly income = {grossR} - {deductionsR} = {net}" } },
         v);
     vb::skip(DrawBox, 0, 10, 80, BoxRelative, 400, 0, 9, QString());
-    printPlacedTexts(
-        financePanelRows({
-            { 10, 100, 8, 9, "Normal weekly wage = {basicHours} × {hourlyRate} = {normal}" },
-            { 10, 125, 8, 9, "Overtime pay at standard rate = {stdRate} × {stdHours} × {hourlyRate} = {os}" },
-            { 10, 150, 8, 9, "Overtime pay at higher rate = {highRate} × {highHours} × {hourlyRate} = {oh}" },
-            { 10, 175, 8, 9, "Total wage for week = {normalR} + {osR} + {ohR} = {total}" },
-        }),
+    printFormulaLines(
+        { { 10, 100, 9, false, 8, "Normal weekly wage = {basicHours} × {hourlyRate} = {normal}" },
+            { 10, 125, 9, false, 8, "Overtime pay at standard rate = {stdRate} × {stdHours} × {hourlyRate} = {os}" },
+            { 10, 150, 9, false, 8, "Overtime pay at higher rate = {highRate} × {highHours} × {hourlyRate} = {oh}" },
+            { 10, 175, 9, false, 8, "Total wage for week = {normalR} + {osR} + {ohR} = {total}" } },
         v);
 }
 
@@ -215,21 +159,18 @@ void drawVat(PersonalFinance& w)
     setFinanceMoney(v, "total", f.total);
 
     beginFinanceDrawing(w, { 100, 11, { 25, 115, 330 } });
-    printPlacedTexts(
-        financeRows({
-            { 50, 50, 8, 1, "Cost of product or service = {cost}" },
-            { 50, 75, 8, 12, "VAT is charged at {rate}%" },
-            { 50, 180, 8, 9, "Amount of VAT to be added", "Cost of product or service", "100", "× VAT rate" },
-            { 212, 220, 8, 9, "VAT = {vat}" },
-            { 50, 260, 8, 2, "Total cost = Cost of product or service + VAT = {total}" },
-        }),
+    printFormulaLines({ { 50, 50, 1, true, 8, "Cost of product or service = {cost}" },
+                          { 50, 75, 12, true, 8, "VAT is charged at {rate}%" },
+                          { 50, 180, 9, true, 8, "Amount of VAT to be added", "Cost of product or service", "100",
+                              { { 10, "× VAT rate" } } },
+                          { 212, 220, 9, true, 8, "VAT = {vat}" },
+                          { 50, 260, 2, true, 8, "Total cost = Cost of product or service + VAT = {total}" } },
         v);
 
     useValueVersion(w);
-    printPlacedTexts(financePanelRows({
-                         { 10, 25, 8, 9, "Amount of VAT to be added", "{costR}", "100", "× {rateR} = {vat}" },
-                         { 10, 60, 8, 9, "Total cost = {costR} + {vatR} = {total}" },
-                     }),
+    printFormulaLines(
+        { { 10, 25, 9, false, 8, "Amount of VAT to be added", "{costR}", "100", { { 10, "× {rateR} = {vat}" } } },
+            { 10, 60, 9, false, 8, "Total cost = {costR} + {vatR} = {total}" } },
         v);
 }
 
@@ -254,26 +195,22 @@ void drawHirePurchase(PersonalFinance& w)
     setFinanceMoney(v, "saving", f.saving);
 
     beginFinanceDrawing(w, { 167, 14, { 25, 160, 360 } });
-    printPlacedTexts(
-        financeRows({
-            { 50, 50, 8, 4, "Cash Price of product = {cash}" },
-            { 50, 75, 8, 5, "Percentage Deposit = {percent}%" },
-            { 50, 100, 8, 6, "Monthly Repayment = {repayment}" },
-            { 50, 125, 8, 3, "No. of Monthly Repayments = {months}" },
-            { 50, 200, 10, 9, "Deposit", "cash price of product", "100", "× percentage deposit = {deposit}" },
-            { 50, 240, 10, 2, "Total of repayments = No. months × repayment = {repayments}" },
-            { 50, 280, 10, 12, "Credit price = deposit + total of repayments = {credit}" },
-            { 50, 320, 10, 1, "Saving for cash payment = credit price - cash price = {saving}" },
-        }),
+    printFormulaLines({ { 50, 50, 4, true, 8, "Cash Price of product = {cash}" },
+                          { 50, 75, 5, true, 8, "Percentage Deposit = {percent}%" },
+                          { 50, 100, 6, true, 8, "Monthly Repayment = {repayment}" },
+                          { 50, 125, 3, true, 8, "No. of Monthly Repayments = {months}" },
+                          { 50, 200, 9, true, 10, "Deposit", "cash price of product", "100",
+                              { { 10, "× percentage deposit = {deposit}" } } },
+                          { 50, 240, 2, true, 10, "Total of repayments = No. months × repayment = {repayments}" },
+                          { 50, 280, 12, true, 10, "Credit price = deposit + total of repayments = {credit}" },
+                          { 50, 320, 1, true, 10, "Saving for cash payment = credit price - cash price = {saving}" } },
         v);
 
     useValueVersion(w);
-    printPlacedTexts(financePanelRows({
-                         { 10, 25, 8, 9, "Deposit", "{cashR}", "100", "× {percentR} = {deposit}" },
-                         { 10, 50, 8, 9, "Total of repayments = {monthsR} × {repaymentR} = {repayments}" },
-                         { 10, 75, 8, 9, "Credit price = {depositR} + {repaymentsR} = {credit}" },
-                         { 10, 100, 8, 9, "Saving for cash payment = {creditR} - {cashR} = {saving}" },
-                     }),
+    printFormulaLines({ { 10, 25, 9, false, 8, "Deposit", "{cashR}", "100", { { 10, "× {percentR} = {deposit}" } } },
+                          { 10, 50, 9, false, 8, "Total of repayments = {monthsR} × {repaymentR} = {repayments}" },
+                          { 10, 75, 9, false, 8, "Credit price = {depositR} + {repaymentsR} = {credit}" },
+                          { 10, 100, 9, false, 8, "Saving for cash payment = {creditR} - {cashR} = {saving}" } },
         v);
 }
 
@@ -292,21 +229,18 @@ void drawSimpleInterest(PersonalFinance& w)
     setFinanceMoney(v, "end", f.endValue);
 
     beginFinanceDrawing(w, { 100, 13, { 25, 125, 295 } });
-    printPlacedTexts(financeRows({
-                         { 50, 50, 8, 1, "Amount Invested (Principal) = {principal}" },
-                         { 50, 75, 8, 2, "Interest per annum (Rate) = {rate}%" },
-                         { 50, 100, 8, 3, "Period of Investment (Years) = {years}" },
-                         { 100, 180, 10, 12, "Simple Interest", "Principal × Rate × Years", "100", " = {interest}" },
-                         { 100, 240, 10, 5, "End of year {years}. = principal + simple interest = {end}" },
-                     }),
+    printFormulaLines({ { 50, 50, 1, true, 8, "Amount Invested (Principal) = {principal}" },
+                          { 50, 75, 2, true, 8, "Interest per annum (Rate) = {rate}%" },
+                          { 50, 100, 3, true, 8, "Period of Investment (Years) = {years}" },
+                          { 100, 180, 12, true, 10, "Simple Interest", "Principal × Rate × Years", "100",
+                              { { 10, " = {interest}" } } },
+                          { 100, 240, 5, true, 10, "End of year {years}. = principal + simple interest = {end}" } },
         v);
 
     useValueVersion(w);
-    printPlacedTexts(
-        financePanelRows({
-            { 10, 25, 8, 9, "Simple Interest", "{principalR} × {rateR} × {yearsR}", "100", " = {interest}" },
-            { 10, 60, 8, 9, "End of year {years}. = {principalR} + {interestR} = {end}" },
-        }),
+    printFormulaLines({ { 10, 25, 9, false, 8, "Simple Interest", "{principalR} × {rateR} × {yearsR}", "100",
+                            { { 10, " = {interest}" } } },
+                          { 10, 60, 9, false, 8, "End of year {years}. = {principalR} + {interestR} = {end}" } },
         v);
 }
 
@@ -324,17 +258,15 @@ void drawCurrencyConversion(PersonalFinance& w)
     setFinanceResult(v, "dollarsR", dollars);
 
     beginFinanceDrawing(w, { 100, 10, { 25, 115, 250 } });
-    printPlacedTexts(financeRows({
-                         { 50, 50, 8, 3, "Currency in Sterling = {sterling}" },
-                         { 50, 75, 8, 9, "US dollar exchange rate {rate}" },
-                         { 100, 150, 10, 4, "US Dollars = Sterling × exchange rate = ${dollars}" },
-                         { 50, 300, 8, 0, "Check from US dollars back to sterling", "${dollarsR}", "{rateR}",
-                             " = {sterling}", false },
-                     }),
+    printFormulaLines({ { 50, 50, 3, true, 8, "Currency in Sterling = {sterling}" },
+                          { 50, 75, 9, true, 8, "US dollar exchange rate {rate}" },
+                          { 100, 150, 4, true, 10, "US Dollars = Sterling × exchange rate = ${dollars}" },
+                          { 50, 300, 0, false, 8, "Check from US dollars back to sterling", "${dollarsR}", "{rateR}",
+                              { { 10, " = {sterling}" } } } },
         v);
 
     useValueVersion(w);
-    printPlacedTexts(financePanelRows({ { 10, 25, 8, 9, "US Dollars = {sterlingR} × {rateR} = ${dollars}" } }), v);
+    printFormulaLines({ { 10, 25, 9, false, 8, "US Dollars = {sterlingR} × {rateR} = ${dollars}" } }, v);
 }
 
 // The taxable income is taxed at the lower rate up to the band and at the
@@ -375,30 +307,28 @@ void drawIncomeTax(PersonalFinance& w)
     setFinanceMoney(v, "payable", f.taxPayable);
 
     beginFinanceDrawing(w, { 200, 7, { 10, 165, 360 } });
-    printPlacedTexts(financeRows({
-                         { 50, 20, 8, 4, "Monthly Income = {monthly}" },
-                         { 50, 50, 8, 3, "Personal Tax Allowance = {allowances}" },
-                         { 50, 80, 8, 9, "Lower Tax Rate = {lowRate}%" },
-                         { 50, 110, 8, 9, "Lower Tax Band = {band}" },
-                         { 50, 140, 8, 6, "Higher Tax Rate = {highRate}%" },
-                         { 70, 190, 8, 5, "Annual income = monthly income × 12 = {annual}" },
-                         { 70, 220, 8, 1, "Taxable income = annual income - personal allowance = {taxable}" },
-                         { 70, 250, 8, 12, "Tax @ {lowRate}%", "taxable income up to lower tax band", "100",
-                             "× lower tax rate = {lowerTax}" },
-                         { 70, 290, 8, 2, "Tax @ {highRate}%", "taxable income - lower tax band", "100",
-                             "× Higher tax rate = {higherTax}" },
-                         { 70, 320, 8, 0, "Tax payable per annum = tax @ {lowRate}% + tax @ {highRate}% = {payable}" },
-                     }),
+    printFormulaLines(
+        { { 50, 20, 4, true, 8, "Monthly Income = {monthly}" },
+            { 50, 50, 3, true, 8, "Personal Tax Allowance = {allowances}" },
+            { 50, 80, 9, true, 8, "Lower Tax Rate = {lowRate}%" }, { 50, 110, 9, true, 8, "Lower Tax Band = {band}" },
+            { 50, 140, 6, true, 8, "Higher Tax Rate = {highRate}%" },
+            { 70, 190, 5, true, 8, "Annual income = monthly income × 12 = {annual}" },
+            { 70, 220, 1, true, 8, "Taxable income = annual income - personal allowance = {taxable}" },
+            { 70, 250, 12, true, 8, "Tax @ {lowRate}%", "taxable income up to lower tax band", "100",
+                { { 10, "× lower tax rate = {lowerTax}" } } },
+            { 70, 290, 2, true, 8, "Tax @ {highRate}%", "taxable income - lower tax band", "100",
+                { { 10, "× Higher tax rate = {higherTax}" } } },
+            { 70, 320, 0, true, 8, "Tax payable per annum = tax @ {lowRate}% + tax @ {highRate}% = {payable}" } },
         v);
 
     useValueVersion(w);
-    printPlacedTexts(financePanelRows({
-                         { 10, 25, 8, 9, "Annual income = {monthlyR} × 12 = {annual}" },
-                         { 10, 50, 8, 9, "Taxable income = {annualR} -  {allowancesR} = {taxable}" },
-                         { 10, 85, 8, 9, "Tax @ {lowRate}%", "{lowerPartR}", "100", "× {lowRateR} = {lowerTax}" },
-                         { 10, 120, 8, 9, "Tax @ {highRate}%", "{higherPart}", "100", "× {highRateR} = {higherTax}" },
-                         { 10, 150, 8, 9, "Tax payable per annum = {lowerTaxR} + {higherTaxR} = {payable}" },
-                     }),
+    printFormulaLines(
+        { { 10, 25, 9, false, 8, "Annual income = {monthlyR} × 12 = {annual}" },
+            { 10, 50, 9, false, 8, "Taxable income = {annualR} -  {allowancesR} = {taxable}" },
+            { 10, 85, 9, false, 8, "Tax @ {lowRate}%", "{lowerPartR}", "100", { { 10, "× {lowRateR} = {lowerTax}" } } },
+            { 10, 120, 9, false, 8, "Tax @ {highRate}%", "{higherPart}", "100",
+                { { 10, "× {highRateR} = {higherTax}" } } },
+            { 10, 150, 9, false, 8, "Tax payable per annum = {lowerTaxR} + {higherTaxR} = {payable}" } },
         v);
 }
 

@@ -18,7 +18,7 @@ constexpr PlacedText blockTitle(int16_t x, int16_t y, const char* text, int32_t 
 }
 constexpr PlacedText shownValue(int16_t x, int16_t y, const char* text)
 {
-    return { .x = x, .y = y, .text = text, .colour = 12, .size = 10, .bold = true };
+    return boldText(x, y, text, 12);
 }
 
 const EquationLine AdditionLines[] = {

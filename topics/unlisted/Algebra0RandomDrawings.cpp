@@ -21,15 +21,15 @@ constexpr int32_t StepNote = 9;
 
 constexpr PlacedText operationLine(int16_t y, const char* text, int32_t colour)
 {
-    return { .x = 50, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
+    return boldText(50, y, text, colour);
 }
 constexpr PlacedText operationPiece(int16_t gap, int16_t y, const char* text, int32_t colour)
 {
-    return { .x = gap, .y = y, .text = text, .colour = colour, .size = 10, .bold = true, .afterPrevious = true };
+    return afterPrevious(boldText(gap, y, text, colour));
 }
 constexpr PlacedText stepNote(int16_t y, const char* text)
 {
-    return { .x = 20, .y = int16_t(y + 5), .text = text, .colour = StepNote, .afterPrevious = true };
+    return afterPrevious(noteText(20, int16_t(y + 5), text, StepNote));
 }
 
 const PlacedText OperationLines[] = {
@@ -69,11 +69,11 @@ const PlacedText OperationLines[] = {
 
 constexpr PlacedText likeTermsLine(int16_t y, const char* text, int32_t colour)
 {
-    return { .x = 100, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
+    return boldText(100, y, text, colour);
 }
 constexpr PlacedText likeTermsNote(int16_t y, const char* text)
 {
-    return { .x = 20, .y = int16_t(y + 3), .text = text, .colour = StepNote, .afterPrevious = true };
+    return afterPrevious(noteText(20, int16_t(y + 3), text, StepNote));
 }
 constexpr PlacedText likeTermsTitle(int16_t y, const char* text, int32_t colour)
 {

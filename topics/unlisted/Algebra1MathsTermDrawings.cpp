@@ -18,22 +18,6 @@
 
 namespace {
 
-// A bold line of the worked example, size 10.
-constexpr PlacedText termsStep(int16_t x, int16_t y, const char* text, int32_t colour)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = 10, .bold = true };
-}
-// A plain note, size 8.
-constexpr PlacedText termsNote(int16_t x, int16_t y, const char* text, int32_t colour)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour };
-}
-// An underlined heading of the example block, colour 8, size 8.
-constexpr PlacedText termsHeading(int16_t x, int16_t y, const char* text)
-{
-    return { .x = x, .y = y, .text = text, .colour = 8, .underline = true };
-}
-
 // An expression as the equation editor takes it: its pieces joined by the
 // multiplication sign.
 QString joinedByTimes(std::initializer_list<const char*> pieces)
@@ -77,30 +61,30 @@ const PlacedText LikeTermsPicture[] = {
         .colour = 8,
         .bold = true,
         .afterPrevious = true },
-    termsStep(20, 70, "Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a", 9),
+    boldText(20, 70, "Group variables 6a, 3a, 4a, 7a, 3a, 2a, 5a", 9),
     // Right of the first placing, clear of the end of the positive group.
-    termsStep(376, 70, "and -8a -5a, -4a, -1a, -2a", 6),
-    termsStep(20, 100, "Sum each group 30a, -20a", 2),
-    termsStep(20, 130, "Complete addition sum  30a + (-20a) = 10a", 5),
-    termsStep(20, 160, "Result when a is '{A}' = {tenA}", 3),
+    boldText(376, 70, "and -8a -5a, -4a, -1a, -2a", 6),
+    boldText(20, 100, "Sum each group 30a, -20a", 2),
+    boldText(20, 130, "Complete addition sum  30a + (-20a) = 10a", 5),
+    boldText(20, 160, "Result when a is '{A}' = {tenA}", 3),
 };
 
 const PlacedText LikeTermsExamples[] = {
-    termsStep(350, 200, "Variable a = {A}", 1),
-    termsHeading(50, 200, "Examples."),
-    termsNote(50, 220, "a = 2 : a = 7.3 : a = -3.5", 8),
-    termsHeading(50, 240, "Equation Editor."),
-    termsNote(50, 260, "{positives}", 8),
-    termsNote(50, 280, "{negatives}", 8),
-    termsNote(200, 305, "Futher simplification is possible i.e. -1a is normally written as -a.", 0),
+    boldText(350, 200, "Variable a = {A}", 1),
+    headingText(50, 200, "Examples."),
+    noteText(50, 220, "a = 2 : a = 7.3 : a = -3.5", 8),
+    headingText(50, 240, "Equation Editor."),
+    noteText(50, 260, "{positives}", 8),
+    noteText(50, 280, "{negatives}", 8),
+    noteText(200, 305, "Futher simplification is possible i.e. -1a is normally written as -a.", 0),
 };
 
 const PlacedText LikeTermsPanel[] = {
-    termsNote(10, 20, "6 + 3 + 4 + 7 + 3 + 2 + 5 = 30", 9),
-    termsNote(10, 45, "(-8) + (-5) + (-4) + (-1) + (-2) = -20", 9),
-    termsNote(10, 70, "30 × {A} = {thirtyA}", 9),
-    termsNote(10, 95, "(-20) × {A} = {minusTwentyA}", 9),
-    termsNote(10, 120, "{thirtyA} + ({minusTwentyAPlain}) = {tenA}", 9),
+    noteText(10, 20, "6 + 3 + 4 + 7 + 3 + 2 + 5 = 30", 9),
+    noteText(10, 45, "(-8) + (-5) + (-4) + (-1) + (-2) = -20", 9),
+    noteText(10, 70, "30 × {A} = {thirtyA}", 9),
+    noteText(10, 95, "(-20) × {A} = {minusTwentyA}", 9),
+    noteText(10, 120, "{thirtyA} + ({minusTwentyAPlain}) = {tenA}", 9),
 };
 
 const PlacedText UnlikeTermsPicture[] = {
@@ -111,65 +95,65 @@ const PlacedText UnlikeTermsPicture[] = {
         .colour = 8,
         .bold = true,
         .afterPrevious = true },
-    termsStep(50, 70, "(-3a) + 7a + (-2a) = 2a = {twoA}", 1),
-    termsStep(50, 90, "(-5b) + (-7b) = (-12b) = {minusTwelveB}", 2),
-    termsStep(50, 110, "9c + 4c + (-5c) + 2c + 5c = 15c = {fifteenC}", 3),
-    termsStep(50, 130, "4d + 8d = 12d = {twelveD}", 4),
-    termsStep(50, 150, "2a + (-12b) + 15c + 12d", 9),
+    boldText(50, 70, "(-3a) + 7a + (-2a) = 2a = {twoA}", 1),
+    boldText(50, 90, "(-5b) + (-7b) = (-12b) = {minusTwelveB}", 2),
+    boldText(50, 110, "9c + 4c + (-5c) + 2c + 5c = 15c = {fifteenC}", 3),
+    boldText(50, 130, "4d + 8d = 12d = {twelveD}", 4),
+    boldText(50, 150, "2a + (-12b) + 15c + 12d", 9),
 };
 
 const PlacedText UnlikeTermsExamples[] = {
-    termsStep(450, 220, "Variable a = {A}", 1),
-    termsStep(450, 240, "Variable b = {B}", 1),
-    termsStep(450, 260, "Variable c = {C}", 1),
-    termsStep(450, 280, "Variable d = {D}", 1),
-    termsHeading(20, 200, "Examples."),
-    termsNote(20, 220, "a = 5", 8),
-    termsNote(20, 240, "b = -12", 8),
-    termsNote(20, 260, "c = -4.5", 8),
-    termsNote(20, 280, "d = 3.2", 8),
-    termsHeading(150, 200, "Equation Editor."),
-    termsNote(150, 220, "{editorA}", 8),
-    termsNote(150, 240, "{editorB}", 8),
-    termsNote(150, 260, "{editorC}", 8),
-    termsNote(150, 280, "{editorD}", 8),
+    boldText(450, 220, "Variable a = {A}", 1),
+    boldText(450, 240, "Variable b = {B}", 1),
+    boldText(450, 260, "Variable c = {C}", 1),
+    boldText(450, 280, "Variable d = {D}", 1),
+    headingText(20, 200, "Examples."),
+    noteText(20, 220, "a = 5", 8),
+    noteText(20, 240, "b = -12", 8),
+    noteText(20, 260, "c = -4.5", 8),
+    noteText(20, 280, "d = 3.2", 8),
+    headingText(150, 200, "Equation Editor."),
+    noteText(150, 220, "{editorA}", 8),
+    noteText(150, 240, "{editorB}", 8),
+    noteText(150, 260, "{editorC}", 8),
+    noteText(150, 280, "{editorD}", 8),
 };
 
 const PlacedText UnlikeTermsPanel[] = {
-    termsNote(10, 20, "2 × {A} = {twoA}", 9),
-    termsNote(10, 45, "(-12) × {B} = {minusTwelveB}", 9),
-    termsNote(10, 70, "15 × {C} = {fifteenC}", 9),
-    termsNote(10, 95, "12 × {D} = {twelveD}", 9),
+    noteText(10, 20, "2 × {A} = {twoA}", 9),
+    noteText(10, 45, "(-12) × {B} = {minusTwelveB}", 9),
+    noteText(10, 70, "15 × {C} = {fifteenC}", 9),
+    noteText(10, 95, "12 × {D} = {twelveD}", 9),
 };
 
 const PlacedText SignsBeforeRules[] = {
-    termsStep(50, 50, "a + (b - c + d) = {plusBracket}", 1),
-    termsStep(50, 75, "a + b - c + d = {plusRemoved}", 4),
-    termsNote(250, 52, "+ sign in front of bracket.", 0),
-    termsNote(250, 65, "Removing brackets has no effect on answer.", 0),
+    boldText(50, 50, "a + (b - c + d) = {plusBracket}", 1),
+    boldText(50, 75, "a + b - c + d = {plusRemoved}", 4),
+    noteText(250, 52, "+ sign in front of bracket.", 0),
+    noteText(250, 65, "Removing brackets has no effect on answer.", 0),
 };
 
 const PlacedText SignsAfterRules[] = {
-    termsStep(50, 130, "a - (b + c - d) = {minusBracket}", 5),
-    termsStep(50, 155, "a - b - c + d = {minusRemoved}", 9),
-    termsNote(250, 132, "- sign in front of bracket.", 0),
-    termsNote(250, 145, "Removing brackets, change the signs between.", 0),
-    termsStep(50, 220, "Variable a = {A}", 2),
-    termsStep(50, 240, "Variable b = {B}", 2),
-    termsStep(50, 260, "Variable c = {C}", 2),
-    termsStep(50, 280, "Variable d = {D}", 2),
-    termsHeading(20, 3, "Examples."),
-    termsNote(20, 17, "a = 5 : b = -2 : c = -7 : d = 3", 8),
-    termsHeading(350, 3, "Equation Editor."),
+    boldText(50, 130, "a - (b + c - d) = {minusBracket}", 5),
+    boldText(50, 155, "a - b - c + d = {minusRemoved}", 9),
+    noteText(250, 132, "- sign in front of bracket.", 0),
+    noteText(250, 145, "Removing brackets, change the signs between.", 0),
+    boldText(50, 220, "Variable a = {A}", 2),
+    boldText(50, 240, "Variable b = {B}", 2),
+    boldText(50, 260, "Variable c = {C}", 2),
+    boldText(50, 280, "Variable d = {D}", 2),
+    headingText(20, 3, "Examples."),
+    noteText(20, 17, "a = 5 : b = -2 : c = -7 : d = 3", 8),
+    headingText(350, 3, "Equation Editor."),
     // Deliberately the wrong expansion: the notes ask the student to type it in and compare.
-    termsNote(350, 17, "a - (b + c - d)   a - b + c - d", 8),
+    noteText(350, 17, "a - (b + c - d)   a - b + c - d", 8),
 };
 
 const PlacedText SignsPanel[] = {
-    termsNote(10, 20, "{A} + ({B} - {C} + {D}) = {plusBracket}", 9),
-    termsNote(10, 45, "{A} + {B} - {C} + {D} = {plusRemoved}", 9),
-    termsNote(10, 70, "{A} - ({B} + {C} - {D}) = {minusBracket}", 9),
-    termsNote(10, 95, "{A} - {B} - {C} + {D} = {minusRemoved}", 9),
+    noteText(10, 20, "{A} + ({B} - {C} + {D}) = {plusBracket}", 9),
+    noteText(10, 45, "{A} + {B} - {C} + {D} = {plusRemoved}", 9),
+    noteText(10, 70, "{A} - ({B} + {C} - {D}) = {minusBracket}", 9),
+    noteText(10, 95, "{A} - {B} - {C} + {D} = {minusRemoved}", 9),
 };
 
 } // namespace

@@ -16,18 +16,6 @@
 
 namespace {
 
-constexpr PlacedText ratioBold(int16_t x, int16_t y, const char* text, int32_t colour, int16_t size = 10)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour, .size = size, .bold = true };
-}
-constexpr PlacedText ratioNote(int16_t x, int16_t y, const char* text, int32_t colour = 8)
-{
-    return { .x = x, .y = y, .text = text, .colour = colour };
-}
-constexpr PlacedText ratioHeading(int16_t x, int16_t y, const char* text)
-{
-    return { .x = x, .y = y, .text = text, .colour = 8, .underline = true };
-}
 // A fraction after the current x (no label, no " = ").
 constexpr PlacedText ratioFraction(
     int16_t gap, int16_t y, const char* numerator, const char* denominator, int32_t colour, int16_t size, bool bold)
@@ -50,25 +38,25 @@ constexpr PlacedText ratioAfter(int16_t gap, int16_t y, const char* text, int32_
 constexpr int32_t PartColours[3] = { 12, 13, 2 };
 
 const PlacedText RatioPartsTexts[] = {
-    ratioBold(40, 180, "Part a. = {A}", 12),
-    ratioBold(40, 200, "Part b. = {B}", 13),
-    ratioBold(40, 220, "Part c. = {C}", 2),
-    ratioBold(250, 15, "a + b + c = {total} parts", 8),
+    boldText(40, 180, "Part a. = {A}", 12),
+    boldText(40, 200, "Part b. = {B}", 13),
+    boldText(40, 220, "Part c. = {C}", 2),
+    boldText(250, 15, "a + b + c = {total} parts", 8),
 };
 
 const PlacedText RatioPartsFractions[] = {
-    ratioBold(200, 180, "Ratio  {A} : {B} : {C}", 1),
-    ratioBold(20, 260, "To find ratio between individual parts. a : b : c", 6),
+    boldText(200, 180, "Ratio  {A} : {B} : {C}", 1),
+    boldText(20, 260, "To find ratio between individual parts. a : b : c", 6),
     { .x = 20, .y = 285, .colour = 6, .size = 10, .bold = true, .numerator = "a", .denominator = "a + b + c" },
     ratioAfter(15, 285, "+", 6, 10, true),
     ratioFraction(10, 285, "b", "a + b + c", 6, 10, true),
     ratioAfter(15, 285, "+", 6, 10, true),
     ratioFraction(10, 285, "c", "a + b + c", 6, 10, true),
-    ratioHeading(520, 190, "Example."),
-    ratioHeading(520, 230, "Equation Editor."),
-    ratioNote(520, 210, "a = 55 : b = 63 : c = 25"),
-    ratioNote(520, 250, "d = a + b + c"),
-    ratioNote(520, 270, "whole = a/d + b/d + c/d"),
+    headingText(520, 190, "Example."),
+    headingText(520, 230, "Equation Editor."),
+    noteText(520, 210, "a = 55 : b = 63 : c = 25", 8),
+    noteText(520, 250, "d = a + b + c", 8),
+    noteText(520, 270, "whole = a/d + b/d + c/d", 8),
 };
 
 // Printed only where there is a total to divide by.
@@ -82,18 +70,18 @@ const PlacedText RatioPartsPanel[] = {
 };
 
 const PlacedText QuantityTexts[] = {
-    ratioBold(30, 25, "Quantity. = {D}", 9),
-    ratioBold(30, 45, "a. = {A} parts", 12),
-    ratioBold(30, 65, "b. = {B} parts", 2),
-    ratioBold(30, 85, "c. = {C} parts", 5),
+    boldText(30, 25, "Quantity. = {D}", 9),
+    boldText(30, 45, "a. = {A} parts", 12),
+    boldText(30, 65, "b. = {B} parts", 2),
+    boldText(30, 85, "c. = {C} parts", 5),
 };
 
 const PlacedText QuantityFormula[] = {
     { .x = 250, .y = 175, .text = "{A} parts", .colour = 11 },
     { .x = 305, .y = 175, .text = "{B} parts", .colour = 11 },
     { .x = 360, .y = 175, .text = "{C} parts", .colour = 11 },
-    ratioBold(20, 240, "To divide a quantity into given ratios.", 4, 8),
-    ratioBold(20, 260, "Total number of parts = a + b + c", 4, 8),
+    boldText(20, 240, "To divide a quantity into given ratios.", 4, 8),
+    boldText(20, 260, "Total number of parts = a + b + c", 4, 8),
     { .x = 20,
         .y = 290,
         .text = "a",
@@ -123,12 +111,12 @@ const PlacedText QuantityFormula[] = {
         .addEquals = true,
         .afterPrevious = true },
     ratioAfter(10, 290, "× c", 4, 10, true),
-    ratioHeading(500, 110, "Example."),
-    ratioHeading(500, 150, "Equation Editor."),
-    ratioNote(500, 130, "x = 125 : a = 6 : b = 12 : c = 8"),
-    ratioNote(500, 170, "d = a + b + c"),
-    ratioNote(500, 190, "y = x/d"),
-    ratioNote(500, 210, "total = y × a + y × b + y × c"),
+    headingText(500, 110, "Example."),
+    headingText(500, 150, "Equation Editor."),
+    noteText(500, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8),
+    noteText(500, 170, "d = a + b + c", 8),
+    noteText(500, 190, "y = x/d", 8),
+    noteText(500, 210, "total = y × a + y × b + y × c", 8),
 };
 
 // Printed only where the shares could be worked out.
@@ -139,7 +127,7 @@ const PlacedText QuantityPanel[] = {
     ratioAfter(10, 50, "× {B} = {SB}", 9, 8, false),
     { .x = 10, .y = 80, .text = "c.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
     ratioAfter(10, 80, "× {C} = {SC}", 9, 8, false),
-    ratioNote(10, 110, "Total Quantity = {SA} + {SB} + {SC} = {D}", 9),
+    noteText(10, 110, "Total Quantity = {SA} + {SB} + {SC} = {D}", 9),
 };
 
 ValueTexts ratioValueTexts(const RatioMaths& window)
