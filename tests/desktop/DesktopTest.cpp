@@ -9,6 +9,7 @@
 #include "shell/Copy_right.h"
 #include "shell/MDIForm1.h"
 #include "tests/support/CloseBox.h"
+#include "tests/support/PlacedInside.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -210,17 +211,8 @@ void DesktopTest::expectFrameInside(vb::Window& window)
     ASSERT_NE(sub, nullptr);
     const QRect frame = sub->geometry();
     const QRect room = workspace()->viewport()->rect();
-    const auto along = [&](const char* side, int at, int length, int roomLength) {
-        if (length <= roomLength) {
-            EXPECT_GE(at, 0) << side;
-            EXPECT_LE(at + length, roomLength) << side << ": at " << at << ", " << length << " long in " << roomLength;
-        } else {
-            EXPECT_EQ(at, 0) << side;
-        }
-    };
     SCOPED_TRACE(qPrintable(window.name()));
-    along("across", frame.x(), frame.width(), room.width());
-    along("down", frame.y(), frame.height(), room.height());
+    expectPlacedInside(frame, room);
     if (frame.width() <= room.width()) {
         const QRect closeBox = closeBoxRect(sub).translated(frame.topLeft());
         EXPECT_TRUE(room.contains(closeBox)) << "close box to " << closeBox.right() << " in " << room.width();

@@ -1,4 +1,5 @@
 #include "platform/WorkspacePlacement.h"
+#include "tests/support/PlacedInside.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -124,16 +125,7 @@ TEST(WorkspacePlacementTest, AWindowLargerOneWayLiesInsideBesideTheScrollBarItBr
             const QRect room = area.viewport()->rect();
             const QRect frame = sub->geometry();
             EXPECT_EQ(frame.size(), c.before.size());
-            const auto along = [](const char* side, int at, int length, int roomLength) {
-                if (length <= roomLength) {
-                    EXPECT_GE(at, 0) << side;
-                    EXPECT_LE(at + length, roomLength) << side << " at " << at << " in " << roomLength;
-                } else {
-                    EXPECT_EQ(at, 0) << side;
-                }
-            };
-            along("across", frame.x(), frame.width(), room.width());
-            along("down", frame.y(), frame.height(), room.height());
+            expectPlacedInside(frame, room);
         }
     }
 }
