@@ -44,6 +44,11 @@ TEST_F(PrintDialogDesktopTest, IsFramedWithNoHandleUnderItAndNoMaximise)
     int firstHeight = 0, grownHeight = 0;
     bool cancelledWithoutTheMouse = false;
     QElapsedTimer sinceOpened;
+    // A student clicks what has stood still on the screen a moment: under a
+    // slow start the window manager may still be framing the dialog when it
+    // first reads as active, and a click then is not the dialog's.
+    QRect seenAt;
+    QElapsedTimer standingStill;
     QTimer steps;
     steps.setInterval(100);
     QObject::connect(&steps, &QTimer::timeout, [&] {
@@ -61,6 +66,13 @@ TEST_F(PrintDialogDesktopTest, IsFramedWithNoHandleUnderItAndNoMaximise)
             return;
         }
         if (x().activeWindow() != xid(dialog))
+            return;
+        if (dialog->frameGeometry() != seenAt) {
+            seenAt = dialog->frameGeometry();
+            standingStill.start();
+            return;
+        }
+        if (standingStill.elapsed() < 300)
             return;
         if (step == Step::Waiting) {
             extents = x().frameExtents(xid(dialog));
