@@ -282,6 +282,8 @@ std::vector<WindowCase> windowCases()
             QStringLiteral("START\r\nPRINT 1\r\nPRINT \"") + QString(5'000'000, QLatin1Char('a'))
                 + QStringLiteral("\"\r\nFINISH") },
         { "w5 100,000 short PRINTs", QStringLiteral("START\r\nFOR I = 1 TO 100000\r\nPRINT I\r\nNEXT\r\nFINISH") },
+        // Empty rows until the output's limit: the most rows one run prints.
+        { "w5 empty rows to limit", QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nPRINT\r\nLOOP\r\nFINISH") },
     };
 }
 

@@ -1,8 +1,11 @@
 #include "editors/ProgramPane.h"
 
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <algorithm>
 
 ProgramPane::ProgramPane(QWidget* parent)
@@ -84,6 +87,17 @@ void ProgramPane::append(const QString& text)
 void ProgramPane::setTextInSlices(const QString& text, qsizetype rowsPerSlice, const std::function<bool()>& between)
 {
     clear();
+    // A new text as a whole keeps no undo steps, as setPlainText does: a
+    // step for every slice made a list of hundreds of thousands, and moving
+    // it as it grew held the window for a tenth of a second. between() may
+    // see the pane closed and gone.
+    const QPointer<QTextDocument> filled = document();
+    const bool undoable = filled->isUndoRedoEnabled();
+    filled->setUndoRedoEnabled(false);
+    const auto restoreUndo = qScopeGuard([&] {
+        if (filled)
+            filled->setUndoRedoEnabled(undoable);
+    });
     const QString rowEnd = QStringLiteral("\r\n");
     qsizetype from = 0;
     while (from < text.size()) {

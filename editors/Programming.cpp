@@ -24,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 
@@ -679,6 +680,10 @@ void Programming::setRunning(bool running)
         Functions()(i).setEnabled(!running);
     Program().setReadOnly(running);
     RunProg().setReadOnly(running);
+    // What a run prints is no typing of the student's to undo: a step for
+    // every row grew a list of hundreds of thousands, and moving it as it
+    // grew held the window for a fifth of a second.
+    RunProg().document()->setUndoRedoEnabled(!running);
 }
 
 void Programming::closeAfterRun()

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -300,6 +301,40 @@ TEST_F(ProgrammingRunTest, ManyPrintedRowsReachThePaneInSlicesWithEventsBetween)
     seen << rows;
     for (qsizetype i = 1; i < seen.size(); ++i)
         EXPECT_LE(seen[i] - seen[i - 1], RunOutputFeed::sliceRows) << "between looks " << i - 1 << " and " << i;
+}
+
+// The translation of a long program reaches its pane in slices, as one new
+// text: nothing of it is kept to undo (a step per slice grew a list that held
+// the window while it moved), and the pane's own undo still works afterwards.
+TEST_F(ProgrammingRunTest, ALongTranslationArrivesWholeWithNothingToUndo)
+{
+    const int rows = 3 * int(RunOutputFeed::sliceRows);
+    run(QStringLiteral("START\r\n") + QStringLiteral("X = X + 1\r\n").repeated(rows) + QStringLiteral("FINISH"));
+    EXPECT_TRUE(messages.messages().empty());
+    ProgramPane& pane = window().ConvertProg();
+    const QString translated = pane.Text();
+    EXPECT_EQ(translated.count(QStringLiteral("X = X + 1")), rows);
+    EXPECT_TRUE(translated.endsWith(QStringLiteral("End Sub\r\n")));
+    EXPECT_EQ(pane.document()->availableUndoSteps(), 0);
+    ASSERT_TRUE(pane.document()->isUndoRedoEnabled());
+    pane.append(QStringLiteral("more"));
+    EXPECT_EQ(pane.document()->availableUndoSteps(), 1);
+}
+
+// What a run prints is kept as output, not as steps to undo, however many
+// rows it has; what the student types in the pane afterwards undoes as ever.
+TEST_F(ProgrammingRunTest, PrintedRowsLeaveNothingToUndoInTheRunPane)
+{
+    run(QStringLiteral("START\r\nFOR I = 1 TO 5000\r\nPRINT I\r\nNEXT\r\nFINISH"));
+    EXPECT_TRUE(messages.messages().empty());
+    ProgramPane& pane = window().RunProg();
+    ASSERT_TRUE(pane.Text().endsWith(QStringLiteral("\r\n4999\r\n5000")));
+    EXPECT_EQ(pane.document()->availableUndoSteps(), 0);
+    pane.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&pane, QStringLiteral("ok"));
+    EXPECT_TRUE(pane.Text().endsWith(QStringLiteral("5000ok")));
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(pane.Text().endsWith(QStringLiteral("\r\n5000")));
 }
 
 TEST_F(ProgrammingRunTest, ClosingDuringARunStopsItThenCloses)
