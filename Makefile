@@ -56,7 +56,8 @@ bench: build
 # Every libFuzzer target (script engine, runtime rules, drawing commands,
 # search file, value-entry texts and window, program files and translation,
 # statistics charts, simulated machine, editors' expressions) under ASan/UBSan, each for
-# FUZZ_SECONDS, at most FUZZ_JOBS at once. Not part of `make test`.
+# FUZZ_SECONDS, at most FUZZ_JOBS at once (FUZZ_WORKERS=N in the environment
+# gives each target N fuzzers on its one corpus). Not part of `make test`.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS    ?= 3
