@@ -2,6 +2,7 @@
 
 #include "platform/script/ScriptError.h"
 #include "platform/script/ScriptOperators.h"
+#include "platform/script/TextCase.h"
 #include "platform/script/TextSearch.h"
 #include "platform/vbrt.h"
 
@@ -154,11 +155,11 @@ V fnTime(BuiltinContext& c, Args, int)
 }
 V fnLCase(BuiltinContext&, Args a, int)
 {
-    return text(str(a, 0).toLower());
+    return text(convertedCase(str(a, 0), TextCase::Lower));
 }
 V fnUCase(BuiltinContext&, Args a, int)
 {
-    return text(str(a, 0).toUpper());
+    return text(convertedCase(str(a, 0), TextCase::Upper));
 }
 V fnLen(BuiltinContext&, Args a, int)
 {

@@ -348,19 +348,53 @@ void Engine::chargeFreeing(qint64 units) noexcept
 
 // --- names --------------------------------------------------------------------
 
+namespace {
+
+// Locals from which a frame looks them up by name rather than one by one.
+constexpr size_t indexedLocals = 16;
+
+} // namespace
+
+Variable* Engine::Frame::local(int symbol) const
+{
+    if (!index_.isEmpty())
+        return index_.value(symbol);
+    for (const auto& [s, v] : locals_)
+        if (s == symbol)
+            return v;
+    return nullptr;
+}
+
 Variable& Engine::Frame::addLocal(int symbol)
 {
     owned.push_back(std::make_unique<Variable>());
-    locals.emplace_back(symbol, owned.back().get());
+    add(symbol, owned.back().get());
     return *owned.back();
+}
+
+void Engine::Frame::shareLocal(int symbol, Variable* shared)
+{
+    add(symbol, shared);
+}
+
+void Engine::Frame::add(int symbol, Variable* variable)
+{
+    locals_.emplace_back(symbol, variable);
+    if (!index_.isEmpty()) {
+        if (!index_.contains(symbol))
+            index_.insert(symbol, variable);
+    } else if (locals_.size() >= indexedLocals) {
+        for (const auto& [s, v] : locals_)
+            if (!index_.contains(s))
+                index_.insert(s, v);
+    }
 }
 
 Variable* Engine::find(int symbol)
 {
     if (frame_) {
-        for (const auto& [s, v] : frame_->locals)
-            if (s == symbol)
-                return v;
+        if (Variable* v = frame_->local(symbol))
+            return v;
         if (frame_->procedure->isFunction && frame_->procedure->symbol == symbol)
             return &frame_->result;
     }
@@ -385,6 +419,14 @@ Variable& Engine::findOrCreate(int symbol)
         return *v;
     // A name first assigned inside a procedure is local to it.
     return frame_ ? frame_->addLocal(symbol) : global(symbol);
+}
+
+Variable& Engine::declared(int symbol)
+{
+    if (!frame_)
+        return global(symbol);
+    Variable* v = frame_->local(symbol);
+    return v ? *v : frame_->addLocal(symbol);
 }
 
 ProcedurePtr Engine::procedure(int symbol) const
@@ -480,27 +522,19 @@ void Engine::assign(const AssignStmt& s)
 void Engine::declare(const DimStmt& s)
 {
     for (const auto& item : s.items) {
-        // Dim declares in the running procedure, or at module level outside one.
-        Variable* v = nullptr;
-        if (frame_) {
-            for (const auto& [symbol, local] : frame_->locals)
-                if (symbol == item.symbol)
-                    v = local;
-            if (!v)
-                v = &frame_->addLocal(item.symbol);
-        } else {
-            v = &global(item.symbol);
-        }
+        // Each name counts as a statement: one row may declare many thousands.
+        chargeWork(1);
+        Variable& v = declared(item.symbol);
         if (!item.isArray)
             continue; // a declared scalar keeps its value (module variables outlive runs)
         std::vector<int> bounds;
         for (const auto& b : item.bounds)
             bounds.push_back(wholeNumber(evaluate(*b)));
-        if (v->value.isArray() && v->value.array()->upperBounds() == bounds)
+        if (v.value.isArray() && v.value.array()->upperBounds() == bounds)
             continue;
-        v->isConst = false;
-        v->value = ScriptValue::fromArray(std::make_shared<ScriptArray>(std::move(bounds), budget));
-        v->fixedArray = true;
+        v.isConst = false;
+        v.value = ScriptValue::fromArray(std::make_shared<ScriptArray>(std::move(bounds), budget));
+        v.fixedArray = true;
     }
 }
 
@@ -510,19 +544,11 @@ void Engine::declareConst(const ConstStmt& s)
         const ScriptValue value = evaluate(*expr);
         if (value.isArray())
             raise(E::TypeMismatch);
-        Variable* v = nullptr;
-        if (frame_) {
-            for (const auto& [sym, local] : frame_->locals)
-                if (sym == symbol)
-                    v = local;
-            if (!v)
-                v = &frame_->addLocal(symbol);
-        } else {
-            v = &global(symbol);
-        }
-        v->value = value;
-        v->fixedArray = false;
-        v->isConst = true;
+        chargeWork(1);
+        Variable& v = declared(symbol);
+        v.value = value;
+        v.fixedArray = false;
+        v.isConst = true;
     }
 }
 
@@ -726,7 +752,7 @@ ScriptValue Engine::callProcedure(const ProcedurePtr& proc, const ExprList& args
         // A plain variable passed to a ByRef parameter is shared with the caller.
         if (p.byRef && !byValue && args[i]->kind == ExprKind::Name) {
             if (Variable* v = find(static_cast<const NameExpr&>(*args[i]).symbol); v && !v->isConst) {
-                frame.locals.emplace_back(p.symbol, v);
+                frame.shareLocal(p.symbol, v);
                 continue;
             }
         }

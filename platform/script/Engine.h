@@ -71,10 +71,19 @@ public:
 private:
     struct Frame {
         const Procedure* procedure = nullptr;
-        std::vector<std::pair<int, Variable*>> locals;
         std::vector<std::unique_ptr<Variable>> owned;
         Variable result;
+        // The first local of that name, or null.
+        Variable* local(int symbol) const;
         Variable& addLocal(int symbol);
+        void shareLocal(int symbol, Variable* shared); // a ByRef parameter: the caller's variable
+
+    private:
+        void add(int symbol, Variable* variable);
+        std::vector<std::pair<int, Variable*>> locals_;
+        // By name once they are many: a row declaring thousands of names
+        // would otherwise look through all those before for each of them.
+        QHash<int, Variable*> index_;
     };
 
     class Operation; // guards one public operation: busy flag, budget, error record
@@ -125,6 +134,7 @@ private:
     // names
     Variable* find(int symbol);
     Variable& findOrCreate(int symbol);
+    Variable& declared(int symbol); // Dim, Const: in the running procedure, or at module level outside one
     Variable& global(int symbol);
     ProcedurePtr procedure(int symbol) const;
     const ScriptObject* globalMemberOwner(int symbol) const;

@@ -100,6 +100,9 @@ bool isNameChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
+// Characters of one row read between two reports of the work.
+constexpr qsizetype rowChargeBlock = qsizetype(1) << 15;
+
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0);
@@ -117,6 +120,8 @@ public:
     {
         TokenList out;
         while (pos_ < t_.size()) {
+            if (pos_ - charged_ >= rowChargeBlock)
+                chargeRead(false);
             const QChar c = t_[pos_];
             if (isBlank(c)) {
                 ++pos_;
@@ -137,7 +142,7 @@ public:
                 lexSymbol(out);
             }
         }
-        chargeLine();
+        chargeRead(true);
         push(out, Tok::End);
         return out;
     }
@@ -158,7 +163,7 @@ private:
 
     void newline()
     {
-        chargeLine();
+        chargeRead(true);
         if (t_[pos_] == QLatin1Char('\r') && pos_ + 1 < t_.size() && t_[pos_ + 1] == QLatin1Char('\n'))
             ++pos_;
         ++pos_;
@@ -166,18 +171,24 @@ private:
         lineStart_ = pos_;
     }
 
-    // Reading a line is charged to the operation's work like a statement
-    // (long lines in proportion), so a pasted program of many rows brings
-    // the engine's checks, and a stop, while it is read.
-    void chargeLine()
+    // Reading a line is charged to the operation's work like a statement,
+    // long lines in proportion and as they are read, so a pasted program of
+    // many rows, or one very long row, brings the engine's checks, and a
+    // stop, while it is read. Called within a row, and at its end.
+    void chargeRead(bool rowEnds)
     {
-        placedAt(line_, 1, [&] { chargeScriptWork(1 + ((pos_ - lineStart_) >> scriptTextWorkShift)); });
+        const qsizetype from = std::max(charged_, lineStart_);
+        charged_ = pos_;
+        placedAt(line_, 1, [&] { chargeScriptWork((rowEnds ? 1 : 0) + ((pos_ - from) >> scriptTextWorkShift)); });
     }
 
     void skipComment()
     {
-        while (pos_ < t_.size() && t_[pos_] != QLatin1Char('\r') && t_[pos_] != QLatin1Char('\n'))
+        while (pos_ < t_.size() && t_[pos_] != QLatin1Char('\r') && t_[pos_] != QLatin1Char('\n')) {
             ++pos_;
+            if (pos_ - charged_ >= rowChargeBlock)
+                chargeRead(false);
+        }
     }
 
     // " _" at the end of a line joins it with the next one.
@@ -243,6 +254,8 @@ private:
             if (text.size() >= scriptMaxTextLength)
                 throw ScriptException(ScriptErrorNumber::OutOfMemory, tok.line, tok.column);
             text += t_[pos_++];
+            if (pos_ - charged_ >= rowChargeBlock)
+                chargeRead(false);
         }
         tok.text = text;
     }
@@ -251,11 +264,13 @@ private:
     {
         const int col = column();
         const qsizetype start = pos_;
-        while (pos_ < t_.size() && isNameChar(t_[pos_]))
+        while (pos_ < t_.size() && isNameChar(t_[pos_])) {
             ++pos_;
+            // Longer than any name: read no further.
+            if (pos_ - start > 255)
+                throw ScriptException(ScriptErrorNumber::SyntaxError, line_, col);
+        }
         const QString name = t_.mid(start, pos_ - start);
-        if (name.size() > 255)
-            throw ScriptException(ScriptErrorNumber::SyntaxError, line_, col);
         const QString lower = name.toLower();
         if (lower == QLatin1String("rem")) {
             skipComment();
@@ -338,6 +353,7 @@ private:
     SymbolTable& symbols_;
     qsizetype pos_ = 0;
     qsizetype lineStart_ = 0;
+    qsizetype charged_ = 0; // read up to here when the work was last reported
     int line_ = 1;
 };
 

@@ -144,6 +144,33 @@ private:
         Parser& p;
     };
 
+    // The block being read: Exit names one that encloses it, in the same
+    // procedure, or the program would leave its loop or procedure silently.
+    struct Within {
+        Within(Tok& kind, Tok now)
+            : kind(kind)
+            , before(kind)
+        {
+            kind = now;
+        }
+        ~Within() { kind = before; }
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+        Tok& kind;
+        const Tok before;
+    };
+    struct Counted {
+        explicit Counted(int& depth)
+            : depth(depth)
+        {
+            ++depth;
+        }
+        ~Counted() { --depth; }
+        Counted(const Counted&) = delete;
+        Counted& operator=(const Counted&) = delete;
+        int& depth;
+    };
+
     template <class T> std::unique_ptr<T> node(const Token& where)
     {
         auto n = std::make_unique<T>();
@@ -190,7 +217,10 @@ private:
             expect(Tok::RightParen, E::ExpectedCloseParen);
         }
         endOfStatement();
-        proc->body = block();
+        {
+            const Within inside(procedure_, kw.kind);
+            proc->body = block();
+        }
         expect(Tok::KwEnd, E::ExpectedEnd);
         expect(proc->isFunction ? Tok::Function : Tok::Sub, proc->isFunction ? E::ExpectedFunction : E::ExpectedSub);
         if (!at(Tok::End))
@@ -380,7 +410,10 @@ private:
         if (accept(Tok::Step))
             s->step = expression();
         endOfStatement();
-        s->body = block();
+        {
+            const Counted inside(forLoops_);
+            s->body = block();
+        }
         expect(Tok::Next, E::ExpectedNext);
         if (at(Tok::Name))
             advance();
@@ -395,7 +428,10 @@ private:
             s->condition = expression();
         }
         endOfStatement();
-        s->body = block();
+        {
+            const Counted inside(doLoops_);
+            s->body = block();
+        }
         expect(Tok::Loop, E::ExpectedLoop);
         if (at(Tok::While) || at(Tok::Until)) {
             if (s->test != DoStmt::Test::None)
@@ -433,23 +469,31 @@ private:
 
     StmtPtr exitStatement()
     {
-        auto s = node<ExitStmt>(advance());
+        const Token& exit = advance();
+        auto s = node<ExitStmt>(exit);
+        bool enclosed = false;
         switch (peek().kind) {
         case Tok::Sub:
             s->what = ExitStmt::What::Sub;
+            enclosed = procedure_ == Tok::Sub;
             break;
         case Tok::Function:
             s->what = ExitStmt::What::Function;
+            enclosed = procedure_ == Tok::Function;
             break;
         case Tok::For:
             s->what = ExitStmt::What::For;
+            enclosed = forLoops_ > 0;
             break;
         case Tok::Do:
             s->what = ExitStmt::What::Do;
+            enclosed = doLoops_ > 0;
             break;
         default:
             fail(E::InvalidExit, peek());
         }
+        if (!enclosed)
+            fail(E::InvalidExit, exit);
         advance();
         return s;
     }
@@ -755,6 +799,9 @@ private:
     TokenList toks_;
     size_t pos_ = 0;
     int nesting_ = 0;
+    Tok procedure_ = Tok::End; // Sub or Function while one is read
+    int forLoops_ = 0; // loops around the statement being read, in its procedure
+    int doLoops_ = 0;
 };
 
 } // namespace

@@ -220,6 +220,10 @@ TEST_F(ScriptBudgetTest, CostlyStatementsBringTheProgressHandlerInProportion)
         // Reading 999,999 digits as a number is one charge of 15,624 units.
         { "IsNumeric of a long number", "T = String(999999, \"7\")", "N = IsNumeric(T)", 10, 1 },
         { "a long number compared with a number", "T = String(999999, \"7\")", "If T < 1 Then N = 1", 10, 1 },
+        // 300,000 characters becoming 600,000 (ß is SS in capitals): about
+        // 9,000 units as the capitals are made (two calls), then 9,375 at
+        // once for the text kept (one); made with no charge, one call only.
+        { "capitals of a text that grows", "S = String(300000, Chr(223))", "N = Len(UCase(S))", 5, 3 },
     };
     for (const auto& c : cases) {
         host.marks.clear();
@@ -261,6 +265,79 @@ TEST_F(ScriptBudgetTest, ReadingALongProgramBringsTheChecksAndNamesItsRow)
     EXPECT_EQ(tooLong.Number, 7);
     EXPECT_EQ(tooLong.Line, 3);
     EXPECT_EQ(tooLong.Column, 6);
+}
+
+// One row that declares many names is charged a statement per name: the
+// checks come while it is carried out, and a stop asked for then ends it,
+// naming its row, before the statement after it.
+TEST_F(ScriptBudgetTest, DeclaringManyNamesBringsTheChecksAndAStop)
+{
+    constexpr int names = 50000;
+    const struct {
+        const char* what;
+        const char* item; // %1: the name's number
+    } cases[] = {
+        { "Dim ", "V%1" },
+        { "Const ", "C%1 = %1" },
+    };
+    for (const auto& c : cases) {
+        QStringList items;
+        for (int i = 1; i <= names; ++i)
+            items << QString::fromLatin1(c.item).arg(i);
+        const QString code = QStringLiteral("Sub Main()\r\nMark\r\n") + QString::fromLatin1(c.what)
+            + items.join(QStringLiteral(", ")) + QStringLiteral("\r\nMark\r\nShow \"declared\"\r\nEnd Sub");
+
+        host.marks.clear();
+        engine.setProgressHandler([this] { ++host.progressCalls; });
+        ASSERT_EQ(runMain(code), 0) << c.what << engine.Error().Description.toStdString();
+        EXPECT_GE(callsBetweenMarks(), names / 4096) << c.what;
+
+        host.marks.clear();
+        host.lines.clear();
+        host.progressCalls = 0;
+        engine.setProgressHandler([this] {
+            if (!host.marks.empty() && ++host.progressCalls == 3)
+                engine.requestStop();
+        });
+        EXPECT_EQ(runMain(code), 10002) << c.what;
+        EXPECT_EQ(engine.Error().Line, 3) << c.what;
+        EXPECT_TRUE(host.lines.isEmpty()) << c.what;
+    }
+}
+
+// A single long row is charged as it is read, not only at its end: a
+// comment of five million characters, and a row of a million characters
+// naming 130,000 variables, bring the checks while they are read, and a stop
+// then ends the reading on their row.
+TEST_F(ScriptBudgetTest, ReadingOneLongRowBringsTheChecksAndNamesItsRow)
+{
+    QStringList names;
+    for (int i = 1; i <= 130000; ++i)
+        names << QStringLiteral("V%1").arg(i);
+    const struct {
+        const char* what;
+        QString row;
+        qint64 calls; // by the count of units alone
+    } cases[] = {
+        { "comment", QStringLiteral("X = 1 ' ") + QString(5'000'000, QLatin1Char('x')), 5'000'000 / 64 / 4096 },
+        { "names", QStringLiteral("Dim ") + names.join(QStringLiteral(", ")), 1'000'000 / 64 / 4096 },
+    };
+    for (const auto& c : cases) {
+        const QString code = QStringLiteral("Sub Main()\r\n") + c.row + QStringLiteral("\r\nEnd Sub");
+        qint64 calls = 0;
+        engine.setProgressHandler([&] { ++calls; });
+        ASSERT_EQ(errorOf(engine, [&] { engine.AddCode(code); }).Number, 0) << c.what;
+        EXPECT_GE(calls, c.calls) << c.what;
+
+        calls = 0;
+        engine.setProgressHandler([&] {
+            if (++calls == 3)
+                engine.requestStop();
+        });
+        const vb::ScriptError stopped = errorOf(engine, [&] { engine.AddCode(code); });
+        EXPECT_EQ(stopped.Number, 10002) << c.what;
+        EXPECT_EQ(stopped.Line, 2) << c.what;
+    }
 }
 
 // The search is linear whatever the texts hold: the text that made the

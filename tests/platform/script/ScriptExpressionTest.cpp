@@ -73,6 +73,10 @@ const ExpressionCase expressionCases[] = {
     { "", "Int(25.63) / 5", "n:5" },
     { "", "CStr(2.5) & \"|\"", "t:2.5|" },
     { "", "LCase(\"AbC\") & UCase(\"AbC\")", "t:abcABC" },
+    { "", "UCase(\"Straße \" & Chr(223)) & LCase(\"ÀÉ\")", "t:STRASSE SSàé" },
+    // a character of two halves across the pieces a long text is converted in
+    { "", "UCase(String(31, \"a\") & \"\U00010428\" & \"b\")", "t:AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\U00010400B" },
+    { "", "Len(UCase(String(500000, Chr(223))))", "n:1000000" },
     { "", "Len(\"This is\")", "n:7" },
     { "", "Left(\"string\", 3) & Right(\"string\", 2) & Mid(\"string\", 2, 3) & Mid(\"string\", 5)", "t:strngtring" },
     { "", "Mid(\"abc\", 9)", "t:" },

@@ -52,6 +52,7 @@ const FailureCase evalFailures[] = {
     { "", "Foo(2)", 13, 1, 0 },
     { "", "CreateObject(\"Scripting.FileSystemObject\")", 13, 1, 0 },
     { "", "Output.Show(1)", 424, 1, 0 },
+    { "", "UCase(String(500001, Chr(223)))", 7, 1, 0 },
 };
 
 void runSetup(ScriptControl& engine, const char* setup)

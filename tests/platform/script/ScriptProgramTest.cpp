@@ -180,6 +180,11 @@ TEST_F(ScriptProgram, StatementsOfTheButtons)
             "Function Half(v)\r\nHalf = v / 2\r\nExit Function\r\nHalf = 0\r\nEnd Function\r\n"
             "Sub Early\r\nExit Sub\r\nShow \"never\"\r\nEnd Sub",
             "3|5|4.5|after" },
+        // Exit For in a Do inside a For leaves both.
+        { "exit through an inner loop",
+            "Sub Main()\r\nFor i = 1 To 5\r\nDo\r\nIf i = 2 Then Exit For\r\nExit Do\r\nLoop\r\nNext\r\nShow i\r\n"
+            "End Sub",
+            "2" },
         { "by reference",
             "Sub Main()\r\nx = 4\r\nTwice x\r\nShow x\r\nKeep x\r\nShow x\r\nTwice (x)\r\nShow x\r\n"
             "End Sub\r\nSub Twice(v)\r\nv = v * 2\r\nEnd Sub\r\nSub Keep(ByVal v)\r\nv = 0\r\nEnd Sub",
@@ -238,6 +243,15 @@ TEST_F(ScriptProgram, ErrorsCarryTheRowInTheAddedText)
         { "Sub Other()\r\nEnd Sub", 35, 0, 0 },
         { "Sub Main()\r\n Show Abs\r\nEnd Sub", 450, 2, 7 },
         { "Sub Main()\r\n Exit Loop\r\nEnd Sub", 1048, 2, 7 },
+        // Exit outside what it names, refused as the text is read, where the
+        // loops are known, so a procedure never called is refused too.
+        { "Sub Main()\r\n Exit For\r\nEnd Sub", 1048, 2, 2 },
+        { "Sub Main()\r\n For i = 1 To 2\r\n Next\r\n  Exit Do\r\nEnd Sub", 1048, 4, 3 },
+        { "Sub Main()\r\n Do\r\n  Exit For\r\n Loop\r\nEnd Sub", 1048, 3, 3 },
+        { "Sub Main()\r\n If 1 Then Exit For\r\nEnd Sub", 1048, 2, 12 },
+        { "Sub Main()\r\n Exit Function\r\nEnd Sub", 1048, 2, 2 },
+        { "Sub Main()\r\nEnd Sub\r\nFunction Never()\r\n Exit Sub\r\nEnd Function", 1048, 4, 2 },
+        { "Exit Do\r\nSub Main()\r\nEnd Sub", 1048, 1, 1 },
         { "Sub Main()\r\n Dim a(3)\r\n a = 5\r\nEnd Sub", 10, 3, 2 },
         { "x = 1\r\n\r\n  y = x / 0\r\nSub Main()\r\nEnd Sub", 11, 3, 3 },
     };
