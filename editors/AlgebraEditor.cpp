@@ -4,6 +4,7 @@
 #include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "editors/EditorScript.h"
+#include "editors/EvaluationWatch.h"
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "platform/script/ScriptControl.h"
@@ -328,9 +329,14 @@ void AlgebraEditor::EvaluateAllExpressions()
         usePicture(Shared.CurrentPicture, Shared.DrawScale, 0);
         vb::ScriptControl& engine = ScriptControl1();
         engine.ExecuteStatement(QStringLiteral("x = ") + (*InputLabel())(XVariable).Caption());
+        // Costly lines take a while: the window repaints between them, keys
+        // and clicks wait. Gone before any message is shown.
+        EvaluationWatch watch;
         // Every line sees the R values of the previous pass.
-        for (line = 1; line <= LineCount; ++line)
+        for (line = 1; line <= LineCount; ++line) {
+            watch.carryOn();
             Label4()(line - 1).setCaption(evaluatedText(engine, ExpressionTextBox()(line - 1).Text()));
+        }
         line = LineCount;
         for (int k = 1; k <= LineCount; ++k)
             engine.ExecuteStatement(QStringLiteral("R%1 = ").arg(k) + Label4()(k - 1).Caption());

@@ -358,33 +358,36 @@ void GraphEditor::plotChart(int F, int G)
     int labelledRows = 0;
     int plottedColumns = 0;
     QString stopped;
-    // Esc or the time budget stops the plot; the points computed stay.
-    GraphPlotWatch watch;
-    for (int column = 1; column <= EquationCount && stopped.isEmpty() && !watch.escaped(); ++column) {
-        // Read once: the engine parses each text once for the whole pass.
-        const QString text = EquationTextBox()(column - 1).Text();
-        int row = 1;
-        for (int i = first; i <= last; ++i, ++row) {
-            // Set as a number, not as "x = " and its text: a sample has at most
-            // six significant digits, which the text would carry exactly.
-            const double x = sampleX(i);
-            if (!watch.carryOn()) {
-                if (watch.overBudget())
-                    stopped = QStringLiteral("Equation No. %1 takes too long to plot: the plot stopped at x = %2.")
-                                  .arg(column)
-                                  .arg(vb::Trim(vb::Str(x)));
-                break;
+    // Esc or the time budget stops the plot; the points computed stay. The
+    // watch holds back keys and clicks: it is gone before the message.
+    {
+        GraphPlotWatch watch;
+        for (int column = 1; column <= EquationCount && stopped.isEmpty() && !watch.escaped(); ++column) {
+            // Read once: the engine parses each text once for the whole pass.
+            const QString text = EquationTextBox()(column - 1).Text();
+            int row = 1;
+            for (int i = first; i <= last; ++i, ++row) {
+                // Set as a number, not as "x = " and its text: a sample has at most
+                // six significant digits, which the text would carry exactly.
+                const double x = sampleX(i);
+                if (!watch.carryOn()) {
+                    if (watch.overBudget())
+                        stopped = QStringLiteral("Equation No. %1 takes too long to plot: the plot stopped at x = %2.")
+                                      .arg(column)
+                                      .arg(vb::Trim(vb::Str(x)));
+                    break;
+                }
+                // A failing sample keeps the point the chart held there before.
+                vb::skip([&] {
+                    engine.setNumber(xName, x);
+                    samples.push_back({ row, column, chartValue(engine.Eval(text)) });
+                });
+                if (column == 1)
+                    labelledRows = row;
             }
-            // A failing sample keeps the point the chart held there before.
-            vb::skip([&] {
-                engine.setNumber(xName, x);
-                samples.push_back({ row, column, chartValue(engine.Eval(text)) });
-            });
-            if (column == 1)
-                labelledRows = row;
+            if (stopped.isEmpty() && !watch.escaped())
+                plottedColumns = column;
         }
-        if (stopped.isEmpty() && !watch.escaped())
-            plottedColumns = column;
     }
 
     vb::skip([&] { chart.setColumnCount(EquationCount); });

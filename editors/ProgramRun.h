@@ -53,6 +53,7 @@ public:
     // next check (from the progress or input-box handler; while the program
     // is translated, at the next few thousand rows); nothing otherwise.
     void requestStop();
+    bool stopRequested() const { return stopRequested_; } // during this run
     bool isRunning() const;
 
     // Translates the program pane's text, adds it to the module and runs

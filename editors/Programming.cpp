@@ -15,6 +15,7 @@
 #include "editors/ProgrammingNotes.h"
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
+#include "platform/script/ScriptError.h"
 #include "windows/MainWindowLink.h"
 
 #include <QAction>
@@ -620,14 +621,27 @@ void Programming::outputPrinted(const QString& printed)
     const QStringView text(printed);
     qsizetype from = 0;
     while (from < text.size()) {
+        stopIfAsked();
         qsizetype count = std::min(RunOutputFeed::sliceCharacters, text.size() - from);
         if (text.at(from + count - 1) == QLatin1Char('\r') && from + count < text.size()
             && text.at(from + count) == QLatin1Char('\n'))
             ++count;
         runOutput_.add(text.mid(from, count));
         from += count;
-        while (runOutput_.backlogged())
+        while (runOutput_.backlogged()) {
             answerEvents();
+            stopIfAsked();
+        }
+    }
+}
+
+void Programming::stopIfAsked()
+{
+    // STOP ends the run inside the printing statement, on its row: what is
+    // not yet shown is dropped rather than fed to the pane first.
+    if (runner_ && runner_->stopRequested()) {
+        runOutput_.clear();
+        throw vb::ScriptException(vb::ScriptErrorNumber::StoppedByUser);
     }
 }
 

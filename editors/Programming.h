@@ -110,6 +110,7 @@ private:
     void keepResponsive();
     void answerEvents();
     void outputPrinted(const QString& printed);
+    void stopIfAsked(); // raises the stop inside a printing statement once STOP was asked for
     void showOutputSlice();
     void flushOutput();
     QString askInput(const QString& prompt, const QString& title, const QString& defaultText);

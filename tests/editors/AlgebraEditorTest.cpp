@@ -1,4 +1,5 @@
 #include "editors/AlgebraEditor.h"
+#include "editors/EvaluationWatch.h"
 
 #include "common/SharedState.h"
 #include "tests/support/QStringPrinting.h"
@@ -6,8 +7,10 @@
 #include "windows/InputForm.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
 namespace TEST_FILE {
 
@@ -119,6 +122,28 @@ TEST_F(AlgebraEditorTest, ACounterLineGrowsByFivePerPass)
     EXPECT_EQ(editor().Label4()(7).Caption(), QStringLiteral(" 10"));
     enterValue(3, QStringLiteral("1"));
     EXPECT_EQ(editor().Label4()(7).Caption(), QStringLiteral(" 30"));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+// Costly lines leave the window answering its events between them, while
+// keys and clicks wait: a timer already due when a line is entered runs
+// during the evaluation, and a key typed then changes nothing.
+TEST_F(AlgebraEditorTest, TheWindowAnswersEventsBetweenLines)
+{
+    editor().Clear_Click(SampleExpressions);
+    qint64 now = 0; // every line a period later than the one before
+    EvaluationWatch::setClock([&now] { return now += EvaluationWatch::eventPeriodMs; });
+    bool answered = false;
+    QTimer::singleShot(0, qApp, [&] {
+        answered = true;
+        QCoreApplication::postEvent(
+            &editor().ExpressionTextBox()(1), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    });
+    enterLine(1, QStringLiteral("5 * a"));
+    EvaluationWatch::setClock({});
+    EXPECT_TRUE(answered) << "no look at the events during the evaluation";
+    EXPECT_EQ(results(), texts({ " 0", " 48", " 0", " 0", " 12", " 12", " 12", " 12" }));
+    EXPECT_EQ(editor().ExpressionTextBox()(1).Text(), QStringLiteral("R1 + R3 + R4 + R5 + R6 + R7 + R8"));
     EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <cmath>
@@ -567,6 +568,29 @@ TEST_F(GraphEditorTest, APlotPastItsTimeBudgetStopsNamingTheEquation)
     EXPECT_DOUBLE_EQ(chart.value(0, 1), -300);
     EXPECT_DOUBLE_EQ(chart.value(98, 1), -6);
     EXPECT_DOUBLE_EQ(chart.value(99, 1), heldBefore);
+}
+
+// The message of a stopped plot comes once the plot has let go of the keys
+// and clicks it held back: a key typed while the message is up arrives (held
+// back, the message could never be answered).
+TEST_F(GraphEditorTest, TheMessageOfAStoppedPlotTakesKeys)
+{
+    editor();
+    qint64 now = 0;
+    GraphPlotWatch::setClock([&now] { return now++; });
+    GraphPlotWatch::setBudgetMs(300);
+    QLineEdit answer; // stands for the message's own controls
+    answer.show();
+    QString shown;
+    vb::setMessageBoxResponder([&](const QString& text, int, const QString&) {
+        QTest::keyClick(&answer, Qt::Key_A);
+        shown = text;
+        return int(vb::vbOK);
+    });
+    editor().ReFreshButton_Click();
+    vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbOK); });
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Equation No. 2 takes too long to plot"))) << shown.toStdString();
+    EXPECT_EQ(answer.text(), QStringLiteral("a"));
 }
 
 // Esc pressed while a plot runs stops it quietly before its next sample: the

@@ -303,6 +303,32 @@ TEST_F(ProgrammingRunTest, ManyPrintedRowsReachThePaneInSlicesWithEventsBetween)
         EXPECT_LE(seen[i] - seen[i - 1], RunOutputFeed::sliceRows) << "between looks " << i - 1 << " and " << i;
 }
 
+// STOP clicked while one PRINT feeds the pane a million rows ends the run
+// inside that statement, on its row: what was not yet shown is dropped, and
+// nothing after it runs.
+TEST_F(ProgrammingRunTest, StopDuringOneLongPrintEndsTheRunOnItsRow)
+{
+    Programming& w = window();
+    int rowsAtStop = 0;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (rowsAtStop == 0 && w.isRunning() && w.RunProg().blockCount() > 1) {
+            rowsAtStop = w.RunProg().blockCount();
+            w.RunButton().click();
+        }
+    });
+    look.start();
+    run(QStringLiteral("START\r\nPRINT String(999999, Chr(10))\r\nPRINT \"after\"\r\nFINISH"));
+    look.stop();
+    ASSERT_GT(rowsAtStop, 0) << "no look while the rows arrived";
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Program stopped by the student\nIn Row 2");
+    EXPECT_LE(w.RunProg().blockCount(), rowsAtStop + RunOutputFeed::sliceRows);
+    EXPECT_FALSE(output().endsWith(QStringLiteral("after")));
+    EXPECT_EQ(w.RunButton().Caption(), "RUN");
+}
+
 // The translation of a long program reaches its pane in slices, as one new
 // text: nothing of it is kept to undo (a step per slice grew a list that held
 // the window while it moved), and the pane's own undo still works afterwards.
