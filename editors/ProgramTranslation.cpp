@@ -164,15 +164,14 @@ QString ConvertProgram(const QString& text, const std::function<void(int row)>& 
     for (int row = 1;; ++row) {
         const qsizetype end = program.indexOf(crLf, from);
         const QStringView line = QStringView(program).mid(from, (end < 0 ? program.size() : end) - from);
+        // A long row is scanned and copied, translated or not: the window answers before it.
+        if (progress && line.size() >= charactersBetweenProgress)
+            progress(row);
         // Most lines hold no keyword and go across as they are.
-        if (!holdsKeyword(line)) {
+        if (!holdsKeyword(line))
             script += line;
-        } else {
-            // A long row's translation is the longest step: the window answers before it.
-            if (progress && line.size() >= charactersBetweenProgress)
-                progress(row);
+        else
             script += translatedLine(line.toString());
-        }
         script += crLf;
         sinceProgress += line.size();
         if (end < 0)
