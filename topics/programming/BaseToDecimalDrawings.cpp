@@ -97,13 +97,17 @@ PanelColumn fractionColumn(const PanelRows& panel, const PlaceDigits& d, int j)
 
 // Where the columns stand: x = Left + scale * (the drawing's own distance
 // from the first column), the scale below 1 only where the last columns
-// would pass the panel's right edge; the line of each weighted value (a
-// value wider than its step goes a line lower); and how far the result lines
-// and the panel's foot move down below the weighted values.
+// would pass the panel's right edge. A text of the exponent, place-value or
+// weighted-value row wider than its step goes a line lower; the rows below
+// move down by the lines added, and the panel's foot with them.
 struct PanelLayout {
     double scale = 1;
-    std::vector<int> weightedY; // integer columns from the left, "(.)", fraction columns
-    int resultShift = 0;
+    // Lines of each row's texts: integer columns from the left, then "(.)"
+    // (place and weighted rows only), then fraction columns.
+    std::vector<int> exponentLine, placeLine, weightedLine;
+    int placeShift = 0; // the place-value row
+    int rowShift = 0; // the rows from the input heading on
+    int resultShift = 0; // the result lines and the foot
 };
 
 constexpr int PanelLeft = 30; // x of the first column
@@ -115,25 +119,46 @@ int textWidth(const QString& text)
     return printedTextWidth(text, 8, false) + (text.startsWith(QLatin1Char(' ')) ? 4 : 0);
 }
 
+struct Span {
+    double left, right;
+};
+
+// Each text of a row, left to right, on the first line where it clears the
+// text before it there: the line of each; `count` the lines taken.
+std::vector<int> staggeredLines(const std::vector<Span>& spans, int& count)
+{
+    constexpr double Gap = 4;
+    std::vector<double> lineEnds;
+    std::vector<int> lines;
+    for (const Span& span : spans) {
+        size_t line = 0;
+        while (line < lineEnds.size() && lineEnds[line] + Gap > span.left)
+            ++line;
+        if (line == lineEnds.size())
+            lineEnds.push_back(span.right);
+        lineEnds[line] = span.right;
+        lines.push_back(int(line));
+    }
+    count = std::max(1, int(lineEnds.size()));
+    return lines;
+}
+
 PanelLayout panelLayout(const PanelRows& panel, const PlaceDigits& d, const std::vector<PanelColumn>& columns)
 {
-    // Offsets from a column's x, as the drawing places its texts.
     const int L = int(d.integer.size());
+    const int baseWidth = textWidth(QString::number(panel.base));
     PanelLayout layout;
+    // Offsets from a column's x, as the drawing places its texts.
     std::vector<double> distance; // from the first column, at scale 1
     std::vector<int> reach; // right end of a column's texts, from its x
-    std::vector<int> weightedLeft;
     for (int c = 0; c < int(columns.size()); ++c) {
         const PanelColumn& col = columns[size_t(c)];
         const bool integer = c < L;
-        const double at = integer ? panel.integerStep * c : panel.integerStep * L + panel.fractionStep * (c - L + 1);
         const int base = integer ? 10 : 0;
-        const int exponentX = integer ? base + textWidth(QString::number(panel.base)) + 2 : panel.fractionExponentDx;
-        const int weightedX = integer ? -8 : -20;
-        distance.push_back(at);
-        weightedLeft.push_back(weightedX);
+        const int exponentX = integer ? base + baseWidth + 2 : panel.fractionExponentDx;
+        distance.push_back(integer ? panel.integerStep * c : panel.integerStep * L + panel.fractionStep * (c - L + 1));
         reach.push_back(std::max({ (integer ? 15 : 0) + textWidth(col.number), exponentX + textWidth(col.exponent),
-            base + textWidth(col.place), weightedX + textWidth(col.weighted) }));
+            base + textWidth(col.place), (integer ? -8 : -20) + textWidth(col.weighted) }));
     }
     const vb::PictureBox& picture = figurePicture();
     const double room = picture.width() / picture.pixelsPerUnitX() - 2;
@@ -141,37 +166,34 @@ PanelLayout panelLayout(const PanelRows& panel, const PlaceDigits& d, const std:
         if (distance[c] > 0)
             layout.scale = std::min(layout.scale, (room - PanelLeft - reach[c]) / distance[c]);
     layout.scale = std::max(layout.scale, 0.0);
-    // The weighted values, "(.)" among them, left to right: each on the
-    // first line where it clears the one before it.
-    struct Item {
-        double left, right;
-    };
-    std::vector<Item> items;
-    for (size_t c = 0; c < columns.size(); ++c) {
-        const double x = PanelLeft + layout.scale * distance[c] + weightedLeft[c];
-        items.push_back({ x, x + textWidth(columns[c].weighted) });
-        if (int(c) == L - 1 && d.hasPoint) {
-            const double point = PanelLeft + layout.scale * panel.integerStep * L + 1;
-            items.push_back({ point, point + textWidth(QStringLiteral("(.)")) });
+    const double point = PanelLeft + layout.scale * panel.integerStep * L + 1;
+    const Span pointSpan { point, point + textWidth(QStringLiteral("(.)")) };
+    std::vector<Span> exponents, places, weighted;
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const PanelColumn& col = columns[size_t(c)];
+        const bool integer = c < L;
+        const double x = PanelLeft + layout.scale * distance[size_t(c)];
+        const double base = integer ? x + 10 : x;
+        const double exponentX = integer ? base + baseWidth + 2 : x + panel.fractionExponentDx;
+        exponents.push_back({ base, exponentX + textWidth(col.exponent) });
+        places.push_back({ base, base + textWidth(col.place) });
+        const double w = integer ? x - 8 : x - 20;
+        weighted.push_back({ w, w + textWidth(col.weighted) });
+        if (c == L - 1 && d.hasPoint) {
+            places.push_back(pointSpan);
+            weighted.push_back(pointSpan);
         }
     }
-    std::vector<double> lineEnds;
-    int lowest = 160;
-    for (const Item& item : items) {
-        size_t line = 0;
-        while (line < lineEnds.size() && lineEnds[line] + 4 > item.left)
-            ++line;
-        if (line == lineEnds.size())
-            lineEnds.push_back(item.right);
-        lineEnds[line] = item.right;
-        layout.weightedY.push_back(160 + PanelLineHeight * int(line));
-    }
-    if (panel.stepped)
-        lowest = 160 + 10 * std::max(L - 1, int(columns.size()) - L - 1);
-    else if (!lineEnds.empty())
-        lowest = 160 + PanelLineHeight * int(lineEnds.size() - 1);
+    int exponentLines = 1, placeLines = 1, weightedLines = 1;
+    layout.exponentLine = staggeredLines(exponents, exponentLines);
+    layout.placeLine = staggeredLines(places, placeLines);
+    layout.weightedLine = staggeredLines(weighted, weightedLines);
+    layout.placeShift = PanelLineHeight * (exponentLines - 1);
+    layout.rowShift = layout.placeShift + PanelLineHeight * (placeLines - 1);
+    const int lowest = panel.stepped ? 160 + 10 * std::max(L - 1, int(columns.size()) - L - 1)
+                                     : 160 + PanelLineHeight * (weightedLines - 1);
     const int firstResult = std::min({ panel.integerY, panel.fractionY, panel.decimalY });
-    layout.resultShift = std::max(0, lowest + 20 - firstResult);
+    layout.resultShift = layout.rowShift + std::max(0, lowest + 20 - firstResult);
     return layout;
 }
 
@@ -195,50 +217,58 @@ void drawPanel(
         window.setCalcboxHeight(panel.calcHeight + layout.resultShift);
         vb::skip(SizeCalcbox);
     }
-    const int shift = layout.resultShift;
+    const int rows = layout.rowShift;
+    const int results = layout.resultShift;
     const auto xOf = [&](double distance) { return int(std::lround(PanelLeft + layout.scale * distance)); };
-    const auto weightedY = [&](int item, int step) {
-        return panel.stepped ? 160 + 10 * step : layout.weightedY.empty() ? 160 : layout.weightedY[size_t(item)];
+    const auto lineY = [](const std::vector<int>& lines, int item, int y) {
+        return item < int(lines.size()) ? y + PanelLineHeight * lines[size_t(item)] : y;
     };
+    const auto weightedY = [&](int item, int step) {
+        return panel.stepped ? 160 + rows + 10 * step : lineY(layout.weightedLine, item, 160 + rows);
+    };
+    const int placeY = 80 + layout.placeShift;
     at(5, 20, QStringLiteral("n = "), 9, 8, false);
     at(20, 40, name + QStringLiteral(" position Weighting = ") + baseText, 9, 8, false);
     at(after(2), 37, QStringLiteral("n"), 9, 8, false);
-    at(20, 100, name + QStringLiteral(" input"), 9, 8, false);
-    at(20, 140, QStringLiteral("Weighted ") + name + QStringLiteral(" Nos."), 9, 8, false);
+    at(20, 100 + rows, name + QStringLiteral(" input"), 9, 8, false);
+    at(20, 140 + rows, QStringLiteral("Weighted ") + name + QStringLiteral(" Nos."), 9, 8, false);
     for (int k = 0; k < L; ++k) {
         const int c = L - 1 - k;
         const PanelColumn& col = columns[size_t(c)];
         const int x = xOf(panel.integerStep * c);
+        const int exponentY = lineY(layout.exponentLine, c, 60);
         at(x + 15, 20, col.number, 9, 8, false);
-        at(x + 10, 60, baseText, 9, 8, false);
-        at(after(2), 57, col.exponent, 9, 8, false);
-        at(x + 10, 80, col.place, 9, 8, false);
-        at(x + 10, 120, col.digit, 9, 8, false);
+        at(x + 10, exponentY, baseText, 9, 8, false);
+        at(after(2), exponentY - 3, col.exponent, 9, 8, false);
+        at(x + 10, lineY(layout.placeLine, c, placeY), col.place, 9, 8, false);
+        at(x + 10, 120 + rows, col.digit, 9, 8, false);
         at(x - 8, weightedY(c, k), col.weighted, 9, 8, false);
     }
-    at(10, panel.integerY + shift, QStringLiteral("Integer part = ") + signedText(integerSum), 9, 8, false);
+    at(10, panel.integerY + results, QStringLiteral("Integer part = ") + signedText(integerSum), 9, 8, false);
     if (!d.hasPoint) {
-        at(10, panel.decimalY + shift, QStringLiteral("Decimal = ") + signedText(integerSum), 9, 8, false);
+        at(10, panel.decimalY + results, QStringLiteral("Decimal = ") + signedText(integerSum), 9, 8, false);
         return;
     }
     const int P = xOf(panel.integerStep * L);
-    for (int y : { 20, 80, 120 })
-        at(P + 1, y, QStringLiteral("(.)"), 9, 8, false);
+    at(P + 1, 20, QStringLiteral("(.)"), 9, 8, false);
+    at(P + 1, lineY(layout.placeLine, L, placeY), QStringLiteral("(.)"), 9, 8, false);
+    at(P + 1, 120 + rows, QStringLiteral("(.)"), 9, 8, false);
     at(P + 1, weightedY(L, 0), QStringLiteral("(.)"), 9, 8, false);
     for (int j = 1; j <= F; ++j) {
         const int c = L - 1 + j;
         const PanelColumn& col = columns[size_t(c)];
         const int x = xOf(panel.integerStep * L + panel.fractionStep * j);
+        const int exponentY = lineY(layout.exponentLine, c, 60);
         at(x, 20, col.number, 9, 8, false);
-        at(x, 60, baseText, 9, 8, false);
-        at(x + panel.fractionExponentDx, 57, col.exponent, 9, 8, false);
-        at(x, 80, col.place, 9, 8, false);
-        at(x, 120, col.digit, 9, 8, false);
+        at(x, exponentY, baseText, 9, 8, false);
+        at(x + panel.fractionExponentDx, exponentY - 3, col.exponent, 9, 8, false);
+        at(x, lineY(layout.placeLine, c + 1, placeY), col.place, 9, 8, false);
+        at(x, 120 + rows, col.digit, 9, 8, false);
         at(x - 20, weightedY(c + 1, j - 1), col.weighted, 9, 8, false);
     }
     const QString fractionText = fractionSum == 0 ? QString() : signedText(fractionSum);
-    at(10, panel.fractionY + shift, QStringLiteral("Fractional part = 0") + fractionText.trimmed(), 9, 8, false);
-    at(10, panel.decimalY + shift, QStringLiteral("Decimal = ") + signedText(integerSum) + fractionText, 9, 8, false);
+    at(10, panel.fractionY + results, QStringLiteral("Fractional part = 0") + fractionText.trimmed(), 9, 8, false);
+    at(10, panel.decimalY + results, QStringLiteral("Decimal = ") + signedText(integerSum) + fractionText, 9, 8, false);
 }
 
 double panelFractionSum(const PlaceDigits& d, int base)
