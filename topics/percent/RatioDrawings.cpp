@@ -1,5 +1,6 @@
 #include "topics/percent/RatioDrawings.h"
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
@@ -168,8 +169,9 @@ void DrawQuantityDivision(Ratio& window)
                 + shareTexts[i],
             9, 8);
     }
-    print(10, 110,
+    // The total on a line of its own where long shares leave no room.
+    PrintResultLine(10, 110,
         QStringLiteral("Total Quantity = ") + shareTexts[0] + QStringLiteral(" + ") + shareTexts[1]
             + QStringLiteral(" + ") + shareTexts[2] + QStringLiteral(" = ") + quantityText,
-        9, 8);
+        9, 8, 20);
 }

@@ -1,12 +1,16 @@
 #include "topics/programming/BaseToDecimalDrawings.h"
 
 #include "common/BaseTexts.h"
+#include "common/FigurePieces.h"
 #include "frame/CalculationLine.h"
+#include "frame/TopicFrame.h"
 #include "topics/programming/BinaryDrawingText.h"
 #include "topics/programming/BinaryNumbers.h"
 #include "topics/programming/NumberBaseArithmetic.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -53,65 +57,218 @@ const PanelRows BinaryPanel { 2, "Binary", 35, 50, 10, 6, 247, 200, 180, 220, fa
 const PanelRows OctalPanel { 8, "Octal", 50, 55, 10, 5, 247, 200, 180, 220, false };
 const PanelRows HexPanel { 16, "Hexadecimal", 50, 55, 17, 5, 300, 240, 220, 260, true };
 
+// The texts of one column of the panel: its position number, the base's
+// raised exponent, place value, digit and weighted value.
+struct PanelColumn {
+    QString number, exponent, place, digit, weighted;
+};
+
+PanelColumn integerColumn(const PanelRows& panel, const PlaceDigits& d, int k)
+{
+    using namespace binarytext;
+    const int L = int(d.integer.size());
+    const QChar digit = d.integer.at(L - 1 - k);
+    const double place = std::pow(double(panel.base), k);
+    const double weighted = place * digitValue(digit, panel.base == 16);
+    const QString placeText = panel.base == 2 ? signedText(place) : trimmedText(place);
+    const QString w = panel.base == 8 ? trimmedText(weighted)
+                                      : (panel.base == 16 ? signedText(float(weighted)) : signedText(weighted));
+    return { signedText(float(k)), trimmedText(float(k)), placeText.left(panel.placeChars), QString(digit),
+        QStringLiteral(" + ") + w };
+}
+
+PanelColumn fractionColumn(const PanelRows& panel, const PlaceDigits& d, int j)
+{
+    using namespace binarytext;
+    const QChar digit = d.fraction.at(j - 1);
+    const double place = std::pow(double(panel.base), -j);
+    const double weighted = place * digitValue(digit, panel.base == 16);
+    const QString placeText = panel.base == 2 ? signedText(place) : trimmedText(place);
+    QString w;
+    if (panel.base == 2)
+        w = signedText(weighted).left(6);
+    else if (panel.base == 8)
+        w = vb::CStr(weighted).left(5);
+    else
+        w = signedText(weighted);
+    return { signedText(float(-j)), QStringLiteral("-") + trimmedText(float(j)), placeText.left(panel.placeChars),
+        QString(digit), QStringLiteral(" + ") + w };
+}
+
+// Where the columns stand: x = Left + scale * (the drawing's own distance
+// from the first column), the scale below 1 only where the last columns
+// would pass the panel's right edge. A text of the exponent, place-value or
+// weighted-value row wider than its step goes a line lower; the rows below
+// move down by the lines added, and the panel's foot with them.
+struct PanelLayout {
+    double scale = 1;
+    // Lines of each row's texts: integer columns from the left, then "(.)"
+    // (place and weighted rows only), then fraction columns.
+    std::vector<int> exponentLine, placeLine, weightedLine;
+    int placeShift = 0; // the place-value row
+    int rowShift = 0; // the rows from the input heading on
+    int resultShift = 0; // the result lines and the foot
+};
+
+constexpr int PanelLeft = 30; // x of the first column
+constexpr int PanelLineHeight = 12;
+
+// The width of a panel text (size 8) with the blank a text begins with.
+int textWidth(const QString& text)
+{
+    return printedTextWidth(text, 8, false) + (text.startsWith(QLatin1Char(' ')) ? 4 : 0);
+}
+
+struct Span {
+    double left, right;
+};
+
+// Each text of a row, left to right, on the first line where it clears the
+// text before it there: the line of each; `count` the lines taken.
+std::vector<int> staggeredLines(const std::vector<Span>& spans, int& count)
+{
+    constexpr double Gap = 4;
+    std::vector<double> lineEnds;
+    std::vector<int> lines;
+    for (const Span& span : spans) {
+        size_t line = 0;
+        while (line < lineEnds.size() && lineEnds[line] + Gap > span.left)
+            ++line;
+        if (line == lineEnds.size())
+            lineEnds.push_back(span.right);
+        lineEnds[line] = span.right;
+        lines.push_back(int(line));
+    }
+    count = std::max(1, int(lineEnds.size()));
+    return lines;
+}
+
+PanelLayout panelLayout(const PanelRows& panel, const PlaceDigits& d, const std::vector<PanelColumn>& columns)
+{
+    const int L = int(d.integer.size());
+    const int baseWidth = textWidth(QString::number(panel.base));
+    PanelLayout layout;
+    // Offsets from a column's x, as the drawing places its texts.
+    std::vector<double> distance; // from the first column, at scale 1
+    std::vector<int> reach; // right end of a column's texts, from its x
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const PanelColumn& col = columns[size_t(c)];
+        const bool integer = c < L;
+        const int base = integer ? 10 : 0;
+        const int exponentX = integer ? base + baseWidth + 2 : panel.fractionExponentDx;
+        distance.push_back(integer ? panel.integerStep * c : panel.integerStep * L + panel.fractionStep * (c - L + 1));
+        reach.push_back(std::max({ (integer ? 15 : 0) + textWidth(col.number), exponentX + textWidth(col.exponent),
+            base + textWidth(col.place), (integer ? -8 : -20) + textWidth(col.weighted) }));
+    }
+    const vb::PictureBox& picture = figurePicture();
+    const double room = picture.width() / picture.pixelsPerUnitX() - 2;
+    for (size_t c = 0; c < distance.size(); ++c)
+        if (distance[c] > 0)
+            layout.scale = std::min(layout.scale, (room - PanelLeft - reach[c]) / distance[c]);
+    layout.scale = std::max(layout.scale, 0.0);
+    const double point = PanelLeft + layout.scale * panel.integerStep * L + 1;
+    const Span pointSpan { point, point + textWidth(QStringLiteral("(.)")) };
+    std::vector<Span> exponents, places, weighted;
+    for (int c = 0; c < int(columns.size()); ++c) {
+        const PanelColumn& col = columns[size_t(c)];
+        const bool integer = c < L;
+        const double x = PanelLeft + layout.scale * distance[size_t(c)];
+        const double base = integer ? x + 10 : x;
+        const double exponentX = integer ? base + baseWidth + 2 : x + panel.fractionExponentDx;
+        exponents.push_back({ base, exponentX + textWidth(col.exponent) });
+        places.push_back({ base, base + textWidth(col.place) });
+        const double w = integer ? x - 8 : x - 20;
+        weighted.push_back({ w, w + textWidth(col.weighted) });
+        if (c == L - 1 && d.hasPoint) {
+            places.push_back(pointSpan);
+            weighted.push_back(pointSpan);
+        }
+    }
+    int exponentLines = 1, placeLines = 1, weightedLines = 1;
+    layout.exponentLine = staggeredLines(exponents, exponentLines);
+    layout.placeLine = staggeredLines(places, placeLines);
+    layout.weightedLine = staggeredLines(weighted, weightedLines);
+    layout.placeShift = PanelLineHeight * (exponentLines - 1);
+    layout.rowShift = layout.placeShift + PanelLineHeight * (placeLines - 1);
+    const int lowest = panel.stepped ? 160 + 10 * std::max(L - 1, int(columns.size()) - L - 1)
+                                     : 160 + PanelLineHeight * (weightedLines - 1);
+    const int firstResult = std::min({ panel.integerY, panel.fractionY, panel.decimalY });
+    layout.resultShift = layout.rowShift + std::max(0, lowest + 20 - firstResult);
+    return layout;
+}
+
 void drawPanel(
     BinaryNumbers& window, const PanelRows& panel, const PlaceDigits& d, double integerSum, double fractionSum)
 {
     using namespace binarytext;
-    useValueVersion(window);
     const QString name = QString::fromLatin1(panel.name);
     const QString baseText = QString::number(panel.base);
+    const int L = int(d.integer.size());
+    const int F = d.hasPoint ? int(d.fraction.size()) : 0;
+    std::vector<PanelColumn> columns;
+    for (int k = L - 1; k >= 0; --k)
+        columns.push_back(integerColumn(panel, d, k));
+    for (int j = 1; j <= F; ++j)
+        columns.push_back(fractionColumn(panel, d, j));
+    useValueVersion(window);
+    PanelLayout layout;
+    vb::skip([&] { layout = panelLayout(panel, d, columns); });
+    if (layout.resultShift > 0) {
+        window.setCalcboxHeight(panel.calcHeight + layout.resultShift);
+        vb::skip(SizeCalcbox);
+    }
+    const int rows = layout.rowShift;
+    const int results = layout.resultShift;
+    const auto xOf = [&](double distance) { return int(std::lround(PanelLeft + layout.scale * distance)); };
+    const auto lineY = [](const std::vector<int>& lines, int item, int y) {
+        return item < int(lines.size()) ? y + PanelLineHeight * lines[size_t(item)] : y;
+    };
+    const auto weightedY = [&](int item, int step) {
+        return panel.stepped ? 160 + rows + 10 * step : lineY(layout.weightedLine, item, 160 + rows);
+    };
+    const int placeY = 80 + layout.placeShift;
     at(5, 20, QStringLiteral("n = "), 9, 8, false);
     at(20, 40, name + QStringLiteral(" position Weighting = ") + baseText, 9, 8, false);
     at(after(2), 37, QStringLiteral("n"), 9, 8, false);
-    at(20, 100, name + QStringLiteral(" input"), 9, 8, false);
-    at(20, 140, QStringLiteral("Weighted ") + name + QStringLiteral(" Nos."), 9, 8, false);
-    const int L = int(d.integer.size());
-    const int P = panel.integerStep * L + 30;
+    at(20, 100 + rows, name + QStringLiteral(" input"), 9, 8, false);
+    at(20, 140 + rows, QStringLiteral("Weighted ") + name + QStringLiteral(" Nos."), 9, 8, false);
     for (int k = 0; k < L; ++k) {
-        const int x = P - panel.integerStep * (k + 1);
-        const QChar digit = d.integer.at(L - 1 - k);
-        const double place = std::pow(double(panel.base), k);
-        const double weighted = place * digitValue(digit, panel.base == 16);
-        at(x + 15, 20, signedText(float(k)), 9, 8, false);
-        at(x + 10, 60, baseText, 9, 8, false);
-        at(after(2), 57, trimmedText(float(k)), 9, 8, false);
-        const QString placeText = panel.base == 2 ? signedText(place) : trimmedText(place);
-        at(x + 10, 80, placeText.left(panel.placeChars), 9, 8, false);
-        at(x + 10, 120, QString(digit), 9, 8, false);
-        const QString w = panel.base == 8 ? trimmedText(weighted)
-                                          : (panel.base == 16 ? signedText(float(weighted)) : signedText(weighted));
-        at(x - 8, panel.stepped ? 160 + 10 * k : 160, QStringLiteral(" + ") + w, 9, 8, false);
+        const int c = L - 1 - k;
+        const PanelColumn& col = columns[size_t(c)];
+        const int x = xOf(panel.integerStep * c);
+        const int exponentY = lineY(layout.exponentLine, c, 60);
+        at(x + 15, 20, col.number, 9, 8, false);
+        at(x + 10, exponentY, baseText, 9, 8, false);
+        at(after(2), exponentY - 3, col.exponent, 9, 8, false);
+        at(x + 10, lineY(layout.placeLine, c, placeY), col.place, 9, 8, false);
+        at(x + 10, 120 + rows, col.digit, 9, 8, false);
+        at(x - 8, weightedY(c, k), col.weighted, 9, 8, false);
     }
-    at(10, panel.integerY, QStringLiteral("Integer part = ") + signedText(integerSum), 9, 8, false);
+    at(10, panel.integerY + results, QStringLiteral("Integer part = ") + signedText(integerSum), 9, 8, false);
     if (!d.hasPoint) {
-        at(10, panel.decimalY, QStringLiteral("Decimal = ") + signedText(integerSum), 9, 8, false);
+        at(10, panel.decimalY + results, QStringLiteral("Decimal = ") + signedText(integerSum), 9, 8, false);
         return;
     }
-    for (int y : { 20, 80, 120, 160 })
-        at(P + 1, y, QStringLiteral("(.)"), 9, 8, false);
-    for (int j = 1; j <= int(d.fraction.size()); ++j) {
-        const int x = P + panel.fractionStep * j;
-        const QChar digit = d.fraction.at(j - 1);
-        const double place = std::pow(double(panel.base), -j);
-        const double weighted = place * digitValue(digit, panel.base == 16);
-        at(x, 20, signedText(float(-j)), 9, 8, false);
-        at(x, 60, baseText, 9, 8, false);
-        at(x + panel.fractionExponentDx, 57, QStringLiteral("-") + trimmedText(float(j)), 9, 8, false);
-        const QString placeText = panel.base == 2 ? signedText(place) : trimmedText(place);
-        at(x, 80, placeText.left(panel.placeChars), 9, 8, false);
-        at(x, 120, QString(digit), 9, 8, false);
-        QString w;
-        if (panel.base == 2)
-            w = signedText(weighted).left(6);
-        else if (panel.base == 8)
-            w = vb::CStr(weighted).left(5);
-        else
-            w = signedText(weighted);
-        at(x - 20, panel.stepped ? 160 + 10 * (j - 1) : 160, QStringLiteral(" + ") + w, 9, 8, false);
+    const int P = xOf(panel.integerStep * L);
+    at(P + 1, 20, QStringLiteral("(.)"), 9, 8, false);
+    at(P + 1, lineY(layout.placeLine, L, placeY), QStringLiteral("(.)"), 9, 8, false);
+    at(P + 1, 120 + rows, QStringLiteral("(.)"), 9, 8, false);
+    at(P + 1, weightedY(L, 0), QStringLiteral("(.)"), 9, 8, false);
+    for (int j = 1; j <= F; ++j) {
+        const int c = L - 1 + j;
+        const PanelColumn& col = columns[size_t(c)];
+        const int x = xOf(panel.integerStep * L + panel.fractionStep * j);
+        const int exponentY = lineY(layout.exponentLine, c, 60);
+        at(x, 20, col.number, 9, 8, false);
+        at(x, exponentY, baseText, 9, 8, false);
+        at(x + panel.fractionExponentDx, exponentY - 3, col.exponent, 9, 8, false);
+        at(x, lineY(layout.placeLine, c + 1, placeY), col.place, 9, 8, false);
+        at(x, 120 + rows, col.digit, 9, 8, false);
+        at(x - 20, weightedY(c + 1, j - 1), col.weighted, 9, 8, false);
     }
     const QString fractionText = fractionSum == 0 ? QString() : signedText(fractionSum);
-    at(10, panel.fractionY, QStringLiteral("Fractional part = 0") + fractionText.trimmed(), 9, 8, false);
-    at(10, panel.decimalY, QStringLiteral("Decimal = ") + signedText(integerSum) + fractionText, 9, 8, false);
+    at(10, panel.fractionY + results, QStringLiteral("Fractional part = 0") + fractionText.trimmed(), 9, 8, false);
+    at(10, panel.decimalY + results, QStringLiteral("Decimal = ") + signedText(integerSum) + fractionText, 9, 8, false);
 }
 
 double panelFractionSum(const PlaceDigits& d, int base)

@@ -2,6 +2,7 @@
 // tables printed by one loop, with the bars and measures between them.
 #include "topics/unlisted/RatioMathsDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
 #include "common/GuardedDrawing.h"
@@ -127,8 +128,9 @@ const PlacedText QuantityPanel[] = {
     ratioAfter(10, 50, "× {B} = {SB}", 9, 8, false),
     { .x = 10, .y = 80, .text = "c.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
     ratioAfter(10, 80, "× {C} = {SC}", 9, 8, false),
-    noteText(10, 110, "Total Quantity = {SA} + {SB} + {SC} = {D}", 9),
 };
+// Its total line follows them, the total on a line of its own where long shares leave no room.
+constexpr char QuantityTotal[] = "Total Quantity = {SA} + {SB} + {SC} = {D}";
 
 ValueTexts ratioValueTexts(const RatioMaths& window)
 {
@@ -210,6 +212,8 @@ void DrawQuantityDivision(RatioMaths& window)
     printPlacedTexts(QuantityFormula, values);
 
     useValueVersion(window);
-    if (shares)
+    if (shares) {
         printPlacedTexts(QuantityPanel, values);
+        vb::skip([&] { PrintResultLine(10, 110, values.fill(QuantityTotal), 9, 8, 20); });
+    }
 }

@@ -5,6 +5,8 @@
 // The few texts a drawing places past the edge on purpose are named, with
 // their reason, in the allow-list below. One test per window, so that ctest
 // runs the windows in parallel.
+#include "tests/app/robustness/HostileValues.h"
+#include "tests/app/robustness/StudentRoads.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -16,8 +18,10 @@
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "windows/InputForm.h"
+#include "windows/InputKinds.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -147,6 +151,68 @@ std::vector<double> limitsOf(const PromptSpec& prompt)
     return limits;
 }
 
+// Sub-topics whose results the longest entries still push out of their
+// panels, to be fitted one by one and then taken off this list; the pass
+// with the longest entries goes through every other sub-topic.
+struct NotYetFitted {
+    const char* window;
+    std::vector<int> subTopics;
+};
+
+const NotYetFitted LongEntriesNotYetFitted[] = {
+    { "Accounts", { 0, 1 } },
+    { "Algebra0", { 1, 2, 4, 5, 7 } },
+    { "Algebra1", { 3 } },
+    { "Algebra1Maths", { 1, 6 } },
+    { "Algebra2", { 2, 3 } },
+    { "AlgebraRules", { 0 } },
+    { "BreakEven", { 0 } },
+    { "ComplexNumbers", { 0, 1, 2, 3, 4, 5, 6, 7 } },
+    { "CompoundMeasures", { 1, 4 } },
+    { "CurvesAngleConversion", { 1 } },
+    { "Graphing", { 4, 5 } },
+    { "Laws", { 0, 1, 2, 3 } },
+    { "NumberConversion", { 4 } },
+    { "NumberSystems", { 6 } },
+    { "Percentages", { 2, 5, 6, 7 } },
+    { "PersonalFinance", { 0, 1, 2, 3, 5 } },
+    { "PowersIndices", { 0, 2, 3 } },
+    { "RatioAnalysis", { 2, 4, 5, 7, 8, 9, 10, 11, 12 } },
+    { "Roots", { 1 } },
+    { "SlopeTranslation", { 0, 1 } },
+    { "Vectors", { 1 } },
+    { "WorkforcePerformance", { 0, 3 } },
+};
+
+bool longEntriesFitted(const QString& window, int subTopic)
+{
+    for (const NotYetFitted& entry : LongEntriesNotYetFitted)
+        if (window == QLatin1String(entry.window))
+            return std::find(entry.subTopics.begin(), entry.subTopics.end(), subTopic) == entry.subTopics.end();
+    return true;
+}
+
+// The longest texts a student can type for a kind: a box full (15
+// characters) of its greatest digit, and where its keys type a point, the
+// same with the point in the middle and after the first digit (the most
+// fraction digits a value under any limit can have).
+QStringList longestEntries(const QString& kindName)
+{
+    constexpr int BoxLength = 15;
+    const InputKind* kind = findInputKind(kindName);
+    const QString keys = kind ? kind->typedKeys : QStringLiteral("0123456789.-");
+    QChar digit = QLatin1Char('1');
+    for (char greater : { '7', '9', 'F' })
+        if (keys.contains(QLatin1Char(greater)))
+            digit = QLatin1Char(greater);
+    const int half = BoxLength / 2;
+    QStringList texts { QString(BoxLength, digit) };
+    if (keys.contains(QLatin1Char('.')))
+        texts << QString(half, digit) + QLatin1Char('.') + QString(half, digit)
+              << QString(digit) + QLatin1Char('.') + QString(BoxLength - 2, digit);
+    return texts;
+}
+
 class TextsInsidePanelsTest : public TopicsTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override
@@ -185,6 +251,28 @@ protected:
             }
         }
     }
+
+    // Each prompt of a template window with each of its kind's longest
+    // entries, typed into the value entry and taken by OK; under the
+    // sanitizers a sample of the prompts, the window's first among them.
+    void expectInsideWithLongestEntries(TopicTemplate& window, int subTopic, int& promptInWindow)
+    {
+        const SubTopicSpec* spec = window.currentSubTopic();
+        const size_t prompts = spec ? spec->prompts.size() : 0;
+        for (size_t i = 0; i < prompts && i < size_t(TopicForm::PromptCount); ++i, ++promptInWindow) {
+            if (!triesForeignTexts(promptInWindow))
+                continue;
+            const QString kind = window.currentSubTopic()->prompts[i].kind();
+            for (const QString& text : longestEntries(kind)) {
+                if (!enterByRoad(window, int(i), text, Road::TypedThenOk, 0))
+                    break;
+                if (InputForm::instance().isLoaded())
+                    InputForm::instance().Unload();
+                expectInside(window, subTopic, QStringLiteral("with prompt %1 typed %2").arg(i).arg(text));
+                openOnSubTopic(window, subTopic);
+            }
+        }
+    }
 };
 
 TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanel)
@@ -200,6 +288,20 @@ TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanel)
                 expectInside(*window, subTopic, QStringLiteral("after a tick of ") + timer->objectName());
         if (auto* form = dynamic_cast<TopicTemplate*>(window))
             expectInsideAtLimits(*form, subTopic);
+    }
+}
+
+TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanelWithTheLongestEntries)
+{
+    TopicWindow* window = topicWindowByName(name());
+    ASSERT_NE(window, nullptr);
+    auto* form = dynamic_cast<TopicTemplate*>(window);
+    int promptInWindow = 0;
+    for (int subTopic = 0; form && subTopic < subTopicCount(*window); ++subTopic) {
+        if (!longEntriesFitted(name(), subTopic))
+            continue;
+        openOnSubTopic(*window, subTopic);
+        expectInsideWithLongestEntries(*form, subTopic, promptInWindow);
     }
 }
 

@@ -324,12 +324,13 @@ TEST_F(BinaryNumbersTest, AnOctalNumberKeepsEveryTypedDigit)
         const char* fractionAdded;
         const char* panelFraction;
         const char* panelDecimal;
+        int resultsLower; // eight columns close up, their weighted values on two lines
     } cases[] = {
         { "1234.5677", " 1234.5677o", "Octal Number = 1234.5677", "Added =  .734130859375",
-            "Fractional part = 0.734130859375", "Decimal =  668 .734130859375" },
+            "Fractional part = 0.734130859375", "Decimal =  668 .734130859375", 12 },
         { "1111.1111", " 1111.1111o", "Octal Number = 1111.1111", "Added =  .142822265625",
-            "Fractional part = 0.142822265625", "Decimal =  585 .142822265625" },
-        { "0.7", " .7o", "Octal Number = .7", "Added =  .875", "Fractional part = 0.875", "Decimal =  0 .875" },
+            "Fractional part = 0.142822265625", "Decimal =  585 .142822265625", 12 },
+        { "0.7", " .7o", "Octal Number = .7", "Added =  .875", "Fractional part = 0.875", "Decimal =  0 .875", 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -338,8 +339,8 @@ TEST_F(BinaryNumbersTest, AnOctalNumberKeepsEveryTypedDigit)
         EXPECT_EQ(label(w(), 0), QString::fromLatin1(c.label));
         EXPECT_EQ(drawing().textOf(250, 50), QString::fromLatin1(c.number));
         EXPECT_TRUE(drawn::hasText(w().Picture1(), QString::fromLatin1(c.fractionAdded)));
-        EXPECT_EQ(panel().textOf(10, 180), QString::fromLatin1(c.panelFraction));
-        EXPECT_EQ(panel().textOf(10, 220), QString::fromLatin1(c.panelDecimal));
+        EXPECT_EQ(panel().textOf(10, 180 + c.resultsLower), QString::fromLatin1(c.panelFraction));
+        EXPECT_EQ(panel().textOf(10, 220 + c.resultsLower), QString::fromLatin1(c.panelDecimal));
     }
 }
 

@@ -1,0 +1,55 @@
+#include "common/BrokenResultLine.h"
+
+#include "common/FigurePieces.h"
+#include "common/TextPrimitives.h"
+#include "platform/PictureBox.h"
+#include "platform/vbrt.h"
+
+#include <QStringList>
+
+namespace {
+
+// The text cut before each " + " and " = ".
+QStringList workingPieces(const QString& text)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    for (qsizetype i = 1; i + 2 < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && text[i + 2] == QLatin1Char(' ')
+            && (text[i + 1] == QLatin1Char('+') || text[i + 1] == QLatin1Char('='))) {
+            pieces << text.mid(start, i - start);
+            start = i;
+        }
+    pieces << text.mid(start);
+    return pieces;
+}
+
+} // namespace
+
+void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent)
+{
+    double room = 0;
+    vb::skip([&] {
+        const vb::PictureBox& picture = figurePicture();
+        room = picture.width() / picture.pixelsPerUnitX() - 2;
+    });
+    const auto fits = [&](int x, const QString& text) {
+        bool inside = true;
+        vb::skip([&] { inside = room <= 0 || x + printedTextWidth(text, vb::toInteger(Size), false) <= room; });
+        return inside;
+    };
+    QString line;
+    int x = X;
+    int y = Y;
+    for (const QString& piece : workingPieces(Text)) {
+        if (!line.isEmpty() && !fits(x, line + piece)) {
+            vb::skip(PrintText, x, y, line, Colour, Size, vb::False, TextStylePlain);
+            line = piece.trimmed();
+            x = X + Indent;
+            y += Step;
+            continue;
+        }
+        line += piece;
+    }
+    vb::skip(PrintText, x, y, line, Colour, Size, vb::False, TextStylePlain);
+}
