@@ -2,12 +2,15 @@
 
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
+#include "common/DrawingTarget.h"
+#include "common/FigurePieces.h"
 #include "common/FormulaText.h"
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/TextPrimitives.h"
 #include "editors/FrequencyTable.h"
+#include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 
 #include <algorithm>
@@ -70,12 +73,24 @@ void axes(const char* commands = "c0 d370 r480")
     vb::skip(DrawCommands, 50, 30, QString::fromLatin1(commands));
 }
 
+// The top of the vertical scale's label k, in the labels' font, so that the
+// label stands centred on the height of its value (k tenths of the axis).
+double scaleLabelTop(int k)
+{
+    double half = 0;
+    vb::skip([&] {
+        printedTextWidth(QString(), 8, false);
+        half = drawingPicture().TextHeight() / 2.0;
+    });
+    return 400 - 37 * k - half;
+}
+
 // Draws the eleven labels and returns the scale the bars are drawn to.
 stats::FrequencyScale frequencyScale(const std::vector<int32_t>& frequencies)
 {
     const auto scale = stats::roundedFrequencyScale(frequencies);
     for (int k = 0; k <= 10; ++k)
-        right(40, 390 - 37 * k, vb::CStr(int64_t(k) * scale.step), Black, 8);
+        right(40, scaleLabelTop(k), vb::CStr(int64_t(k) * scale.step), Black, 8);
     return scale;
 }
 double height(double f, const stats::FrequencyScale& s)
@@ -169,7 +184,7 @@ void drawHistogram(const StatsTable& t)
             const double density = k * step / w;
             if (!(std::abs(density) <= std::numeric_limits<float>::max()))
                 throw vb::VbError(vb::Overflow);
-            right(40, 390 - 37 * k, FormatResult(float(density)), Black, 8);
+            right(40, scaleLabelTop(k), FormatResult(float(density)), Black, 8);
         });
     const double s = 480.0 / (t.lastRow + 1);
     for (int k = 0; k <= t.lastRow; ++k)

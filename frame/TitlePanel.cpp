@@ -11,7 +11,7 @@ constexpr int LargestPoints = 9;
 constexpr int SmallestPoints = 6;
 } // namespace
 
-void fitTitleCaption(vb::Panel3D& panel)
+bool fitTitleCaption(vb::Panel3D& panel)
 {
     QLabel* label = panel.captionLabel();
     label->setWordWrap(true);
@@ -21,11 +21,12 @@ void fitTitleCaption(vb::Panel3D& panel)
     if (const QLayout* layout = panel.layout())
         room = room.marginsRemoved(layout->contentsMargins());
     QFont font = label->font();
-    for (int points = LargestPoints; points >= SmallestPoints; --points) {
+    bool fits = false;
+    for (int points = LargestPoints; points >= SmallestPoints && !fits; --points) {
         font.setPointSize(points);
         const QRect needed = QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, label->text());
-        if (needed.width() <= room.width() && needed.height() <= room.height())
-            break;
+        fits = needed.width() <= room.width() && needed.height() <= room.height();
     }
     label->setFont(font);
+    return fits;
 }

@@ -53,14 +53,14 @@ void placeTitlePanel(TopicWindow& form)
         topicForm->fitInputPanel();
     const int innerWidth = form.ScaleWidth();
     vb::skip([&] { required(side).move(required(panel).x() + panel->width() + 10, side->y()); });
-    // Eight wide pairs may leave the title panel no room at all: it is then
-    // hidden, not left standing outside the window with no width.
+    // Eight wide pairs may leave the title panel no room at all, or too little
+    // for its caption's words: it is then hidden, not left standing outside
+    // the window with no width or showing pieces of words.
     vb::skip([&] { required(side).resize(std::max(0, innerWidth - 23 - required(panel).width()), side->height()); });
     vb::skip([&] {
-        if (required(side).width() == 0)
+        if (!fitTitleCaption(required(side)) || side->width() == 0)
             side->setVisible(false);
     });
-    vb::skip([&] { fitTitleCaption(required(side)); });
 }
 
 // A window of one size places its panels itself.

@@ -358,12 +358,14 @@ void TopicTemplate::updateTitlePanel()
 {
     // The panels' own visibility flags, not whether the window is on screen.
     const bool panelShown = !Panel3D1()->isHidden();
+    bool captionFits = false;
     if (panelShown) {
         SSPanel1()->setCaption(Caption());
-        fitTitleCaption(*SSPanel1());
+        captionFits = fitTitleCaption(*SSPanel1());
     }
-    // A title panel the prompt pairs leave no room for stays hidden.
-    SSPanel1()->setVisible(panelShown && SSPanel1()->width() > 0);
+    // A title panel the prompt pairs leave no room for, or too little for
+    // its caption's words, stays hidden.
+    SSPanel1()->setVisible(panelShown && captionFits && SSPanel1()->width() > 0);
 }
 
 void TopicTemplate::TheoryButton()

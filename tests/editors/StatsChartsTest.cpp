@@ -58,6 +58,10 @@ protected:
             out << QString::fromLatin1(text);
         return out;
     }
+    // Where the vertical scale's label k stands: centred on its value's height,
+    // k tenths of the 370-unit axis above its foot at 400, with this picture's
+    // texts 12 units high.
+    static double labelTop(int k) { return 400 - 37 * k - 6; }
     // A right-aligned text ending at x.
     QString rightAt(double x, double y)
     {
@@ -107,7 +111,7 @@ TEST_F(StatsChartsTest, ScaleLabelsRiseToTheNextTen)
         f[2] = QString::fromLatin1(c.largest);
         drawStatsChart(0, table(4, counting(0, 1), {}, f));
         for (int k = 0; k <= 10; ++k)
-            EXPECT_EQ(rightAt(40, 390 - 37 * k), QString::fromLatin1(c.labels[k])) << c.largest << " " << k;
+            EXPECT_EQ(rightAt(40, labelTop(k)), QString::fromLatin1(c.labels[k])) << c.largest << " " << k;
     }
 }
 
@@ -154,9 +158,9 @@ TEST_F(StatsChartsTest, HistogramReadsItsLabelsAsDensities)
     QStringList f = repeated("2");
     f[3] = "8"; // largest 8: step 0.8, a quarter of it per class width 4
     drawStatsChart(3, table(12, x1, x2, f));
-    EXPECT_EQ(rightAt(40, 390 - 37 * 10), "2");
-    EXPECT_EQ(rightAt(40, 390 - 37 * 5), "1");
-    EXPECT_EQ(rightAt(40, 390 - 37 * 1), "0.20");
+    EXPECT_EQ(rightAt(40, labelTop(10)), "2");
+    EXPECT_EQ(rightAt(40, labelTop(5)), "1");
+    EXPECT_EQ(rightAt(40, labelTop(1)), "0.20");
     EXPECT_TRUE(drawn::hasText(&pic, "65")); // row 12's 61 plus 4
     EXPECT_EQ(drawn::textOf(&pic, 4, 110, 1.0), "F");
     EXPECT_EQ(drawn::textOf(&pic, 4, 122, 1.0), "r");
@@ -165,7 +169,7 @@ TEST_F(StatsChartsTest, HistogramReadsItsLabelsAsDensities)
     QStringList sameEnds = x2;
     sameEnds[0] = "1";
     drawStatsChart(3, table(12, x1, sameEnds, f));
-    EXPECT_EQ(rightAt(40, 390 - 37 * 10), "8");
+    EXPECT_EQ(rightAt(40, labelTop(10)), "8");
     EXPECT_EQ(drawn::textOf(&pic, 4, 140, 1.0), "F");
     EXPECT_EQ(drawn::textOf(&pic, 4, 110, 1.0), drawn::noText());
 }
@@ -209,8 +213,8 @@ TEST_F(StatsChartsTest, UnequalHistogramFillsTheAxis)
     const QStringList f { "64", "23", "7", "56", "12", "65", "14", "23", "47", "76", "42", "85", "34", "43", "57",
         "86" };
     drawStatsChart(4, table(12, x1, x2, f));
-    EXPECT_EQ(rightAt(40, 390 - 37 * 10), "80");
-    EXPECT_EQ(rightAt(40, 390 - 37), "8");
+    EXPECT_EQ(rightAt(40, labelTop(10)), "80");
+    EXPECT_EQ(rightAt(40, labelTop(1)), "8");
     std::vector<vb::PictureOp> bars;
     for (const auto& op : pic.ops(vb::PictureOp::Kind::FilledBox))
         bars.push_back(op);
@@ -294,8 +298,8 @@ TEST_F(StatsChartsTest, HistogramOfAHairWideClassShowsNoInfinity)
         QStringList ends = repeated("0");
         ends[0] = QString::fromLatin1(c.x2);
         drawStatsChart(3, table(12, repeated("0"), ends, repeated("300")));
-        EXPECT_EQ(rightAt(40, 390), "0") << c.x2;
-        EXPECT_EQ(rightAt(40, 390 - 37 * 10), c.topLabel) << c.x2;
+        EXPECT_EQ(rightAt(40, labelTop(0)), "0") << c.x2;
+        EXPECT_EQ(rightAt(40, labelTop(10)), c.topLabel) << c.x2;
         for (const vb::PictureOp& op : pic.log())
             EXPECT_FALSE(op.text.contains(QStringLiteral("Infinity")) || op.text.contains(QStringLiteral("NaN")))
                 << c.x2;

@@ -40,10 +40,13 @@ constexpr PlacedText HashHeadings[] = {
     { 540, 170, "Overflow Table.", 4, 8, false, true },
 };
 
+// The methods stand 4 units above their first placing: the square root sign's
+// tail, last, would reach past the picture's bottom edge.
+constexpr int16_t HashRootY = 296;
 constexpr PlacedText HashMethods[] = {
-    { 20, 230, "Methods of creating addresses.", 8, 8, false, true },
-    { 20, 250, "Squaring:  Record key \u00B2", 6, 8 },
-    { 20, 275, "Prime number division:", 5, 8, false, false, "Record Key", "Any Prime Number" },
+    { 20, 226, "Methods of creating addresses.", 8, 8, false, true },
+    { 20, 246, "Squaring:  Record key \u00B2", 6, 8 },
+    { 20, 271, "Prime number division:", 5, 8, false, false, "Record Key", "Any Prime Number" },
 };
 
 // Where a record key's pieces sit on the record strip.
@@ -138,9 +141,9 @@ void DrawHashTable(DataFiles& window)
         printTextAt(560, 12 * i + 180, window.OverflowTable[size_t(i)], 4, 8);
 
     printPlacedTexts(HashMethods);
-    vb::skip(PrintSquareRoot, 20, 300, 8, QStringLiteral("Square Root:"), 3, vb::False, QStringLiteral("Record key"),
-        vb::False);
-    printTextAt(int(afterCurrentX(0)), 300, QStringLiteral(" + 1"), 3, 8);
+    vb::skip(PrintSquareRoot, 20, HashRootY, 8, QStringLiteral("Square Root:"), 3, vb::False,
+        QStringLiteral("Record key"), vb::False);
+    printTextAt(int(afterCurrentX(0)), HashRootY, QStringLiteral(" + 1"), 3, 8);
 
     useFilesCalcbox(window);
     const QString& key = keys[1];

@@ -17,6 +17,12 @@ namespace {
 // The halving steps of repeated division, bounded (the value is at most 255).
 constexpr int MostHalvings = 64;
 
+// Where the place values (with their "=") and the terms of the binary rows
+// end: a blank's width clear of the "×" before them and of the "=" between,
+// at the widest place value and term, 128.
+constexpr int PlaceColumnRight = 198;
+constexpr int TermColumnRight = 236;
+
 // The width of a number's signed text, its leading blank included.
 int signedTextWidth(const QString& text, int size, bool bold)
 {
@@ -88,8 +94,8 @@ void DrawSimpleBinaryToDecimal(BinaryNumbers& window)
         const int32_t term = int32_t(place) * (d.isDigit() ? d.digitValue() : 0);
         at(50, y + 30, QString(d), 9, 10, true);
         at(100, y + 30, QString(d) + QLatin1Char(' ') + Symbol::Times, 0, 10, true);
-        right(190, y + 30, signedText(place) + QStringLiteral("   = "), 0, 10, true);
-        right(220, y + 30, signedText(float(term)), 12, 10, true);
+        right(PlaceColumnRight, y + 30, signedText(place) + QStringLiteral("   = "), 0, 10, true);
+        right(TermColumnRight, y + 30, signedText(float(term)), 12, 10, true);
         // The terms are joined by pluses; the last one is followed by the total.
         const bool last = k + 1 == b.size();
         at(x, 280, signedText(float(term)) + (last ? QString() : QStringLiteral(" + ")), 12, 10, true);

@@ -12,6 +12,7 @@
 #include "platform/PictureBox.h"
 #include "topics/statistics/DataAnalysis.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -89,6 +90,9 @@ void drawFrequencyFrame(DataAnalysis& w)
     printPlacedTexts(FrequencyFixedTexts);
 }
 
+// The bar chart's scale counts 0 to 20, five units a count.
+constexpr float FrequencyScaleTop = 20;
+
 FrequencySums drawFrequencyBars(DataAnalysis& w)
 {
     for (int i = 1; i <= 11; ++i) {
@@ -100,7 +104,11 @@ FrequencySums drawFrequencyBars(DataAnalysis& w)
         float f = 0;
         vb::skip([&] { f = w.Frequency(c); });
         vb::skip(PrintText, 305 + 20 * c, 160, frequencyText(float(c)), 0, 6, vb::False, TextStylePlain);
-        vb::skip(DrawBox, 0, float(300 + 20 * c), 155, 0, 15, -5 * f, 12, QStringLiteral("BF"));
+        // A count past the scale's top stops at its top line and says itself above it.
+        vb::skip(
+            DrawBox, 0, float(300 + 20 * c), 155, 0, 15, -5 * std::min(f, FrequencyScaleTop), 12, QStringLiteral("BF"));
+        if (f > FrequencyScaleTop)
+            vb::skip(PrintTextCentred, 307 + 20 * c, 44, frequencyText(f).trimmed(), 12, 6, vb::False, TextStylePlain);
         vb::skip(PrintTextRight, 130 + 30 * c, 205, frequencyText(float(c)), 14, 8, vb::True);
         vb::skip(PrintTextRight, 130 + 30 * c, 220, frequencyText(f), 10, 8, vb::True);
         sums.sumX += float(c);

@@ -64,9 +64,14 @@ constexpr PlacedText SeasonalityFormulas[] = {
         .denominator = "(N \u00D7 SUM(X\u00B2) - (SUM(X))\u00B2)",
         .addEquals = true },
     { .x = 10, .y = 290, .text = " = {m}", .afterPrevious = true },
-    // "and" and c stand a few units right of the first placing: a negative m
-    // written in brackets would run into them.
-    { .x = 353, .y = 290, .text = "and" },
+};
+
+// "and" and c stand a few units right of the first placing, and further on
+// where m's text would reach them (a negative m is written in brackets).
+constexpr int16_t SeasonalityAndX = 353;
+constexpr double SeasonalityAndGap = 6;
+constexpr PlacedText SeasonalityInterceptFormula[] = {
+    { .x = SeasonalityAndX, .y = 290, .text = "and" },
     { .x = 390, .y = 290, .text = "c = ", .numerator = "SUM(Y) - m \u00D7 SUM(X)", .denominator = "N" },
     { .x = 10, .y = 290, .text = " = {c}", .afterPrevious = true },
 };
@@ -234,7 +239,15 @@ void ShowSeasonality(DataAnalysis& w)
         QStringLiteral("Year 2000, Qrt.") + FormatResult(example + 1) + QStringLiteral(" = m ") + Symbol::Times
             + QStringLiteral(" x + c = ") + seasonShort(f.m * example + f.c),
         3, 8, vb::False, TextStylePlain);
-    printPlacedTexts(SeasonalityFormulas, ValueTexts { { "m", FormatResult(f.m) }, { "c", FormatResult(f.c) } });
+    const ValueTexts values { { "m", FormatResult(f.m) }, { "c", FormatResult(f.c) } };
+    printPlacedTexts(SeasonalityFormulas, values);
+    int16_t andX = SeasonalityAndX;
+    vb::skip([&] { andX = std::max(andX, nextX(SeasonalityAndGap)); });
+    for (PlacedText row : SeasonalityInterceptFormula) {
+        if (!row.afterPrevious)
+            row.x = int16_t(row.x + andX - SeasonalityAndX);
+        printPlacedTexts({ row }, values);
+    }
 
     useValueVersion(w);
     drawSeasonalWorking(f, n, example);

@@ -20,6 +20,7 @@ constexpr int16_t PointA = LocusY - 75, PointB = LocusY + 75;
 constexpr float FootA = 55, FootB = 195;
 // Where the traced path starts; an object at or left of it traces nothing visible.
 constexpr float PathStart = 150;
+constexpr float LocusLabelGap = 4;
 
 constexpr PlacedText LocusTexts[] = {
     { .x = 197, .y = 30, .text = "A", .colour = 12, .bold = true },
@@ -70,7 +71,8 @@ void DrawLocus(TriangleAngles& window)
     const float objectX = window.ObjectX;
     vb::skip(DrawBox, 0, PathStart, float(LocusY), BoxAbsolute, objectX + 20, float(LocusY),
         objectX <= PathStart ? 15 : 12, QString());
-    vb::skip(PrintText, picture->CurrentX() - 30.0f, 127, QStringLiteral("Locus"), 12, 8, vb::False, TextStylePlain);
+    // The path's label ends just left of the object, which would cover it.
+    vb::skip(PrintTextRight, objectX - LocusLabelGap, 127, QStringLiteral("Locus"), 12, 8, vb::False);
     printPlacedTexts(LocusNotes);
     vb::skip(DrawBox, 3, float(LocusX), FootA, BoxAbsolute, objectX + 16, 120.0f, 9, QString());
     vb::skip(DrawBox, 3, float(LocusX), FootB, BoxAbsolute, objectX + 16, 130.0f, 9, QString());

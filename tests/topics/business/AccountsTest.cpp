@@ -2,9 +2,14 @@
 // across sub-topics and reset by a load, and the standard handlers.
 #include "tests/support/TopicTestSupport.h"
 
+#include "platform/Controls.h"
 #include "topics/business/Accounts.h"
 #include "windows/CalcForm.h"
 #include "windows/Theory.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 
 namespace TEST_FILE {
 
@@ -66,6 +71,28 @@ TEST_F(AccountsTest, EachStatementShowsItsPromptsInItsRow)
             EXPECT_EQ(label(w(), i), QString::fromLatin1(c.labels[size_t(i)])) << c.subTopic << " " << i;
         }
         EXPECT_EQ(Shared.ToolbarMask(130), 7) << c.subTopic;
+    }
+}
+
+// The title panel right of the prompts shows the window's caption with every
+// word whole, or is hidden: the profit and loss account's six wide pairs
+// leave it too little room for its words.
+TEST_F(AccountsTest, TheTitlePanelShowsItsCaptionWithWholeWordsOrNotAtAll)
+{
+    const struct {
+        int subTopic;
+        bool shown;
+    } cases[] = { { 0, true }, { 1, false }, { 2, true }, { 3, false }, { 0, true } };
+    for (const auto& c : cases) {
+        openSubTopic(w(), c.subTopic);
+        vb::Panel3D* title = w().SSPanel1();
+        const QRect room = title->contentsRect().marginsRemoved(title->layout()->contentsMargins());
+        EXPECT_EQ(shown(*title), c.shown) << c.subTopic << ": " << room.width() << " pixels for the caption";
+        if (!shown(*title))
+            continue;
+        const QFontMetrics metrics(title->captionLabel()->font());
+        for (const QString& word : title->Caption().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            EXPECT_LE(metrics.horizontalAdvance(word), room.width()) << c.subTopic << " " << word.toStdString();
     }
 }
 

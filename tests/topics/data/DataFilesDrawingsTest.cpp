@@ -136,6 +136,27 @@ TEST_F(DataFilesTest, TheFirstKeyIsHashedByThreeMethods)
     EXPECT_TRUE(drawn::firstText(calcbox(), QStringLiteral("+ 1 =  672")));
 }
 
+// Nothing of the hashing picture reaches past its bottom edge: the last
+// method's square root sign, tail and all, stands inside, and stays clear of
+// the fraction above it.
+TEST_F(DataFilesTest, TheHashingMethodsStandWholeAboveThePicturesBottomEdge)
+{
+    open(0);
+    ScriptedRandom random(hashScript());
+    open(3);
+    const vb::PictureBox* p = picture();
+    double lowest = 0;
+    for (const auto& op : p->ops(vb::PictureOp::Kind::Line))
+        lowest = std::max({ lowest, op.p1.y(), op.p2.y() });
+    // Half a pixel's line width inside the last unit.
+    EXPECT_LE(lowest, p->ScaleHeight() - 1);
+    const auto root = drawn::firstText(p, QStringLiteral("Record key"));
+    const auto denominator = drawn::firstText(p, QStringLiteral("Any Prime Number"));
+    ASSERT_TRUE(root && denominator);
+    EXPECT_LT(denominator->p1.y(), root->p1.y());
+    EXPECT_TRUE(drawn::atY(*root, 296, drawn::TopicScale));
+}
+
 TEST_F(DataFilesTest, DuplicatesFillTheOverflowTableNewestFirstAndRecordsKeepIt)
 {
     open(0); // loaded first: the load's own set-up draws too

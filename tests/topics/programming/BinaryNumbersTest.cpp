@@ -1,12 +1,14 @@
 // The binary numbers window: its set-up per sub-topic, each drawing on the
 // recorded picture and calculations panel, and typed values through the value
 // entry's own keys. (The text primitives print texts without outer blanks.)
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
 #include "topics/programming/BinaryNumbers.h"
 
 #include <QTest>
+#include <map>
 
 namespace TEST_FILE {
 
@@ -170,6 +172,28 @@ TEST_F(BinaryNumbersTest, SimpleBinaryToDecimalRows)
     drawWith(w(), 1, [] { w().BinaryValue = QStringLiteral("11011011"); });
     EXPECT_EQ(
         row(w().Picture1(), 280), (QStringList { "1 +", "2 +", "0 +", "8 +", "16 +", "0 +", "64 +", "128", "=  219" }));
+}
+
+// The 128 row, the widest: its numbers stand a blank's width clear of the "×"
+// before them and of the "=" between, at the picture's own text widths.
+TEST_F(BinaryNumbersTest, TheWidestBinaryRowKeepsItsNumbersClearOfItsSigns)
+{
+    drawWith(w(), 1, [] { w().BinaryValue = QStringLiteral("11111111"); });
+    const vb::PictureBox& picture = *w().Picture1();
+    std::map<QString, vb::PictureOp> row;
+    for (const auto& op : picture.ops(vb::PictureOp::Kind::Text))
+        if (drawn::atY(op, 234, drawn::TopicScale))
+            row.emplace(op.text, op);
+    const QString times = QStringLiteral("1 ") + QChar(0x00D7);
+    const QString place = QStringLiteral("128   =");
+    const QString term = QStringLiteral("128");
+    ASSERT_TRUE(row.count(times) && row.count(place) && row.count(term));
+    std::map<QString, QRectF> ink;
+    for (const auto& [text, op] : row)
+        ink[text] = textInk(picture, op);
+    const double blank = QFontMetricsF(picture.qtFont(row[term].font)).horizontalAdvance(QLatin1Char(' '));
+    EXPECT_GE(ink[place].left() - ink[times].right(), blank) << "128 after the times sign";
+    EXPECT_GE(ink[term].left() - ink[place].right(), blank) << "128 after the equals sign";
 }
 
 TEST_F(BinaryNumbersTest, DecimalToBinaryRows)

@@ -86,7 +86,8 @@ TEST_F(FrequencyTest, ScaleBarsAndTable)
     }
     EXPECT_EQ(p.line(50, 0), QStringLiteral("20"));
     EXPECT_EQ(p.line(150, 0), QStringLiteral("0"));
-    // The bars, 5 units a count, the one of 25 above the scale unclipped.
+    // The bars, 5 units a count; the one of 25 stops at the scale's top line
+    // (20) and its count stands above it, in the bar's colour.
     const auto bars = p.filledBoxes(12);
     ASSERT_EQ(bars.size(), 10u);
     for (int c = 0; c <= 9; ++c) {
@@ -94,8 +95,9 @@ TEST_F(FrequencyTest, ScaleBarsAndTable)
         EXPECT_NEAR(std::min(bar.from.x(), bar.to.x()), 300 + 20 * c, 0.01) << c;
         EXPECT_NEAR(std::fabs(bar.width()), 15, 0.01) << c;
         EXPECT_NEAR(std::max(bar.from.y(), bar.to.y()), 155, 0.01) << c;
-        EXPECT_NEAR(std::fabs(bar.height()), 5 * (c == 3 ? 25 : c), 0.01) << c;
+        EXPECT_NEAR(std::fabs(bar.height()), 5 * (c == 3 ? 20 : c), 0.01) << c;
     }
+    EXPECT_EQ(p.line(44, 12), QStringLiteral("25"));
     EXPECT_EQ(p.line(220, 10), QStringLiteral("Frequency  (f)01225456789"));
     EXPECT_EQ(p.line(205, 14), QStringLiteral("Values (x)0123456789"));
     // The band behind the table.

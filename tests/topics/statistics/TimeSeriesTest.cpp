@@ -282,20 +282,43 @@ TEST_F(TimeSeriesTest, SeasonalFactorsOverTheYearsBegun)
 TEST_F(TimeSeriesTest, ANegativeTrendStandsClearOfTheAndAfterIt)
 {
     // A first year high and a second low: the trend falls, and m is written
-    // in brackets, at the picture's own text widths.
-    openSubTopic(w(), 12);
-    w().Quarters = 8;
-    const ScriptedRandom random({ 0.9, 0.9, 0.9, 0.9, 0.1, 0.1, 0.1, 0.1, 0.5 });
-    w().results();
-    const vb::PictureBox& picture = *w().Picture1();
-    std::optional<QRectF> m;
-    for (const vb::PictureOp& op : picture.ops(vb::PictureOp::Kind::Text))
-        if (op.text.startsWith(QStringLiteral("= (-")))
-            m = textInk(picture, op);
-    const std::optional<QRectF> conjunction = textInk(picture, QStringLiteral("and"));
-    ASSERT_TRUE(m && conjunction);
-    // A gap a reader sees, not only no overlap.
-    EXPECT_LT(m->right() + 2, conjunction->left()) << m->right() << " to " << conjunction->left();
+    // in brackets, at the picture's own text widths. Four quarters falling
+    // from .96 and 1.92 to nothing give the longest m a fall can have: a
+    // bracket, a sign and two decimals.
+    struct Case {
+        float quarters;
+        std::vector<double> draws;
+        const char* m;
+    };
+    const Case cases[] = {
+        { 8, { 0.9, 0.9, 0.9, 0.9, 0.1, 0.1, 0.1, 0.1, 0.5 }, nullptr },
+        { 4, { 0.96, 0.96, 0, 0, 0.5 }, "= (-0.48)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quarters);
+        openSubTopic(w(), 12);
+        w().Quarters = c.quarters;
+        const ScriptedRandom random(c.draws);
+        w().results();
+        const vb::PictureBox& picture = *w().Picture1();
+        std::optional<QRectF> m;
+        for (const vb::PictureOp& op : picture.ops(vb::PictureOp::Kind::Text))
+            if (op.text.startsWith(QStringLiteral("= (-"))) {
+                if (c.m) {
+                    EXPECT_EQ(op.text, QString::fromUtf8(c.m));
+                }
+                m = textInk(picture, op);
+            }
+        const std::optional<QRectF> conjunction = textInk(picture, QStringLiteral("and"));
+        ASSERT_TRUE(m && conjunction);
+        // A gap a reader sees, not only no overlap.
+        EXPECT_LT(m->right() + 2, conjunction->left()) << m->right() << " to " << conjunction->left();
+        // c after it still ends inside the picture.
+        for (const vb::PictureOp& op : picture.ops(vb::PictureOp::Kind::Text))
+            if (std::fabs(op.p1.y() - 290 * 1.28) < 1) {
+                EXPECT_LE(textInk(picture, op).right(), picture.width()) << op.text.toStdString();
+            }
+    }
 }
 
 } // namespace

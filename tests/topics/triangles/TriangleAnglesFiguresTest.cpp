@@ -1,6 +1,7 @@
 // The fixed figures of Triangle Angles on the recording picture: the octagon
 // at its sizes, the locus after drops, the staircase and the inverted T at
 // their scale factors, and the calculations panels that stay their height.
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Drawing.h"
@@ -75,13 +76,12 @@ TEST_F(TriangleAnglesFiguresTest, TheLocusFollowsTheDroppedObject)
         std::optional<float> drop;
         float pathEnd;
         int32_t pathColour;
-        int locusX;
     };
     const Case cases[] = {
-        { std::nullopt, 320, 12, 290 },
-        { 600, 620, 12, 590 },
-        { 150, 170, 15, 140 },
-        { 151, 171, 12, 141 },
+        { std::nullopt, 320, 12 },
+        { 600, 620, 12 },
+        { 150, 170, 15 },
+        { 151, 171, 12 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pathEnd);
@@ -92,7 +92,6 @@ TEST_F(TriangleAnglesFiguresTest, TheLocusFollowsTheDroppedObject)
         EXPECT_TRUE(drawn::hasLine(pic(), c.pathColour, { 150, 125 }, { c.pathEnd, 125 }));
         EXPECT_TRUE(drawn::hasLine(pic(), 9, { 200, 55 }, { x + 16, 120 }));
         EXPECT_TRUE(drawn::hasLine(pic(), 9, { 200, 195 }, { x + 16, 130 }));
-        drawn::expectTexts(pic(), { { c.locusX, 127, "Locus", 12, false, 8 } });
         EXPECT_EQ(drawn::linesOf(pic(), 8).size(), 6u);
         EXPECT_TRUE(drawn::hasLine(pic(), 8, { 200, 195 }, { 350, 125 }));
         drawn::expectTexts(pic(), { { 20, 118, "Direction of travel << >>", 12, true, 8 } });
@@ -106,6 +105,30 @@ TEST_F(TriangleAnglesFiguresTest, TheLocusFollowsTheDroppedObject)
             EXPECT_FLOAT_EQ(disc.radius, 3);
         }
         EXPECT_EQ(pic()->FillStyle(), 1);
+    }
+}
+
+// The path's label stands whole beside the object, whose picture would cover
+// it, at the picture's own text widths.
+TEST_F(TriangleAnglesFiguresTest, TheLocusLabelStandsWholeBesideTheObject)
+{
+    for (const std::optional<float> drop :
+        { std::optional<float>(), std::optional<float>(600), std::optional<float>(151) }) {
+        SCOPED_TRACE(drop.value_or(0));
+        openSubTopic(w(), 5);
+        if (drop)
+            vb::dropOnto(*pic(), w().Picture2(), *drop, 125);
+        const auto labels = pic()->ops(Kind::Text);
+        const auto label = std::find_if(
+            labels.begin(), labels.end(), [](const auto& op) { return op.text == QStringLiteral("Locus"); });
+        ASSERT_NE(label, labels.end());
+        EXPECT_EQ(label->colour, paletteColour(12));
+        EXPECT_NEAR(label->p1.y(), 127, 0.01);
+        const QRectF ink = textInk(*pic(), *label);
+        const QRect object = w().Picture2()->geometry();
+        EXPECT_FALSE(w().Picture2()->isHidden());
+        EXPECT_LT(ink.right(), object.left()) << ink.right() << " under the object from " << object.left();
+        EXPECT_GT(ink.left(), 0);
     }
 }
 
