@@ -4,6 +4,7 @@
 #include "common/DrawingTarget.h"
 #include "common/SharedState.h"
 #include "editors/EditorScript.h"
+#include "editors/ResultLabelFit.h"
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "platform/script/ScriptControl.h"
@@ -124,6 +125,7 @@ void AlgebraEditor::createEditorControls(QWidget* form)
         result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setBackground(*result, Qt::white);
         place(result, 10920, top, 1695, RowHeight);
+        showCaptionsWhole(*result, bold);
         Label4_.add(i, result);
 
         auto* name = new vb::Label(form);
