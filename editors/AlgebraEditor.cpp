@@ -5,6 +5,7 @@
 #include "common/SharedState.h"
 #include "editors/EditorScript.h"
 #include "editors/EvaluationWatch.h"
+#include "editors/ResultLabelFit.h"
 #include "frame/TopicFrame.h"
 #include "platform/Runtime.h"
 #include "platform/script/ScriptControl.h"
@@ -125,6 +126,7 @@ void AlgebraEditor::createEditorControls(QWidget* form)
         result->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setBackground(*result, Qt::white);
         place(result, 10920, top, 1695, RowHeight);
+        showCaptionsWhole(*result, bold);
         Label4_.add(i, result);
 
         auto* name = new vb::Label(form);

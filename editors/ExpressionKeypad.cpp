@@ -161,6 +161,10 @@ void ExpressionKeypad::create(QWidget* frame)
     TextInputBox_->setObjectName(QStringLiteral("TextInputBox"));
     TextInputBox_->setFont(QFont(QStringLiteral("MS Sans Serif"), 12));
     TextInputBox_->setGeometry(px(EditLeft), px(EditTop), px(variant_.editBoxWidth), px(EditHeight));
+    // A click on a key (which takes no focus) gives the focus to the first
+    // container that takes it; a box losing the focus so drops its selection
+    // before Cut or Copy reads it. The keypad passes such a focus to the box.
+    frame->setFocusProxy(TextInputBox_);
 
     Label6_ = new vb::Label(frame);
     Label6_->setObjectName(QStringLiteral("Label6"));

@@ -7,6 +7,7 @@
 #include "editors/EditorScript.h"
 #include "editors/GraphEditorTables.h"
 #include "editors/GraphPlotWatch.h"
+#include "editors/ResultLabelFit.h"
 #include "frame/RangeCheck.h"
 #include "platform/Runtime.h"
 #include "platform/script/ScriptControl.h"
@@ -129,6 +130,7 @@ void GraphEditor::createEditorControls(QWidget* form)
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setBackground(*value, Qt::white);
         place(value, 12000, top, 2055, 375);
+        showCaptionsWhole(*value, rowFont);
         Label4_.add(i, value);
     }
 

@@ -69,6 +69,21 @@ void ProgramPane::insertAt(int position, const QString& text)
     setTextCursor(cursor);
 }
 
+void ProgramPane::insertLineAt(int position, const QString& line)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(position, 0, document()->characterCount() - 1));
+    const QString row = cursor.block().text();
+    const int column = cursor.positionInBlock();
+    QString text = toWidget(line);
+    if (!row.left(column).trimmed().isEmpty())
+        text.prepend(u'\n');
+    if (!row.mid(column).trimmed().isEmpty())
+        text.append(u'\n');
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
 void ProgramPane::removeSelection()
 {
     QTextCursor cursor = textCursor();

@@ -21,6 +21,10 @@ public:
     // Inserts text in front of position (a selection there is kept, not
     // replaced) and leaves the caret after it.
     void insertAt(int position, const QString& text);
+    // Inserts a line at position as a line of its own: a line break goes in
+    // front of it after text on the same line, and behind it before text on
+    // the same line. The caret ends after it, at the text that followed.
+    void insertLineAt(int position, const QString& line);
     // Removes the selected characters.
     void removeSelection();
     // Adds text at the end without rebuilding the pane's text.

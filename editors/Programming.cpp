@@ -458,8 +458,8 @@ void Programming::InputLabel_Change(int index)
         InsertProgramText(QString::fromLatin1(spec->skeleton));
     else if (appendsBlock(StatementIndex))
         Program().append(appendedBlock(StatementIndex, line));
-    else
-        InsertProgramText(line);
+    else if (!line.isEmpty())
+        Program().insertLineAt(Program().SelStart(), line); // a statement never runs into its neighbours
 }
 
 void Programming::Functions_Click(int16_t Index)

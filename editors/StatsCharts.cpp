@@ -259,8 +259,10 @@ void drawCumulativeFrequency(const StatsTable& t)
     const double unit = summary.total > 0 ? 350.0 / summary.total : 0;
     printTextAt(5, 2, QStringLiteral("Cumulative Frequency"), Black, 8, true);
     axes("c0 d370 r520");
+    // Label k names k tenths of the total, which the polygon plots at 400 - 35k:
+    // each label stands a little above its height, on the points' own step.
     for (int k = 0; k <= 10; ++k)
-        vb::skip([&] { right(45, 395 - 37 * k, FormatResult(float(k * (summary.total / 10.0))), Black, 8); });
+        vb::skip([&] { right(45, 395 - 35 * k, FormatResult(float(k * (summary.total / 10.0))), Black, 8); });
     const double s = 480.0 / t.lastRow;
     const auto y = [&](int k) { return 400 - summary.cumulative[k] * unit; };
     for (int k = 0; k <= t.lastRow; ++k) {

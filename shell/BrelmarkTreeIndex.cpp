@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMdiSubWindow>
 
 namespace {
 
@@ -42,6 +43,12 @@ QRect twipsRect(int left, int top, int width, int height)
 
 void BrelmarkTreeIndex::createControls(QWidget* form)
 {
+    // The design caption: every load starts from it (start-up then sets a longer one).
+    setCaption(QStringLiteral("Contents"));
+    // The window keeps one size, so its title bar offers no maximise.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame()))
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     form->setFont(font);
@@ -148,6 +155,10 @@ void BrelmarkTreeIndex::Form_GotFocus()
 
 void BrelmarkTreeIndex::FixContentsSize()
 {
+    // Maximised by the workspace (as the window before it was), it takes its
+    // size back as after any other resize.
+    if (frame()->isMaximized())
+        frame()->showNormal();
     if (Width() != ContentsWidth)
         setWidth(ContentsWidth);
     if (Height() != ContentsHeight)

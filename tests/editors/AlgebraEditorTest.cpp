@@ -300,6 +300,36 @@ TEST_F(AlgebraEditorTest, ARandomRunOfKeysEndsInAWorkingWindow)
     EXPECT_EQ(editor().Label4()(0).Caption(), QStringLiteral(" 4"));
 }
 
+// A result is shown whole, however long: the label has room for all of its
+// text as the label itself lays it out, and a short one keeps the design font.
+TEST_F(AlgebraEditorTest, EveryResultIsShownWhole)
+{
+    const struct {
+        const char* line;
+        const char* result;
+    } cases[] = {
+        { "-2 ^ 0.5 / 7 ^ 30", "-6.27442304936095E-26" },
+        { "-2 / 3 * 10 ^ -100", "-6.66666666666667E-101" },
+        { "1 / 3", " .333333333333333" },
+        { "-1.7976931348623E+308", "-1.7976931348623E+308" },
+        { "2 + 3", " 5" },
+    };
+    AlgebraEditor& e = editor();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        e.ExpressionTextBox()(i).setFocus();
+        QTest::keyClicks(&e.ExpressionTextBox()(i), QString::fromLatin1(cases[i].line));
+    }
+    QTest::mouseClick(&e.ReFreshButton(), Qt::LeftButton);
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const vb::Label& shown = e.Label4()(i);
+        EXPECT_EQ(shown.Caption(), QString::fromLatin1(cases[i].result));
+        EXPECT_LE(shown.sizeHint().width(), shown.width()) << cases[i].line;
+    }
+    EXPECT_EQ(e.Label4()(4).font(), e.ExpressionTextBox()(4).font());
+    EXPECT_TRUE(
+        e.form()->grab().save(QDir(testOutputDir()).filePath(QStringLiteral("algebra-editor-long-results.png"))));
+}
+
 TEST_F(AlgebraEditorTest, LooksAsDesigned)
 {
     Shared.ParaBreak = QStringLiteral("\n\n");

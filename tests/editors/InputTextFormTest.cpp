@@ -111,7 +111,7 @@ TEST_F(InputTextFormTest, OkHandsTheLineToTheProgrammingWindowOnce)
     f.InputValue().setTextValue(QStringLiteral("x"));
     f.OK().Value();
     EXPECT_EQ(entryLabel().Caption(), QStringLiteral("x"));
-    EXPECT_EQ(program(), QStringLiteral("x") + programBefore); // inserted once, at the caret
+    EXPECT_EQ(program(), QStringLiteral("x\r\n") + programBefore); // inserted once, at the caret, a line of its own
     EXPECT_FALSE(f.isLoaded());
     EXPECT_FALSE(vb::hourglassShown());
 }

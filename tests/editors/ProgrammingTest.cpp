@@ -180,12 +180,41 @@ TEST_F(ProgrammingTest, InputButtonOpensTheEntryWithItsExample)
         "separations and \"\" around strings where shown. You can use both Keyboard or Button Click for entry.");
     QTest::keyClicks(&entry.InputValue(), QStringLiteral("Your age, AGE"));
     entry.OK_Click();
-    EXPECT_EQ(program(), "START\r\nINPUT Your age, AGEFINISH");
+    EXPECT_EQ(program(), "START\r\nINPUT Your age, AGE\r\nFINISH");
     // The same line entered again goes in again.
     setProgram(QStringLiteral("X"), 0);
     enterLine(InputButton, QStringLiteral("Your age, AGE"));
     enterLine(InputButton, QStringLiteral("Your age, AGE"));
-    EXPECT_EQ(program(), "INPUT Your age, AGEINPUT Your age, AGEX");
+    EXPECT_EQ(program(), "INPUT Your age, AGE\r\nINPUT Your age, AGE\r\nX");
+}
+
+// An entered line goes in at the caret as a line of its own: it never runs
+// into the text before or after it on the caret's line (the fresh pane's
+// caret stands in front of its design text).
+TEST_F(ProgrammingTest, AnEnteredLineStandsOnALineOfItsOwn)
+{
+    // The window as it opens, the caret where it stands.
+    enterLine(InputButton, QStringLiteral("a, A"));
+    EXPECT_EQ(program(), "INPUT a, A\r\nProgramming Pane.\r\n");
+    const struct {
+        const char* program;
+        int caret;
+        const char* after;
+    } cases[] = {
+        { "Programming Pane.\r\n", 0, "INPUT a, A\r\nProgramming Pane.\r\n" },
+        { "START\r\nFINISH", 6, "START\r\nINPUT a, A\r\nFINISH" },
+        { "START", 5, "START\r\nINPUT a, A" },
+        { "START\r\n", 6, "START\r\nINPUT a, A" },
+        { "PRINT AFINISH", 7, "PRINT A\r\nINPUT a, A\r\nFINISH" },
+        { "  \r\nX", 2, "  INPUT a, A\r\nX" },
+    };
+    for (const auto& c : cases) {
+        setProgram(QString::fromLatin1(c.program), c.caret);
+        window().StateMents_Click(InputButton);
+        QTest::keyClicks(&InputTextForm::instance().InputValue(), QStringLiteral("a, A"));
+        QTest::mouseClick(&InputTextForm::instance().OK(), Qt::LeftButton);
+        EXPECT_EQ(program(), QString::fromLatin1(c.after)) << c.program;
+    }
 }
 
 // The entry's example and two-line note are read whole: each label is as

@@ -236,8 +236,30 @@ TEST_F(StatsChartsTest, CumulativeChartSummarisesEqualClasses)
     EXPECT_EQ(rightAt(370, 158), "4");
     EXPECT_EQ(rightAt(370, 158 + 15 * 15), "64");
     EXPECT_EQ(drawn::textOf(&pic, 410, 158 + 15 * 15, 1.0), "160");
-    EXPECT_EQ(rightAt(45, 395 - 37), "6.40");
-    EXPECT_EQ(rightAt(45, 395 - 370), "64");
+    EXPECT_EQ(rightAt(45, 395 - 35), "6.40");
+    EXPECT_EQ(rightAt(45, 395 - 350), "64");
+}
+
+// A scale label reads true: the middle of the text naming k tenths of the
+// total stands level with the height the polygon gives that many (the fixture's
+// texts are 12 high), and the top label with the last point.
+TEST_F(StatsChartsTest, CumulativeScaleLabelsStandLevelWithTheirValues)
+{
+    QStringList f = repeated("4");
+    f[7] = "500"; // 560 in all, a tenth 56
+    drawStatsChart(5, table(15, counting(1, 10), counting(10, 10), f));
+    for (int k = 0; k <= 10; ++k) {
+        const QString label = QString::number(56 * k);
+        double middle = -1;
+        for (const auto& op : pic.ops(vb::PictureOp::Kind::Text))
+            if (op.text == label && std::fabs(op.p1.x() + op.text.size() * 6 - 45) < 0.6)
+                middle = op.p1.y() + 6;
+        const double height = 400 - 56 * k * 350.0 / 560; // the polygon's unit: 350 for the total
+        EXPECT_NEAR(middle, height, 2) << k;
+    }
+    const auto points = dots();
+    ASSERT_EQ(points.size(), 16u);
+    EXPECT_EQ(points.back().p1.y(), 50);
 }
 
 TEST_F(StatsChartsTest, CumulativeChartOfNothingCollapsesOnTheMedian)

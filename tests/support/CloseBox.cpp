@@ -11,6 +11,11 @@
 
 QRect closeBoxRect(QMdiSubWindow* sub)
 {
+    return titleBarButtonRect(sub, QStyle::SC_TitleBarCloseButton);
+}
+
+QRect titleBarButtonRect(QMdiSubWindow* sub, QStyle::SubControl button)
+{
     // The options QMdiSubWindow paints its title bar with: a 4-pixel border
     // around a bar of the style's title-bar height.
     QStyleOptionTitleBar options;
@@ -21,7 +26,7 @@ QRect closeBoxRect(QMdiSubWindow* sub)
     constexpr int border = 4;
     const int height = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &options, sub);
     options.rect = QRect(border, border, sub->width() - 2 * border, height - border);
-    return sub->style()->subControlRect(QStyle::CC_TitleBar, &options, QStyle::SC_TitleBarCloseButton, sub);
+    return sub->style()->subControlRect(QStyle::CC_TitleBar, &options, button, sub);
 }
 
 void scrollCloseBoxIntoView(QMdiSubWindow* sub)

@@ -4,11 +4,15 @@
 // Qt's own mouse handlers as a student's click does.
 
 #include <QRect>
+#include <QStyle>
 
 class QMdiSubWindow;
 
 // The close box in the sub-window's own coordinates.
 QRect closeBoxRect(QMdiSubWindow* sub);
+// A button of the title bar (SC_TitleBarMaxButton and the like) there; empty
+// where the title bar offers none.
+QRect titleBarButtonRect(QMdiSubWindow* sub, QStyle::SubControl button);
 // Scrolls the workspace, as a student would, until the close box of a window
 // larger than the workspace is on show.
 void scrollCloseBoxIntoView(QMdiSubWindow* sub);
