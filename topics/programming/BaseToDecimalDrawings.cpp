@@ -383,8 +383,10 @@ void DrawHexadecimalToDecimal(BinaryNumbers& window)
         integerSum += weighted;
     }
     at(210, 12 * L + 50, QStringLiteral("Added = ") + signedText(integerSum), 4, 8, true);
-    at(100, 200, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
-    at(after(10), 200, signedText(integerSum), 4, 10, true);
+    // Below the digit rows where a long number carries them past its line.
+    const int equivalentY = std::max(200, 12 * L + 74);
+    at(100, equivalentY, QStringLiteral("Decimal Equivalent = "), 8, 10, true);
+    at(after(10), equivalentY, signedText(integerSum), 4, 10, true);
     const int X = after();
     if (d.hasPoint) {
         at(50, 12 * L + 55, QStringLiteral("(.)"), 12, 8, false);
@@ -399,7 +401,7 @@ void DrawHexadecimalToDecimal(BinaryNumbers& window)
         }
         at(210, 12 * (L + 1 + F) + 60, QStringLiteral("Added = ") + signedText(fractionSum), 1, 8, true);
         if (fractionSum != 0)
-            at(X, 200, signedText(fractionSum), 1, 10, true);
+            at(X, equivalentY, signedText(fractionSum), 1, 10, true);
     }
     drawPanel(window, HexPanel, d, integerSum, panelFractionSum(d, 16));
 }
