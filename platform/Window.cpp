@@ -1,6 +1,7 @@
 #include "platform/Window.h"
 
 #include "platform/ResetHooks.h"
+#include "platform/TitleBarPress.h"
 #include "platform/WorkspacePlacement.h"
 #include "platform/vbrt.h"
 
@@ -11,6 +12,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QtGlobal>
 #include <map>
@@ -120,6 +122,8 @@ public:
         case QEvent::MouseButtonPress:
             if (watched == window_->form_)
                 window_->clicked();
+            if (watched == window_->sub_)
+                findTitleBarButtonBeforePress(window_->sub_, *static_cast<QMouseEvent*>(event));
             break;
         case QEvent::FocusIn:
             if (watched == window_->form_)
@@ -271,13 +275,20 @@ void Window::unloadAfterEvent()
 
 QMdiSubWindow* Window::lastUsedChildBefore(QMdiSubWindow* closing)
 {
-    if (!closing || !g_mdiArea || g_mdiArea->activeSubWindow() != closing)
+    if (!closing || !g_mdiArea || (g_mdiArea->activeSubWindow() != closing && g_activeChild != closing))
         return nullptr;
     const QList<QMdiSubWindow*> history = g_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
-    for (auto it = history.rbegin(); it != history.rend(); ++it)
-        if (*it != closing && (*it)->isVisible())
+    QMdiSubWindow* behind = nullptr;
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (*it == closing || !(*it)->isVisible())
+            continue;
+        const Window* w = Windows::withFrame(*it);
+        if (!w || w->comesForwardOnClose())
             return *it;
-    return nullptr;
+        if (!behind)
+            behind = *it;
+    }
+    return behind;
 }
 
 void Window::destroyControls(Deletion deletion)

@@ -107,6 +107,10 @@ public:
 protected:
     // Whether the window lives inside the main window's MDI area.
     virtual bool isMdiChild() const { return false; }
+    // Whether the child window comes forward when the active one closes. The
+    // windows the student keeps behind the work (the contents, the sponsor
+    // page) say no: the last active of the others comes forward first.
+    virtual bool comesForwardOnClose() const { return true; }
     // Builds the controls on the client widget; called by Load before Form_Load.
     virtual void createControls(QWidget* form) = 0;
     // Called after the controls were destroyed, to clear pointers kept to them.
@@ -131,8 +135,10 @@ private:
     void unloadAfterEvent();
     void fitFrameToForm();
     QWidget* sizableFrame();
-    // The visible child window last active before `closing`, when `closing`
-    // is the active one; nullptr otherwise.
+    // The visible child window last active before `closing` (one that comes
+    // forward on a close, if any), when `closing` is the active one or was
+    // the last active before the student turned to another window of the
+    // desktop; nullptr otherwise.
     static QMdiSubWindow* lastUsedChildBefore(QMdiSubWindow* closing);
 
     // A size or position set in twips is read back as set while the frame

@@ -94,6 +94,33 @@ void placeAppearingWindow(QMdiSubWindow* sub)
         moveInside(sub, room);
 }
 
+void keepWindowsInWorkspace(QMdiArea* area)
+{
+    if (!area || !area->isVisible())
+        return;
+    QList<QMdiSubWindow*> placed;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized())
+            placed.append(sub);
+    // The room once the windows stand inside: the bars are there only for a
+    // window larger than the workspace along their side.
+    QSize room = area->maximumViewportSize();
+    bool across = false, down = false;
+    for (int pass = 0; pass < 2; ++pass)
+        for (QMdiSubWindow* sub : placed) {
+            if (!down && sub->height() > room.height() && area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+                room.rwidth() -= area->verticalScrollBar()->sizeHint().width();
+                down = true;
+            }
+            if (!across && sub->width() > room.width() && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) {
+                room.rheight() -= area->horizontalScrollBar()->sizeHint().height();
+                across = true;
+            }
+        }
+    for (QMdiSubWindow* sub : placed)
+        moveInside(sub, QRect(QPoint(), room));
+}
+
 void dockInWorkspace(QMdiSubWindow* sub)
 {
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;

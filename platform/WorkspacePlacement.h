@@ -2,6 +2,7 @@
 // Where a child window may stand in the main window's workspace: its title
 // bar inside, so that it can be reached, dragged and closed.
 
+class QMdiArea;
 class QMdiSubWindow;
 
 namespace vb {
@@ -20,6 +21,11 @@ void placeLargeWindow(QMdiSubWindow* sub);
 // bottom edge): moved the least way to lie wholly inside the workspace, to the
 // workspace's start along a side where it does not fit.
 void placeAppearingWindow(QMdiSubWindow* sub);
+// After a command placed every child window (a cascade): each one moved the
+// least way to lie wholly inside the workspace beside the scroll bars that the
+// windows larger than the workspace bring, to the workspace's start along a
+// side where it does not fit. Maximised and minimised windows stay.
+void keepWindowsInWorkspace(QMdiArea* area);
 // A window docked to the workspace: no larger than the workspace without its
 // scroll bars and wholly inside it, whatever the bars show now (so that the
 // bars go once the other windows no longer reach past the workspace).

@@ -59,6 +59,7 @@ public:
 
 protected:
     bool isMdiChild() const override { return true; }
+    bool comesForwardOnClose() const override { return false; }
     void createControls(QWidget* form) override;
     void Form_Load() override;
     void Form_Activate() override;

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -223,6 +224,9 @@ void MDIForm1::cascadeChildWindows()
     // place in the window order (the toolkit's own cascade sizes every window
     // to its size hint, which leaves some as bare title bars).
     QMdiArea* area = mdiArea();
+    // The staircase starts at the workspace's start, not where it is scrolled to.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
     const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area) + 4;
     const QSize room = area->viewport()->size();
     int left = 0;
@@ -238,6 +242,9 @@ void MDIForm1::cascadeChildWindows()
         left += step;
         top += step;
     }
+    // A step that leaves a window partly outside (its close box under a scroll
+    // bar) gives way: every window that fits lies inside, as one opening does.
+    vb::keepWindowsInWorkspace(area);
 }
 
 void MDIForm1::buildMenus()

@@ -46,6 +46,7 @@ public:
 
 protected:
     bool isMdiChild() const override { return true; }
+    bool comesForwardOnClose() const override { return false; }
     void createControls(QWidget* form) override;
     void controlsDestroyed() override;
     void Form_Load() override;

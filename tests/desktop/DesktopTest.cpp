@@ -4,6 +4,7 @@
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "frame/TopicForm.h"
+#include "platform/TreeView.h"
 #include "platform/Window.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/Copy_right.h"
@@ -92,6 +93,18 @@ bool DesktopTest::clickOnScreen(QPoint global)
         return false;
     settle();
     return x().click(global);
+}
+
+void DesktopTest::clickContentsEntry(int node)
+{
+    vb::TreeView& tree = BrelmarkTreeIndex::instance().TreeView1();
+    tree.EnsureVisible(node);
+    tree.scrollToItem(tree.node(node));
+    settle();
+    const QRect row = tree.visualItemRect(tree.node(node));
+    const QPoint at = tree.viewport()->mapToGlobal(QPoint(row.left() + 12, row.center().y()));
+    ASSERT_EQ(windowAt(at), QStringLiteral("BrelmarkTreeIndex")) << "the entry is covered";
+    ASSERT_TRUE(clickOnScreen(at));
 }
 
 void DesktopTest::clickMenu(QAction* menuAction, QAction* entry)

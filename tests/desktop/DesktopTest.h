@@ -49,6 +49,8 @@ protected:
     // A click through the X server at a point of the screen, the mouse coming
     // from beside it (so that the widget there sees it arrive).
     bool clickOnScreen(QPoint global);
+    // A click on a contents entry, the tree scrolled to show it as a student scrolls.
+    void clickContentsEntry(int node);
     // A click on a command of the menu bar, and on an entry of its menu.
     void clickMenu(QAction* menuAction, QAction* entry = nullptr);
     // A click on a button of the main window's toolbar (1 to 7), which must be offered.

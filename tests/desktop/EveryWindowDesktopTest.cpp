@@ -7,7 +7,6 @@
 // and the tutor opens the next window in front.
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
-#include "platform/TreeView.h"
 #include "shell/ContentsTree.h"
 #include "shell/UnlistedTopicWindows.h"
 #include "tests/desktop/DesktopTest.h"
@@ -135,18 +134,6 @@ QStringList describe(const QSet<QWidget*>& windows)
 
 class EveryWindowDesktopTest : public DesktopTest, public ::testing::WithParamInterface<WindowCase> {
 protected:
-    // A click on a contents entry, the tree scrolled to show it as a student scrolls.
-    void clickContentsEntry(int node)
-    {
-        vb::TreeView& tree = BrelmarkTreeIndex::instance().TreeView1();
-        tree.EnsureVisible(node);
-        tree.scrollToItem(tree.node(node));
-        settle();
-        const QRect row = tree.visualItemRect(tree.node(node));
-        const QPoint at = tree.viewport()->mapToGlobal(QPoint(row.left() + 12, row.center().y()));
-        ASSERT_EQ(windowAt(at), QStringLiteral("BrelmarkTreeIndex")) << "the entry is covered";
-        ASSERT_TRUE(clickOnScreen(at));
-    }
     void waitUntilInFront(vb::Window& window)
     {
         ASSERT_TRUE(waitFor([&] { return window.isLoaded() && activeChild() == window.frame(); }))

@@ -1,14 +1,17 @@
-// Which window the student sees in front: after closing the notes, resizing
-// the main window, clicking its background, cascading and the contents
-// command; and the notes' text after a second choice.
+// Which window the student sees in front: after closing the notes or a topic,
+// resizing the main window, clicking its background, cascading and the
+// contents command; and the notes' text after a second choice.
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/ContentsNodes.h"
 #include "windows/Theory.h"
 
+#include <QAction>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -123,6 +126,36 @@ TEST_F(WindowOrderTest, TheContentsCommandLeavesTheTopicsAboveTheDockedSponsor)
     const QPoint below(topicRect.left() + 20, std::max(contents.bottom(), topicRect.top()) + 20);
     ASSERT_TRUE(topicRect.contains(below));
     EXPECT_EQ(windowAt(main.mdiArea()->viewport()->mapToGlobal(below)), topic.name());
+}
+
+TEST_F(WindowOrderTest, ClosingATopicByItsCloseBoxBringsTheLastActiveTopicInFront)
+{
+    MDIForm1& main = startUp();
+    // Each topic as a student opens it: the contents command, then a click on an entry.
+    const auto openThroughTheContents = [&](const char* window) -> TopicWindow* {
+        clickMenu(main.mainWindow()->findChild<QAction*>(QStringLiteral("ContentsMenu")));
+        if (!waitFor([] { return activeChild() == BrelmarkTreeIndex::instance().frame(); }))
+            return nullptr;
+        settle();
+        clickContentsEntry(contentsNode(chapterOf(window), 0));
+        const bool opened = waitFor([&] {
+            return Shared.CurrentForm && Shared.CurrentForm->name() == QLatin1String(window)
+                && activeChild() == Shared.CurrentForm->frame();
+        });
+        settle();
+        return opened ? Shared.CurrentForm : nullptr;
+    };
+    TopicWindow* first = openThroughTheContents("NumberSystems");
+    ASSERT_NE(first, nullptr);
+    TopicWindow* second = openThroughTheContents("Percentages");
+    ASSERT_NE(second, nullptr);
+    clickCloseBox(qobject_cast<QMdiSubWindow*>(second->frame()));
+    ASSERT_TRUE(waitFor([&] { return !second->isLoaded(); }));
+    settle();
+    EXPECT_EQ(frontChild(), first->frame()) << qPrintable(frontChild()->objectName());
+    EXPECT_EQ(activeChild(), first->frame());
+    const QPoint middle = first->frame()->mapToGlobal(first->frame()->rect().center());
+    EXPECT_EQ(windowAt(middle), first->name());
 }
 
 } // namespace

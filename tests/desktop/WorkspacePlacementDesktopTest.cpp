@@ -6,14 +6,19 @@
 #include "shell/SponsorWebSite.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/ClosedWindowKinds.h"
+#include "tests/support/ContentsNodes.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
+#include <functional>
+#include <ostream>
 
 namespace TEST_FILE {
 
@@ -138,6 +143,59 @@ TEST_F(WorkspacePlacementDesktopTest, TheScrollBarsGoWhenTheLargeEditorCloses)
     QWidget* sponsor = SponsorWebSite::instance().frame();
     EXPECT_TRUE(workspace()->viewport()->rect().contains(sponsor->geometry()));
 }
+
+// The windows a student has open when the contents command cascades them.
+struct CascadedWindows {
+    const char* name;
+    std::function<void()> open;
+};
+
+// The test framework names a case by its windows.
+void PrintTo(const CascadedWindows& windows, std::ostream* out)
+{
+    *out << windows.name;
+}
+
+const CascadedWindows kCascades[] = {
+    { "ThreeLargeEditors",
+        [] {
+            MDIForm1& main = MDIForm1::instance();
+            main.editor_Click(closed_windows::GraphEditorEntry);
+            main.editor_Click(closed_windows::StatsEditorEntry);
+            main.editor_Click(closed_windows::ProgrammingEntry);
+        } },
+    { "ElevenTopics",
+        [] {
+            // With the contents and the sponsor window, thirteen in the staircase.
+            for (int chapter = 1; chapter <= 11; ++chapter)
+                BrelmarkTreeIndex::instance().TreeView1_NodeClick(contentsNode(chapter, 0));
+        } },
+};
+
+class CascadePlacementDesktopTest : public WorkspacePlacementDesktopTest,
+                                    public ::testing::WithParamInterface<CascadedWindows> { };
+
+TEST_P(CascadePlacementDesktopTest, AfterTheContentsCommandEveryWindowLiesInsideWhereItFits)
+{
+    MDIForm1& main = startUp();
+    GetParam().open();
+    settle();
+    clickMenu(main.mainWindow()->findChild<QAction*>(QStringLiteral("ContentsMenu")));
+    ASSERT_TRUE(waitFor([] { return activeChild() == BrelmarkTreeIndex::instance().frame(); }));
+    settle();
+    int placed = 0;
+    for (vb::Window* window : vb::Windows::loaded()) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(window->frame());
+        if (!sub || !sub->isVisible())
+            continue;
+        ++placed;
+        expectFrameInside(*window);
+    }
+    EXPECT_GE(placed, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CascadePlacementDesktopTest, ::testing::ValuesIn(kCascades),
+    [](const ::testing::TestParamInfo<CascadedWindows>& info) { return std::string(info.param.name); });
 
 TEST_F(WorkspacePlacementDesktopTest, TheMainWindowTakesTheScreensAvailableArea)
 {
