@@ -260,7 +260,8 @@ void drawCumulativeFrequency(const StatsTable& t)
     printTextAt(5, 2, QStringLiteral("Cumulative Frequency"), Black, 8, true);
     axes("c0 d370 r520");
     // Label k names k tenths of the total, which the polygon plots at 400 - 35k:
-    // each label stands a little above its height, on the points' own step.
+    // the labels step as the points do, each text's top 5 above its height so
+    // that the text stands level with it.
     for (int k = 0; k <= 10; ++k)
         vb::skip([&] { right(45, 395 - 35 * k, FormatResult(float(k * (summary.total / 10.0))), Black, 8); });
     const double s = 480.0 / t.lastRow;

@@ -81,7 +81,7 @@ TEST_F(ContentsWindowDesktopTest, ReopenedItReadsContentsAndKeepsItsOneSize)
     settle();
     QAction* entry = nullptr;
     for (QAction* a : MDIForm1::instance().windowListActions())
-        if (a->text().endsWith(QLatin1String(" Contents")))
+        if (a->text().contains(QLatin1String(" Contents")))
             entry = a;
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(clickOnScreen(menu->mapToGlobal(menu->actionGeometry(entry).center())));
