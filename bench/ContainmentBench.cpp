@@ -21,6 +21,11 @@
 // reading the program pane's text takes on its own, the first thing a click
 // on RUN does.
 //
+// The expression editors are measured the same way: the longest time
+// between two looks at the window's events while the algebra editor
+// evaluates its eight lines four times over, or the graph editor evaluates
+// and plots a costly equation.
+//
 // For the longest gap the bench also says where its wall time went: this
 // thread's processor time, the time it waited for a processor while ready to
 // run (the load of other processes), the rest, how often the thread went to
@@ -35,6 +40,8 @@
 //   nothing else)
 
 #include "bench/BenchSupport.h"
+#include "editors/AlgebraEditor.h"
+#include "editors/GraphEditor.h"
 #include "editors/ProgramClass.h"
 #include "editors/ProgramRun.h"
 #include "editors/ProgramSamples.h"
@@ -51,6 +58,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -232,6 +240,15 @@ QString pastedRows(int rows)
     return program + QStringLiteral("FINISH");
 }
 
+// One DIM row naming count variables.
+QString declaredNames(int count)
+{
+    QString row = QStringLiteral("DIM V1");
+    for (int i = 2; i <= count; ++i)
+        row += QStringLiteral(", V") + QString::number(i);
+    return row;
+}
+
 // The window's looks at its events: the longest time between two of them by
 // wall time (with this thread's processor time in it) and by processor time,
 // each with when it began (ms after the click).
@@ -284,6 +301,36 @@ std::vector<WindowCase> windowCases()
         { "w5 100,000 short PRINTs", QStringLiteral("START\r\nFOR I = 1 TO 100000\r\nPRINT I\r\nNEXT\r\nFINISH") },
         // Empty rows until the output's limit: the most rows one run prints.
         { "w5 empty rows to limit", QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nPRINT\r\nLOOP\r\nFINISH") },
+        // Capitals longer than the small letters: each ß becomes SS.
+        { "w6 UCase 999,999 ß",
+            QStringLiteral("START\r\nS = String(999999, Chr(223))\r\nA = UCase(S)\r\nPRINT Len(A)\r\nFINISH") },
+        { "w6 UCase 300,000 ß",
+            QStringLiteral("START\r\nS = String(300000, Chr(223))\r\nA = UCase(S)\r\nPRINT Len(A)\r\nFINISH") },
+        { "w6 LCase 999,999 chars",
+            QStringLiteral("START\r\nS = String(999999, \"A\")\r\nA = LCase(S)\r\nPRINT Len(A)\r\nFINISH") },
+        { "w7 DIM of 200,000 names",
+            QStringLiteral("START\r\n") + declaredNames(200000) + QStringLiteral("\r\nFINISH") },
+        { "w8 PRINT 999,999 breaks", QStringLiteral("START\r\nPRINT String(999999, Chr(10))\r\nFINISH") },
+        { "w9 row of 5M chars",
+            QStringLiteral("START\r\nX = 1 ' ") + QString(5'000'000, QLatin1Char('x')) + QStringLiteral("\r\nFINISH") },
+        { "w9 DIM row of 1.1M chars",
+            QStringLiteral("START\r\n") + declaredNames(130000) + QStringLiteral("\r\nFINISH") },
+    };
+}
+
+// Programs the runner alone reads and runs (the window's own panes left out:
+// a pasted row of millions of characters takes the program pane itself a
+// while to draw), each stopped after S seconds if still running.
+std::vector<WindowCase> engineCases()
+{
+    return {
+        { "6 UCase 999,999 ß", QStringLiteral("START\r\nS = String(999999, Chr(223))\r\nA = UCase(S)\r\nFINISH") },
+        { "7 DIM of 200,000 names",
+            QStringLiteral("START\r\n") + declaredNames(200000) + QStringLiteral("\r\nFINISH") },
+        { "9 comment row of 5M chars",
+            QStringLiteral("START\r\nX = 1 ' ") + QString(5'000'000, QLatin1Char('x')) + QStringLiteral("\r\nFINISH") },
+        { "9 DIM row of 1.1M chars",
+            QStringLiteral("START\r\n") + declaredNames(130000) + QStringLiteral("\r\nFINISH") },
     };
 }
 
@@ -340,6 +387,68 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
                        .arg(report)));
 }
 
+// --- in the expression editors ---------------------------------------------
+
+// An editor evaluates its lines after a change: the longest time between two
+// looks at its events, from the change to the end of the evaluation.
+void measureInEditor(const char* name, const std::function<void()>& change)
+{
+    QApplication::processEvents();
+    QElapsedTimer clock;
+    WindowLooks looks;
+    QTimer look;
+    look.setInterval(0);
+    QObject::connect(&look, &QTimer::timeout, [&] { looks.look(bench::elapsedMs(clock), threadCpuMs()); });
+    QString report;
+    vb::setMessageBoxResponder([&](const QString& text, int, const QString&) {
+        report = QString(text).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+        return int(vb::vbOK);
+    });
+    look.start();
+    clock.start();
+    looks.lastCpu = threadCpuMs();
+    change();
+    const double ms = bench::elapsedMs(clock);
+    looks.look(ms, threadCpuMs());
+    look.stop();
+    vb::setMessageBoxResponder({});
+    std::printf("%-24s %9.1f %8.2f %7.2f %34s %9.2f %8s   %s\n", name, ms, looks.longest, looks.longestCpu, "",
+        looks.longestByCpu, "-",
+        qPrintable(QStringLiteral("gaps at %1, %2 ms %3")
+                       .arg(looks.longestFrom, 0, 'f', 1)
+                       .arg(looks.longestByCpuFrom, 0, 'f', 1)
+                       .arg(report)));
+}
+
+// All eight lines of the algebra editor, evaluated four times over.
+void measureAlgebraLines(const char* name, const QString& line)
+{
+    AlgebraEditor& editor = AlgebraEditor::instance();
+    editor.Show();
+    for (int i = 0; i < AlgebraEditor::LineCount; ++i)
+        editor.ExpressionTextBox()(i).setTextValue(line);
+    measureInEditor(name, [&] { editor.results(); });
+}
+
+// The graph editor's first equation, evaluated at x and plotted.
+void measureGraphEquation(const char* name, const QString& equation)
+{
+    GraphEditor& editor = GraphEditor::instance();
+    editor.Show();
+    editor.EquationTextBox()(0).setTextValue(equation);
+    measureInEditor(name, [&] { editor.results(); });
+}
+
+void measureEditors()
+{
+    const QString search = QStringLiteral("InStr(String(999999, \"a\"), \"b\" & String(499999, \"a\"))");
+    const QString capitals = QStringLiteral("Len(UCase(String(300000, Chr(223))))");
+    measureAlgebraLines("a1 algebra InStr x8", search);
+    measureAlgebraLines("a1 algebra UCase x8", capitals);
+    measureGraphEquation("a2 graph UCase", capitals);
+    measureGraphEquation("a2 graph UCase 999,999", QStringLiteral("Len(UCase(String(999999, Chr(223))))"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -375,10 +484,18 @@ int main(int argc, char** argv)
         if (p.name[0] == '1')
             std::printf("%-24s peak memory %ld MB (%ld MB before the run)\n", "", peakMemoryMb(), before);
     }
+    for (const WindowCase& c : engineCases()) {
+        if (!QString::fromLatin1(c.name).contains(onlyPattern))
+            continue;
+        const Measured m = measure(runner, c.program, true, stopAfterMs);
+        print(QString::fromLatin1(c.name), m, m.report);
+    }
     for (const WindowCase& c : windowCases()) {
         if (QString::fromLatin1(c.name).contains(onlyPattern))
             measureInWindow(c, windowStopMs);
     }
+    if (QStringLiteral("a1 a2 editors").contains(onlyPattern))
+        measureEditors();
     // Gone before the application: its widgets cannot outlive it. The
     // pasted program is not kept.
     vb::setMessageBoxResponder([](const QString&, int, const QString&) { return int(vb::vbNo); });

@@ -167,11 +167,18 @@ QString ConvertProgram(const QString& text, const std::function<void(int row)>& 
         // A long row is scanned and copied, translated or not: the window answers before it.
         if (progress && line.size() >= charactersBetweenProgress)
             progress(row);
-        // Most lines hold no keyword and go across as they are.
-        if (!holdsKeyword(line))
-            script += line;
-        else
+        // Most lines hold no keyword and go across as they are, a long one a
+        // million characters at a time with the window answering between:
+        // the copy touches new memory, slow on some machines.
+        if (!holdsKeyword(line)) {
+            for (qsizetype at = 0; at < line.size(); at += charactersBetweenProgress) {
+                if (at > 0 && progress)
+                    progress(row);
+                script += line.mid(at, charactersBetweenProgress);
+            }
+        } else {
             script += translatedLine(line.toString());
+        }
         script += crLf;
         sinceProgress += line.size();
         if (end < 0)

@@ -4,6 +4,7 @@
 // fails the name check.
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "editors/EvaluationWatch.h"
 #include "editors/GraphPlotWatch.h"
 #include "editors/ProgramClass.h"
 #include "editors/ProgramFile.h"
@@ -149,11 +150,12 @@ protected:
                         return false;
                     }
                 } },
-            { "graph plot watch",
+            { "evaluation watch", [] { EvaluationWatch::setClock([] { return qint64(1'000'000); }); },
                 [] {
-                    GraphPlotWatch::setClock([] { return qint64(1'000'000); });
-                    GraphPlotWatch::setBudgetMs(1);
-                },
+                    GraphPlotWatch watch; // the clock far past its budget
+                    return watch.carryOn();
+                } },
+            { "graph plot watch", [] { GraphPlotWatch::setBudgetMs(0); },
                 [] {
                     GraphPlotWatch watch;
                     return watch.carryOn();
