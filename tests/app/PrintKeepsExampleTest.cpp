@@ -80,6 +80,18 @@ QStringList printedTextsOf(TopicWindow& window)
     return texts;
 }
 
+// Where two lists of texts part: the first text of each that differs.
+std::string firstDifference(const QStringList& before, const QStringList& after)
+{
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const QString was = before.value(i, QStringLiteral("(none)"));
+        const QString now = after.value(i, QStringLiteral("(none)"));
+        if (was != now)
+            return "text " + std::to_string(i) + ": \"" + was.toStdString() + "\" became \"" + now.toStdString() + "\"";
+    }
+    return "the same";
+}
+
 // The numbers a text holds, each as written.
 QStringList numbersIn(const QString& text)
 {
@@ -147,7 +159,7 @@ TEST_F(PrintKeepsExample, ThePagePrintedAndCopiedIsTheExampleOnScreenAndTheWindo
         vb::Printer::setPdfOutput(pdf);
         clickToolbar(PrintButton);
         ASSERT_TRUE(QFile::exists(pdf));
-        EXPECT_EQ(textsOf(*window), before) << "after printing";
+        EXPECT_EQ(textsOf(*window), before) << "after printing, " << firstDifference(before, textsOf(*window));
 
         // Every number the printed views show is on the page (a text drawn
         // twice over itself reads once there).
@@ -156,7 +168,7 @@ TEST_F(PrintKeepsExample, ThePagePrintedAndCopiedIsTheExampleOnScreenAndTheWindo
             EXPECT_TRUE(onPage.contains(number)) << qPrintable(number) << " is not on the page";
 
         clickToolbar(CopyButton);
-        EXPECT_EQ(textsOf(*window), before) << "after copying";
+        EXPECT_EQ(textsOf(*window), before) << "after copying, " << firstDifference(before, textsOf(*window));
         window->Unload();
     }
     EXPECT_TRUE(messages.messages().empty()) << qPrintable(messages.messages().front().text);
