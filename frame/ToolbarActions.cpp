@@ -6,6 +6,7 @@
 #include "frame/FrameState.h"
 #include "frame/PrintAndCopy.h"
 #include "frame/TopicFrame.h"
+#include "frame/TopicTemplate.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
@@ -99,12 +100,14 @@ void ToolbarButtonAction(vb::Integer Index)
 
     switch (Index) {
     case Print: {
+        const TopicTemplate::SameExamples sameExamples;
         const int16_t zoom = enterStandardSize(form);
         vb::skip(PrintTopic);
         leaveStandardSize(form, zoom);
         break;
     }
     case Copy: {
+        const TopicTemplate::SameExamples sameExamples;
         const int16_t zoom = enterStandardSize(form);
         vb::skip(printAttribution);
         vb::skip(CopyToClipboard);

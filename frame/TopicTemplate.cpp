@@ -5,6 +5,7 @@
 #include "frame/RangeCheck.h"
 #include "frame/TitlePanel.h"
 #include "frame/TopicFrame.h"
+#include "platform/KeptRandomDraws.h"
 #include "platform/ResetHooks.h"
 #include "platform/Runtime.h"
 #include "windows/CalcForm.h"
@@ -283,7 +284,20 @@ std::vector<TopicTemplate*> redrawsAskedFor;
 // Redraws run after one drawing; a drawing that keeps asking for itself stops here.
 constexpr int MostRedrawsAfterADrawing = 8;
 
+// How many SameExamples live.
+int sameExamplesAsked = 0;
+
 } // namespace
+
+TopicTemplate::SameExamples::SameExamples()
+{
+    ++sameExamplesAsked;
+}
+
+TopicTemplate::SameExamples::~SameExamples()
+{
+    --sameExamplesAsked;
+}
 
 void TopicTemplate::results()
 {
@@ -313,6 +327,11 @@ void TopicTemplate::results()
 
 void TopicTemplate::draw()
 {
+    // A new drawing keeps the random numbers it takes; one made again for the
+    // page takes them once more.
+    if (sameExamplesAsked == 0)
+        drawingDraws_.clear();
+    const vb::KeptRandomDraws draws(drawingDraws_);
     drawnValueTexts_.fill(QString());
     const SubTopicSpec* subTopic = currentSubTopic();
     if (spec_.clearsCalcbox && Calcbox()) {

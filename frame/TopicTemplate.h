@@ -198,6 +198,18 @@ public:
     void Trigger_Click(int index) override;
     void Picture1_Click() override;
 
+    // While one lives (the print and copy commands draw the window again at
+    // the standard size and back), every drawing of a template window takes
+    // the random numbers its last drawing took: the page shows the example on
+    // screen, and the window keeps it.
+    class SameExamples {
+    public:
+        SameExamples();
+        ~SameExamples();
+        SameExamples(const SameExamples&) = delete;
+        SameExamples& operator=(const SameExamples&) = delete;
+    };
+
     const TopicTemplateSpec& spec() const { return spec_; }
     // The sub-topic SubTopic(TopicSlot) selects; nullptr when the window lists none.
     virtual const SubTopicSpec* currentSubTopic() const;
@@ -276,4 +288,6 @@ private:
     TopicTemplateSpec spec_;
     std::vector<SubTopicSpec> subTopics_;
     std::array<QString, PromptCount> drawnValueTexts_;
+    // The random numbers the last drawing took.
+    std::vector<double> drawingDraws_;
 };

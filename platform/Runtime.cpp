@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include "platform/KeptRandomDraws.h"
 #include "platform/MessageBoxTitle.h"
 #include "platform/ReseedObserver.h"
 #include "platform/ResetHooks.h"
@@ -118,9 +119,12 @@ QDateTime Now()
 
 double Rnd()
 {
-    if (g_randomSource)
-        return g_randomSource();
-    return generator().next();
+    double value = 0;
+    if (KeptRandomDraws::nextKept(value))
+        return value;
+    value = g_randomSource ? g_randomSource() : generator().next();
+    KeptRandomDraws::keep(value);
+    return value;
 }
 
 // The seed's clock part: an injected clock keeps tests repeatable; otherwise the
@@ -134,6 +138,9 @@ uint64_t reseedClock()
 
 void Randomize()
 {
+    // A drawing made again takes the numbers it took before, reseeds and all.
+    if (KeptRandomDraws::keptRemain())
+        return;
     ++g_reseeds;
     generator().seed(reseedClock() ^ (uint64_t(g_reseeds) * 0x9E3779B97F4A7C15ull));
     reportReseed();

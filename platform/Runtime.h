@@ -32,7 +32,8 @@ void setDateTimeClock(DateTimeClock clock); // empty: the system clock
 QDateTime Now();
 
 // Random numbers in [0, 1). Randomize reseeds from the clock; a reseed with an
-// unchanged clock still moves to a new sequence.
+// unchanged clock still moves to a new sequence. A drawing made again can take
+// the numbers it took before (platform/KeptRandomDraws.h).
 double Rnd();
 void Randomize();
 // Tests replace the whole source (e.g. a constant 0.5), or seed it.
