@@ -230,7 +230,7 @@ void DrawInequalities(const MathematicalRules& window)
         {
             boldText(450, 10, "Value v1 = {V1}", 1, 10),
             boldText(450, 30, "Value v2 = {V2}", 4, 10),
-            { .x = 420, .y = 300, .text = "Select calculations to show the 'number line'.", .colour = 8 },
+            { .x = 410, .y = 300, .text = "Select calculations to show the 'number line'.", .colour = 8 },
         },
         values);
 

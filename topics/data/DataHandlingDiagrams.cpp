@@ -178,12 +178,18 @@ constexpr ArrowheadRow StoreArrowheads[] = {
     { ArrowheadKind::Right, 428, 175, 4, 7 },
 };
 
+// The verification panel, and its texts a few units inside its left border.
+constexpr int16_t VerificationPanelX = 355;
+constexpr int16_t VerificationPanelWidth = 340;
+constexpr int16_t VerificationTextX = VerificationPanelX + 7;
+
 constexpr PlacedText VerificationTexts[] = {
-    // A few units left of the first placing, so that the longest line ends inside the picture.
-    { 385, 240, "Types of data verification.", 4, 10, true, true },
-    { 385, 265, "Visually double checking.", 0, 8, true },
-    { 385, 280, "Compare with second operator input.", 0, 8, true },
-    { 385, 295, "Echo inputs back to operator for confirmation.", 0, 8, true },
+    // Inside the panel, clear of its borders: the longest line ends inside
+    // it one step larger too, where bold text grows more than the picture.
+    { VerificationTextX, 240, "Types of data verification.", 4, 10, true, true },
+    { VerificationTextX, 265, "Visually double checking.", 0, 8, true },
+    { VerificationTextX, 280, "Compare with second operator input.", 0, 8, true },
+    { VerificationTextX, 295, "Echo inputs back to operator for confirmation.", 0, 8, true },
 };
 
 } // namespace
@@ -249,7 +255,8 @@ void DrawDataEntryVerification(DataHandling& window)
     drawArrowheads(StoreArrowheads);
     // Each text stands beside or under the figure drawn before it.
     printPlacedTexts(DataEntryTexts);
-    vb::skip(DrawBox, 0, 385, 235, BoxRelative, 311, 79, PanelGreen, QStringLiteral("BF"));
-    vb::skip(DrawBox, 0, 385, 235, BoxRelative, 311, 79, 8, QStringLiteral("B"));
+    vb::skip(
+        DrawBox, 0, VerificationPanelX, 235, BoxRelative, VerificationPanelWidth, 79, PanelGreen, QStringLiteral("BF"));
+    vb::skip(DrawBox, 0, VerificationPanelX, 235, BoxRelative, VerificationPanelWidth, 79, 8, QStringLiteral("B"));
     printPlacedTexts(VerificationTexts);
 }

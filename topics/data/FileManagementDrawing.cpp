@@ -29,7 +29,7 @@ constexpr MediumBrace TapeBrace = { 175, 4,
 
 // Close to the figures, so that the longest text beside a brace ends inside
 // the picture at the window's standard size, not only when it is maximised.
-constexpr int16_t MediumBraceX = 278;
+constexpr int16_t MediumBraceX = 266;
 
 void drawMediumBrace(const MediumBrace& brace)
 {

@@ -38,6 +38,21 @@ constexpr const char* SortBrace = "c0 f5 r135 f5 e5 r135 e5"; // under the three
 constexpr int16_t SortBraceX = 136;
 constexpr int16_t SortBraceDy = -15;
 constexpr int SortCountLineHeight = 12;
+// Rows stand 12 units apart; a longer list than this many rows closes them
+// up to the same height, so its last row, labels and brace stay in sight.
+constexpr int SortRowsAtFullSpacing = 24;
+constexpr double SortRowSpacing = 12;
+
+double sortRowStep(size_t count)
+{
+    return count <= size_t(SortRowsAtFullSpacing) ? SortRowSpacing
+                                                  : SortRowSpacing * SortRowsAtFullSpacing / double(count);
+}
+
+int16_t sortRowY(size_t row, size_t count)
+{
+    return int16_t(30 + std::lround(sortRowStep(count) * double(row)));
+}
 
 // The number of values shown, n, within the list.
 int sortedCount(const DataStructures& window)
@@ -52,12 +67,12 @@ QString plusSignedText(float value)
     return text.startsWith(QLatin1Char('-')) ? text : QStringLiteral("+") + text;
 }
 
-// One column of the list, right-aligned at x, one row every 12 units.
+// One column of the list, right-aligned at x, a row a step apart.
 void PrintDataColumn(std::span<const float> values, int16_t x, int32_t colour)
 {
     Shared.DrawOffsetX = DataStructures::DrawOffset;
     for (size_t k = 0; k < values.size(); ++k)
-        PrintRightAt(x, int16_t(30 + 12 * int(k)), plusSignedText(values[k]), colour);
+        PrintRightAt(x, sortRowY(k, values.size()), plusSignedText(values[k]), colour);
 }
 
 void printPlain(int16_t x, int16_t y, const QString& text, int32_t colour)
@@ -110,11 +125,11 @@ void DrawDataSorting(DataStructures& window)
 
     printPlain(20, 10, QStringLiteral("Data values."), 0);
     for (int k = 0; k < n; ++k) {
-        const int16_t y = int16_t(30 + 12 * k);
+        const int16_t y = sortRowY(size_t(k), size_t(n));
         PrintRightAt(30, y, vb::Str(k), 0);
         PrintRightAt(90, y, plusSignedText(list[size_t(k)]), 4);
     }
-    const float arrowY = float(30 + 12 * n) / 2 + 10;
+    const float arrowY = float(30 + sortRowStep(size_t(n)) * n) / 2 + 10;
     for (int16_t x : SortArrowXs)
         DrawCommands(x, arrowY, QString::fromLatin1(SortArrow));
 

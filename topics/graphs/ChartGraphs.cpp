@@ -48,10 +48,12 @@ void printValueTable(int16_t range, const std::vector<TableRow>& rows)
     for (size_t r = 0; r < rows.size(); ++r)
         text(10, 20 + 40 * int(r), QString::fromUtf8(rows[r].heading), rows[r].colour);
     const std::vector<float> xs = quadraticXValues(range);
+    // Thirteen columns 29 units apart: a five-digit value in the last one
+    // ends inside the panel one Scale Up larger too.
     for (int k = 0; k < int(xs.size()); ++k)
         for (size_t r = 0; r < rows.size(); ++r)
             vb::skip([&] {
-                text(30 + 30 * k, 35 + 40 * int(r) + 12 * k, wholeResult(rows[r].value(xs[size_t(k)])), rows[r].colour);
+                text(30 + 29 * k, 35 + 40 * int(r) + 12 * k, wholeResult(rows[r].value(xs[size_t(k)])), rows[r].colour);
             });
 }
 

@@ -112,9 +112,9 @@ void DrawPrimeFactors(NumberTypes& window)
         skip(print, vb::roundHalfEven(textsteps::currentX() + 1), 120,
             FormatResult(float(prime)) + QStringLiteral(", "), 12, 8, true);
     printPlacedTexts({
-        { 330, 265, "A prime factor is a factor that is also a prime number.", 12, 8, true },
-        { 330, 280, "First find the factors and then test for those which", 12, 8, true },
-        { 330, 295, "comprise only two factors, 1 and the number itself.", 12, 8, true },
+        { 315, 265, "A prime factor is a factor that is also a prime number.", 12, 8, true },
+        { 315, 280, "First find the factors and then test for those which", 12, 8, true },
+        { 315, 295, "comprise only two factors, 1 and the number itself.", 12, 8, true },
         { 25, 295, "Example.", 8, 8, false, true },
         { 80, 295, "Integer Number = 788", 8, 8 },
     });

@@ -2,6 +2,7 @@
 
 #include "common/Arithmetic.h"
 #include "common/Drawing.h"
+#include "common/FigurePieces.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
@@ -12,6 +13,8 @@
 #include "platform/PictureBox.h"
 #include "topics/number/ColumnWorking.h"
 #include "topics/number/NumberSystems.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -137,12 +140,16 @@ void DrawLongDivision(NumberSystems& window)
         vb::skip(DrawBox, 2, x - 3, 70, BoxRelative, 0, guide, 7, QString());
         vb::skip(DrawBox, 2, x - 3, 70 + guide, BoxRelative, guide, 0, 7, QString());
         vb::skip([&] {
-            // Close beside its guide, so that the last step's working ends inside the picture.
-            PrintText(x - 3 + guide + 2, 70 + guide - 8 / Shared.DrawScale,
-                str(step.partial) + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" ") + divisorText
-                    + QStringLiteral(" = ") + trimmed(step.quotientDigit) + QStringLiteral(" remainder ")
-                    + trimmed(step.remainder),
-                0, 8, vb::False, TextStylePlain);
+            const QString working = str(step.partial) + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" ")
+                + divisorText + QStringLiteral(" = ") + trimmed(step.quotientDigit) + QStringLiteral(" remainder ")
+                + trimmed(step.remainder);
+            // Close beside its guide, and moved left where a long dividend's
+            // last steps would run past the picture's right edge (one Scale
+            // Up larger the text grows more than the picture).
+            const vb::PictureBox& picture = *Shared.CurrentPicture;
+            const float rightEdge = picture.ScaleLeft() + picture.ScaleWidth() - float(Shared.DrawOffsetX);
+            const float atX = std::min(x - 3 + guide + 2, rightEdge - printedTextWidth(working, 8, false) - 4);
+            PrintText(atX, 70 + guide - 8 / Shared.DrawScale, working, 0, 8, vb::False, TextStylePlain);
         });
     }
     vb::skip(DrawBox, 0, x, 55, BoxAbsolute, 115, 55, 0, QString());

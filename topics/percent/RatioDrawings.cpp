@@ -151,9 +151,9 @@ void DrawQuantityDivision(Ratio& window)
     printFraction(nextX(20), 290, 8, QStringLiteral("c"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
     print(nextX(10), 290, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" c"), 4, 10, true);
     printPlacedTexts(
-        { { 512, 110, "Example.", 8, 8, false, true }, { 512, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
-            { 512, 150, "Equation Editor.", 8, 8, false, true }, { 512, 170, "d = a + b + c", 8, 8 },
-            { 512, 190, "y = x/d", 8, 8 }, { 512, 210, "total = y × a + y × b + y × c", 8, 8 } });
+        { { 500, 110, "Example.", 8, 8, false, true }, { 500, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
+            { 500, 150, "Equation Editor.", 8, 8, false, true }, { 500, 170, "d = a + b + c", 8, 8 },
+            { 500, 190, "y = x/d", 8, 8 }, { 500, 210, "total = y × a + y × b + y × c", 8, 8 } });
 
     drawOnCalcbox(window);
     QString quantityResult;

@@ -61,10 +61,10 @@ const PlacedText OperationLines[] = {
     stepNote(210, "Complete subtraction."),
     operationLine(235, "{Answer}", 0),
     stepNote(235, "Answer."),
-    { .x = 430, .y = 230, .text = "Parenthesis ( ) or Brackets [ ].", .colour = 6 },
-    { .x = 430, .y = 250, .text = "Exponents  n^2 same as n²", .colour = 6 },
-    { .x = 430, .y = 270, .text = "Multiplication and Division from left to right.", .colour = 6 },
-    { .x = 430, .y = 290, .text = "Addition and Subtraction from left to right.", .colour = 6 },
+    { .x = 420, .y = 230, .text = "Parenthesis ( ) or Brackets [ ].", .colour = 6 },
+    { .x = 420, .y = 250, .text = "Exponents  n^2 same as n²", .colour = 6 },
+    { .x = 420, .y = 270, .text = "Multiplication and Division from left to right.", .colour = 6 },
+    { .x = 420, .y = 290, .text = "Addition and Subtraction from left to right.", .colour = 6 },
 };
 
 constexpr PlacedText likeTermsLine(int16_t y, const char* text, int32_t colour)

@@ -33,12 +33,9 @@ void openCircleDrawing(CircleAngles& window, int calcboxHeight)
     vb::skip([&] { window.setCalcboxHeight(calcboxHeight); });
 }
 
-void closeCircleDrawing(CircleAngles& window, bool sized)
+void closeCircleDrawing(CircleAngles& window)
 {
-    if (sized)
-        useValueVersion(window);
-    else
-        useCalculationsBox(window);
+    useValueVersion(window);
 }
 
 void setCircleFill(int32_t colour, bool solid)

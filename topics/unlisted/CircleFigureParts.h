@@ -11,8 +11,9 @@ class CircleAngles;
 
 // The working's height on Calcbox, set before the drawing draws.
 void openCircleDrawing(CircleAngles& window, int calcboxHeight);
-// Calcbox current at offset 0 and scale 1; sized unless `sized` is false.
-void closeCircleDrawing(CircleAngles& window, bool sized = true);
+// Calcbox current at offset 0 and scale 1, sized for the zoom: the working
+// printed on it after this is read whole one Scale Up larger too.
+void closeCircleDrawing(CircleAngles& window);
 
 // Fill colour (palette number) and fill style of the current picture.
 void setCircleFill(int32_t colour, bool solid);

@@ -172,8 +172,7 @@ void DrawSectorArea(CircleAngles& w)
             { .x = 10, .y = 290, .text = "× pi × r²", .colour = 12, .bold = true, .afterPrevious = true },
         },
         t);
-    // This working is printed on Calcbox at the height set above, unsized.
-    closeCircleDrawing(w, false);
+    closeCircleDrawing(w);
     printPlacedTexts(
         {
             { 10, 25, "Total Circle Area = 3.142 × {rValue}² = {total}", 9 },

@@ -28,6 +28,8 @@ constexpr bool SanitizedBuild = false;
 // Under the sanitizers one prompt in this many gets the foreign texts, so that
 // the run on two cores grows by a few minutes at most.
 constexpr int SanitizedSampleStep = 6;
+// Under the sanitizers one sub-topic in this many is checked after a Scale Up.
+constexpr int SanitizedZoomStep = 4;
 
 // The longest paste tried: far past the box's length and any number's digits.
 constexpr int LongPasteLength = 10000;
@@ -117,6 +119,11 @@ std::vector<EntryStep> foreignTextSteps()
 bool triesForeignTexts(int promptInWindow)
 {
     return !SanitizedBuild || promptInWindow % SanitizedSampleStep == 0;
+}
+
+bool checksAtLargerZoom(int subTopic)
+{
+    return !SanitizedBuild || subTopic % SanitizedZoomStep == 0;
 }
 
 QString describedText(const QString& text)

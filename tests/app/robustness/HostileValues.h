@@ -39,6 +39,10 @@ std::vector<EntryStep> foreignTextSteps();
 // sample, the window's first prompt always among it.
 bool triesForeignTexts(int promptInWindow);
 
+// Whether the window's sub-topic number `subTopic` is checked once more after
+// a Scale Up: every one in the normal build, a sample under the sanitizers.
+bool checksAtLargerZoom(int subTopic);
+
 // A text as a failure names it: control characters and NUL escaped, a long
 // run of one character by its count.
 QString describedText(const QString& text);

@@ -12,6 +12,7 @@
 
 #include "common/TopicWindow.h"
 #include "frame/RangeCheck.h"
+#include "frame/TopicFrame.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
@@ -21,6 +22,7 @@
 #include "windows/InputKinds.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
@@ -32,13 +34,14 @@ namespace TEST_FILE {
 namespace {
 
 // A text drawn outside on purpose: the window, its sub-topic (-1 for any),
-// the text's start (empty for any) and its greatest length (0 for any), where
-// it starts at or past (in the picture's pixels at zoom 0), and why.
+// the text's start (empty for any) and a pattern the whole text matches
+// (empty for any), where it starts at or past (in the drawing's own units,
+// the same at every zoom), and why.
 struct AllowedOutside {
     const char* window;
     int subTopic;
     const char* textStart;
-    int longest;
+    const char* pattern;
     double fromX, fromY;
     const char* reason;
 };
@@ -46,30 +49,31 @@ struct AllowedOutside {
 constexpr double Anywhere = -1e9;
 
 const AllowedOutside Allowed[] = {
-    { "Algebra0", -1, "", 0, 1000, Anywhere,
+    { "Algebra0", -1, "", "", 1000, Anywhere,
         "a fraction is measured by printing it at x 1000, past the picture, before it is placed" },
-    { "Algebra1Maths", 3, "", 0, Anywhere, 300,
+    { "Algebra1Maths", 3, "", "[0-9]+", Anywhere, 300,
         "a factor is measured by printing it in the panel's colour at its bottom edge (y 300)" },
-    { "ComputerProgramming", 3, "DataString = \"This is a string of characters ...\" + ", 0, Anywhere, Anywhere,
+    { "ComputerProgramming", 3, "DataString = \"This is a string of characters ...\" + ", "", Anywhere, Anywhere,
         "the joined line of code is printed whole at size 10 bold from x 10; its hot spot shows it whole" },
-    { "ComputerHardware", 8, "", 0, 660, Anywhere,
+    { "ComputerHardware", 8, "", "", 660, Anywhere,
         "the disc's twenty cells run on past the picture's right edge as the disc turns; the output row "
         "shows all twenty bits" },
-    { "ComputerSystems", 4, "-Quillmere-", 0, Anywhere, Anywhere,
+    { "ComputerSystems", 4, "-Quillmere-", "", Anywhere, Anywhere,
         "an exchange's name is centred on its ring, which stands at the picture's right edge; only the "
         "closing dash is cut" },
-    { "DataAnalysis", 11, "", 0, Anywhere, 300,
+    { "DataAnalysis", 11, "", "-?[0-9]*\\.?[0-9]+", Anywhere, 300,
         "the weekly table lists every week a line apart; past 24 weeks it runs below the picture, and the "
         "chart window shows every week and its average" },
-    { "DataStructures", 0, "", 0, Anywhere, 400,
-        "at 25 values the list's last row, its labels and its brace fall below the picture, placed from the "
-        "list's end; the count of interchanges moves to the top line there" },
-    { "NumberSystems", 10, "...", 0, Anywhere, Anywhere, "the dots after the last term only say the sequence goes on" },
-    { "PowersIndices", 2, "= ", 0, Anywhere, Anywhere,
+    { "DataStructures", 0, "", "Array|position\\.|Partially sorted data\\.|Sorted data\\.", Anywhere, 300,
+        "a long list's labels are placed from its end, below the picture; every row and the count of "
+        "interchanges stay in sight" },
+    { "NumberSystems", 10, "...", "", Anywhere, Anywhere,
+        "the dots after the last term only say the sequence goes on" },
+    { "PowersIndices", 2, "= ", "= [0-9]+( × [0-9]+)+", Anywhere, Anywhere,
         "a large combined index writes the product factor by factor; its value stands on the line below" },
-    { "SlopeTranslation", 4, "", 12, Anywhere, Anywhere,
+    { "SlopeTranslation", 4, "", "\\(?-?[0-9.]+\\)?,\\(?-?[0-9.]+\\)?", Anywhere, Anywhere,
         "a translated point's coordinates stand beside the point, which a large translation moves off the grid" },
-    { "SupplyDemand", -1, "", 2, Anywhere, Anywhere,
+    { "SupplyDemand", -1, "", "[SD][0-9]?", Anywhere, Anywhere,
         "a curve's letter stands at the curve's end, which a price at its limit moves off the chart" },
 };
 
@@ -78,8 +82,11 @@ bool allowedOutside(const QString& window, int subTopic, const vb::PictureOp& op
     for (const AllowedOutside& entry : Allowed)
         if (window == QLatin1String(entry.window) && (entry.subTopic < 0 || entry.subTopic == subTopic)
             && op.text.startsWith(QString::fromUtf8(entry.textStart))
-            && (entry.longest == 0 || op.text.size() <= entry.longest) && op.px1.x() >= entry.fromX
-            && op.px1.y() >= entry.fromY)
+            && (!*entry.pattern
+                || QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(entry.pattern)))
+                       .match(op.text)
+                       .hasMatch())
+            && op.p1.x() >= entry.fromX && op.p1.y() >= entry.fromY)
             return true;
     return false;
 }
@@ -302,6 +309,30 @@ TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanelWithTheLongestEntries)
             continue;
         openOnSubTopic(*window, subTopic);
         expectInsideWithLongestEntries(*form, subTopic, promptInWindow);
+    }
+}
+
+// The same one step larger, as the toolbar's Scale Up gives it: texts grow
+// with the pictures, and a panel not sized for the step cuts them. Under the
+// sanitizers a sample of the sub-topics.
+TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanelAfterAScaleUp)
+{
+    constexpr int ScaleUpButton = 7;
+    TopicWindow* window = topicWindowByName(name());
+    ASSERT_NE(window, nullptr);
+    openOnSubTopic(*window, 0);
+    // A tool window offers no Scale Up: it keeps its one size.
+    if (!toolbarButtonVisible(ScaleUpButton))
+        return;
+    MDIForm1::instance().Toolbar1_ButtonClick(ScaleUpButton);
+    ASSERT_GT(Shared.DisplayZoom, 0.0f);
+    for (int subTopic = 0; subTopic < subTopicCount(*window); ++subTopic) {
+        if (!checksAtLargerZoom(subTopic))
+            continue;
+        openOnSubTopic(*window, subTopic);
+        expectInside(*window, subTopic, QStringLiteral("after a Scale Up"));
+        if (auto* form = dynamic_cast<TopicTemplate*>(window))
+            expectInsideAtLimits(*form, subTopic);
     }
 }
 

@@ -2,6 +2,8 @@
 // read from the recorded operations.
 #include "tests/topics/data/DataTestSupport.h"
 
+#include "tests/support/TextInk.h"
+
 #include "common/Colours.h"
 #include "common/SharedState.h"
 
@@ -174,8 +176,14 @@ TEST_F(SortingDrawingTest, TwentyFiveValuesListSixteenSwapsAndAllThreeSnapshots)
     vb::setRandomSource(scriptedRandom(script));
     press(1);
     EXPECT_EQ(calcbox()->ops(vb::PictureOp::Kind::Text).size(), 1u + 16u * 4u);
-    for (int x : { 185, 295, 410, 520 })
-        EXPECT_TRUE(rightAlignedAt(picture(), x + Offset, 30 + 12 * 24)) << x;
+    // The rows close up to the height of 24 rows 12 apart: the last, row
+    // 24, stands where a list of 24 has its last, in sight.
+    EXPECT_EQ(rightTextAt(picture(), 30 + Offset, 30 + 12 * 23), QStringLiteral("24"));
+    for (int x : { 30, 90, 185, 295, 410, 520 }) {
+        const std::optional<vb::PictureOp> last = rightAlignedAt(picture(), x + Offset, 30 + 12 * 23);
+        ASSERT_TRUE(last) << x;
+        EXPECT_LE(textInk(*picture(), *last).bottom(), picture()->height()) << x;
+    }
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("No. interchanges required to complete sort is  300")));
 }
 

@@ -6,10 +6,13 @@
 #include "common/Drawing.h"
 #include "common/EquipmentFigures.h"
 #include "common/FlowchartSymbols.h"
+#include "shell/MDIForm1.h"
 #include "tests/support/CloseBox.h"
+#include "tests/support/TextInk.h"
 
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace TEST_FILE {
@@ -275,6 +278,36 @@ TEST_F(HandlingTest, ThePicturesChangePrintsTheFieldsRightAlignedOnTheFormOnly)
     picture()->Cls();
     window.Picture1_Change();
     EXPECT_TRUE(picture()->ops(vb::PictureOp::Kind::Text).empty());
+}
+
+// The verification panel's texts stand inside its pale green box, clear of
+// its borders, at the window's size and one Scale Up larger.
+TEST_F(HandlingTest, TheVerificationTextsStandInsideTheirPanel)
+{
+    constexpr int ScaleUpButton = 7;
+    const QStringList texts = { QStringLiteral("Types of data verification."),
+        QStringLiteral("Visually double checking."), QStringLiteral("Compare with second operator input."),
+        QStringLiteral("Echo inputs back to operator for confirmation.") };
+    MDIForm1::instance().Load();
+    open(3);
+    for (const char* when : { "at the window's size", "after a Scale Up" }) {
+        SCOPED_TRACE(when);
+        std::optional<QRectF> panel;
+        for (const vb::PictureOp& op : picture()->ops(vb::PictureOp::Kind::FilledBox))
+            if (op.colour == QColor(220, 255, 220))
+                panel = QRectF(op.px1, op.px2).normalized();
+        ASSERT_TRUE(panel);
+        // A few pixels of green on either side of every line.
+        const QRectF inside = panel->adjusted(3, 1, -3, -1);
+        for (const QString& text : texts) {
+            const std::optional<QRectF> ink = textInk(*picture(), text);
+            ASSERT_TRUE(ink) << qPrintable(text);
+            EXPECT_TRUE(inside.contains(*ink))
+                << qPrintable(text) << " ink from " << ink->left() << " to " << ink->right() << " in a panel from "
+                << panel->left() << " to " << panel->right();
+        }
+        MDIForm1::instance().Toolbar1_ButtonClick(ScaleUpButton);
+    }
 }
 
 } // namespace

@@ -93,13 +93,13 @@ TEST_F(GraphingTest, QuadraticTitleCategoriesAndTable)
     EXPECT_EQ(chart().axisTitle[0], QStringLiteral("Equation 5.    y = -ax²"));
     EXPECT_EQ(chart().RowCount, 21);
     // The third row at X = 3: -4.5 floored.
-    EXPECT_EQ(drawn::textOf(calc(), 90, 139, 1.0), QStringLiteral("(-5)"));
+    EXPECT_EQ(drawn::textOf(calc(), 88, 139, 1.0), QStringLiteral("(-5)"));
 
     openSubTopic(w(), 4);
     enterValue(w(), 1, QStringLiteral("21"));
     QStringList xs;
     for (int k = 0; k < 13; ++k)
-        xs << drawn::textOf(calc(), 30 + 30 * k, 35 + 12 * k, 1.0);
+        xs << drawn::textOf(calc(), 30 + 29 * k, 35 + 12 * k, 1.0);
     EXPECT_EQ(xs.join(QLatin1Char(' ')), QStringLiteral("2 4 6 8 10 12 14 16 18 21 23 25 27"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(GraphingTest, QuadraticTableRowsAreSingles)
             enterValue(w(), 0, QString::fromLatin1(c.a));
         QStringList row;
         for (int k = 0; k < 13; ++k)
-            row << drawn::textOf(calc(), 30 + 30 * k, 35 + 40 * c.row + 12 * k, 1.0);
+            row << drawn::textOf(calc(), 30 + 29 * k, 35 + 40 * c.row + 12 * k, 1.0);
         EXPECT_EQ(row.join(QLatin1Char(' ')), QString::fromLatin1(c.texts));
     }
 }

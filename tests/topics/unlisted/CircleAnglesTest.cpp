@@ -3,8 +3,11 @@
 // source, and the values it keeps or exchanges.
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/StyledTexts.h"
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
+#include "frame/ToolbarActions.h"
+#include "shell/MDIForm1.h"
 #include "topics/unlisted/CircleAngles.h"
 
 #include <cmath>
@@ -237,6 +240,39 @@ TEST_F(CircleAnglesTest, MinorAndMajorAnglesPrintedAddUpTo360)
         openSubTopic(w(), c.subTopic);
         EXPECT_TRUE(onPicture(c.minor));
         EXPECT_TRUE(onPicture(c.major));
+    }
+}
+
+// Every drawing ends on the calculations panel sized for the zoom: one
+// Scale Up doubles its height while its scale stays, and the sector's
+// working, the widest line, stays inside it.
+TEST_F(CircleAnglesTest, EachDrawingEndsWithThePanelSizedForTheZoom)
+{
+    constexpr int16_t ScaleDownButton = 6;
+    constexpr int16_t ScaleUpButton = 7;
+    const struct {
+        int subTopic;
+        int height;
+    } cases[] = { { 0, 148 }, { 1, 148 }, { 2, 148 }, { 3, 148 }, { 4, 148 }, { 5, 148 }, { 6, 148 }, { 7, 167 },
+        { 8, 250 }, { 9, 148 }, { 10, 148 }, { 11, 148 }, { 12, 200 } };
+    MDIForm1::instance().Load();
+    // The largest radius and a long arc: the longest sector working.
+    ScriptedRandom random({ 0.99, 0, 0.99 });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        openSubTopic(w(), c.subTopic);
+        EXPECT_EQ(calc()->height(), c.height);
+        EXPECT_EQ(calc()->ScaleHeight(), float(c.height));
+        ToolbarButtonAction(ScaleUpButton);
+        EXPECT_EQ(calc()->height(), 2 * c.height);
+        EXPECT_EQ(calc()->ScaleHeight(), float(c.height));
+        EXPECT_EQ(calc()->ScaleWidth(), 417.0f);
+        for (const vb::PictureOp& op : calc()->ops(vb::PictureOp::Kind::Text)) {
+            const QRectF ink = textInk(*calc(), op);
+            EXPECT_LE(ink.right(), calc()->width()) << qPrintable(op.text);
+            EXPECT_LE(ink.bottom(), calc()->height()) << qPrintable(op.text);
+        }
+        ToolbarButtonAction(ScaleDownButton);
     }
 }
 
