@@ -1,6 +1,7 @@
 // The binary numbers window: its set-up per sub-topic, each drawing on the
 // recorded picture and calculations panel, and typed values through the value
 // entry's own keys. (The text primitives print texts without outer blanks.)
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
@@ -311,6 +312,27 @@ TEST_F(BinaryNumbersTest, OctalAndHexadecimalToDecimal)
     EXPECT_EQ(row(w().Picture1(), 30), (QStringList { "Hexadecimal Number =", "ABCDEF", "." }));
     drawWith(w(), 7, [] { w().HexValue = QStringLiteral("1234567890ABCDEF12"); });
     EXPECT_EQ(w().HexValue, QStringLiteral("1234567890ABCDE"));
+}
+
+// Fifteen hexadecimal digits typed: the decimal equivalent stands below the
+// last digit row and its "Added" line, clear of them.
+TEST_F(BinaryNumbersTest, ALongHexadecimalNumbersEquivalentStandsBelowItsRows)
+{
+    openSubTopic(w(), 7);
+    typeKeys(QStringLiteral("FFFFFFFFFFFFFFF"));
+    const auto inkOf = [](const QString& text) -> std::optional<QRectF> {
+        for (const vb::PictureOp& op : w().Picture1()->ops(vb::PictureOp::Kind::Text))
+            if (op.text.trimmed() == text)
+                return textInk(*w().Picture1(), op);
+        return std::nullopt;
+    };
+    const std::optional<QRectF> equivalent = inkOf(QStringLiteral("Decimal Equivalent ="));
+    ASSERT_TRUE(equivalent.has_value());
+    for (const char* above : { "240", "Added =  1.152922E+18" }) {
+        const std::optional<QRectF> ink = inkOf(QString::fromLatin1(above));
+        ASSERT_TRUE(ink.has_value()) << above;
+        EXPECT_GT(equivalent->top(), ink->bottom()) << above;
+    }
 }
 
 // An octal number keeps every digit typed: label, picture and panel read the
