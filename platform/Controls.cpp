@@ -119,8 +119,9 @@ void TextBox::putInAsTyped(const QString& text)
             return;
         typed += QChar(char16_t(passed));
     }
-    if (maxInputLength_ > 0)
-        typed.truncate(std::max<qsizetype>(0, maxInputLength_ - (this->text().size() - selectedText().size())));
+    // A text longer than the room left is refused whole: cut, it would be another number.
+    if (maxInputLength_ > 0 && typed.size() > maxInputLength_ - (this->text().size() - selectedText().size()))
+        return;
     // As a paste of nothing over a selection, it takes the selection away.
     if (!typed.isEmpty() || hasSelectedText())
         insert(typed);

@@ -79,8 +79,8 @@ public:
     // dropped; text from an input method is typed character by character.
     void setTypedKeysOnly(bool on);
     // The most characters the student's keys and pastes leave in the box
-    // (0: no limit): a key past it is refused, a paste is cut to it. The
-    // program's own writes are kept whole.
+    // (0: no limit): a key past it is refused, and so is a paste that would
+    // pass it, whole. The program's own writes are kept whole.
     void setMaxInputLength(int length) { maxInputLength_ = length; }
     int maxInputLength() const { return maxInputLength_; }
     // Pastes the clipboard as the shortcut and the context menu do.

@@ -1,9 +1,10 @@
 // The value entry's rules on the student's road through real windows: the
 // prompt (or the window's button that asks for a value) opens the entry, the
-// text is typed key by key or pasted with Ctrl+V from the clipboard, OK hands
-// it on. The box takes at most fifteen characters, and a paste the prompt's
-// keys would not have typed as it stands is refused whole: the box, and then
-// the label, keep their text.
+// text is typed key by key, pasted with Ctrl+V from the clipboard, dropped or
+// committed by an input method, OK hands it on. The box takes at most fifteen
+// characters, and a paste longer than that, or one the prompt's keys would not
+// have typed as it stands, is refused whole: the box, and then the label, keep
+// their text.
 #include "tests/support/KeyTyping.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -12,13 +13,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 
 namespace TEST_FILE {
 
 namespace {
 
-enum class Entry { Typed, Pasted };
+enum class Entry { Typed, Pasted, Dropped, Committed };
 
 struct EntryRow {
     const char* window;
@@ -32,9 +36,40 @@ struct EntryRow {
 
 std::ostream& operator<<(std::ostream& out, const EntryRow& row)
 {
+    static const char* const entries[] = { "typed", "pasted", "dropped", "committed" };
     return out << row.window << " sub-topic " << row.subTopic << " prompt " << row.prompt << ' '
-               << (row.entry == Entry::Typed ? "typed" : "pasted") << " \"" << row.text.left(20).toStdString()
+               << entries[int(row.entry)] << " \"" << row.text.left(20).toStdString()
                << (row.text.size() > 20 ? "...\"" : "\"");
+}
+
+// The text reaches the box by the row's road, as the student's keys, mouse or input method bring it.
+void enter(vb::TextBox& box, Entry entry, const QString& text)
+{
+    switch (entry) {
+    case Entry::Typed:
+        typeText(&box, text);
+        return;
+    case Entry::Pasted:
+        QApplication::clipboard()->setText(text);
+        pressPasteKeys(&box);
+        return;
+    case Entry::Dropped: {
+        QMimeData data;
+        data.setText(text);
+        // As a drag does: it enters the box, then drops.
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        return;
+    }
+    case Entry::Committed: {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(&box, &composed);
+        return;
+    }
+    }
 }
 
 const QString FortyThreeNines(43, QLatin1Char('9'));
@@ -54,12 +89,7 @@ TEST_P(EntryRulesRoadTest, TheBoxTakesWhatTheKeysWouldTypeAndTheLabelShowsIt)
     QTest::mouseClick(asks, Qt::LeftButton);
     InputForm& entry = InputForm::instance();
     ASSERT_TRUE(entry.isLoaded());
-    if (row.entry == Entry::Typed) {
-        typeText(&entry.InputValue(), row.text);
-    } else {
-        QApplication::clipboard()->setText(row.text);
-        pressPasteKeys(&entry.InputValue());
-    }
+    enter(entry.InputValue(), row.entry, row.text);
     EXPECT_EQ(entry.InputValue().Text(), row.box);
     QTest::mouseClick(&entry.OK(), Qt::LeftButton);
     EXPECT_FALSE(entry.isLoaded());
@@ -88,13 +118,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, EntryRulesRoadTest,
             QStringLiteral("7") },
         EntryRow {
             "DataAnalysis", 12, 0, Entry::Pasted, QStringLiteral("\u0967\u0966"), QString(), QStringLiteral("12") },
-        // At most fifteen characters, typed or pasted.
+        // At most fifteen characters: keys past them are left out, a longer
+        // text from outside the keys is refused whole (cut, it would be another number).
         // (The principal is a Single: the label shows the amount it holds.)
         EntryRow { "ComputerProgramming", 6, -1, Entry::Typed, FortyThreeNines, FifteenNines,
             QStringLiteral("999999986991104") },
-        EntryRow { "ComputerProgramming", 6, -1, Entry::Pasted, FortyThreeNines, FifteenNines,
+        EntryRow { "BinaryNumbers", 7, 0, Entry::Pasted, FortyThreeNines, QString(), QStringLiteral("AA23.16h") },
+        EntryRow { "BinaryNumbers", 7, 0, Entry::Dropped, FortyThreeNines, QString(), QStringLiteral("AA23.16h") },
+        EntryRow { "BinaryNumbers", 7, 0, Entry::Committed, FortyThreeNines, QString(), QStringLiteral("AA23.16h") },
+        EntryRow { "ComputerProgramming", 6, -1, Entry::Pasted, FifteenNines, FifteenNines,
             QStringLiteral("999999986991104") },
-        EntryRow { "BinaryNumbers", 7, 0, Entry::Pasted, QStringLiteral("0123456789ABCDEF0123"),
+        EntryRow { "BinaryNumbers", 7, 0, Entry::Pasted, QStringLiteral("0123456789ABCDEF0123"), QString(),
+            QStringLiteral("AA23.16h") },
+        EntryRow { "BinaryNumbers", 7, 0, Entry::Dropped, QStringLiteral("0123456789ABCDE"),
             QStringLiteral("0123456789ABCDE"), QStringLiteral("0123456789ABCDEh") },
         // A prompt that keeps its value as text takes no broken number's word.
         EntryRow { "BinaryNumbers", 7, 0, Entry::Pasted, QStringLiteral("NaN"), QString(), QStringLiteral("AA23.16h") },

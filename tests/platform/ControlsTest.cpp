@@ -228,7 +228,8 @@ TEST(TextBoxTest, ABoxWithoutAFilterTakesCharactersBeyondLatin1)
 
 // A box with a key filter takes a text from outside the keys (the paste
 // shortcuts, its context menu, an input method) only as its keys
-// would have typed it, cut to its length; anything else is refused whole.
+// would have typed it, and only whole within its length: cut, a number would
+// be another one. Anything else is refused whole.
 TEST(TextBoxTest, APasteGoesInOnlyAsTheKeysWouldTypeIt)
 {
     struct Case {
@@ -245,8 +246,11 @@ TEST(TextBoxTest, APasteGoesInOnlyAsTheKeysWouldTypeIt)
         { QStringLiteral("1\n"), QStringLiteral("7"), false, QStringLiteral("7") },
         { QStringLiteral("1\u0663"), QStringLiteral("7"), false, QStringLiteral("7") },
         { QStringLiteral("4") + QChar(u'\0'), QStringLiteral("7"), false, QStringLiteral("7") },
-        { QString(43, QLatin1Char('9')), QStringLiteral("12"), false, QStringLiteral("129999") },
-        { QString(43, QLatin1Char('9')), QStringLiteral("12"), true, QStringLiteral("999999") },
+        { QString(43, QLatin1Char('9')), QStringLiteral("12"), false, QStringLiteral("12") },
+        { QString(43, QLatin1Char('9')), QStringLiteral("12"), true, QStringLiteral("12") },
+        { QStringLiteral("99999"), QStringLiteral("12"), false, QStringLiteral("12") }, // one past the room
+        { QStringLiteral("9999"), QStringLiteral("12"), false, QStringLiteral("129999") }, // the room exactly
+        { QStringLiteral("999999"), QStringLiteral("12"), true, QStringLiteral("999999") }, // the selection's room too
         { QStringLiteral("5"), QStringLiteral("123456"), false, QStringLiteral("123456") },
     };
     using Road = std::function<void(vb::TextBox&, const QString&)>;

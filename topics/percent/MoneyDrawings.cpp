@@ -10,6 +10,7 @@
 #include "topics/percent/PercentPrinting.h"
 #include "topics/percent/Percentages.h"
 
+#include <algorithm>
 #include <span>
 
 using vb::skip;
@@ -48,35 +49,35 @@ struct MoneySettings {
     int32_t rightColour;
     int16_t totalX;
     int32_t totalColour;
-    QString (*totalText)(const MoneyPlan& plan, const MoneyTexts& texts, float principal);
+    QString (*totalText)(const MoneyPlan& plan, float endValue, const MoneyTexts& texts, float principal);
     bool generalFormula; // the formula of n years at the foot of the picture
     std::span<const PlacedText> notes;
     PanelFormula panelFormula;
     const char* bracketNumerator; // "100 + " or "100 - "
 };
 
-QString compoundTotal(const MoneyPlan& plan, const MoneyTexts&, float)
+// The totals are drawn only with the end value (see drawMoneyPlan).
+QString compoundTotal(const MoneyPlan& plan, float endValue, const MoneyTexts&, float)
 {
     using namespace percent;
     return QStringLiteral("Principal plus interest end year ") + strText(plan.lastYear) + QStringLiteral(".     ")
-        + Pound + resultText(plan.endValue);
+        + Pound + resultText(endValue);
 }
 
-QString appreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float principal)
+QString appreciationTotal(const MoneyPlan& plan, float endValue, const MoneyTexts& texts, float principal)
 {
     using namespace percent;
     return QStringLiteral("Total Appreciation = Value end of year ") + strText(plan.lastYear) + QStringLiteral(".  ")
-        + Pound + resultText(plan.endValue) + QStringLiteral(" - Initial cost of ") + Pound + texts.principal.trimmed()
-        + QStringLiteral(" = ") + Pound + resultText(single(double(plan.endValue) - principal));
+        + Pound + resultText(endValue) + QStringLiteral(" - Initial cost of ") + Pound + texts.principal.trimmed()
+        + QStringLiteral(" = ") + Pound + resultText(single(double(endValue) - principal));
 }
 
-QString depreciationTotal(const MoneyPlan& plan, const MoneyTexts& texts, float principal)
+QString depreciationTotal(const MoneyPlan& plan, float endValue, const MoneyTexts& texts, float principal)
 {
     using namespace percent;
     return QStringLiteral("Total Depreciation = Initial cost of ") + Pound + texts.principal.trimmed()
         + QStringLiteral(" - Value end of year ") + strText(plan.lastYear) + QStringLiteral(".  ") + Pound
-        + resultText(plan.endValue) + QStringLiteral(" = ") + Pound
-        + resultText(single(double(principal) - plan.endValue));
+        + resultText(endValue) + QStringLiteral(" = ") + Pound + resultText(single(double(principal) - endValue));
 }
 
 const PlacedText CompoundNotes[]
@@ -198,7 +199,8 @@ void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, co
             9, false, texts.rate, QStringLiteral("100"), false);
         print(nextX(5), 30, QStringLiteral("]"), 9, 8);
         print(nextX(5), 22, texts.years, 9, 7);
-        print(nextX(5), 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
+        if (!endText.isEmpty()) // the end value left out, its " = £" goes with it
+            print(nextX(5), 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
         return;
     }
     print(10, 30, QStringLiteral("Value after n years  =    ") + texts.principal + QStringLiteral(" ") + Symbol::Times,
@@ -210,7 +212,8 @@ void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, co
     const double x1 = nextX(0);
     print(x1 + 15, 15, texts.years, 9, 8);
     arc(x1 - 70, 40, 80, 342, 18); // its rightmost point at x1 + 10
-    print(x1 + 20, 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
+    if (!endText.isEmpty())
+        print(x1 + 20, 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
 }
 
 void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
@@ -233,23 +236,43 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
         settings.periodColour, 10, true);
 
     const MoneyPlan plan = workMoneyPlan(settings.rule, principal, rate, years);
+    // A value that could not be worked out is left out with its text: no stale
+    // value, and no 0, stands for it.
+    // The second column stands at its own x unless the widest first text (a
+    // value of thirteen to fifteen digits) reaches it: then a gap after that.
+    constexpr double ColumnGap = 15;
+    double rightX = settings.rightX;
     double y = 60;
     for (const MoneyYear& row : plan.years) {
-        skip([&] {
-            print(30, y,
-                QString::fromUtf8(settings.leftLabel) + strText(row.year) + QString::fromUtf8(settings.leftSeparator)
-                    + resultText(row.startValue),
-                settings.leftColour, 8);
-        });
-        skip([&] {
-            print(settings.rightX, y,
-                QString::fromUtf8(settings.rightLabel) + strText(row.year) + QStringLiteral(".  =  ") + Pound
-                    + resultText(row.amount),
-                settings.rightColour, 8);
-        });
+        if (row.startValue) {
+            skip([&] {
+                print(30, y,
+                    QString::fromUtf8(settings.leftLabel) + strText(row.year)
+                        + QString::fromUtf8(settings.leftSeparator) + resultText(*row.startValue),
+                    settings.leftColour, 8);
+                rightX = std::max(rightX, nextX(ColumnGap));
+            });
+        }
         y += 20;
     }
-    skip([&] { print(settings.totalX, y + 5, settings.totalText(plan, texts, principal), settings.totalColour, 8); });
+    y = 60;
+    for (const MoneyYear& row : plan.years) {
+        if (row.amount) {
+            skip([&] {
+                print(rightX, y,
+                    QString::fromUtf8(settings.rightLabel) + strText(row.year) + QStringLiteral(".  =  ") + Pound
+                        + resultText(*row.amount),
+                    settings.rightColour, 8);
+            });
+        }
+        y += 20;
+    }
+    if (plan.endValue) {
+        skip([&] {
+            print(settings.totalX, y + 5, settings.totalText(plan, *plan.endValue, texts, principal),
+                settings.totalColour, 8);
+        });
+    }
 
     if (settings.generalFormula)
         drawGeneralFormula();
@@ -257,7 +280,8 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
 
     drawOnCalcbox(window);
     QString endText;
-    skip([&] { endText = resultText(plan.endValue); });
+    if (plan.endValue)
+        skip([&] { endText = resultText(*plan.endValue); });
     drawPanelFormula(settings, texts, endText);
 }
 

@@ -3,6 +3,7 @@
 // appreciation and depreciation. Values are Singles; each year's amount is
 // rounded to currency before it is added or taken away. No widgets.
 
+#include <optional>
 #include <vector>
 
 struct MoneyRule {
@@ -11,16 +12,18 @@ struct MoneyRule {
     bool countsYearsAsSingle = true; // years counted while k <= Years, else 1 to Years rounded
 };
 
+// A value is empty where its step failed (an amount beyond the currency type
+// or a Single) or was worked from one that did: no stale value stands for it.
 struct MoneyYear {
     float year = 0; // k
-    float startValue = 0; // v
-    float amount = 0; // a
+    std::optional<float> startValue; // v
+    std::optional<float> amount; // a
 };
 
 struct MoneyPlan {
     std::vector<MoneyYear> years;
     float lastYear = 0; // m: the k of the last row, 0 without rows
-    float endValue = 0; // the running value after the last row (the principal without rows)
+    std::optional<float> endValue; // the running value after the last row (the principal without rows)
 };
 
 inline constexpr MoneyRule CompoundInterestRule { true, true, true };
@@ -28,6 +31,6 @@ inline constexpr MoneyRule AppreciationRule { true, true, false };
 inline constexpr MoneyRule DepreciationRule { false, false, false };
 
 // The rows for a principal, a rate in per cent and a number of years. A step
-// that fails (an amount beyond the currency type) keeps the value it had, as
-// the year's statement would; more years than a 16-bit count gives no rows.
+// that fails leaves its value, and every later value worked from it, empty;
+// more years than a 16-bit count gives no rows.
 MoneyPlan workMoneyPlan(const MoneyRule& rule, float principal, float ratePercent, float years);

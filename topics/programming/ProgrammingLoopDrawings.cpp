@@ -6,6 +6,7 @@
 #include "common/Colours.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
+#include "common/FigurePieces.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "platform/Controls.h"
@@ -13,6 +14,7 @@
 #include "platform/Runtime.h"
 #include "platform/vbrt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -23,6 +25,22 @@ constexpr int32_t Lit = 12;
 void printLoopRows(std::initializer_list<PlacedText> rows)
 {
     printPlacedTexts(rows);
+}
+
+// The output line starts under its heading, or, for a principal too long for
+// that, ends this far inside the picture's right edge.
+constexpr int SelectCaseOutputX = 340;
+constexpr int SelectCaseOutputMargin = 8;
+
+int16_t selectCaseOutputX(ComputerProgramming& window, const QString& output)
+{
+    int16_t x = SelectCaseOutputX;
+    vb::skip([&] {
+        const double room = double(window.Picture1()->ScaleWidth()) - Shared.DrawOffsetX - SelectCaseOutputMargin
+            - printedTextWidth(output, 7, false);
+        x = vb::CInt(std::min(double(SelectCaseOutputX), room));
+    });
+    return x;
 }
 
 } // namespace
@@ -84,8 +102,8 @@ void DrawSelectCase(ComputerProgramming& window)
         vb::skip(DrawArrowheadDown, 80, y, 0, 6);
     vb::skip(DrawArrowheadLeft, 130, 275, 0, 5);
     vb::skip(PrintText, 340, 265, QStringLiteral("Print Output."), 5, 7, vb::False, TextStyleUnderline);
-    vb::skip(
-        PrintText, 340, 285, SelectCaseOutputLine(window.Principal, chosen.interest), 5, 7, vb::False, TextStylePlain);
+    const QString output = SelectCaseOutputLine(window.Principal, chosen.interest);
+    vb::skip(PrintText, selectCaseOutputX(window, output), 285, output, 5, 7, vb::False, TextStylePlain);
     printLoopRows({ { 460, 265, "Example inputs \u00a334000, \u00a35000, \u00a315000", 8, 7 } });
 }
 

@@ -5,10 +5,13 @@
 
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
+#include "common/FigurePieces.h"
 #include "common/MarksAndMeasures.h"
 #include "common/TextPrimitives.h"
 #include "platform/Controls.h"
 #include "platform/vbrt.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -91,7 +94,7 @@ const DataTypeRow dataTypeRows[] = {
     { "Single (single-precision floating-point)", "4 bytes", "-3.40E38 to -1.40E-45 and +1.40E-45 to +3.40E38" },
     { "Double (double-precision floating-point)", "8 bytes", "-1.79E308 to -4.94E-324 and +4.94E-324 to +1.79E308" },
     { "Currency (scaled integer)", "8 bytes", "-922,337,203,685,477.5808 to 922,337,203,685,477.5807" },
-    { "Date", "8 bytes", "to December 31, 9999" },
+    { "Date", "8 bytes", "January 1, 100 to December 31, 9999" },
     { "String (variable-length)", "10 bytes", "0 to approximately 2 billion" },
     { "String (fixed-length)", "Length of string", "1 to approximately 65,400" },
     { "Variant (with numbers)", "16 bytes", "Any numeric value up to the range of a Double" },
@@ -100,6 +103,22 @@ const DataTypeRow dataTypeRows[] = {
 
 // The range column ends inside the picture with the currency's range, its widest.
 constexpr int16_t DataTypeRangeX = 375;
+constexpr int16_t DataTypeStorageX = 240;
+// The least room between a storage size and its range.
+constexpr int16_t DataTypeColumnGap = 12;
+
+// A range starts at its column, or after a storage size that reaches it (the
+// currency's range leaves the column no room to move right as a whole).
+int16_t dataTypeRangeX(const char* storage)
+{
+    int16_t x = DataTypeRangeX;
+    vb::skip([&] {
+        x = std::max<int16_t>(x,
+            coord(
+                coord(DataTypeStorageX, printedTextWidth(QString::fromLatin1(storage), 7, false)), DataTypeColumnGap));
+    });
+    return x;
+}
 
 constexpr int16_t dataTypeRowY(size_t i)
 {
@@ -145,13 +164,13 @@ void DrawDataTypes(ComputerProgramming& window)
     } else {
         CaptionTrigger(window, 0, QStringLiteral("Examples"));
         vb::skip([&] { (*window.Trigger())(1).setEnabled(false); });
-        printRows(
-            { { 240, 15, "Storage size", 12, 8, true, true }, { DataTypeRangeX, 15, "Range", 2, 8, true, true } });
+        printRows({ { DataTypeStorageX, 15, "Storage size", 12, 8, true, true },
+            { DataTypeRangeX, 15, "Range", 2, 8, true, true } });
         for (size_t i = 0; i < std::size(dataTypeRows); ++i) {
-            vb::skip(PrintText, 240, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].storage), 12, 7, vb::False,
-                TextStylePlain);
-            vb::skip(PrintText, DataTypeRangeX, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].range), 2, 7,
+            vb::skip(PrintText, DataTypeStorageX, dataTypeRowY(i), QString::fromLatin1(dataTypeRows[i].storage), 12, 7,
                 vb::False, TextStylePlain);
+            vb::skip(PrintText, dataTypeRangeX(dataTypeRows[i].storage), dataTypeRowY(i),
+                QString::fromLatin1(dataTypeRows[i].range), 2, 7, vb::False, TextStylePlain);
         }
     }
 }

@@ -1,5 +1,6 @@
 // Compound interest, appreciation and depreciation as drawn: heading, year
 // rows, total, explanation and the worked formula in the calculations panel.
+#include "tests/support/TextInk.h"
 #include "tests/topics/percent/PercentTestSupport.h"
 
 #include "topics/percent/Percentages.h"
@@ -118,23 +119,82 @@ TEST_F(MoneyDrawings, EightYearsStayAboveTheRule)
         drawn::textOf(pic(), 80 + 20, 225, 1.28).startsWith(QStringLiteral("Principal plus interest end year  8.")));
 }
 
-// A principal beyond the currency type reaches the drawing from the value
-// handler: its rounding fails, the rows keep 0, and nothing reads inf or nan.
-TEST_F(MoneyDrawings, PrincipalBeyondTheCurrencyTypeFailsItsRounding)
+// A value beyond the currency type (about 9.22E+14) cannot be worked out:
+// its text, and every text worked from it, is left out, never shown as £0 or
+// as the value of the year before. Typed through the value entry.
+TEST_F(MoneyDrawings, AValueBeyondTheCurrencyTypeIsLeftOutNotShown)
 {
-    openSubTopic(w(), 5);
-    typeValue(w(), 0, QStringLiteral("1e30"));
-    EXPECT_FLOAT_EQ(w().Principal, 1e30f);
-    EXPECT_TRUE(drawn::hasText(pic(), "Principal year. 1.  " + Pound + "0"));
-    EXPECT_TRUE(noBrokenNumbers(pic()));
-    EXPECT_TRUE(noBrokenNumbers(calc()));
-    openSubTopic(w(), 6);
-    typeValue(w(), 0, QStringLiteral("1e30"));
-    EXPECT_TRUE(noBrokenNumbers(pic()));
-    openSubTopic(w(), 7);
-    typeValue(w(), 0, QStringLiteral("1e30"));
-    EXPECT_TRUE(noBrokenNumbers(pic()));
-    EXPECT_TRUE(noBrokenNumbers(calc()));
+    const struct {
+        int subTopic;
+        const char* typed;
+        QStringList shown;
+        QStringList leftOut; // no text starts so
+    } cases[] = {
+        // A Single holds fifteen nines as 999999986991104: no year can be worked.
+        { 5, "999999999999999", { "Principal. = " + Pound + "999999986991104" },
+            { "Principal year.", "interest year.", "Principal plus interest" } },
+        // The first year fits; the value it leaves does not.
+        { 5, "900000000000000",
+            { "Principal year. 1.  " + Pound + "899999995002880", "interest year. 1.  =  " + Pound + "49500001402880" },
+            { "Principal year. 2.", "interest year. 2.", "Principal plus interest" } },
+        { 6, "999999999999999", {}, { "Value year.", "Appreciation year.", "Total Appreciation = Value end" } },
+        // Beyond a Single's currency: depreciation keeps the unrounded value,
+        // whose amount cannot be rounded.
+        { 7, "1e30", {}, { "Depreciation year.", "Value year. 2.", "Total Depreciation = Initial cost of" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.subTopic) + " " + c.typed);
+        openSubTopic(w(), c.subTopic);
+        typeValue(w(), 0, QString::fromLatin1(c.typed));
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(drawn::hasText(pic(), text)) << text.toStdString();
+        for (const auto& op : drawn::texts(pic()))
+            for (const QString& start : c.leftOut)
+                EXPECT_FALSE(op.text.startsWith(start)) << op.text.toStdString();
+        // The worked formula ends without an end value.
+        EXPECT_FALSE(panel().contains("= " + Pound)) << panel().toStdString();
+        EXPECT_TRUE(noBrokenNumbers(pic()));
+        EXPECT_TRUE(noBrokenNumbers(calc()));
+    }
+}
+
+// At thirteen to fifteen digits each year's second column stands clear of the
+// first, inside the picture and clear of the example beside them.
+TEST_F(MoneyDrawings, TheYearColumnsStayApartForTheLongestValues)
+{
+    const struct {
+        int subTopic;
+        float principal, rate;
+        const char* leftStart;
+        const char* rightStart;
+    } cases[] = {
+        { 5, 9e14f, 0, "Principal year.", "interest year." },
+        { 5, 1234567890123.0f, 5.5f, "Principal year.", "interest year." },
+        { 6, 9e14f, 0, "Value year.", "Appreciation year." },
+        { 7, 999999999999999.0f, 5.5f, "Value year.", "Depreciation year." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.subTopic) + " " + std::to_string(c.principal));
+        draw(c.subTopic, { { &Percentages::Principal, c.principal }, { &Percentages::RatePercent, c.rate } });
+        std::vector<vb::PictureOp> lefts;
+        for (const auto& op : drawn::texts(pic()))
+            if (op.text.startsWith(QString::fromLatin1(c.leftStart)))
+                lefts.push_back(op);
+        ASSERT_EQ(lefts.size(), 5u); // one a year
+        for (const auto& left : lefts) {
+            std::optional<vb::PictureOp> right;
+            for (const auto& op : drawn::texts(pic()))
+                if (op.p1.y() == left.p1.y() && op.text.startsWith(QString::fromLatin1(c.rightStart)))
+                    right = op;
+            ASSERT_TRUE(right) << left.text.toStdString();
+            const QRectF leftInk = textInk(*pic(), left);
+            const QRectF rightInk = textInk(*pic(), *right);
+            EXPECT_GE(rightInk.left() - leftInk.right(), 8) << left.text.toStdString();
+            // Compound interest's example stands to the right of the rows from x 570.
+            const double end = c.subTopic == 5 ? 560 : pic()->width() - 2;
+            EXPECT_LE(rightInk.right(), end) << right->text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // Money worked year by year, without a window: the rows each rule gives.
 #include "topics/percent/MoneyPlan.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace TEST_FILE {
 
@@ -25,11 +27,11 @@ TEST_P(MoneyPlanCases, RowsPerYear)
     ASSERT_EQ(plan.years.size(), c.rows.size());
     for (size_t i = 0; i < c.rows.size(); ++i) {
         EXPECT_FLOAT_EQ(plan.years[i].year, c.rows[i].year) << "row " << i;
-        EXPECT_NEAR(plan.years[i].startValue, c.rows[i].startValue, 1e-4) << "row " << i;
-        EXPECT_NEAR(plan.years[i].amount, c.rows[i].amount, 1e-4) << "row " << i;
+        EXPECT_NEAR(plan.years[i].startValue.value_or(NAN), *c.rows[i].startValue, 1e-4) << "row " << i;
+        EXPECT_NEAR(plan.years[i].amount.value_or(NAN), *c.rows[i].amount, 1e-4) << "row " << i;
     }
     EXPECT_FLOAT_EQ(plan.lastYear, c.lastYear);
-    EXPECT_NEAR(plan.endValue, c.endValue, 1e-4);
+    EXPECT_NEAR(plan.endValue.value_or(NAN), c.endValue, 1e-4);
 }
 
 // Every year's amount is rounded to four decimals before it is added.
@@ -68,27 +70,54 @@ INSTANTIATE_TEST_SUITE_P(Table, MoneyPlanCases,
             8, 100 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An amount beyond the currency type cannot be rounded: that step fails and
-// the value keeps what it had (0 before the first year), never an infinity.
-TEST(MoneyPlan, PrincipalBeyondTheCurrencyTypeFailsItsRounding)
+// A step beyond the currency type (or a Single) fails: its value, and every
+// value worked from it after, is left empty, never a stale value or a 0
+// standing for it. (A Single holds 999999999999999 as 999999986991104; the
+// currency type ends at about 9.22E+14.)
+TEST(MoneyPlan, AFailedStepLeavesItsValueAndWhatFollowsFromItEmpty)
 {
-    const MoneyPlan plan = workMoneyPlan(CompoundInterestRule, 1e30f, 5.5f, 2);
-    ASSERT_EQ(plan.years.size(), 2u);
-    for (const MoneyYear& row : plan.years) {
-        EXPECT_EQ(row.startValue, 0);
-        EXPECT_EQ(row.amount, 0);
+    const std::optional<float> none;
+    const struct {
+        const char* name;
+        MoneyRule rule;
+        float principal, rate, years;
+        std::vector<MoneyYear> rows;
+        std::optional<float> endValue;
+    } cases[] = {
+        { "FifteenNines", CompoundInterestRule, 999999999999999.0f, 5.5f, 3,
+            { { 1, none, none }, { 2, none, none }, { 3, none, none } }, none },
+        { "FifteenNinesAppreciating", AppreciationRule, 999999999999999.0f, 5.5f, 1, { { 1, none, none } }, none },
+        { "BeyondASingle", CompoundInterestRule, 1e30f, 5.5f, 2, { { 1, none, none }, { 2, none, none } }, none },
+        // The first year fits; the value it leaves does not.
+        { "GrowsBeyond", CompoundInterestRule, 9e14f, 5.5f, 2, { { 1, 9e14f, 4.95e13f }, { 2, none, none } }, none },
+        // The amount fails; the value at the start of its year stands.
+        { "AmountBeyond", AppreciationRule, 1e14f, 1000, 2, { { 1, 1e14f, none }, { 2, none, none } }, none },
+        // Depreciation keeps the unrounded value: fifteen nines work, a loss
+        // beyond the type in the second year does not.
+        { "DepreciationUnrounded", DepreciationRule, 999999999999999.0f, 10, 1, { { 1, 999999999999999.0f, 1e14f } },
+            9e14f },
+        { "LossBeyond", DepreciationRule, 1e12f, 1e4f, 2, { { 1, 1e12f, 1e14f }, { 2, -9.9e13f, none } }, none },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MoneyPlan plan = workMoneyPlan(c.rule, c.principal, c.rate, c.years);
+        ASSERT_EQ(plan.years.size(), c.rows.size());
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_FLOAT_EQ(plan.years[i].year, c.rows[i].year);
+            for (const auto& [got, want] : { std::pair { plan.years[i].startValue, c.rows[i].startValue },
+                     std::pair { plan.years[i].amount, c.rows[i].amount } }) {
+                ASSERT_EQ(got.has_value(), want.has_value());
+                if (want) {
+                    EXPECT_FLOAT_EQ(*got, *want);
+                }
+            }
+        }
+        ASSERT_EQ(plan.endValue.has_value(), c.endValue.has_value());
+        if (c.endValue) {
+            EXPECT_FLOAT_EQ(*plan.endValue, *c.endValue);
+        }
     }
-    EXPECT_EQ(plan.endValue, 0);
-}
-
-TEST(MoneyPlan, AmountBeyondTheCurrencyTypeKeepsTheLastAmount)
-{
-    // 1e12 x 1e4 per cent is 1e14 a year, then 1e18: beyond the type.
-    const MoneyPlan plan = workMoneyPlan(DepreciationRule, 1e12f, 1e4f, 2);
-    ASSERT_EQ(plan.years.size(), 2u);
-    EXPECT_FLOAT_EQ(plan.years[0].amount, 1e14f);
-    EXPECT_FLOAT_EQ(plan.years[1].amount, 1e14f);
-    EXPECT_TRUE(std::isfinite(plan.endValue));
 }
 
 TEST(MoneyPlan, PeriodBeyondASixteenBitCountGivesNoRows)
@@ -97,7 +126,7 @@ TEST(MoneyPlan, PeriodBeyondASixteenBitCountGivesNoRows)
         const MoneyPlan plan = workMoneyPlan(rule, 1000, 5.5f, 1e30f);
         EXPECT_TRUE(plan.years.empty());
         EXPECT_EQ(plan.lastYear, 0);
-        EXPECT_EQ(plan.endValue, 1000);
+        EXPECT_EQ(plan.endValue, 1000.0f);
     }
 }
 

@@ -1,11 +1,15 @@
 // The programming window's set-up per sub-topic, its buttons, the principal's
 // road through the value entry, the two animations fired by hand, and its notes.
+#include "tests/support/KeyTyping.h"
+#include "tests/support/TextInk.h"
 #include "tests/topics/programming/ProgrammingTestSupport.h"
 
 #include "common/Colours.h"
 #include "topics/programming/ProgrammingDrawings.h"
 #include "windows/InputForm.h"
 #include "windows/Theory.h"
+
+#include <QTest>
 
 namespace TEST_FILE {
 
@@ -135,7 +139,7 @@ TEST_P(PrincipalEntryTest, TakesTheMagnitudeOfTheLeadingNumberAndPrintsItPlainly
     InputForm::instance().InputValue().setText(QString::fromLatin1(GetParam().typed));
     Shared.InputTarget->setCaption(QString::fromLatin1(GetParam().typed));
     EXPECT_FLOAT_EQ(window().Principal, GetParam().held);
-    const QString line = drawn::textOf(picture(), 340, 285);
+    const QString line = drawn::line(picture(), 285);
     EXPECT_TRUE(line.startsWith(QStringLiteral("Interest Added to \u00a3"))) << line.toStdString();
     EXPECT_FALSE(line.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << line.toStdString();
     EXPECT_FALSE(line.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << line.toStdString();
@@ -145,6 +149,25 @@ INSTANTIATE_TEST_SUITE_P(Typed, PrincipalEntryTest,
     ::testing::Values(PrincipalCase { "-", 0 }, PrincipalCase { "abc", 0 }, PrincipalCase { "-7.5", 7.5f },
         PrincipalCase { "12abc", 12 }, PrincipalCase { "999999999999999", 1e15f }, PrincipalCase { "1E39", 10000 },
         PrincipalCase { "-1E400", 10000 }));
+
+// Fifteen nines typed and accepted: the output line, as long as it gets, ends
+// inside the picture's right edge, whole.
+TEST_F(ProgrammingTest, TheLongestPrincipalsOutputLineEndsInsideThePicture)
+{
+    open(6);
+    click(0);
+    InputForm& entry = InputForm::instance();
+    ASSERT_TRUE(entry.isLoaded());
+    typeText(&entry.InputValue(), QString(15, QLatin1Char('9')));
+    QTest::mouseClick(&entry.OK(), Qt::LeftButton);
+    const QString expected = QStringLiteral("Interest Added to \u00a3999999986991104.00 = \u00a3150000004759552.00");
+    ASSERT_EQ(drawn::line(picture(), 285), expected);
+    const auto ink = textInk(*picture(), expected);
+    ASSERT_TRUE(ink);
+    EXPECT_LE(ink->right(), picture()->width() - 2) << ink->right() << " of " << picture()->width();
+    // It keeps clear of the flowchart's panel and its shadow on the left.
+    EXPECT_GE(ink->left(), 280) << ink->left();
+}
 
 // The lit segments of each digit drawn, as a string of seven 0/1 (top, middle,
 // bottom, upper left, upper right, lower left, lower right).

@@ -1,5 +1,6 @@
 // The ten programming pictures read from the recorded operations, in both
 // views where there are two, with a fixed random source and date.
+#include "tests/support/TextInk.h"
 #include "tests/topics/programming/ProgrammingTestSupport.h"
 
 #include "common/Colours.h"
@@ -46,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Views, ProgrammingTextsTest,
         TextCase { 4, true, 350, 210, "JamesPatBen", 1 }, TextCase { 4, true, 350, 280, "James, Pat, Ben", 1 },
         TextCase { 5, false, 115, 107, "Yes", 0 }, TextCase { 5, false, 55, 139, "No", 12 },
         TextCase { 5, true, 115, 107, "Yes", 12 }, TextCase { 5, true, 55, 139, "No", 0 },
+        TextCase { 2, false, 375, 175, "January 1, 100 to December 31, 9999", 2 },
         TextCase { 6, false, 340, 285, "Interest Added to \u00a310000.00 = \u00a31000.00", 5 },
         TextCase { 7, false, 300, 60, "For Count = 0 To 9  Step 1", 1 }));
 
@@ -81,6 +83,28 @@ TEST_F(ProgrammingTest, AnInputSymbolHidesTheFlowLineThenOutlinesAndCentresItsTe
             if (std::fabs(op.p1.x() + picture()->TextWidth(op.text) / 2 - 180) < 1.5)
                 centred << op.text;
     EXPECT_EQ(centred, QStringList({ "Input", "First No." }));
+}
+
+// The ranges view: on every row the storage size ends well before its range
+// begins, and the range ends inside the picture.
+TEST_F(ProgrammingTest, EachDataTypesStorageSizeKeepsClearOfItsRange)
+{
+    open(2);
+    for (int i = 0; i < 12; ++i) {
+        const auto storage = drawn::textAt(picture(), 240, 35 + 20 * i);
+        ASSERT_TRUE(storage) << "row " << i;
+        const vb::PictureOp* range = nullptr;
+        std::vector<vb::PictureOp> texts = picture()->ops(Kind::Text);
+        for (const auto& op : texts)
+            if (op.p1.y() == storage->p1.y() && op.p1.x() > storage->p1.x())
+                range = &op;
+        ASSERT_NE(range, nullptr) << "row " << i;
+        const QRectF storageInk = textInk(*picture(), *storage);
+        const QRectF rangeInk = textInk(*picture(), *range);
+        EXPECT_GE(rangeInk.left() - storageInk.right(), 8)
+            << storage->text.toStdString() << " | " << range->text.toStdString();
+        EXPECT_LE(rangeInk.right(), picture()->width() - 1) << range->text.toStdString();
+    }
 }
 
 struct FixedStringCase {
