@@ -3,10 +3,17 @@
 #include "common/BrokenResultLine.h"
 
 #include "tests/common/DrawingFixture.h"
+#include "tests/support/QStringPrinting.h"
 
 namespace TEST_FILE {
 
 namespace {
+
+// A text with its place, as the failures print it.
+QString placed(const QString& text, double x, double y)
+{
+    return QStringLiteral("%1 at (%2, %3)").arg(text).arg(x).arg(y);
+}
 
 class BrokenResultLineTest : public DrawingFixture {
 protected:
@@ -16,12 +23,12 @@ protected:
         useFixedWidthText(); // 6 a character: the picture holds 114 after x 10
     }
     // The texts drawn, each with its place.
-    std::vector<std::pair<QString, QPointF>> drawn() const
+    QStringList drawn() const
     {
-        std::vector<std::pair<QString, QPointF>> out;
+        QStringList out;
         for (const vb::PictureOp& op : pic.log())
             if (op.kind == vb::PictureOp::Kind::Text)
-                out.emplace_back(op.text, op.p1);
+                out << placed(op.text, op.p1.x(), op.p1.y());
         return out;
     }
 };
@@ -32,15 +39,15 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEquals)
 {
     const struct {
         QString text;
-        std::vector<std::pair<QString, QPointF>> lines;
+        QStringList lines;
     } cases[] = {
-        { QStringLiteral("Total = 2 + 3 = 5"), { { QStringLiteral("Total = 2 + 3 = 5"), QPointF(10, 110) } } },
+        { QStringLiteral("Total = 2 + 3 = 5"), { placed(QStringLiteral("Total = 2 + 3 = 5"), 10, 110) } },
         { QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long + QStringLiteral(" + ") + Long
                 + QStringLiteral(" = ") + Long,
-            { { QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long, QPointF(10, 110) },
-                { QStringLiteral("+ ") + Long + QStringLiteral(" = ") + Long, QPointF(30, 130) } } },
+            { placed(QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long, 10, 110),
+                placed(QStringLiteral("+ ") + Long + QStringLiteral(" = ") + Long, 30, 130) } },
         // Nothing to break at: printed whole.
-        { QString(120, QLatin1Char('9')), { { QString(120, QLatin1Char('9')), QPointF(10, 110) } } },
+        { QString(120, QLatin1Char('9')), { placed(QString(120, QLatin1Char('9')), 10, 110) } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());

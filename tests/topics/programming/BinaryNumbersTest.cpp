@@ -337,6 +337,27 @@ TEST_F(BinaryNumbersTest, OctalAndHexadecimalToDecimal)
     EXPECT_EQ(w().HexValue, QStringLiteral("1234567890ABCDE"));
 }
 
+// Fifteen hexadecimal digits typed: the decimal equivalent stands below the
+// last digit row and its "Added" line, clear of them.
+TEST_F(BinaryNumbersTest, ALongHexadecimalNumbersEquivalentStandsBelowItsRows)
+{
+    openSubTopic(w(), 7);
+    typeKeys(QStringLiteral("FFFFFFFFFFFFFFF"));
+    const auto inkOf = [](const QString& text) -> std::optional<QRectF> {
+        for (const vb::PictureOp& op : w().Picture1()->ops(vb::PictureOp::Kind::Text))
+            if (op.text.trimmed() == text)
+                return textInk(*w().Picture1(), op);
+        return std::nullopt;
+    };
+    const std::optional<QRectF> equivalent = inkOf(QStringLiteral("Decimal Equivalent ="));
+    ASSERT_TRUE(equivalent.has_value());
+    for (const char* above : { "240", "Added =  1.152922E+18" }) {
+        const std::optional<QRectF> ink = inkOf(QString::fromLatin1(above));
+        ASSERT_TRUE(ink.has_value()) << above;
+        EXPECT_GT(equivalent->top(), ink->bottom()) << above;
+    }
+}
+
 // An octal number keeps every digit typed: label, picture and panel read the
 // same digits and agree on the fraction's value.
 TEST_F(BinaryNumbersTest, AnOctalNumberKeepsEveryTypedDigit)
