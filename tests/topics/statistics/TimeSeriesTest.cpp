@@ -302,17 +302,23 @@ TEST_F(TimeSeriesTest, ANegativeTrendStandsClearOfTheAndAfterIt)
         w().results();
         const vb::PictureBox& picture = *w().Picture1();
         std::optional<QRectF> m;
+        double blank = 0;
         for (const vb::PictureOp& op : picture.ops(vb::PictureOp::Kind::Text))
             if (op.text.startsWith(QStringLiteral("= (-"))) {
                 if (c.m) {
                     EXPECT_EQ(op.text, QString::fromUtf8(c.m));
                 }
                 m = textInk(picture, op);
+                // The ink gap one blank leaves between m and "and" written as one text.
+                const QFontMetricsF metrics(picture.qtFont(op.font));
+                const auto inkWidth = [&](const QString& text) { return metrics.tightBoundingRect(text).width(); };
+                blank
+                    = inkWidth(op.text + QStringLiteral(" and")) - inkWidth(op.text) - inkWidth(QStringLiteral("and"));
             }
         const std::optional<QRectF> conjunction = textInk(picture, QStringLiteral("and"));
         ASSERT_TRUE(m && conjunction);
-        // A gap a reader sees, not only no overlap.
-        EXPECT_LT(m->right() + 2, conjunction->left()) << m->right() << " to " << conjunction->left();
+        // A gap a reader sees between two words, not only no overlap.
+        EXPECT_GE(conjunction->left() - m->right(), blank) << m->right() << " to " << conjunction->left();
         // c after it still ends inside the picture.
         for (const vb::PictureOp& op : picture.ops(vb::PictureOp::Kind::Text))
             if (std::fabs(op.p1.y() - 290 * 1.28) < 1) {
