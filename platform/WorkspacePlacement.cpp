@@ -102,8 +102,8 @@ void keepWindowsInWorkspace(QMdiArea* area)
     for (QMdiSubWindow* sub : area->subWindowList())
         if (sub->isVisible() && !sub->isMaximized() && !sub->isMinimized())
             placed.append(sub);
-    // The room once the windows stand inside: the bars are there only for a
-    // window larger than the workspace along their side.
+    // The room beside the scroll bars: a bar is there for a window longer
+    // than the room along its side.
     QSize room = area->maximumViewportSize();
     bool across = false, down = false;
     for (int pass = 0; pass < 2; ++pass)
@@ -117,8 +117,13 @@ void keepWindowsInWorkspace(QMdiArea* area)
                 across = true;
             }
         }
+    // Along a side where it is longer than the room a window stays where the
+    // command put it (the bars reach the rest).
+    const auto along = [](int at, int length, int roomLength) {
+        return length > roomLength ? at : std::clamp(at, 0, roomLength - length);
+    };
     for (QMdiSubWindow* sub : placed)
-        moveInside(sub, QRect(QPoint(), room));
+        sub->move(along(sub->x(), sub->width(), room.width()), along(sub->y(), sub->height(), room.height()));
 }
 
 void dockInWorkspace(QMdiSubWindow* sub)

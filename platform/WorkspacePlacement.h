@@ -21,10 +21,11 @@ void placeLargeWindow(QMdiSubWindow* sub);
 // bottom edge): moved the least way to lie wholly inside the workspace, to the
 // workspace's start along a side where it does not fit.
 void placeAppearingWindow(QMdiSubWindow* sub);
-// After a command placed every child window (a cascade): each one moved the
-// least way to lie wholly inside the workspace beside the scroll bars that the
-// windows larger than the workspace bring, to the workspace's start along a
-// side where it does not fit. Maximised and minimised windows stay.
+// After a command placed every child window (a cascade): along each side where
+// a window fits the workspace, beside the scroll bars that the larger windows
+// bring, it is moved the least way to lie inside, its close box in view;
+// along a side where it does not, and for a maximised or minimised window, it
+// stays where the command put it.
 void keepWindowsInWorkspace(QMdiArea* area);
 // A window docked to the workspace: no larger than the workspace without its
 // scroll bars and wholly inside it, whatever the bars show now (so that the

@@ -5,6 +5,7 @@
 #include "editors/Programming.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/desktop/DesktopTest.h"
+#include "tests/support/CloseBox.h"
 #include "tests/support/ClosedWindowKinds.h"
 #include "tests/support/ContentsNodes.h"
 
@@ -183,15 +184,30 @@ TEST_P(CascadePlacementDesktopTest, AfterTheContentsCommandEveryWindowLiesInside
     clickMenu(main.mainWindow()->findChild<QAction*>(QStringLiteral("ContentsMenu")));
     ASSERT_TRUE(waitFor([] { return activeChild() == BrelmarkTreeIndex::instance().frame(); }));
     settle();
+    // Along each side where a window fits it lies inside, and the close box of
+    // one that fits across is in view. The sponsor window is docked after the
+    // cascade by its own rule.
+    const QRect room = workspace()->viewport()->rect();
     int placed = 0;
     for (vb::Window* window : vb::Windows::loaded()) {
         auto* sub = qobject_cast<QMdiSubWindow*>(window->frame());
-        if (!sub || !sub->isVisible())
+        if (!sub || !sub->isVisible() || window == &SponsorWebSite::instance())
             continue;
         ++placed;
-        expectFrameInside(*window);
+        SCOPED_TRACE(qPrintable(window->name()));
+        const QRect frame = sub->geometry();
+        if (frame.height() <= room.height()) {
+            EXPECT_GE(frame.top(), 0);
+            EXPECT_LE(frame.bottom(), room.bottom()) << frame.height() << " high in " << room.height();
+        }
+        if (frame.width() <= room.width()) {
+            EXPECT_GE(frame.left(), 0);
+            EXPECT_LE(frame.right(), room.right()) << frame.width() << " wide in " << room.width();
+            const QRect closeBox = closeBoxRect(sub).translated(frame.topLeft());
+            EXPECT_TRUE(room.contains(closeBox)) << "close box to " << closeBox.right() << " in " << room.width();
+        }
     }
-    EXPECT_GE(placed, 5);
+    EXPECT_GE(placed, 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CascadePlacementDesktopTest, ::testing::ValuesIn(kCascades),
