@@ -115,6 +115,22 @@ TEST_F(GraphEditorTest, OpensWithTheDefaultsEvaluatedAtX)
     EXPECT_TRUE(messages.messages().empty());
 }
 
+// A value is shown whole, however long: the label has room for all of its
+// text as the label itself lays it out.
+TEST_F(GraphEditorTest, EveryValueIsShownWhole)
+{
+    setEquation(1, QStringLiteral("-2 ^ 0.5 / 7 ^ 30"));
+    setEquation(2, QStringLiteral("-2 / 3 * 10 ^ -100"));
+    setEquation(3, QStringLiteral("1 / 3"));
+    QTest::mouseClick(&editor().ReFreshButton(), Qt::LeftButton);
+    EXPECT_EQ(values(), texts({ " = -6.27442304936095E-26", " = -6.66666666666667E-101", " =  .333333333333333" }));
+    for (int i = 0; i < GraphEditor::EquationCount; ++i) {
+        const vb::Label& shown = editor().Label4()(i);
+        EXPECT_LE(shown.sizeHint().width(), shown.width()) << i;
+    }
+    EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_F(GraphEditorTest, SamplesSetTheBoxesAndTheRange)
 {
     struct Case {
