@@ -100,13 +100,13 @@ bool isNameChar(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
-// Characters of one row read between two reports of the work.
-constexpr qsizetype rowChargeBlock = qsizetype(1) << 15;
-
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0);
 }
+
+// Characters of one row read between two reports of the work.
+constexpr qsizetype rowChargeBlock = qsizetype(1) << 15;
 
 class Lexer {
 public:

@@ -3,6 +3,7 @@
 #include "platform/script/Builtins.h"
 #include "platform/script/ScriptError.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 
 namespace vb::script {
@@ -144,33 +145,6 @@ private:
         Parser& p;
     };
 
-    // The block being read: Exit names one that encloses it, in the same
-    // procedure, or the program would leave its loop or procedure silently.
-    struct Within {
-        Within(Tok& kind, Tok now)
-            : kind(kind)
-            , before(kind)
-        {
-            kind = now;
-        }
-        ~Within() { kind = before; }
-        Within(const Within&) = delete;
-        Within& operator=(const Within&) = delete;
-        Tok& kind;
-        const Tok before;
-    };
-    struct Counted {
-        explicit Counted(int& depth)
-            : depth(depth)
-        {
-            ++depth;
-        }
-        ~Counted() { --depth; }
-        Counted(const Counted&) = delete;
-        Counted& operator=(const Counted&) = delete;
-        int& depth;
-    };
-
     template <class T> std::unique_ptr<T> node(const Token& where)
     {
         auto n = std::make_unique<T>();
@@ -218,7 +192,7 @@ private:
         }
         endOfStatement();
         {
-            const Within inside(procedure_, kw.kind);
+            const QScopedValueRollback<Tok> inside(procedure_, kw.kind);
             proc->body = block();
         }
         expect(Tok::KwEnd, E::ExpectedEnd);
@@ -411,7 +385,7 @@ private:
             s->step = expression();
         endOfStatement();
         {
-            const Counted inside(forLoops_);
+            const QScopedValueRollback<int> inside(forLoops_, forLoops_ + 1);
             s->body = block();
         }
         expect(Tok::Next, E::ExpectedNext);
@@ -429,7 +403,7 @@ private:
         }
         endOfStatement();
         {
-            const Counted inside(doLoops_);
+            const QScopedValueRollback<int> inside(doLoops_, doLoops_ + 1);
             s->body = block();
         }
         expect(Tok::Loop, E::ExpectedLoop);
@@ -799,8 +773,10 @@ private:
     TokenList toks_;
     size_t pos_ = 0;
     int nesting_ = 0;
+    // What encloses the statement being read: Exit must name one of them,
+    // or the program would leave its loop or procedure silently.
     Tok procedure_ = Tok::End; // Sub or Function while one is read
-    int forLoops_ = 0; // loops around the statement being read, in its procedure
+    int forLoops_ = 0; // loops around the statement, in its procedure
     int doLoops_ = 0;
 };
 
