@@ -3,6 +3,7 @@
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
 #include "frame/RangeCheck.h"
+#include "frame/RemakingExamples.h"
 #include "frame/TitlePanel.h"
 #include "frame/TopicFrame.h"
 #include "platform/KeptRandomDraws.h"
@@ -297,6 +298,11 @@ TopicTemplate::SameExamples::SameExamples()
 TopicTemplate::SameExamples::~SameExamples()
 {
     --sameExamplesAsked;
+}
+
+bool remakingExamples()
+{
+    return sameExamplesAsked > 0;
 }
 
 void TopicTemplate::results()

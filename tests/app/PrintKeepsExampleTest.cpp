@@ -37,6 +37,7 @@ constexpr RandomExample RandomExamples[] = {
     { "DataAnalysis", 2 }, // pie chart
     { "DataAnalysis", 3 }, // probability tree
     { "DataAnalysis", 4 }, // addition law
+    { "DataAnalysis", 5 }, // multiplication law: a throw at every drawing
     { "DataAnalysis", 6 }, // quartiles
     { "DataAnalysis", 7 }, // cumulative frequency
     { "DataAnalysis", 9 }, // sampling theory

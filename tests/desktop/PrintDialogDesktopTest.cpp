@@ -2,9 +2,12 @@
 // the window manager frames it as a message box, with no resize handle under
 // it (a strip that read as a line of another window) and no maximise button,
 // and its options still open, the dialog growing to show them.
+#include "common/TopicWindow.h"
+#include "platform/PictureBox.h"
 #include "platform/Printer.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/ContentsNodes.h"
+#include "tests/support/DrawnTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -106,6 +109,46 @@ TEST_F(PrintDialogDesktopTest, IsFramedWithNoHandleUnderItAndNoMaximise)
     EXPECT_TRUE(allowedActions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << qPrintable(allowedActions);
     EXPECT_FALSE(allowedActions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE"))) << qPrintable(allowedActions);
     EXPECT_GT(grownHeight, firstHeight) << "the options did not open";
+}
+
+// Opening the dialog and cancelling it draw the window again: a drawing made
+// from random numbers (the seasonality's quarterly data) stays the one shown.
+TEST_F(PrintDialogDesktopTest, CancellingKeepsTheRandomExampleOnScreen)
+{
+    startUp();
+    TopicWindow& window = openTopic(contentsNode(chapterOf("DataAnalysis"), 12));
+    vb::Printer::setDialogStandIn({});
+    const auto texts = [&] { return drawn::allTexts(window.Picture1()) + drawn::allTexts(window.Calcbox()); };
+    const QStringList before = texts();
+    ASSERT_FALSE(before.isEmpty());
+    bool cancelled = false;
+    QRect seenAt;
+    QElapsedTimer standingStill;
+    QTimer steps;
+    steps.setInterval(100);
+    QObject::connect(&steps, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (cancelled || !dialog || !dialog->isVisible() || x().activeWindow() != xid(dialog))
+            return;
+        if (dialog->frameGeometry() != seenAt) {
+            seenAt = dialog->frameGeometry();
+            standingStill.start();
+            return;
+        }
+        if (standingStill.elapsed() < 300)
+            return;
+        if (QAbstractButton* cancel = buttonOf(dialog, QStringLiteral("Cancel"))) {
+            cancelled = true;
+            click(cancel);
+        }
+    });
+    steps.start();
+    clickToolbarButton(PrintButton);
+    EXPECT_TRUE(waitFor([&] { return cancelled && !QApplication::activeModalWidget(); }, 20000))
+        << "the dialog was not cancelled";
+    steps.stop();
+    settle();
+    EXPECT_EQ(texts(), before);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "frame/CalculationLine.h"
+#include "frame/RemakingExamples.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "topics/statistics/DataAnalysis.h"
@@ -128,11 +129,12 @@ int wholeDiceCount(float dice)
     return dice >= 1 && dice <= 6 && dice == float(vb::Int(dice)) ? int(dice) : 0;
 }
 
-// One throw: the throw counted, then the faces drawn and shown; true when
-// every face is the chosen number.
-bool throwDice(DataAnalysis& w)
+// One throw: the throw counted (where `counted`), then the faces drawn and
+// shown; true when every face is the chosen number.
+bool throwDice(DataAnalysis& w, bool counted)
 {
-    vb::skip([&] { w.Throws = vb::CInt(w.Throws + 1.0); });
+    if (counted)
+        vb::skip([&] { w.Throws = vb::CInt(w.Throws + 1.0); });
     vb::Randomize();
     const int dice = wholeDiceCount(w.NumberOfDice);
     bool allChosen = dice > 0;
@@ -221,9 +223,14 @@ void ShowMultiplicationLaw(DataAnalysis& w)
         4, 8, vb::True, TextStylePlain);
     vb::skip(DrawBox, 0, -10, 50, 0, 480, 80, 10, QStringLiteral("BFS"));
     vb::skip(DrawBox, 0, -10, 50, 0, 480, 80, 2, QStringLiteral("B"));
-    if (w.ScoreReset != vb::False)
+    // Made again for the page, the drawing shows the last throw (none after a
+    // reset, which left no throw counted) and counts nothing.
+    if (remakingExamples()) {
+        if (w.Throws != 0)
+            throwDice(w, false);
+    } else if (w.ScoreReset != vb::False)
         w.Throws = 0;
-    else if (throwDice(w))
+    else if (throwDice(w, true))
         vb::skip([&] { w.Successes = vb::CInt(w.Successes + 1.0); });
     w.ScoreReset = vb::False;
     drawDiceScore(w);
