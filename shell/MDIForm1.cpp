@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -224,9 +223,6 @@ void MDIForm1::cascadeChildWindows()
     // place in the window order (the toolkit's own cascade sizes every window
     // to its size hint, which leaves some as bare title bars).
     QMdiArea* area = mdiArea();
-    // The staircase starts at the workspace's start, not where it is scrolled to.
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
-    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
     const int step = area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, area) + 4;
     const QSize room = area->viewport()->size();
     int left = 0;
@@ -243,7 +239,8 @@ void MDIForm1::cascadeChildWindows()
         top += step;
     }
     // A step that leaves a window partly outside (its close box under a scroll
-    // bar) gives way: every window that fits lies inside, as one opening does.
+    // bar) gives way: along each side where it fits, every window lies inside,
+    // as one opening does.
     vb::keepWindowsInWorkspace(area);
 }
 

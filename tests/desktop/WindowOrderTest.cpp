@@ -3,11 +3,13 @@
 // contents command; and the notes' text after a second choice.
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
+#include "frame/TopicForm.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
 #include "shell/SponsorWebSite.h"
 #include "tests/desktop/DesktopTest.h"
 #include "tests/support/ContentsNodes.h"
+#include "windows/InputForm.h"
 #include "windows/Theory.h"
 
 #include <QAction>
@@ -147,15 +149,25 @@ TEST_F(WindowOrderTest, ClosingATopicByItsCloseBoxBringsTheLastActiveTopicInFron
     };
     TopicWindow* first = openThroughTheContents("NumberSystems");
     ASSERT_NE(first, nullptr);
-    TopicWindow* second = openThroughTheContents("Percentages");
-    ASSERT_NE(second, nullptr);
-    clickCloseBox(qobject_cast<QMdiSubWindow*>(second->frame()));
-    ASSERT_TRUE(waitFor([&] { return !second->isLoaded(); }));
-    settle();
-    EXPECT_EQ(frontChild(), first->frame()) << qPrintable(frontChild()->objectName());
-    EXPECT_EQ(activeChild(), first->frame());
-    const QPoint middle = first->frame()->mapToGlobal(first->frame()->rect().center());
-    EXPECT_EQ(windowAt(middle), first->name());
+    // The closing topic active, and with its value entry (a window of its own) active instead.
+    for (const bool valueEntryOpen : { false, true }) {
+        SCOPED_TRACE(valueEntryOpen ? "value entry open" : "topic active");
+        TopicWindow* second = openThroughTheContents("Percentages");
+        ASSERT_NE(second, nullptr);
+        if (valueEntryOpen) {
+            dynamic_cast<TopicForm&>(*second).SelectButton_Click(0);
+            QWidget* entry = InputForm::instance().form();
+            ASSERT_TRUE(waitFor([&] { return x().activeWindow() == xid(entry); }));
+            settle();
+        }
+        clickCloseBox(qobject_cast<QMdiSubWindow*>(second->frame()));
+        ASSERT_TRUE(waitFor([&] { return !second->isLoaded(); }));
+        settle();
+        EXPECT_EQ(frontChild(), first->frame()) << qPrintable(frontChild()->objectName());
+        EXPECT_EQ(activeChild(), first->frame());
+        const QPoint middle = first->frame()->mapToGlobal(first->frame()->rect().center());
+        EXPECT_EQ(windowAt(middle), first->name());
+    }
 }
 
 } // namespace
