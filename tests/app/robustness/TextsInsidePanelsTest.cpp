@@ -174,7 +174,7 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Laws", { 0, 1, 2, 3 } },
     { "NumberConversion", { 4 } },
     { "NumberSystems", { 6 } },
-    { "Percentages", { 2, 5, 6, 7 } },
+    { "Percentages", { 2 } },
     { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
     { "RatioAnalysis", { 2, 4, 5, 7, 8, 9, 10, 11, 12 } },
