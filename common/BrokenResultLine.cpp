@@ -45,17 +45,18 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
     return width;
 }
 
-void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent)
+void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
 {
     const double room = PictureTextRoom();
     const auto fits
-        = [&](int x, const QString& text) { return room <= 0 || x + PrintedLineWidth(text, Size, false) <= room; };
+        = [&](int x, const QString& text) { return room <= 0 || x + PrintedLineWidth(text, Size, Bold) <= room; };
+    const int16_t bold = Bold ? vb::True : vb::False;
     QString line;
     int x = X;
     int y = Y;
     for (const QString& piece : workingPieces(Text)) {
         if (!line.isEmpty() && !fits(x, line + piece)) {
-            vb::skip(PrintText, x, y, line, Colour, Size, vb::False, TextStylePlain);
+            vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
             line = piece.trimmed();
             x = X + Indent;
             y += Step;
@@ -63,5 +64,5 @@ void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size
         }
         line += piece;
     }
-    vb::skip(PrintText, x, y, line, Colour, Size, vb::False, TextStylePlain);
+    vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
 }

@@ -15,6 +15,7 @@ double PictureTextRoom();
 // units; 0 where it cannot be measured.
 double PrintedLineWidth(const QString& Text, int Size, bool Bold);
 
-// Prints Text at (X, Y) (PrintText, not bold); a part that does not fit on a
+// Prints Text at (X, Y) (PrintText, plain); a part that does not fit on a
 // line starts the next one, Step lower, at X + Indent.
-void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20);
+void PrintResultLine(
+    int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20, bool Bold = false);

@@ -160,7 +160,6 @@ struct NotYetFitted {
 };
 
 const NotYetFitted LongEntriesNotYetFitted[] = {
-    { "Accounts", { 0, 1 } },
     { "Algebra0", { 1, 2, 4, 5, 7 } },
     { "Algebra1", { 3 } },
     { "Algebra1Maths", { 1, 6 } },
