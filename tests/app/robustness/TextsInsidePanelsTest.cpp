@@ -180,7 +180,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Roots", { 1 } },
     { "SlopeTranslation", { 0, 1 } },
     { "Vectors", { 1 } },
-    { "WorkforcePerformance", { 0, 3 } },
 };
 
 bool longEntriesFitted(const QString& window, int subTopic)
