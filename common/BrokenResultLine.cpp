@@ -45,7 +45,7 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
     return width;
 }
 
-void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
+int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
 {
     const double room = PictureTextRoom();
     const auto fits
@@ -65,4 +65,5 @@ void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size
         line += piece;
     }
     vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
+    return y;
 }

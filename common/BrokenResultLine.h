@@ -16,6 +16,7 @@ double PictureTextRoom();
 double PrintedLineWidth(const QString& Text, int Size, bool Bold);
 
 // Prints Text at (X, Y) (PrintText, plain); a part that does not fit on a
-// line starts the next one, Step lower, at X + Indent.
-void PrintResultLine(
+// line starts the next one, Step lower, at X + Indent. Returns the last
+// line's y.
+int PrintResultLine(
     int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20, bool Bold = false);

@@ -176,7 +176,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Percentages", { 2 } },
     { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
-    { "RatioAnalysis", { 2, 4, 5, 7, 8, 9, 10, 11, 12 } },
     { "Roots", { 1 } },
     { "SlopeTranslation", { 0, 1 } },
     { "Vectors", { 1 } },
