@@ -1,6 +1,7 @@
 #include "common/BrokenResultLine.h"
 
 #include "common/FigurePieces.h"
+#include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
@@ -26,24 +27,36 @@ QStringList workingPieces(const QString& text)
 
 } // namespace
 
-void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent)
+double PictureTextRoom()
 {
     double room = 0;
     vb::skip([&] {
         const vb::PictureBox& picture = figurePicture();
         room = picture.width() / picture.pixelsPerUnitX() - 2;
     });
-    const auto fits = [&](int x, const QString& text) {
-        bool inside = true;
-        vb::skip([&] { inside = room <= 0 || x + printedTextWidth(text, vb::toInteger(Size), false) <= room; });
-        return inside;
-    };
+    // The texts' x is counted from the drawing's offset.
+    return room > 0 ? room - Shared.DrawOffsetX : room;
+}
+
+double PrintedLineWidth(const QString& Text, int Size, bool Bold)
+{
+    double width = 0;
+    vb::skip([&] { width = printedTextWidth(Text, vb::toInteger(Size), Bold); });
+    return width;
+}
+
+int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
+{
+    const double room = PictureTextRoom();
+    const auto fits
+        = [&](int x, const QString& text) { return room <= 0 || x + PrintedLineWidth(text, Size, Bold) <= room; };
+    const int16_t bold = Bold ? vb::True : vb::False;
     QString line;
     int x = X;
     int y = Y;
     for (const QString& piece : workingPieces(Text)) {
         if (!line.isEmpty() && !fits(x, line + piece)) {
-            vb::skip(PrintText, x, y, line, Colour, Size, vb::False, TextStylePlain);
+            vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
             line = piece.trimmed();
             x = X + Indent;
             y += Step;
@@ -51,5 +64,6 @@ void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size
         }
         line += piece;
     }
-    vb::skip(PrintText, x, y, line, Colour, Size, vb::False, TextStylePlain);
+    vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
+    return y;
 }

@@ -6,6 +6,17 @@
 #include <QString>
 #include <cstdint>
 
-// Prints Text at (X, Y) (PrintText, not bold); a part that does not fit on a
-// line starts the next one, Step lower, at X + Indent.
-void PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20);
+// The width the current picture leaves for a line of text, in its units and
+// counted from the drawing's offset (a small margin kept at the right); 0
+// where there is no picture to ask.
+double PictureTextRoom();
+
+// The width a line of text takes on the current picture at Size, in its
+// units; 0 where it cannot be measured.
+double PrintedLineWidth(const QString& Text, int Size, bool Bold);
+
+// Prints Text at (X, Y) (PrintText, plain); a part that does not fit on a
+// line starts the next one, Step lower, at X + Indent. Returns the last
+// line's y.
+int PrintResultLine(
+    int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20, bool Bold = false);

@@ -1,5 +1,6 @@
 #include "common/PlacedTexts.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/FormulaText.h"
 #include "common/NextPosition.h"
 #include "common/SharedState.h"
@@ -84,6 +85,8 @@ void printRow(const PlacedText& row, const ValueTexts& values)
     if (row.numerator) {
         PrintStackedFraction(x, row.y, row.size, text, row.colour, row.addEquals ? vb::True : vb::False,
             values.fill(row.numerator), values.fill(row.denominator ? row.denominator : ""), bold);
+    } else if (row.brokenStep > 0) {
+        PrintResultLine(x, row.y, text, row.colour, row.size, row.brokenStep, 20, row.bold);
     } else {
         PrintText(x, row.y, text, row.colour, row.size, bold, row.underline ? TextStyleUnderline : TextStylePlain);
     }

@@ -35,6 +35,9 @@ struct PlacedText {
     bool addEquals = false; // " = " between the label and the fraction
     bool afterPrevious = false;
     ShownWhen shown = ShownWhen::Always;
+    // A line of working that long values could carry past the picture's
+    // edge: it goes on this much lower, broken before a " + " or " = ".
+    int16_t brokenStep = 0;
 };
 
 // The styles the drawings repeat. A bold line (steps, worked lines, values),

@@ -1,5 +1,7 @@
 #include "frame/FormulaLine.h"
 
+#include "common/BrokenResultLine.h"
+#include "common/NextPosition.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 
@@ -7,6 +9,29 @@ void printInputLine(int16_t y, const QString& text, int32_t colour)
 {
     vb::skip(PrintTextRight, InputLineRight, y, text, colour, 8, vb::True);
 }
+
+namespace {
+
+// Whether the chained text, filled, fits on the picture after the current x.
+bool chainedFits(const FormulaLine& line, const FormulaLine::Chained& chained, const ValueTexts& values)
+{
+    const double room = PictureTextRoom();
+    bool fits = true;
+    vb::skip([&] {
+        const QString text = values.fill(chained.text);
+        fits = room <= 0 || nextX(chained.gap) + PrintedLineWidth(text, line.size, line.bold) <= room;
+    });
+    return fits;
+}
+
+const char* withoutLeadingSpaces(const char* text)
+{
+    while (*text == ' ')
+        ++text;
+    return text;
+}
+
+} // namespace
 
 void printFormulaLine(const FormulaLine& line, const ValueTexts& values)
 {
@@ -20,15 +45,29 @@ void printFormulaLine(const FormulaLine& line, const ValueTexts& values)
         .numerator = line.numerator,
         .denominator = line.denominator,
         .addEquals = line.numerator != nullptr });
-    for (const FormulaLine::Chained& chained : line.after)
-        rows.push_back({ .x = chained.gap,
-            .y = line.y,
+    printPlacedTexts(rows, values);
+    int16_t y = line.y;
+    bool broken = false;
+    for (const FormulaLine::Chained& chained : line.after) {
+        PlacedText row { .x = chained.gap,
+            .y = y,
             .text = chained.text,
             .colour = line.colour,
             .size = line.size,
             .bold = line.bold,
-            .afterPrevious = true });
-    printPlacedTexts(rows, values);
+            .afterPrevious = true };
+        if (line.brokenStep > 0 && !broken && !chainedFits(line, chained, values)) {
+            broken = true;
+            y = int16_t(line.y + line.brokenStep);
+            row = { .x = int16_t(line.x + 20),
+                .y = y,
+                .text = withoutLeadingSpaces(chained.text),
+                .colour = line.colour,
+                .size = line.size,
+                .bold = line.bold };
+        }
+        printPlacedTexts({ row }, values);
+    }
 }
 
 void printFormulaLines(std::initializer_list<FormulaLine> lines, const ValueTexts& values)

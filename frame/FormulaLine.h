@@ -38,6 +38,10 @@ struct FormulaLine {
         const char* text = "";
     };
     std::vector<Chained> after {};
+    // Where a chained text would pass the picture's edge (a long value), it
+    // starts a line this far below, at x + 20, and the rest follow it; 0 keeps
+    // every text on the fraction's line.
+    int16_t brokenStep = 0;
 };
 
 // The fraction, then each chained text; a text that fails is left out.

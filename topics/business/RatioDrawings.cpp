@@ -1,6 +1,7 @@
 #include "topics/business/RatioDrawings.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
@@ -95,7 +96,8 @@ void printRatioFooter(const char* footer, RatioNote note = {})
     printPlacedTexts(rows);
 }
 
-// The panel prints every formula line at x 10 in colour 9, not bold.
+// The panel prints every formula line at x 10 in colour 9, not bold; a result
+// too long for the line starts the line below.
 FormulaLine onRatioPanel(int16_t y, const char* label, const char* numerator, const char* denominator,
     std::vector<FormulaLine::Chained> after)
 {
@@ -106,7 +108,8 @@ FormulaLine onRatioPanel(int16_t y, const char* label, const char* numerator, co
         .label = label,
         .numerator = numerator,
         .denominator = denominator,
-        .after = std::move(after) };
+        .after = std::move(after),
+        .brokenStep = 28 };
 }
 
 // The seven ratios of one formula, one row each.
@@ -183,7 +186,8 @@ void drawSingleRatio(RatioWindow& window, const SingleRatio& ratio)
                          .label = ratio.label,
                          .numerator = ratio.numeratorName,
                          .denominator = ratio.denominatorName,
-                         .after = ratio.chain },
+                         .after = ratio.chain,
+                         .brokenStep = 35 },
         values);
     printRatioFooter(ratio.footer, ratio.note);
 
@@ -394,7 +398,8 @@ void drawAcidTest(RatioWindow& window)
                          .label = "Current Ratio (acid test)",
                          .numerator = "Current Assets - Closing Stock",
                          .denominator = "Current Liabilities",
-                         .after = { { 10, " = {acid}" } } },
+                         .after = { { 10, " = {acid}" } },
+                         .brokenStep = 35 },
         values);
     printRatioRow(205, acid, "  :  ", QStringLiteral("1"), 2);
     if (acid)
@@ -457,14 +462,16 @@ void drawGearing(RatioWindow& window)
 
     useValueVersion(window);
     printPlacedTexts(
-        { { .x = 10, .y = 20, .text = "Long-term Loans = {bank} + {debentures} = {longTerm}", .colour = 9 },
-            { .x = 10,
-                .y = 50,
-                .text = "Capital Employed = {loans} + {share} + {reserves} = {capital}",
-                .colour = 9 } },
-        values);
-    printFormulaLine(
-        onRatioPanel(80, "Gearing", "{longTerm}", "{capital}", { { 5, RatioTimes100 }, { 10, " = {gearing}%" } }),
+        { { .x = 10, .y = 20, .text = "Long-term Loans = {bank} + {debentures} = {longTerm}", .colour = 9 } }, values);
+    // Long amounts carry the capital line on below; the gearing keeps its
+    // distance from the line's end.
+    int capitalEnd = 50;
+    vb::skip([&] {
+        capitalEnd = PrintResultLine(
+            10, 50, values.fill("Capital Employed = {loans} + {share} + {reserves} = {capital}"), 9, 8, 15);
+    });
+    printFormulaLine(onRatioPanel(int16_t(capitalEnd + 30), "Gearing", "{longTerm}", "{capital}",
+                         { { 5, RatioTimes100 }, { 10, " = {gearing}%" } }),
         values);
 }
 

@@ -85,7 +85,8 @@ void DrawWorkforceMeasure(WorkforcePerformance& window, const WorkforceMeasure& 
                          .label = measure.formulaName,
                          .numerator = measure.numeratorName,
                          .denominator = measure.denominatorName,
-                         .after = workforceChain(measure) },
+                         .after = workforceChain(measure),
+                         .brokenStep = 35 },
         values);
 
     useValueVersion(window);
@@ -98,6 +99,7 @@ void DrawWorkforceMeasure(WorkforcePerformance& window, const WorkforceMeasure& 
             .numerator = "{numerator}",
             .denominator = "{denominator}",
             .after = measure.panelResultInOneText ? std::vector<FormulaLine::Chained> { { 10, "× 100 = {result}%" } }
-                                                  : workforceChain(measure) },
+                                                  : workforceChain(measure),
+            .brokenStep = 28 },
         values);
 }

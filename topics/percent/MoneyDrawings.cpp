@@ -1,5 +1,6 @@
 #include "topics/percent/MoneyDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/PlacedTexts.h"
@@ -10,7 +11,9 @@
 #include "topics/percent/PercentPrinting.h"
 #include "topics/percent/Percentages.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 using vb::skip;
@@ -189,6 +192,20 @@ void arc(double x, double y, float radius, float fromDegrees, float toDegrees)
     });
 }
 
+// The end value follows the formula at X, or where a long principal leaves it
+// no room there, starts the line below.
+void printEndValue(double x, const QString& endText)
+{
+    using namespace percent;
+    const QString text = QStringLiteral(" = ") + Pound + endText;
+    const double width = PrintedLineWidth(text, 8, false);
+    const double room = PictureTextRoom();
+    if (room > 0 && x + width > room)
+        print(30, 60, text.trimmed(), 9, 8);
+    else
+        print(x, 30, text, 9, 8);
+}
+
 void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, const QString& endText)
 {
     using namespace percent;
@@ -200,7 +217,7 @@ void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, co
         print(nextX(5), 30, QStringLiteral("]"), 9, 8);
         print(nextX(5), 22, texts.years, 9, 7);
         if (!endText.isEmpty()) // the end value left out, its " = £" goes with it
-            print(nextX(5), 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
+            printEndValue(nextX(5), endText);
         return;
     }
     print(10, 30, QStringLiteral("Value after n years  =    ") + texts.principal + QStringLiteral(" ") + Symbol::Times,
@@ -213,7 +230,22 @@ void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, co
     print(x1 + 15, 15, texts.years, 9, 8);
     arc(x1 - 70, 40, 80, 342, 18); // its rightmost point at x1 + 10
     if (!endText.isEmpty())
-        print(x1 + 20, 30, QStringLiteral(" = ") + Pound + endText, 9, 8);
+        printEndValue(x1 + 20, endText);
+}
+
+// The heading's three texts stand Gap apart; where a long principal or rate
+// would carry the last past the picture's edge, the gaps close up.
+double headingGap(int16_t gap, const QStringList& heading)
+{
+    constexpr double LeftX = 20;
+    constexpr double LeastGap = 10;
+    const double room = PictureTextRoom();
+    double widths = 0;
+    for (const QString& text : heading)
+        widths += PrintedLineWidth(text, 10, true);
+    if (room <= 0 || LeftX + widths + 2 * gap <= room)
+        return gap;
+    return std::max(LeastGap, std::floor((room - LeftX - widths) / 2));
 }
 
 void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
@@ -229,11 +261,13 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
     skip([&] { texts.principal = numberText(principal, true); });
     skip([&] { texts.rate = numberText(rate, true); });
     skip([&] { texts.years = numberText(years, true); });
-    print(20, 30, QString::fromUtf8(settings.principalLabel) + texts.principal, settings.principalColour, 10, true);
-    print(nextX(settings.headingGap), 30, QString::fromUtf8(settings.rateLabel) + texts.rate + QLatin1Char('%'),
-        settings.rateColour, 10, true);
-    print(nextX(settings.headingGap), 30, QStringLiteral("Period = ") + texts.years + QStringLiteral(" years"),
-        settings.periodColour, 10, true);
+    const QStringList heading { QString::fromUtf8(settings.principalLabel) + texts.principal,
+        QString::fromUtf8(settings.rateLabel) + texts.rate + QLatin1Char('%'),
+        QStringLiteral("Period = ") + texts.years + QStringLiteral(" years") };
+    const double gap = headingGap(settings.headingGap, heading);
+    print(20, 30, heading[0], settings.principalColour, 10, true);
+    print(nextX(gap), 30, heading[1], settings.rateColour, 10, true);
+    print(nextX(gap), 30, heading[2], settings.periodColour, 10, true);
 
     const MoneyPlan plan = workMoneyPlan(settings.rule, principal, rate, years);
     // A value that could not be worked out is left out with its text: no stale
@@ -269,8 +303,8 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
     }
     if (plan.endValue) {
         skip([&] {
-            print(settings.totalX, y + 5, settings.totalText(plan, *plan.endValue, texts, principal),
-                settings.totalColour, 8);
+            PrintResultLine(settings.totalX, int(y) + 5, settings.totalText(plan, *plan.endValue, texts, principal),
+                settings.totalColour, 8, 15);
         });
     }
 

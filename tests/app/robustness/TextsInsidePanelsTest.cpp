@@ -167,7 +167,6 @@ struct NotYetFitted {
 };
 
 const NotYetFitted LongEntriesNotYetFitted[] = {
-    { "Accounts", { 0, 1 } },
     { "Algebra0", { 1, 2, 4, 5, 7 } },
     { "Algebra1", { 3 } },
     { "Algebra1Maths", { 1, 6 } },
@@ -181,14 +180,12 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Laws", { 0, 1, 2, 3 } },
     { "NumberConversion", { 4 } },
     { "NumberSystems", { 6 } },
-    { "Percentages", { 2, 5, 6, 7 } },
+    { "Percentages", { 2 } },
     { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
-    { "RatioAnalysis", { 2, 4, 5, 7, 8, 9, 10, 11, 12 } },
     { "Roots", { 1 } },
     { "SlopeTranslation", { 0, 1 } },
     { "Vectors", { 1 } },
-    { "WorkforcePerformance", { 0, 3 } },
 };
 
 bool longEntriesFitted(const QString& window, int subTopic)
