@@ -31,18 +31,6 @@ constexpr std::array<float, 31> NormalUpperTail = { 0.5f, 0.4602f, 0.4207f, 0.38
 constexpr int MostShopsListed = 10;
 constexpr int SalesSlots = 25;
 
-struct SamplingSigmaMark {
-    int16_t x, y, halfLength;
-    int32_t colour;
-    const char* count;
-};
-
-constexpr SamplingSigmaMark SamplingSigmaMarks[] = {
-    { 340, 175, 36, 9, "1" },
-    { 302, 190, 74, 6, "2" },
-    { 258, 205, 120, 3, "3" },
-};
-
 constexpr PlacedText SamplingFixedTexts[] = {
     { .x = 10, .y = 5, .text = "Sales at each shop.", .bold = true },
     { .x = 300, .y = 30, .text = "Normal Distribution Curve", .colour = 9, .bold = true },
@@ -187,8 +175,7 @@ void ShowSamplingTheory(DataAnalysis& w)
     const NormalTailLookup row = lookUpNormalTail(f.zText);
 
     drawSalesTable(f, shops);
-    for (const SamplingSigmaMark& mark : SamplingSigmaMarks)
-        vb::skip(DrawSigmaTick, mark.x, mark.y, mark.halfLength, mark.colour, QString::fromLatin1(mark.count));
+    DrawSigmaMarks(175);
     printPlacedTexts(SamplingFixedTexts);
     drawShadedCurve(row.z10);
     printPlacedTexts(SamplingValueTexts,
