@@ -96,16 +96,16 @@ protected:
     }
 
     // The same for rows written as (prompt, label) pairs, every prompt of one
-    // input kind.
+    // input kind when one is given.
     static void expectPromptRow(
-        TopicTemplate& window, const std::vector<std::pair<const char*, const char*>>& pairs, const QString& kind)
+        TopicTemplate& window, const std::vector<std::pair<const char*, const char*>>& pairs, const QString& kind = {})
     {
         QStringList prompts, labels;
         for (const auto& [prompt, label] : pairs) {
             prompts << QString::fromUtf8(prompt);
             labels << QString::fromUtf8(label);
         }
-        expectPromptRow(window, prompts, labels, QStringList(prompts.size(), kind));
+        expectPromptRow(window, prompts, labels, kind.isEmpty() ? QStringList() : QStringList(prompts.size(), kind));
     }
 
     static QString label(TopicTemplate& window, int index) { return (*window.InputLabel())(index).Caption(); }
