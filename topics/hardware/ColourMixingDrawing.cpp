@@ -53,12 +53,6 @@ struct SliderIndicator {
 
 constexpr SliderIndicator Indicators[ComputerHardware::SliderCount] = { { 245, 25 }, { 275, 0 }, { 305, -25 } };
 
-void drawColourBar(const ColourBar& bar)
-{
-    vb::skip(DrawBox, 0, float(bar.x), 50.0f, BoxRelative, 30.0f, 100.0f,
-        rgbNumber(bar.red ? 255 : 0, bar.green ? 255 : 0, bar.blue ? 255 : 0), QStringLiteral("BF"));
-}
-
 void drawPhosphorDots(const ColourBar& bar)
 {
     const int b = bar.x + 10;
@@ -89,7 +83,8 @@ void DrawAdditiveColourMixing(ComputerHardware& window)
     window.placeSliders();
     printPlacedTexts({ PlacedText { 450, 240, "Result of additive mixing.", 15 } });
     for (const ColourBar& bar : ColourBars)
-        drawColourBar(bar);
+        boxAt(bar.x, 50, 30, 100, rgbNumber(bar.red ? 255 : 0, bar.green ? 255 : 0, bar.blue ? 255 : 0),
+            QStringLiteral("BF"));
     for (const ColourBar& bar : ColourBars)
         drawPhosphorDots(bar);
     printPlacedTexts(MixingTexts);
