@@ -96,9 +96,9 @@ protected:
     }
 
     // The same for rows written as (prompt, label) pairs, every prompt of one
-    // input kind when one is given.
+    // input kind unless the kind is empty (the kinds not checked).
     static void expectPromptRow(
-        TopicTemplate& window, const std::vector<std::pair<const char*, const char*>>& pairs, const QString& kind = {})
+        TopicTemplate& window, const std::vector<std::pair<const char*, const char*>>& pairs, const QString& kind)
     {
         QStringList prompts, labels;
         for (const auto& [prompt, label] : pairs) {

@@ -104,7 +104,7 @@ TEST_F(BinaryArithmeticTest, SetUpPerSubTopic)
         Shared.DrawOffsetX = 33;
         openSubTopic(w(), c.subTopic);
         SCOPED_TRACE(c.subTopic);
-        expectPromptRow(w(), c.prompts);
+        expectPromptRow(w(), c.prompts, QString());
         EXPECT_EQ(Shared.ToolbarMask(90), 7) << c.subTopic;
         EXPECT_EQ(w().Caption(), QStringLiteral("BINARY ARITHMETIC:   ") + QString::fromLatin1(c.heading));
         EXPECT_EQ(Shared.DrawOffsetX, 0);
