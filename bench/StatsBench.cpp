@@ -5,22 +5,18 @@
 //
 //   StatsBench [--rounds N]     (N redraws per chart and table, default 200)
 
-#include "app/RegisterWindows.h"
 #include "bench/BenchSupport.h"
+#include "bench/OffscreenTutor.h"
 #include "common/SharedState.h"
 #include "editors/StatsEditor.h"
-#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
-#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/MDIForm1.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QStyleFactory>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -58,22 +54,11 @@ void measure(StatsEditor& editor, int rounds, const char* table)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    vb::provideRuntimeFolder();
+    bench::prepareOffscreen();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    bench::OffscreenTutor tutor;
     const int rounds = bench::rounds(QApplication::arguments(), 200);
-
-    QTemporaryDir lockFolder;
-    vb::SingleInstance::setLockFolder(lockFolder.path());
-    int messageBoxes = 0;
-    vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
-        ++messageBoxes;
-        return int(vb::vbOK);
-    });
-    vb::installFontSubstitutes();
-    registerWindows();
+    bench::OffscreenTutor::registerEverything();
     MDIForm1::instance().Load();
     QApplication::processEvents();
 
@@ -94,7 +79,7 @@ int main(int argc, char** argv)
         measure(editor, rounds, "16 x 32767");
         QApplication::processEvents();
     }
-    std::printf("message boxes answered: %d\n", messageBoxes);
+    std::printf("message boxes answered: %d\n", tutor.messageBoxes());
 
     std::fflush(stdout);
     vb::Windows::destroyAll();

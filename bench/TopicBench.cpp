@@ -9,17 +9,15 @@
 //   TopicBench --contents A-B   (only the contents nodes A to B, nothing else:
 //                                for a profiler run on a few topics)
 
-#include "app/RegisterWindows.h"
 #include "bench/BenchSupport.h"
+#include "bench/OffscreenTutor.h"
 #include "common/SharedState.h"
 #include "common/TopicWindow.h"
 #include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
-#include "platform/Fonts.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
-#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/ContentsPosition.h"
@@ -35,8 +33,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
-#include <QStyleFactory>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -100,23 +96,12 @@ int main(int argc, char** argv)
     const double ageAtMain = processAgeMs();
     QElapsedTimer sinceMain;
     sinceMain.start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    vb::provideRuntimeFolder();
+    bench::prepareOffscreen();
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    bench::OffscreenTutor tutor;
     const int rounds = bench::rounds(QApplication::arguments(), 5);
-
-    QTemporaryDir lockFolder;
-    vb::SingleInstance::setLockFolder(lockFolder.path());
-    int messageBoxes = 0;
-    vb::setMessageBoxResponder([&](const QString&, int, const QString&) {
-        ++messageBoxes;
-        return int(vb::vbOK);
-    });
     const double appMs = elapsedMs(sinceMain);
-    vb::installFontSubstitutes();
-    registerWindows();
+    bench::OffscreenTutor::registerEverything();
     const double fontsMs = elapsedMs(sinceMain);
     MDIForm1& main = MDIForm1::instance();
     main.Load();
@@ -390,7 +375,7 @@ int main(int argc, char** argv)
         menuStats.median, menuStats.worst);
     std::printf("peak memory (max resident set): after the first topic %.1f MB, after the whole tour %.1f MB\n",
         peakAfterFirstTopic, peakMemoryMb());
-    std::printf("message boxes answered: %d\n", messageBoxes);
+    std::printf("message boxes answered: %d\n", tutor.messageBoxes());
 
     std::fflush(stdout);
     vb::Windows::destroyAll();

@@ -7,8 +7,8 @@
 //   TutorStartup
 
 #include "app/RegisterWindows.h"
+#include "bench/OffscreenTutor.h"
 #include "bench/QuitWhenPainted.h"
-#include "platform/RuntimeFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/Startup.h"
 
@@ -17,9 +17,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    vb::provideRuntimeFolder();
+    bench::prepareOffscreen();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brelmark V10"));
     QTemporaryDir lockFolder;

@@ -28,3 +28,23 @@ void printTextAt(double x, double y, const QString& text, int32_t colour, int si
 {
     vb::skip(PrintText, x, y, text, colour, size, bold ? vb::True : vb::False, style);
 }
+
+void printTextRightAt(double x, double y, const QString& text, int32_t colour, int size, bool bold)
+{
+    vb::skip(PrintTextRight, x, y, text, colour, size, bold ? vb::True : vb::False);
+}
+
+void printTextCentredAt(double x, double y, const QString& text, int32_t colour, int size, bool bold, int16_t style)
+{
+    vb::skip(PrintTextCentred, x, y, text, colour, size, bold ? vb::True : vb::False, style);
+}
+
+void circleAt(float x, float y, float radius, int32_t colour)
+{
+    vb::skip(DrawCircle, 0, x, y, radius, colour, 0, 0, 1.0f);
+}
+
+void discAt(float x, float y, float radius, int32_t colour)
+{
+    vb::skip(DrawCircle, float(CircleDisc), x, y, radius, colour, 0.0f, 0.0f, 1.0f);
+}

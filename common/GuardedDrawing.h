@@ -25,3 +25,14 @@ void lineBetween(float x1, float y1, float x2, float y2, int32_t colour, int16_t
 // (underlined...); a position or size beyond 16 bits leaves it out.
 void printTextAt(
     double x, double y, const QString& text, int32_t colour, int size, bool bold = false, int16_t style = 0);
+
+// Text ending at x (PrintTextRight).
+void printTextRightAt(double x, double y, const QString& text, int32_t colour, int size = 8, bool bold = false);
+
+// Text centred on x (PrintTextCentred), in a PrintText style.
+void printTextCentredAt(
+    double x, double y, const QString& text, int32_t colour, int size = 8, bool bold = false, int16_t style = 0);
+
+// A circle's outline, and a disc filled in its colour, of `radius` around (x, y).
+void circleAt(float x, float y, float radius, int32_t colour);
+void discAt(float x, float y, float radius, int32_t colour);

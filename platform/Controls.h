@@ -82,7 +82,6 @@ public:
     // (0: no limit): a key past it is refused, and so is a paste that would
     // pass it, whole. The program's own writes are kept whole.
     void setMaxInputLength(int length) { maxInputLength_ = length; }
-    int maxInputLength() const { return maxInputLength_; }
     // Pastes the clipboard as the shortcut and the context menu do.
     void paste();
     // The context menu a right click shows (the caller owns it).
@@ -240,8 +239,6 @@ public:
                 out.push_back(i);
         return out;
     }
-    int LBound() const { return items_.empty() ? 0 : items_.begin()->first; }
-    int UBound() const { return items_.empty() ? -1 : items_.rbegin()->first; }
     int Count() const { return int(indexes().size()); }
     void clear() { items_.clear(); }
 

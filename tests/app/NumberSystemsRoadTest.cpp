@@ -5,9 +5,9 @@
 
 #include "platform/PictureBox.h"
 #include "platform/Printer.h"
-#include "platform/TreeView.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
+#include "tests/support/ContentsClick.h"
 #include "topics/number/NumberSystems.h"
 
 #include <QApplication>
@@ -22,17 +22,6 @@ namespace {
 
 class NumberSystemsRoadTest : public TopicsTest {
 protected:
-    static void clickNode(int index)
-    {
-        vb::TreeView& tree = BrelmarkTreeIndex::instance().TreeView1();
-        tree.EnsureVisible(index);
-        QTreeWidgetItem* item = tree.node(index);
-        ASSERT_NE(item, nullptr);
-        tree.scrollToItem(item);
-        const QRect rect = tree.visualItemRect(item);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, rect.center());
-    }
-
     static void typeInto(NumberSystems& window, int prompt, const QString& keys)
     {
         QTest::mouseClick(window.SelectButton()->get(prompt), Qt::LeftButton);
@@ -58,7 +47,7 @@ TEST_F(NumberSystemsRoadTest, ContentsPromptTypedValueRedrawPrintAndCopy)
 {
     MDIForm1::instance().Load();
     // Topic index 38, "Addition", is tree node 37.
-    clickNode(37);
+    clickContentsNode(37);
     NumberSystems& window = NumberSystems::instance();
     ASSERT_EQ(Shared.CurrentForm, &window);
     EXPECT_EQ(window.SSPanel1()->Caption(), QStringLiteral("NUMBER SYSTEMS:   Addition."));

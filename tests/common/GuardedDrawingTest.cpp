@@ -38,6 +38,18 @@ const StatementCase Statements[] = {
         [] { PrintText(10.5, 20, QStringLiteral("Sum"), 4, 10, vb::True, TextStylePlain); } },
     { "underlined text", [] { printTextAt(11, 20, QStringLiteral("Key"), 1, 8, false, TextStyleUnderline); },
         [] { PrintText(11, 20, QStringLiteral("Key"), 1, 8, vb::False, TextStyleUnderline); } },
+    { "right-aligned text", [] { printTextRightAt(80, 20.5, QStringLiteral("Total"), 9, 7, true); },
+        [] { PrintTextRight(80, 20.5, QStringLiteral("Total"), 9, 7, vb::True); } },
+    { "plain right-aligned text", [] { printTextRightAt(80, 20, QStringLiteral("12.50"), 2); },
+        [] { PrintTextRight(80, 20, QStringLiteral("12.50"), 2, 8, vb::False); } },
+    { "centred text", [] { printTextCentredAt(60, 20, QStringLiteral("Start"), 5); },
+        [] { PrintTextCentred(60, 20, QStringLiteral("Start"), 5, 8, vb::False, TextStylePlain); } },
+    { "bold underlined centred text",
+        [] { printTextCentredAt(60.5, 20, QStringLiteral("End"), 3, 10, true, TextStyleUnderline); },
+        [] { PrintTextCentred(60.5, 20, QStringLiteral("End"), 3, 10, vb::True, TextStyleUnderline); } },
+    { "circle", [] { circleAt(40, 30, 12, 8); }, [] { DrawCircle(0, 40, 30, 12, 8, 0, 0, 1.0f); } },
+    // A disc leaves its colour as the pen: black here, as the check below wants.
+    { "disc", [] { discAt(40, 30, 3, 0); }, [] { DrawCircle(CircleDisc, 40, 30, 3, 0, 0, 0, 1.0f); } },
 };
 
 class GuardedDrawingTest : public DrawingFixture {
@@ -93,6 +105,10 @@ TEST_F(GuardedDrawingTest, AFailingStatementIsLeftOutAndTheNextOneDraws)
         [] { lineBy(10, 20, 3e9f, 0, 9); },
         [] { lineBetween(10, 20, 10, -3e9f, 9); },
         [] { printTextAt(40000, 20, QStringLiteral("Sum"), 4, 10); },
+        [] { printTextRightAt(40000, 20, QStringLiteral("Sum"), 4); },
+        [] { printTextCentredAt(10, -40000, QStringLiteral("Sum"), 4); },
+        [] { circleAt(3e9f, 20, 10, 4); },
+        [] { discAt(10, 20, 3e9f, 4); },
     };
     for (const auto& statement : failing) {
         pic.Cls();

@@ -64,8 +64,6 @@ TEST(ControlArrayTest, IndexesWithGapsAndSubscriptErrors)
     array.add(9, &b9);
     EXPECT_EQ(array.indexes(), (std::vector<int> { 0, 2, 9 }));
     EXPECT_EQ(&array(2), &b2);
-    EXPECT_EQ(array.LBound(), 0);
-    EXPECT_EQ(array.UBound(), 9);
     EXPECT_EQ(array.Count(), 3);
     for (int missing : { 1, 3, 10, -1 }) {
         try {

@@ -96,7 +96,7 @@ protected:
     }
 
     // The same for rows written as (prompt, label) pairs, every prompt of one
-    // input kind.
+    // input kind unless the kind is empty (the kinds not checked).
     static void expectPromptRow(
         TopicTemplate& window, const std::vector<std::pair<const char*, const char*>>& pairs, const QString& kind)
     {
@@ -105,7 +105,7 @@ protected:
             prompts << QString::fromUtf8(prompt);
             labels << QString::fromUtf8(label);
         }
-        expectPromptRow(window, prompts, labels, QStringList(prompts.size(), kind));
+        expectPromptRow(window, prompts, labels, kind.isEmpty() ? QStringList() : QStringList(prompts.size(), kind));
     }
 
     static QString label(TopicTemplate& window, int index) { return (*window.InputLabel())(index).Caption(); }

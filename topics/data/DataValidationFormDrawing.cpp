@@ -1,5 +1,6 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/TextPrimitives.h"
 #include "platform/DateText.h"
@@ -36,10 +37,8 @@ constexpr PlacedText ValidationMethods[] = {
     { 480, 260, "Press, TAB to next field", 0, 7, true },
 };
 
-void printLabelRight(int16_t y, const char* text)
-{
-    vb::skip(PrintTextRight, 123, y, QString::fromLatin1(text), 0, 8, vb::True);
-}
+// The right edge of the field labels.
+constexpr int16_t OrderFormLabelRight = 123;
 
 } // namespace
 
@@ -56,9 +55,9 @@ void DrawDataValidationForm(DataHandling& window)
         TextStylePlain);
     const auto fields = orderFormFields();
     for (size_t i = 0; i < fields.size() && i < std::size(FieldLabelYs); ++i) {
-        printLabelRight(FieldLabelYs[i], fields[i].label);
+        printTextRightAt(OrderFormLabelRight, FieldLabelYs[i], QString::fromLatin1(fields[i].label), 0, 8, true);
         if (*fields[i].labelSecond)
-            printLabelRight(SecondLabelY, fields[i].labelSecond);
+            printTextRightAt(OrderFormLabelRight, SecondLabelY, QString::fromLatin1(fields[i].labelSecond), 0, 8, true);
     }
     for (size_t i = 0; i < fields.size() && i < std::size(SampleYs); ++i)
         vb::skip(PrintText, 140, SampleYs[i], QString::fromLatin1(fields[i].sample), 0, 8, vb::False, TextStylePlain);

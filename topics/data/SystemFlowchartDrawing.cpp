@@ -57,11 +57,6 @@ constexpr SymbolRow FlowchartSymbols[] = {
     { SymbolFigure::Commands, 620, 200, "c1 l15 m15,20 m15,-20 l15", 620, 229, "off line storage" },
 };
 
-void drawCircleFigure(int16_t x, int16_t y, int16_t radius, int32_t colour)
-{
-    vb::skip(DrawCircle, 0, x, y, radius, colour, 0, 0, 0.0f);
-}
-
 void drawSymbolFigure(const SymbolRow& row)
 {
     const int32_t c = SymbolColour;
@@ -80,7 +75,7 @@ void drawSymbolFigure(const SymbolRow& row)
         boxAt(int16_t(row.x + 10), row.y, 40, 25, c, "B");
         break;
     case SymbolFigure::Connector:
-        drawCircleFigure(row.x, row.y, 10, c);
+        circleAt(row.x, row.y, 10, c);
         break;
     case SymbolFigure::Document:
         DrawDocumentFigure(row.x, row.y, c);
@@ -89,7 +84,7 @@ void drawSymbolFigure(const SymbolRow& row)
         DrawDiskFigure(row.x, row.y, 20, 30, c);
         break;
     case SymbolFigure::Tape:
-        drawCircleFigure(row.x, row.y, 20, c);
+        circleAt(row.x, row.y, 20, c);
         vb::skip(DrawBox, 0, row.x, row.y + 17, BoxRelative, 30, 0, c, QString());
         break;
     case SymbolFigure::OnlineStorage:
@@ -104,16 +99,11 @@ void drawSymbolFigure(const SymbolRow& row)
     }
 }
 
-void printFlowLabel(int16_t x, int16_t y, const char* text, int32_t colour)
-{
-    vb::skip(PrintTextCentred, x, y, QString::fromUtf8(text), colour, 8, vb::False, TextStylePlain);
-}
-
 void drawSymbolsPage()
 {
     for (const SymbolRow& row : FlowchartSymbols) {
         drawSymbolFigure(row);
-        printFlowLabel(row.labelX, row.labelY, row.label, SymbolColour);
+        printTextCentredAt(row.labelX, row.labelY, QString::fromUtf8(row.label), SymbolColour);
     }
 }
 
@@ -165,7 +155,7 @@ constexpr ArrowheadRow BookingArrowheads[] = {
 void printFlowLabels(std::initializer_list<FlowLabel> labels)
 {
     for (const FlowLabel& label : labels)
-        printFlowLabel(label.x, label.y, label.text, label.colour);
+        printTextCentredAt(label.x, label.y, QString::fromUtf8(label.text), label.colour);
 }
 
 void drawExamplePage()
@@ -184,7 +174,7 @@ void drawExamplePage()
     DrawDiskFigure(320, 150, 30, 40, 0);
     vb::skip(DrawCommands, 120, 205, QStringLiteral("c6 m-50,30 m50,30 m50,-30 m-50,-30"));
     printFlowLabels({ { 120, 220, 6, "Accept" }, { 120, 235, 6, "Booking" } });
-    drawCircleFigure(220, 235, 10, 8);
+    circleAt(220, 235, 10, 8);
     printFlowLabels({ { 219, 228, 8, "A" } });
     DrawTerminalFigure(120, 295, 9);
     printFlowLabels({ { 120, 289, 9, "End" } });
@@ -192,7 +182,7 @@ void drawExamplePage()
     boxAt(460, 10, 80, 50, 1, "B");
     boxAt(450, 20, 100, 30, 15, "BF");
     printFlowLabels({ { 500, 22, 1, "Process Credit" }, { 500, 37, 1, "Card Payment" } });
-    drawCircleFigure(380, 35, 10, 8);
+    circleAt(380, 35, 10, 8);
     printFlowLabels({ { 381, 28, 8, "A" } });
     DrawDisplayFigure(670, 93, 2);
     printFlowLabels({ { 655, 97, 2, "Display" } });

@@ -178,8 +178,8 @@ void DrawCurveGradient(Graphing& window)
     const auto pointText = [](float x, float y) {
         return QStringLiteral("(") + number(x) + QStringLiteral(", ") + number(y) + QStringLiteral(")");
     };
-    textRight(vb::CInt(p1.x() - 10), vb::CInt(p1.y() - 15), pointText(x1, y1), 4);
-    textRight(vb::CInt(p2.x() - 10), vb::CInt(p2.y() - 15), pointText(x2, y2), 2);
+    printTextRightAt(vb::CInt(p1.x() - 10), vb::CInt(p1.y() - 15), pointText(x1, y1), 4);
+    printTextRightAt(vb::CInt(p2.x() - 10), vb::CInt(p2.y() - 15), pointText(x2, y2), 2);
     for (const QPointF& p : { p1, p2 }) {
         lineBetween(p.x(), p.y(), p.x(), 290, 8, 2);
         lineBetween(p.x(), p.y(), 100, p.y(), 8, 2);

@@ -15,11 +15,6 @@ void text(int x, int y, const QString& text, int32_t colour, int size, bool bold
     vb::skip(PrintText, x, y, text, colour, size, bold ? vb::True : vb::False, TextStylePlain);
 }
 
-void textRight(int x, int y, const QString& text, int32_t colour, bool bold)
-{
-    vb::skip(PrintTextRight, x, y, text, colour, 8, bold ? vb::True : vb::False);
-}
-
 int fraction(int x, int y, const QString& label, int32_t colour, bool addEquals, const QString& numerator,
     const QString& denominator, int size)
 {

@@ -7,9 +7,8 @@
 
 namespace graphing {
 
-// Verdana text, left-aligned at (x, y) or ending at x.
+// Verdana text, left-aligned at (x, y).
 void text(int x, int y, const QString& text, int32_t colour, int size = 8, bool bold = false);
-void textRight(int x, int y, const QString& text, int32_t colour, bool bold = false);
 // A fraction after its label (and " = " when addEquals); returns the x where it ends.
 int fraction(int x, int y, const QString& label, int32_t colour, bool addEquals, const QString& numerator,
     const QString& denominator, int size = 8);

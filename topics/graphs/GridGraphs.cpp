@@ -44,12 +44,12 @@ void DrawWideGrid(WideGrid grid, const QString& label)
         lineBetween(50, 20 + 12 * j, 531, 20 + 12 * j, 7);
     const int top = values ? 120 : 240;
     for (int k = 0; k <= 240; k += 20)
-        textRight(45, int(std::lround(10 + 1.2 * k)), QString::number(top - k), 4);
+        printTextRightAt(45, int(std::lround(10 + 1.2 * k)), QString::number(top - k), 4);
     vb::skip(DrawBox, 0, 50, 11, BoxRelative, 0, 298, 4, QString());
     lineBetween(50, 308, 560, 308, 1);
     vb::skip(DrawArrowheadRight, 560, 308, 1, 6);
     vb::skip(DrawArrowheadUp, 50, 5, 4, 8);
-    textRight(45, 3, label, 4);
+    printTextRightAt(45, 3, label, 4);
     if (values)
         return;
     for (int h = 9; h <= 17; ++h)
@@ -60,7 +60,7 @@ void DrawWideGrid(WideGrid grid, const QString& label)
     text(420, 80, QStringLiteral("D"), 1);
     text(-20, 365, QStringLiteral("Distance scale = 10 miles per square."), 4);
     text(-20, 385, QStringLiteral("Time scale 0.2hours (12mins) per square."), 1);
-    textRight(375, 330, QStringLiteral("Time - Hours (working day)"), 1, true);
+    printTextRightAt(375, 330, QStringLiteral("Time - Hours (working day)"), 1, 8, true);
 }
 
 void startWideGraph(Graphing& window, WideGrid grid)
@@ -78,7 +78,7 @@ void DrawHorizontalGraph(Graphing& window)
     const float n = window.GraphingValue;
     for (int i = 0; i <= 80; i += 10)
         text(50 + 6 * i, 310, QString::number(10 * i), 1);
-    textRight(320, 330, QStringLiteral("Values of x"), 1, true);
+    printTextRightAt(320, 330, QStringLiteral("Values of x"), 1, 8, true);
     text(130, 385, QStringLiteral("All values of x will be shifted up or down by the amount n."), 4);
     const float y = 164 - 1.2f * n;
     lineBetween(50, y, 530, y, 12);
@@ -96,7 +96,7 @@ void DrawVerticalGraph(Graphing& window)
     const float n = window.GraphingValue;
     for (int i = 0; i <= 80; i += 10)
         text(50 + 6 * i, 310, QString::number(10 * i - 400), 1);
-    textRight(320, 330, QStringLiteral("Values of n"), 1, true);
+    printTextRightAt(320, 330, QStringLiteral("Values of n"), 1, 8, true);
     vb::skip(DrawBox, 0, 291 + 0.6f * n, 308, BoxRelative, 0, -290, 12, QString());
     text(130, 385, QStringLiteral("All values of y will be shifted right or left by the amount n."), 1);
     const QString t = number(n);

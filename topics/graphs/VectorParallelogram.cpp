@@ -1,9 +1,7 @@
 #include "common/Drawing.h"
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
-#include "common/NumberTexts.h"
 #include "common/SharedState.h"
-#include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
@@ -17,25 +15,6 @@
 using graphing::text;
 
 namespace {
-
-QString degrees(const QString& number)
-{
-    return number + Symbol::Degree;
-}
-
-QString angleText(float angle)
-{
-    QString out;
-    vb::skip([&] { FormatAngle(angle, out); });
-    return out;
-}
-
-QString lengthText(float length)
-{
-    QString out;
-    vb::skip([&] { FormatLength(length, out); });
-    return out;
-}
 
 // A line from O with its arrowhead; its tip is where the line leaves the
 // current point, with the label a little above and right of it.
@@ -57,29 +36,29 @@ void DrawVectorParallelogram(Vectors& window)
 {
     vb::skip(DrawBox, 0, 100, 145, BoxRelative, 250, 0, 0, QString());
     vb::skip(DrawBox, 0, 225, 25, BoxRelative, 0, 240, 0, QString());
-    text(215, 10, degrees(QStringLiteral("+90")), 0);
-    text(355, 139, degrees(QStringLiteral("0")), 0);
-    text(75, 129, degrees(QStringLiteral("180")), 0);
-    text(215, 270, degrees(QStringLiteral("-90")), 0);
+    text(215, 10, graphing::degrees(QStringLiteral("+90")), 0);
+    text(355, 139, graphing::degrees(QStringLiteral("0")), 0);
+    text(75, 129, graphing::degrees(QStringLiteral("180")), 0);
+    text(215, 270, graphing::degrees(QStringLiteral("-90")), 0);
 
     const float oa = window.VectorsLineOA;
     const float ob = window.VectorsLineOB;
     const float a = window.VectorsAngleOA;
     const float b = window.VectorsAngleOB;
-    text(420, 200, QStringLiteral("O to A = ") + lengthText(oa), 12, 8, true);
-    text(420, 220, QStringLiteral("O'A angle = ") + angleText(a), 12, 8, true);
-    text(420, 240, QStringLiteral("O to B = ") + lengthText(ob), 5, 8, true);
-    text(420, 260, QStringLiteral("O'B angle = ") + angleText(b), 5, 8, true);
+    text(420, 200, QStringLiteral("O to A = ") + graphing::lengthText(oa), 12, 8, true);
+    text(420, 220, QStringLiteral("O'A angle = ") + graphing::angleText(a), 12, 8, true);
+    text(420, 240, QStringLiteral("O to B = ") + graphing::lengthText(ob), 5, 8, true);
+    text(420, 260, QStringLiteral("O'B angle = ") + graphing::angleText(b), 5, 8, true);
 
     const vectors::Resultant r = vectors::resultant(oa, a, ob, b);
-    text(420, 280, QStringLiteral("Resultant line = ") + lengthText(r.length), 9, 8, true);
+    text(420, 280, QStringLiteral("Resultant line = ") + graphing::lengthText(r.length), 9, 8, true);
     text(210, 130, QStringLiteral("O"), 1);
     const QPointF tipA = arrowFromO(oa, r.scale, a, 12, QStringLiteral("O to A."));
     const QPointF tipB = arrowFromO(ob, r.scale, b, 5, QStringLiteral("O to B."));
     const QPointF tipR = arrowFromO(r.length, r.scale, r.phase, 9, QStringLiteral("Resultant line."));
     lineBetween(tipA.x(), tipA.y(), tipR.x(), tipR.y(), 6, 2);
     lineBetween(tipB.x(), tipB.y(), tipR.x(), tipR.y(), 6, 2);
-    text(420, 300, QStringLiteral("Phase = ") + angleText(r.phase), 9, 8, true);
+    text(420, 300, QStringLiteral("Phase = ") + graphing::angleText(r.phase), 9, 8, true);
 
     text(-50, 335, QStringLiteral("The bearing length and angle"), 3, 8, true);
     text(-50, 355, QStringLiteral("may be found by drawing a parallelogram."), 3, 8, true);
@@ -87,7 +66,7 @@ void DrawVectorParallelogram(Vectors& window)
 
     vb::skip(PrintText, 20, 175, QStringLiteral("Example."), 8, 8, vb::False, TextStyleUnderline);
     text(20, 195, QStringLiteral("Line O to A 25cm"), 8);
-    text(20, 215, degrees(QStringLiteral("angle O'A  45")), 8);
+    text(20, 215, graphing::degrees(QStringLiteral("angle O'A  45")), 8);
     text(20, 235, QStringLiteral("Line O to B 25cm"), 8);
-    text(20, 255, degrees(QStringLiteral("angle O'B  -45")), 8);
+    text(20, 255, graphing::degrees(QStringLiteral("angle O'B  -45")), 8);
 }

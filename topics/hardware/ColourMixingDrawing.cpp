@@ -1,5 +1,6 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "platform/PictureBox.h"
 #include "platform/Slider.h"
@@ -52,26 +53,15 @@ struct SliderIndicator {
 
 constexpr SliderIndicator Indicators[ComputerHardware::SliderCount] = { { 245, 25 }, { 275, 0 }, { 305, -25 } };
 
-void lightDisc(int x, int y, float radius, int32_t colour)
-{
-    vb::skip(DrawCircle, float(CircleDisc), float(x), float(y), radius, colour, 0.0f, 0.0f, 1.0f);
-}
-
-void drawColourBar(const ColourBar& bar)
-{
-    vb::skip(DrawBox, 0, float(bar.x), 50.0f, BoxRelative, 30.0f, 100.0f,
-        rgbNumber(bar.red ? 255 : 0, bar.green ? 255 : 0, bar.blue ? 255 : 0), QStringLiteral("BF"));
-}
-
 void drawPhosphorDots(const ColourBar& bar)
 {
     const int b = bar.x + 10;
     if (bar.red)
-        lightDisc(b, 170, 3, rgbNumber(255, 0, 0));
+        discAt(b, 170, 3, rgbNumber(255, 0, 0));
     if (bar.blue)
-        lightDisc(b + 8, 170, 3, rgbNumber(0, 0, 255));
+        discAt(b + 8, 170, 3, rgbNumber(0, 0, 255));
     if (bar.green)
-        lightDisc(b + 3, 165, 3, rgbNumber(0, 255, 0));
+        discAt(b + 3, 165, 3, rgbNumber(0, 255, 0));
 }
 
 // The slider value as a colour of one primary.
@@ -89,11 +79,12 @@ void DrawAdditiveColourMixing(ComputerHardware& window)
         drawingPicture().setDrawMode(vb::DrawMode::MergePen);
     });
     for (const LightDisc& disc : LightDiscs)
-        lightDisc(disc.x, disc.y, LightRadius, disc.colour);
+        discAt(disc.x, disc.y, LightRadius, disc.colour);
     window.placeSliders();
     printPlacedTexts({ PlacedText { 450, 240, "Result of additive mixing.", 15 } });
     for (const ColourBar& bar : ColourBars)
-        drawColourBar(bar);
+        boxAt(bar.x, 50, 30, 100, rgbNumber(bar.red ? 255 : 0, bar.green ? 255 : 0, bar.blue ? 255 : 0),
+            QStringLiteral("BF"));
     for (const ColourBar& bar : ColourBars)
         drawPhosphorDots(bar);
     printPlacedTexts(MixingTexts);
@@ -101,8 +92,8 @@ void DrawAdditiveColourMixing(ComputerHardware& window)
     for (int i = 0; i < ComputerHardware::SliderCount; ++i)
         vb::skip([&] { values[i] = (*window.Slider1())(i).Value(); });
     for (int i = 0; i < ComputerHardware::SliderCount; ++i)
-        lightDisc(400, Indicators[i].y, 5, primaryColour(i, values[i]));
-    lightDisc(500, 275, 15, rgbNumber(values[0], values[1], values[2]));
+        discAt(400, Indicators[i].y, 5, primaryColour(i, values[i]));
+    discAt(500, 275, 15, rgbNumber(values[0], values[1], values[2]));
     for (int i = 0; i < ComputerHardware::SliderCount; ++i)
         vb::skip(DrawBox, 0, 410.0f, float(Indicators[i].y), BoxRelative, 70.0f, float(Indicators[i].lineDy),
             primaryColour(i, values[i]), QString());

@@ -2,6 +2,7 @@
 
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/GuardedDrawing.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -112,11 +113,6 @@ void countClasses(DataAnalysis& w, const FrequencyClasses& classes)
     }
 }
 
-void printClassCell(int16_t rightEdge, int16_t y, const QString& text, int32_t colour)
-{
-    vb::skip(PrintTextRight, rightEdge, y, text, colour, 8, vb::False);
-}
-
 // The classes, their frequencies and running totals; the last total.
 float drawClassTable(DataAnalysis& w)
 {
@@ -128,13 +124,13 @@ float drawClassTable(DataAnalysis& w)
         const int16_t y = int16_t(35 + 12 * k);
         const int16_t frequency = w.Frequency(k);
         running += float(frequency);
-        printClassCell(65, y, cumulativeText(w.ClassBottom(k)) + QStringLiteral("  to "), 1);
-        printClassCell(110, y, cumulativeText(w.ClassTop(k)), 1);
-        printClassCell(180, y, cumulativeText(frequency), 9);
-        printClassCell(270, y, cumulativeText(frequency) + QStringLiteral(" + "), 4);
-        printClassCell(315, y, cumulativeText(double(running) - frequency), 4);
+        printTextRightAt(65, y, cumulativeText(w.ClassBottom(k)) + QStringLiteral("  to "), 1);
+        printTextRightAt(110, y, cumulativeText(w.ClassTop(k)), 1);
+        printTextRightAt(180, y, cumulativeText(frequency), 9);
+        printTextRightAt(270, y, cumulativeText(frequency) + QStringLiteral(" + "), 4);
+        printTextRightAt(315, y, cumulativeText(double(running) - frequency), 4);
         vb::skip(PrintText, 325, y, QStringLiteral(" = "), 4, 8, vb::False, TextStylePlain);
-        printClassCell(375, y, cumulativeText(running), 2);
+        printTextRightAt(375, y, cumulativeText(running), 2);
         vb::skip([&] { w.CumulativeFrequency(k) = vb::CInt(double(running)); });
     }
     return running;

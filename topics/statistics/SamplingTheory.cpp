@@ -5,6 +5,7 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
 #include "common/NumberTexts.h"
@@ -30,18 +31,6 @@ constexpr std::array<float, 31> NormalUpperTail = { 0.5f, 0.4602f, 0.4207f, 0.38
 
 constexpr int MostShopsListed = 10;
 constexpr int SalesSlots = 25;
-
-struct SamplingSigmaMark {
-    int16_t x, y, halfLength;
-    int32_t colour;
-    const char* count;
-};
-
-constexpr SamplingSigmaMark SamplingSigmaMarks[] = {
-    { 340, 175, 36, 9, "1" },
-    { 302, 190, 74, 6, "2" },
-    { 258, 205, 120, 3, "3" },
-};
 
 constexpr PlacedText SamplingFixedTexts[] = {
     { .x = 10, .y = 5, .text = "Sales at each shop.", .bold = true },
@@ -140,27 +129,23 @@ void drawSamplingFormulas()
         [] { DrawCommands(float(afterCurrentX(Shared.DisplayZoom - 30)), 275, QStringLiteral("c9 m3,3 m5,-8 r10")); });
 }
 
-void printSamplingWorking(int16_t x, int16_t y, const QString& text)
-{
-    vb::skip(PrintText, x, y, text, 9, 8, vb::False, TextStylePlain);
-}
-
 void drawSamplingWorking(const SamplingFigures& f, float shops, float tolerance, const NormalTailLookup& row)
 {
     const QString times = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
     vb::skip(PrintRootOfFraction, 10, 30, 8, QStringLiteral("Standard Deviation"), 9, vb::True, FormatResult(f.squares),
         FormatResult(shops), vb::False);
-    vb::skip([&] { printSamplingWorking(nextX(10), 30, QStringLiteral(" = ") + FormatResult(f.deviation)); });
+    vb::skip([&] { printTextAt(nextX(10), 30, QStringLiteral(" = ") + FormatResult(f.deviation), 9, 8); });
     vb::skip([&] {
         PrintStackedFraction(10, 65, 8, QStringLiteral("P"), 9, vb::True,
             FormatResult(tolerance) + times + FormatResult(toSingle(squareRoot(shops))), FormatResult(f.deviation),
             vb::False);
     });
-    vb::skip([&] { printSamplingWorking(nextX(10), 65, QStringLiteral(" = ") + FormatResult(row.z10 / 10)); });
-    printSamplingWorking(10, 95,
+    vb::skip([&] { printTextAt(nextX(10), 65, QStringLiteral(" = ") + FormatResult(row.z10 / 10), 9, 8); });
+    printTextAt(10, 95,
         QStringLiteral("Using table data for 'P' = 2") + times + FormatResult(0.5f - row.tail) + times
-            + QStringLiteral("100 = ") + FormatResult(2 * (0.5f - row.tail) * 100));
-    printSamplingWorking(10, 125, QStringLiteral("Probability of sample same as population. = ") + row.percent);
+            + QStringLiteral("100 = ") + FormatResult(2 * (0.5f - row.tail) * 100),
+        9, 8);
+    printTextAt(10, 125, QStringLiteral("Probability of sample same as population. = ") + row.percent, 9, 8);
 }
 
 } // namespace
@@ -187,8 +172,7 @@ void ShowSamplingTheory(DataAnalysis& w)
     const NormalTailLookup row = lookUpNormalTail(f.zText);
 
     drawSalesTable(f, shops);
-    for (const SamplingSigmaMark& mark : SamplingSigmaMarks)
-        vb::skip(DrawSigmaTick, mark.x, mark.y, mark.halfLength, mark.colour, QString::fromLatin1(mark.count));
+    DrawSigmaMarks(175);
     printPlacedTexts(SamplingFixedTexts);
     drawShadedCurve(row.z10);
     printPlacedTexts(SamplingValueTexts,

@@ -21,18 +21,6 @@ namespace {
 constexpr int DeviationValueCount = 12;
 constexpr int32_t DeviationCalcColour = 9;
 
-struct SigmaMark {
-    int16_t x, y, halfLength;
-    int32_t colour;
-    const char* count;
-};
-
-constexpr SigmaMark SigmaMarks[] = {
-    { 340, 150, 36, 9, "1" },
-    { 302, 165, 74, 6, "2" },
-    { 258, 180, 120, 3, "3" },
-};
-
 constexpr PlacedText CurveTexts[] = {
     { .x = 300, .y = 30, .text = "Normal Distribution Curve", .colour = 12, .bold = true },
     { .x = 330, .y = 60, .text = "Y", .colour = 12 },
@@ -89,8 +77,7 @@ QString deviationText(float value)
 
 void drawNormalCurve()
 {
-    for (const SigmaMark& mark : SigmaMarks)
-        vb::skip(DrawSigmaTick, mark.x, mark.y, mark.halfLength, mark.colour, QString::fromLatin1(mark.count));
+    DrawSigmaMarks(150);
     printPlacedTexts(CurveTexts);
     const std::array<float, 50> heights = normalCurveHeights();
     // Both halves rise from the base line to the peak at 378, 3 units a step.

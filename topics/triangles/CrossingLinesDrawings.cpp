@@ -1,4 +1,5 @@
 #include "common/Drawing.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -152,12 +153,6 @@ CrossingPoint crossingPointAt(int angle)
     return point;
 }
 
-// One parallel line with its arrowhead at x 600.
-void drawParallelLine(int16_t y, int32_t colour)
-{
-    vb::skip(DrawBox, 12, 50.0f, float(y), BoxRelative, 550.0f, 0.0f, colour, QString());
-}
-
 void drawParallelDiagram(AnglesParallel& window, const ParallelDiagram& diagram)
 {
     const int16_t s = readSlider(window);
@@ -166,14 +161,14 @@ void drawParallelDiagram(AnglesParallel& window, const ParallelDiagram& diagram)
     vb::skip([&] { window.setInstruction(QString::fromUtf8(diagram.instruction)); });
 
     const CrossingPoint upper = crossingPointAt(s);
-    drawParallelLine(upper.y, diagram.upperLineColour);
+    lineBy(50, upper.y, 550, 0, diagram.upperLineColour, 12);
     vb::skip(DrawPolarLine, 12, CrossingX, CrossingY, CrossingLineLength, float(s), diagram.transversalColour, 1);
     vb::skip(DrawArrowheadRight, 600, upper.y, diagram.upperLineColour, 9);
     printLetter(diagram.upperLabel, upper.x, upper.y);
     drawAngleArc(upper.x, upper.y, diagram.upperArc.startAt(s), diagram.upperArc.endAt(s), diagram.upperArc.colour);
 
     const CrossingPoint lower = crossingPointAt(s + 180);
-    drawParallelLine(lower.y, diagram.lowerLineColour);
+    lineBy(50, lower.y, 550, 0, diagram.lowerLineColour, 12);
     vb::skip(DrawPolarLine, 12, CrossingX, CrossingY, CrossingLineLength, float(s + 180), diagram.transversalColour, 0);
     vb::skip(DrawArrowheadRight, 600, lower.y, diagram.lowerLineColour, 9);
     drawAngleArc(lower.x, lower.y, diagram.lowerArc.startAt(s), diagram.lowerArc.endAt(s), diagram.lowerArc.colour);

@@ -4,9 +4,9 @@
 // drawing, and a zoom step draws them hidden again.
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 
-#include "platform/TreeView.h"
 #include "shell/BrelmarkTreeIndex.h"
 #include "shell/MDIForm1.h"
+#include "tests/support/ContentsClick.h"
 #include "topics/algebra/MathematicalRules.h"
 
 #include <QTest>
@@ -15,24 +15,13 @@ namespace TEST_FILE {
 
 namespace {
 
-class InequalitiesRoadTest : public AlgebraTest {
-protected:
-    static void clickNode(int index)
-    {
-        vb::TreeView& tree = BrelmarkTreeIndex::instance().TreeView1();
-        tree.EnsureVisible(index);
-        QTreeWidgetItem* item = tree.node(index);
-        ASSERT_NE(item, nullptr);
-        tree.scrollToItem(item);
-        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
-    }
-};
+class InequalitiesRoadTest : public AlgebraTest { };
 
 TEST_F(InequalitiesRoadTest, ContentsTypedValueRangeMessageRevealAndZoom)
 {
     MDIForm1::instance().Load();
     // Topic index 143, "Inequalities", is tree node 142.
-    clickNode(142);
+    clickContentsNode(142);
     MathematicalRules& window = MathematicalRules::instance();
     ASSERT_EQ(Shared.CurrentForm, &window);
     EXPECT_EQ(window.SSPanel1()->Caption(), QStringLiteral("MATHEMATICAL RULES:   Inequalities."));

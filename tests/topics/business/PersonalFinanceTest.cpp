@@ -15,7 +15,6 @@ namespace {
 class PersonalFinanceTest : public TopicsTest {
 protected:
     static PersonalFinance& w() { return PersonalFinance::instance(); }
-    static bool shown(QWidget& control) { return !control.isHidden(); }
     static std::optional<vb::PictureOp> text(vb::PictureBox* picture, const QString& wanted)
     {
         return drawn::firstText(picture, wanted);
@@ -60,21 +59,14 @@ TEST_F(PersonalFinanceTest, EachSubTopicSetsUpItsPromptsLabelsKindsAndCaption)
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(w().Caption(), QStringLiteral("PERSONAL FINANCE:   ") + QString::fromUtf8(c.heading));
-        const int count = int(c.prompts.size());
-        for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(prompt(w(), i), c.prompts[i]) << c.subTopic << " " << i;
-            EXPECT_EQ(label(w(), i), c.labels[i]) << c.subTopic << " " << i;
-            EXPECT_EQ((*w().SelectButton())(i).width(), (*w().InputLabel())(i).width());
-            EXPECT_EQ((*w().SelectButton())(i).x(), (*w().InputLabel())(i).x());
-        }
-        for (int i = 0; i < TopicForm::PromptCount; ++i)
-            EXPECT_EQ(shown((*w().SelectButton())(i)), i < count) << c.subTopic << " " << i;
         EXPECT_EQ(Shared.ToolbarMask(116), 15);
         EXPECT_FLOAT_EQ(Shared.DrawScale, 1.0f);
         EXPECT_EQ(Shared.DrawOffsetX, 0);
-        for (int i = 0; i < count; ++i) {
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromLatin1(c.kinds[size_t(i)])) << c.subTopic << " " << i;
+        SCOPED_TRACE(c.subTopic);
+        expectPromptRow(w(), c.prompts, c.labels, textList(c.kinds));
+        for (int i = 0; i < int(c.prompts.size()); ++i) {
+            EXPECT_EQ((*w().SelectButton())(i).width(), (*w().InputLabel())(i).width());
+            EXPECT_EQ((*w().SelectButton())(i).x(), (*w().InputLabel())(i).x());
         }
     }
     // The eight pairs stand in one row, 1310 twips apart, the last ending at 10530.

@@ -17,7 +17,6 @@ const QString Times = QString(QChar(0x00D7));
 class RatioAnalysisTest : public TopicsTest {
 protected:
     static RatioAnalysis& w() { return RatioAnalysis::instance(); }
-    static bool shown(QWidget& control) { return !control.isHidden(); }
     static std::optional<vb::PictureOp> text(vb::PictureBox* picture, const QString& wanted)
     {
         return drawn::firstText(picture, wanted);
@@ -65,21 +64,14 @@ TEST_F(RatioAnalysisTest, EachSubTopicSetsUpItsPromptsLabelsKindsAndCaption)
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(w().Caption(), QStringLiteral("RATIO ANALYSIS:   ") + QString::fromUtf8(c.heading));
-        const int count = int(c.prompts.size());
-        for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(prompt(w(), i), c.prompts[i]) << c.subTopic << " " << i;
-            EXPECT_EQ(label(w(), i), c.labels[i]) << c.subTopic << " " << i;
+        for (int i = 0; i < int(c.prompts.size()); ++i) {
             EXPECT_EQ((*w().SelectButton())(i).x(), (120 + 2040 * i) / 15);
             EXPECT_EQ((*w().SelectButton())(i).width(), 2050 / 15);
         }
-        for (int i = 0; i < TopicForm::PromptCount; ++i)
-            EXPECT_EQ(shown((*w().SelectButton())(i)), i < count) << c.subTopic << " " << i;
         EXPECT_EQ(Shared.ToolbarMask(131), 15);
         EXPECT_FLOAT_EQ(Shared.DrawScale, 1.28f);
-        for (int i = 0; i < count; ++i) {
-            w().SelectButton_Click(i);
-            EXPECT_EQ(Shared.InputType, QString::fromLatin1(c.kinds[size_t(i)])) << c.subTopic << " " << i;
-        }
+        SCOPED_TRACE(c.subTopic);
+        expectPromptRow(w(), c.prompts, c.labels, textList(c.kinds));
     }
 }
 

@@ -15,7 +15,6 @@ const QString Times = QString(QChar(0x00D7));
 class WorkforcePerformanceTest : public TopicsTest {
 protected:
     static WorkforcePerformance& w() { return WorkforcePerformance::instance(); }
-    static bool shown(QWidget& control) { return !control.isHidden(); }
 
     // The texts of a picture on row y, in the order they were drawn.
     static QStringList drawnOnRow(vb::PictureBox* picture, int y)
@@ -52,12 +51,8 @@ TEST_F(WorkforcePerformanceTest, PromptsPerMeasureOnlyTheFirstTwoShown)
     };
     for (const auto& c : cases) {
         openSubTopic(w(), c.subTopic);
-        EXPECT_EQ(prompt(w(), 0), QString::fromLatin1(c.first));
-        EXPECT_EQ(prompt(w(), 1), QString::fromLatin1(c.second));
-        EXPECT_EQ(label(w(), 0), QString::fromLatin1(c.labels[0]));
-        EXPECT_EQ(label(w(), 1), QString::fromLatin1(c.labels[1]));
-        for (int i = 0; i < TopicForm::PromptCount; ++i)
-            EXPECT_EQ(shown((*w().SelectButton())(i)), i < 2) << c.subTopic << " " << i;
+        SCOPED_TRACE(c.subTopic);
+        expectPromptRow(w(), textList({ c.first, c.second }), textList({ c.labels[0], c.labels[1] }));
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ((*w().SelectButton())(i).x(), (120 + 2040 * i) / 15);
             EXPECT_EQ((*w().SelectButton())(i).width(), 2050 / 15);

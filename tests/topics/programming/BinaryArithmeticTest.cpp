@@ -103,13 +103,8 @@ TEST_F(BinaryArithmeticTest, SetUpPerSubTopic)
     for (const auto& c : cases) {
         Shared.DrawOffsetX = 33;
         openSubTopic(w(), c.subTopic);
-        for (size_t i = 0; i < c.prompts.size(); ++i) {
-            EXPECT_EQ(prompt(w(), int(i)), QString::fromLatin1(c.prompts[i].first)) << c.subTopic;
-            EXPECT_EQ(label(w(), int(i)), QString::fromLatin1(c.prompts[i].second)) << c.subTopic;
-            EXPECT_FALSE(w().SelectButton()->get(int(i))->isHidden()) << c.subTopic;
-        }
-        for (int i = int(c.prompts.size()); i < TopicForm::PromptCount; ++i)
-            EXPECT_TRUE(w().SelectButton()->get(i)->isHidden()) << c.subTopic << " " << i;
+        SCOPED_TRACE(c.subTopic);
+        expectPromptRow(w(), c.prompts, QString());
         EXPECT_EQ(Shared.ToolbarMask(90), 7) << c.subTopic;
         EXPECT_EQ(w().Caption(), QStringLiteral("BINARY ARITHMETIC:   ") + QString::fromLatin1(c.heading));
         EXPECT_EQ(Shared.DrawOffsetX, 0);
