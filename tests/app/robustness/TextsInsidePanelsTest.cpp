@@ -73,8 +73,9 @@ const AllowedOutside Allowed[] = {
         "a large combined index writes the product factor by factor; its value stands on the line below" },
     { "SlopeTranslation", 4, "", "\\(?-?[0-9.]+\\)?,\\(?-?[0-9.]+\\)?", Anywhere, Anywhere,
         "a translated point's coordinates stand beside the point, which a large translation moves off the grid" },
-    { "SupplyDemand", -1, "", "[SD][0-9]?", Anywhere, Anywhere,
-        "a curve's letter stands at the curve's end, which a price at its limit moves off the chart" },
+    { "SupplyDemand", -1, "", "[SDPQ][0-9]?", Anywhere, Anywhere,
+        "a curve's letter stands at the curve's end, and a point's price or quantity mark at the point, which a "
+        "value at its limit moves off the chart; the values themselves stand above the chart" },
 };
 
 bool allowedOutside(const QString& window, int subTopic, const vb::PictureOp& op)
