@@ -32,6 +32,23 @@ protected:
         return nullptr;
     }
     void click(QAbstractButton* button) { clickOnScreen(button->mapToGlobal(button->rect().center())); }
+
+    // A student clicks what has stood still on the screen a moment: under a
+    // slow start the window manager may still be framing the dialog when it
+    // first reads as active, and a click then is not the dialog's.
+    struct StillOnScreen {
+        QRect seenAt;
+        QElapsedTimer since;
+        bool operator()(const QWidget* dialog)
+        {
+            if (dialog->frameGeometry() != seenAt) {
+                seenAt = dialog->frameGeometry();
+                since.start();
+                return false;
+            }
+            return since.elapsed() >= 300;
+        }
+    };
 };
 
 TEST_F(PrintDialogDesktopTest, IsFramedWithNoHandleUnderItAndNoMaximise)
@@ -47,11 +64,7 @@ TEST_F(PrintDialogDesktopTest, IsFramedWithNoHandleUnderItAndNoMaximise)
     int firstHeight = 0, grownHeight = 0;
     bool cancelledWithoutTheMouse = false;
     QElapsedTimer sinceOpened;
-    // A student clicks what has stood still on the screen a moment: under a
-    // slow start the window manager may still be framing the dialog when it
-    // first reads as active, and a click then is not the dialog's.
-    QRect seenAt;
-    QElapsedTimer standingStill;
+    StillOnScreen still;
     QTimer steps;
     steps.setInterval(100);
     QObject::connect(&steps, &QTimer::timeout, [&] {
@@ -70,12 +83,7 @@ TEST_F(PrintDialogDesktopTest, IsFramedWithNoHandleUnderItAndNoMaximise)
         }
         if (x().activeWindow() != xid(dialog))
             return;
-        if (dialog->frameGeometry() != seenAt) {
-            seenAt = dialog->frameGeometry();
-            standingStill.start();
-            return;
-        }
-        if (standingStill.elapsed() < 300)
+        if (!still(dialog))
             return;
         if (step == Step::Waiting) {
             extents = x().frameExtents(xid(dialog));
@@ -122,20 +130,14 @@ TEST_F(PrintDialogDesktopTest, CancellingKeepsTheRandomExampleOnScreen)
     const QStringList before = texts();
     ASSERT_FALSE(before.isEmpty());
     bool cancelled = false;
-    QRect seenAt;
-    QElapsedTimer standingStill;
+    StillOnScreen still;
     QTimer steps;
     steps.setInterval(100);
     QObject::connect(&steps, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (cancelled || !dialog || !dialog->isVisible() || x().activeWindow() != xid(dialog))
             return;
-        if (dialog->frameGeometry() != seenAt) {
-            seenAt = dialog->frameGeometry();
-            standingStill.start();
-            return;
-        }
-        if (standingStill.elapsed() < 300)
+        if (!still(dialog))
             return;
         if (QAbstractButton* cancel = buttonOf(dialog, QStringLiteral("Cancel"))) {
             cancelled = true;
