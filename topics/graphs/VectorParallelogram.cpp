@@ -1,3 +1,4 @@
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
@@ -51,7 +52,8 @@ void DrawVectorParallelogram(Vectors& window)
     text(420, 260, QStringLiteral("O'B angle = ") + graphing::angleText(b), 5, 8, true);
 
     const vectors::Resultant r = vectors::resultant(oa, a, ob, b);
-    text(420, 280, QStringLiteral("Resultant line = ") + graphing::lengthText(r.length), 9, 8, true);
+    vb::skip(PrintResultLine, 420, 280, QStringLiteral("Resultant line = ") + graphing::lengthText(r.length), 9, 8, 15,
+        20, true);
     text(210, 130, QStringLiteral("O"), 1);
     const QPointF tipA = arrowFromO(oa, r.scale, a, 12, QStringLiteral("O to A."));
     const QPointF tipB = arrowFromO(ob, r.scale, b, 5, QStringLiteral("O to B."));

@@ -1,5 +1,6 @@
 #include "topics/number/SignedAdditionSubtraction.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -85,9 +86,13 @@ void DrawFurtherSubtraction(NumberSystems& window)
         { { 210, QStringLiteral("Value x = ") + xText, 5 }, { 230, QStringLiteral("Value y = ") + yText, 12 },
             { 250, QStringLiteral("Sum = ") + xText + QStringLiteral(" - ") + yText, 9 },
             { 270, QStringLiteral("= ") + dText, 9 } });
-    vb::skip(PrintText, 350, 295,
-        QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText, 1, 8,
-        vb::False, TextStylePlain);
+    // A check too long for one line starts higher, so that its second line
+    // still ends inside the picture.
+    const QString check
+        = QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText;
+    const double room = PictureTextRoom();
+    const bool oneLine = room <= 0 || 350 + PrintedLineWidth(check, 8, false) <= room;
+    vb::skip(PrintResultLine, 350, oneLine ? 295 : 283, check, 1, 8, 12, 20, false);
 
     float scale = 0;
     vb::skip([&] { scale = signedwork::barScale(220, { x, y, difference }); });

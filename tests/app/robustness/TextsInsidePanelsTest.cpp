@@ -180,13 +180,11 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Graphing", { 4, 5 } },
     { "Laws", { 0, 1, 2, 3 } },
     { "NumberConversion", { 4 } },
-    { "NumberSystems", { 6 } },
     { "Percentages", { 2 } },
     { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
     { "Roots", { 1 } },
     { "SlopeTranslation", { 0, 1 } },
-    { "Vectors", { 1 } },
 };
 
 bool longEntriesFitted(const QString& window, int subTopic)
