@@ -1,5 +1,6 @@
 #include "topics/number/StandardFormDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/DrawingTarget.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -25,12 +26,22 @@ QString withoutLeadingBlank(const QString& text)
     return text.startsWith(QLatin1Char(' ')) ? text.mid(1) : text;
 }
 
-// One factor group per unit of the index on line y, each `gap` after the last.
-void printFactorGroups(int index, double gap, int y, int32_t colour)
+// One factor group per unit of the index on line y, each `gap` after the last;
+// a group that would pass the picture's right edge starts the next line, at
+// wrapX, so a long index never runs out of sight.
+void printFactorGroups(int index, double gap, int y, int32_t colour, double wrapX)
 {
     const QString group = index < 0 ? DividedByTen : TimesTen;
-    for (int i = 0; i < std::abs(index); ++i)
-        skip(print, afterCurrentX(gap), y, group, colour, 10, true);
+    const double room = PictureTextRoom();
+    const double groupWidth = PrintedLineWidth(group.trimmed(), 10, true);
+    for (int i = 0; i < std::abs(index); ++i) {
+        double x = afterCurrentX(gap);
+        if (i > 0 && room > 0 && x + groupWidth > room) {
+            x = wrapX;
+            y += 15;
+        }
+        skip(print, x, y, group, colour, 10, true);
+    }
 }
 
 } // namespace
@@ -76,7 +87,7 @@ void DrawStandardToOrdinary(NumberConversion& window)
     skip(print, 150, 75, QStringLiteral("Index = ") + index, 12, 8, true);
     const double start = (440 - 20 * std::abs(n)) / 2.0;
     skip(print, start - 30, 95, QStringLiteral("=  ") + withoutLeadingBlank(base), 9, 10, true);
-    printFactorGroups(n, 5, 95, 9);
+    printFactorGroups(n, 5, 95, 9, start - 10);
     const double ordinary = window.BaseValue * std::pow(10.0, n);
     skip(print, 100, 125, QStringLiteral("Ordinary form = ") + withoutLeadingBlank(vb::Str(ordinary)), 5, 10, true);
     printPlacedTexts({
@@ -110,7 +121,7 @@ void DrawOrdinaryToStandard(NumberConversion& window)
     if (form.index != 0) {
         const int32_t colour = form.index < 0 ? 4 : 1;
         skip(print, 100, 80, QStringLiteral("= ") + mantissa, colour, 10, true);
-        printFactorGroups(form.index, 10, 80, colour);
+        printFactorGroups(form.index, 10, 80, colour, 120);
     }
     // The raised 0 and 1 read as powers of ten.
     printPlacedTexts({

@@ -179,7 +179,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "CurvesAngleConversion", { 1 } },
     { "Graphing", { 4, 5 } },
     { "Laws", { 0, 1, 2, 3 } },
-    { "NumberConversion", { 4 } },
     { "Percentages", { 2 } },
     { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
