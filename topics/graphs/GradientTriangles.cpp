@@ -1,4 +1,5 @@
 #include "topics/graphs/GradientTriangles.h"
+#include "common/BrokenResultLine.h"
 
 #include "common/Drawing.h"
 #include "common/FormulaText.h"
@@ -103,7 +104,21 @@ void DrawGradientTriangle(SlopeTranslation& window, const GradientRow& row)
     text(30, 30, QStringLiteral("distance AB = ") + graphing::lengthText(ab), row.distanceColour, 10, true);
     text(30, 50, QStringLiteral("height BC = ") + graphing::lengthText(bc), row.heightColour, 10, true);
 
-    const slope::GradientTriangle t = slope::gradientTriangle(ab, bc);
+    slope::GradientTriangle t = slope::gradientTriangle(ab, bc);
+    // A distance long beside the height would carry B, C and the height
+    // measure past the right edge: the triangle is drawn smaller, its shape kept.
+    constexpr double BeyondB = 64;
+    constexpr int RiseRoomDown = 150;
+    const double room = PictureTextRoom();
+    float fit = 1;
+    if (room > 0 && t.run > 0 && 350 + t.run + BeyondB > room)
+        fit = float((room - 350 - BeyondB) / t.run);
+    // Likewise a long height would carry C past the top or the bottom.
+    const float riseRoom = float(row.downward ? RiseRoomDown : row.ay - 15) * Shared.DrawScale;
+    if (t.rise * fit > riseRoom)
+        fit = riseRoom / t.rise;
+    t.run *= fit;
+    t.rise *= fit;
     const float shown = row.downward ? -t.gradient : t.gradient;
     const QString gradient = graphing::number(shown);
     const QString angle = graphing::angleText(row.downward ? -t.angle : t.angle);
