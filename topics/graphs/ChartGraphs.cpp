@@ -1,6 +1,7 @@
 #include "topics/graphs/ChartGraphs.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/ChartSetup.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
@@ -12,6 +13,7 @@
 #include "topics/graphs/GraphingArithmetic.h"
 #include "topics/graphs/GraphingText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -49,11 +51,18 @@ void printValueTable(int16_t range, const std::vector<TableRow>& rows)
         text(10, 20 + 40 * int(r), QString::fromUtf8(rows[r].heading), rows[r].colour);
     const std::vector<float> xs = quadraticXValues(range);
     // Thirteen columns 29 units apart: a five-digit value in the last one
-    // ends inside the panel one Scale Up larger too.
+    // ends inside the panel one Scale Up larger too. A longer value moves
+    // left to end at the panel's edge, on its own line still.
+    const double room = PictureTextRoom();
     for (int k = 0; k < int(xs.size()); ++k)
         for (size_t r = 0; r < rows.size(); ++r)
             vb::skip([&] {
-                text(30 + 29 * k, 35 + 40 * int(r) + 12 * k, wholeResult(rows[r].value(xs[size_t(k)])), rows[r].colour);
+                const QString value = wholeResult(rows[r].value(xs[size_t(k)]));
+                int x = 30 + 29 * k;
+                const double width = PrintedLineWidth(value, 8, false);
+                if (room > 0 && x + width > room)
+                    x = std::max(0, int(std::floor(room - width)));
+                text(x, 35 + 40 * int(r) + 12 * k, value, rows[r].colour);
             });
 }
 

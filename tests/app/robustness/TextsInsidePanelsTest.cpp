@@ -177,7 +177,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "ComplexNumbers", { 0, 1, 2, 3, 4, 5, 6, 7 } },
     { "CompoundMeasures", { 1, 4 } },
     { "CurvesAngleConversion", { 1 } },
-    { "Graphing", { 4, 5 } },
     { "Laws", { 0, 1, 2, 3 } },
     { "Percentages", { 2 } },
     { "PersonalFinance", { 0, 1, 2, 3, 5 } },
