@@ -132,7 +132,7 @@ void DrawAlgebraRules(float a, float b, int lastShown, bool reveal)
     ValueTexts values;
     values.set("a", checked::textOf([&] { return checked::numberText(a); }));
     values.set("b", checked::textOf([&] { return checked::numberText(b); }));
-    printPlacedTexts(Values, values);
+    printColumnInside(Values, values);
     for (int number = 1; number <= AlgebraRuleCount && number - 1 <= lastShown; ++number)
         drawRule(number, Rules[number - 1], a, b, reveal, values);
 }

@@ -100,8 +100,11 @@ void drawLikeTermsExample(
     });
 
     vb::skip([&] { toValueVersion(); });
+    // A long value carries a line on just below it, clear of the next one.
     for (int i = 0; i < 3; ++i)
-        printPlacedTexts({ { .x = 10, .y = LikeTermsPanelY[i], .text = example.panelLines[i], .colour = 9 } }, values);
+        printPlacedTexts(
+            { { .x = 10, .y = LikeTermsPanelY[i], .text = example.panelLines[i], .colour = 9, .brokenStep = 12 } },
+            values);
     printPlacedTexts({ { .x = 10, .y = LikeTermsPanelY[3], .text = " = {P}", .colour = 9 } }, values);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/vbrt.h"
 
 #include <algorithm>
+#include <cmath>
 
 ValueTexts::ValueTexts(std::initializer_list<std::pair<const char*, QString>> values)
 {
@@ -104,4 +105,23 @@ void printPlacedTexts(std::span<const PlacedText> rows, const ValueTexts& values
 void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& values)
 {
     printPlacedTexts(std::span<const PlacedText>(rows.begin(), rows.size()), values);
+}
+
+void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& values)
+{
+    const double room = PictureTextRoom();
+    double overrun = 0;
+    for (const PlacedText& row : rows)
+        vb::skip([&] {
+            const double end = row.x + PrintedLineWidth(values.fill(row.text), row.size, row.bold);
+            overrun = std::max(overrun, end - room);
+        });
+    if (room <= 0 || overrun <= 0) {
+        printPlacedTexts(rows, values);
+        return;
+    }
+    std::vector<PlacedText> moved(rows.begin(), rows.end());
+    for (PlacedText& row : moved)
+        row.x = int16_t(std::max(0.0, row.x - std::ceil(overrun)));
+    printPlacedTexts(moved, values);
 }

@@ -87,3 +87,8 @@ private:
 // PrintStackedFraction for a fraction); a row that fails is skipped.
 void printPlacedTexts(std::span<const PlacedText> rows, const ValueTexts& values = {});
 void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& values = {});
+
+// Prints a column of rows at fixed x; where long values would carry its widest
+// row past the picture's edge, the whole column moves left just so it ends
+// there (never left of 0).
+void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& values);

@@ -102,11 +102,14 @@ const PlacedText UnlikeTermsPicture[] = {
     boldText(50, 150, "2a + (-12b) + 15c + 12d", 9),
 };
 
-const PlacedText UnlikeTermsExamples[] = {
+const PlacedText UnlikeTermsVariables[] = {
     boldText(450, 220, "Variable a = {A}", 1),
     boldText(450, 240, "Variable b = {B}", 1),
     boldText(450, 260, "Variable c = {C}", 1),
     boldText(450, 280, "Variable d = {D}", 1),
+};
+
+const PlacedText UnlikeTermsExamples[] = {
     headingText(20, 200, "Examples."),
     noteText(20, 220, "a = 5", 8),
     noteText(20, 240, "b = -12", 8),
@@ -192,6 +195,7 @@ void DrawCombiningUnlikeTerms(Algebra1Maths& window)
 
     printPlacedTexts(UnlikeTermsPicture, values);
     drawTermsRules({ 40, 190 }, 11);
+    printColumnInside(UnlikeTermsVariables, values);
     printPlacedTexts(UnlikeTermsExamples, values);
     useValueVersion(window);
     printPlacedTexts(UnlikeTermsPanel, values);

@@ -169,10 +169,7 @@ struct NotYetFitted {
 
 const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Algebra0", { 1, 2, 4, 5, 7 } },
-    { "Algebra1", { 3 } },
-    { "Algebra1Maths", { 1, 6 } },
     { "Algebra2", { 2, 3 } },
-    { "AlgebraRules", { 0 } },
     { "BreakEven", { 0 } },
     { "ComplexNumbers", { 0, 1, 2, 3, 4, 5, 6, 7 } },
     { "CompoundMeasures", { 1, 4 } },
