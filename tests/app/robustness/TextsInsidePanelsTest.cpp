@@ -182,7 +182,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "NumberConversion", { 4 } },
     { "NumberSystems", { 6 } },
     { "Percentages", { 2 } },
-    { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
     { "Roots", { 1 } },
     { "SlopeTranslation", { 0, 1 } },
