@@ -44,7 +44,8 @@ void printFormulaLine(const FormulaLine& line, const ValueTexts& values)
         .bold = line.bold,
         .numerator = line.numerator,
         .denominator = line.denominator,
-        .addEquals = line.numerator != nullptr });
+        .addEquals = line.numerator != nullptr,
+        .brokenStep = line.numerator ? int16_t(0) : line.brokenStep });
     printPlacedTexts(rows, values);
     int16_t y = line.y;
     bool broken = false;

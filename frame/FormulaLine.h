@@ -40,7 +40,8 @@ struct FormulaLine {
     std::vector<Chained> after {};
     // Where a chained text would pass the picture's edge (a long value), it
     // starts a line this far below, at x + 20, and the rest follow it; 0 keeps
-    // every text on the fraction's line.
+    // every text on the fraction's line. A plain line goes on this far below,
+    // broken before a " + " or " = " (common/BrokenResultLine.h).
     int16_t brokenStep = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "topics/business/PersonalFinanceDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
 #include "common/MarksAndMeasures.h"
@@ -15,6 +16,13 @@
 #include <vector>
 
 namespace {
+
+// Where long amounts would carry a line of working past the picture or the
+// calculations panel, it goes on this much lower.
+constexpr int16_t PictureLineStep = 18;
+constexpr int16_t PictureFractionStep = 24;
+constexpr int16_t PanelLineStep = 12;
+constexpr int16_t PanelFractionStep = 22;
 
 struct FinanceFrame {
     int calcboxHeight;
@@ -73,6 +81,22 @@ void printWeeklyTotal(const std::optional<QString>& total)
     vb::skip(DrawBox, 12, 580, 330, BoxRelative, -float(width), 0, 1, QString());
 }
 
+// A weekly line right-aligned at x 580, size 7, bold; where a long amount
+// would carry it past the picture's left edge, it starts at that edge instead
+// (the picture runs on past x 580), and goes on below, broken before a " = ",
+// only where it is wider than the picture.
+void printWeeklyLine(int16_t y, const QString& text, int32_t colour)
+{
+    constexpr int16_t Right = 580;
+    constexpr int16_t BrokenStep = 10;
+    if (PrintedLineWidth(text, 7, true) <= Right) {
+        int16_t bold = vb::True;
+        PrintTextRight(Right, y, text, colour, 7, bold);
+        return;
+    }
+    PrintResultLine(0, y, text, colour, 7, BrokenStep, 20, true);
+}
+
 void drawWagesSalaries(PersonalFinance& w)
 {
     const WagesFigures f = wagesFigures({ w.Salary, w.Deductions, w.BasicHours, w.HourlyRate, w.StdOvertimeHours,
@@ -123,22 +147,24 @@ void drawWagesSalaries(PersonalFinance& w)
         { 310, 5, "Overtime at higher rate = higher overtime rate × hours × normal hourly rate = {oh}" },
     };
     for (const auto& line : weekly)
-        vb::skip([&] {
-            int16_t bold = vb::True;
-            PrintTextRight(580, line.y, v.fill(line.text), line.colour, 7, bold);
-        });
+        vb::skip([&] { printWeeklyLine(line.y, v.fill(line.text), line.colour); });
     printWeeklyTotal(total);
 
     useValueVersion(w);
     printFormulaLines({ { 10, 25, 9, false, 8, "Gross monthy income", "{salaryR}", "12", { { 10, " = {gross}" } } },
-                          { 10, 50, 9, false, 8, "Nett monthly income = {grossR} - {deductionsR} = {net}" } },
+                          { 10, 50, 9, false, 8, "Nett monthly income = {grossR} - {deductionsR} = {net}", {}, {}, {},
+                              PanelLineStep } },
         v);
     vb::skip(DrawBox, 0, 10, 80, BoxRelative, 400, 0, 9, QString());
     printFormulaLines(
-        { { 10, 100, 9, false, 8, "Normal weekly wage = {basicHours} × {hourlyRate} = {normal}" },
-            { 10, 125, 9, false, 8, "Overtime pay at standard rate = {stdRate} × {stdHours} × {hourlyRate} = {os}" },
-            { 10, 150, 9, false, 8, "Overtime pay at higher rate = {highRate} × {highHours} × {hourlyRate} = {oh}" },
-            { 10, 175, 9, false, 8, "Total wage for week = {normalR} + {osR} + {ohR} = {total}" } },
+        { { 10, 100, 9, false, 8, "Normal weekly wage = {basicHours} × {hourlyRate} = {normal}", {}, {}, {},
+              PanelLineStep },
+            { 10, 125, 9, false, 8, "Overtime pay at standard rate = {stdRate} × {stdHours} × {hourlyRate} = {os}", {},
+                {}, {}, PanelLineStep },
+            { 10, 150, 9, false, 8, "Overtime pay at higher rate = {highRate} × {highHours} × {hourlyRate} = {oh}", {},
+                {}, {}, PanelLineStep },
+            { 10, 175, 9, false, 8, "Total wage for week = {normalR} + {osR} + {ohR} = {total}", {}, {}, {},
+                PanelLineStep } },
         v);
 }
 
@@ -169,8 +195,9 @@ void drawVat(PersonalFinance& w)
 
     useValueVersion(w);
     printFormulaLines(
-        { { 10, 25, 9, false, 8, "Amount of VAT to be added", "{costR}", "100", { { 10, "× {rateR} = {vat}" } } },
-            { 10, 60, 9, false, 8, "Total cost = {costR} + {vatR} = {total}" } },
+        { { 10, 25, 9, false, 8, "Amount of VAT to be added", "{costR}", "100", { { 10, "× {rateR} = {vat}" } },
+              PanelFractionStep },
+            { 10, 60, 9, false, 8, "Total cost = {costR} + {vatR} = {total}", {}, {}, {}, PanelLineStep } },
         v);
 }
 
@@ -200,17 +227,22 @@ void drawHirePurchase(PersonalFinance& w)
                           { 50, 100, 6, true, 8, "Monthly Repayment = {repayment}" },
                           { 50, 125, 3, true, 8, "No. of Monthly Repayments = {months}" },
                           { 50, 200, 9, true, 10, "Deposit", "cash price of product", "100",
-                              { { 10, "× percentage deposit = {deposit}" } } },
+                              { { 10, "× percentage deposit = {deposit}" } }, PictureFractionStep },
                           { 50, 240, 2, true, 10, "Total of repayments = No. months × repayment = {repayments}" },
                           { 50, 280, 12, true, 10, "Credit price = deposit + total of repayments = {credit}" },
-                          { 50, 320, 1, true, 10, "Saving for cash payment = credit price - cash price = {saving}" } },
+                          { 50, 320, 1, true, 10, "Saving for cash payment = credit price - cash price = {saving}", {},
+                              {}, {}, PictureLineStep } },
         v);
 
     useValueVersion(w);
-    printFormulaLines({ { 10, 25, 9, false, 8, "Deposit", "{cashR}", "100", { { 10, "× {percentR} = {deposit}" } } },
-                          { 10, 50, 9, false, 8, "Total of repayments = {monthsR} × {repaymentR} = {repayments}" },
-                          { 10, 75, 9, false, 8, "Credit price = {depositR} + {repaymentsR} = {credit}" },
-                          { 10, 100, 9, false, 8, "Saving for cash payment = {creditR} - {cashR} = {saving}" } },
+    printFormulaLines(
+        { { 10, 25, 9, false, 8, "Deposit", "{cashR}", "100", { { 10, "× {percentR} = {deposit}" } },
+              PanelFractionStep },
+            { 10, 50, 9, false, 8, "Total of repayments = {monthsR} × {repaymentR} = {repayments}", {}, {}, {},
+                PanelLineStep },
+            { 10, 75, 9, false, 8, "Credit price = {depositR} + {repaymentsR} = {credit}", {}, {}, {}, PanelLineStep },
+            { 10, 100, 9, false, 8, "Saving for cash payment = {creditR} - {cashR} = {saving}", {}, {}, {},
+                PanelLineStep } },
         v);
 }
 
@@ -233,14 +265,16 @@ void drawSimpleInterest(PersonalFinance& w)
                           { 50, 75, 2, true, 8, "Interest per annum (Rate) = {rate}%" },
                           { 50, 100, 3, true, 8, "Period of Investment (Years) = {years}" },
                           { 100, 180, 12, true, 10, "Simple Interest", "Principal × Rate × Years", "100",
-                              { { 10, " = {interest}" } } },
-                          { 100, 240, 5, true, 10, "End of year {years}. = principal + simple interest = {end}" } },
+                              { { 10, " = {interest}" } }, PictureFractionStep },
+                          { 100, 240, 5, true, 10, "End of year {years}. = principal + simple interest = {end}", {}, {},
+                              {}, PictureLineStep } },
         v);
 
     useValueVersion(w);
     printFormulaLines({ { 10, 25, 9, false, 8, "Simple Interest", "{principalR} × {rateR} × {yearsR}", "100",
-                            { { 10, " = {interest}" } } },
-                          { 10, 60, 9, false, 8, "End of year {years}. = {principalR} + {interestR} = {end}" } },
+                            { { 10, " = {interest}" } }, PanelFractionStep },
+                          { 10, 60, 9, false, 8, "End of year {years}. = {principalR} + {interestR} = {end}", {}, {},
+                              {}, PanelLineStep } },
         v);
 }
 
@@ -322,13 +356,15 @@ void drawIncomeTax(PersonalFinance& w)
         v);
 
     useValueVersion(w);
-    printFormulaLines(
-        { { 10, 25, 9, false, 8, "Annual income = {monthlyR} × 12 = {annual}" },
-            { 10, 50, 9, false, 8, "Taxable income = {annualR} -  {allowancesR} = {taxable}" },
-            { 10, 85, 9, false, 8, "Tax @ {lowRate}%", "{lowerPartR}", "100", { { 10, "× {lowRateR} = {lowerTax}" } } },
-            { 10, 120, 9, false, 8, "Tax @ {highRate}%", "{higherPart}", "100",
-                { { 10, "× {highRateR} = {higherTax}" } } },
-            { 10, 150, 9, false, 8, "Tax payable per annum = {lowerTaxR} + {higherTaxR} = {payable}" } },
+    printFormulaLines({ { 10, 25, 9, false, 8, "Annual income = {monthlyR} × 12 = {annual}" },
+                          { 10, 50, 9, false, 8, "Taxable income = {annualR} -  {allowancesR} = {taxable}", {}, {}, {},
+                              PanelLineStep },
+                          { 10, 85, 9, false, 8, "Tax @ {lowRate}%", "{lowerPartR}", "100",
+                              { { 10, "× {lowRateR} = {lowerTax}" } }, PanelFractionStep },
+                          { 10, 120, 9, false, 8, "Tax @ {highRate}%", "{higherPart}", "100",
+                              { { 10, "× {highRateR} = {higherTax}" } }, PanelFractionStep },
+                          { 10, 150, 9, false, 8, "Tax payable per annum = {lowerTaxR} + {higherTaxR} = {payable}", {},
+                              {}, {}, PanelLineStep } },
         v);
 }
 

@@ -176,7 +176,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "CurvesAngleConversion", { 1 } },
     { "Laws", { 0, 1, 2, 3 } },
     { "Percentages", { 2 } },
-    { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
     { "Roots", { 1 } },
 };
