@@ -175,7 +175,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "AlgebraRules", { 0 } },
     { "BreakEven", { 0 } },
     { "ComplexNumbers", { 0, 1, 2, 3, 4, 5, 6, 7 } },
-    { "CompoundMeasures", { 1, 4 } },
     { "CurvesAngleConversion", { 1 } },
     { "Graphing", { 4, 5 } },
     { "Laws", { 0, 1, 2, 3 } },
