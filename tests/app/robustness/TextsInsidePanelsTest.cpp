@@ -183,7 +183,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Percentages", { 2 } },
     { "PersonalFinance", { 0, 1, 2, 3, 5 } },
     { "PowersIndices", { 0, 2, 3 } },
-    { "Roots", { 1 } },
     { "SlopeTranslation", { 0, 1 } },
     { "Vectors", { 1 } },
 };
