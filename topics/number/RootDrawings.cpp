@@ -2,6 +2,7 @@
 #include "common/GuardedDrawing.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
@@ -75,15 +76,24 @@ void DrawSquareRootOfProduct(Roots& window)
 
     const QString product = roots::productText(FormatResult(a), FormatResult(b), FormatResult(c));
     printRoot(120, 115, 10, QString(), 5, false, product, true);
-    printRoot(afterCurrentX(10), 115, 10, QString(), 4, true, FormatResult(a), true);
     const QString times = QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ");
-    printRoot(afterCurrentX(10), 115, 10, times, 2, false, FormatResult(b), true);
-    printRoot(afterCurrentX(10), 115, 10, times, 12, false, FormatResult(c), true);
+    // Long factors carry the separate roots to the line below, and the root
+    // below them.
+    constexpr double RootSignRoom = 30;
+    const double separateWidth = PrintedLineWidth(FormatResult(a), 10, true)
+        + PrintedLineWidth(times + FormatResult(b), 10, true) + PrintedLineWidth(times + FormatResult(c), 10, true)
+        + 3 * RootSignRoom;
+    const double room = PictureTextRoom();
+    const bool separateBelow = room > 0 && afterCurrentX(10) + separateWidth > room;
+    const double separateY = separateBelow ? 150 : 115;
+    printRoot(separateBelow ? 120 : afterCurrentX(10), separateY, 10, QString(), 4, true, FormatResult(a), true);
+    printRoot(afterCurrentX(10), separateY, 10, times, 2, false, FormatResult(b), true);
+    printRoot(afterCurrentX(10), separateY, 10, times, 12, false, FormatResult(c), true);
 
     // Without a root (a negative product) its text stays empty.
     QString rootText;
     skip([&] { rootText = FormatResult(toSingle(roots::squareRootOfProduct(a, b, c))); });
-    printTextAt(150, 145, QStringLiteral(" = ") + rootText, 1, 10, true);
+    printTextAt(150, separateBelow ? 185 : 145, QStringLiteral(" = ") + rootText, 1, 10, true);
 
     printRoot(20, 275, 10, QString(), 6, false,
         QStringLiteral(" a ") + Symbol::Times + QStringLiteral(" b ") + Symbol::Times + QStringLiteral(" c"), true);
@@ -100,7 +110,13 @@ void DrawSquareRootOfProduct(Roots& window)
     QString productValue;
     skip([&] { productValue = FormatResult(toSingle(double(a) * b * c)); });
     printRoot(afterCurrentX(5), 25, 8, QString(), 9, true, productValue, false);
-    skip(PrintText, afterCurrentX(10), 25, QStringLiteral(" = ") + rootText, 9, 8, vb::False, TextStylePlain);
+    // A long product carries the root to the line below.
+    const QString result = QStringLiteral(" = ") + rootText;
+    const double panelRoom = PictureTextRoom();
+    if (panelRoom > 0 && afterCurrentX(10) + PrintedLineWidth(result, 8, false) > panelRoom)
+        skip(PrintText, 30, 55, result, 9, 8, vb::False, TextStylePlain);
+    else
+        skip(PrintText, afterCurrentX(10), 25, result, 9, 8, vb::False, TextStylePlain);
 }
 
 namespace {

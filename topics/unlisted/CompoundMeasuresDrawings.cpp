@@ -378,8 +378,9 @@ void DrawCompoundMeasure(CompoundMeasures& window, int subTopic)
         printPlacedTexts(unitFacts);
 
     useValueVersion(window);
+    // Long values carry the calculation on below, broken before an equals sign.
     if (m.calculation) {
-        printPlacedTexts({ { .x = 10, .y = 30, .text = m.calculation, .colour = 9 } }, values);
+        printPlacedTexts({ { .x = 10, .y = 30, .text = m.calculation, .colour = 9, .brokenStep = 15 } }, values);
     } else {
         printPlacedTexts({ { .x = 10,
                                .y = 30,

@@ -246,7 +246,9 @@ TEST_F(CompoundDrawingsTest, ResultsBeyondASingleReadAQuestionMark)
             w().MeasureValues[size_t(c.second)] = c.subTopic == 1 || c.subTopic == 4 ? FLT_MAX : 0.001f;
         });
         EXPECT_TRUE(resultLine().endsWith(QString::fromUtf8(c.resultEnd))) << resultLine().toStdString();
-        EXPECT_TRUE(calcLine().endsWith(QStringLiteral("= ? = ?"))) << calcLine().toStdString();
+        // A long calculation goes on below: read its lines in order.
+        EXPECT_TRUE(calcLine().replace(QLatin1Char('|'), QLatin1Char(' ')).endsWith(QStringLiteral("= ? = ?")))
+            << calcLine().toStdString();
         expectNoBrokenNumber();
         EXPECT_EQ(discCentres().size(), 1u);
     }
