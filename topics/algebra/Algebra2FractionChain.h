@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 struct ChainPiece {
@@ -16,6 +17,7 @@ struct ChainPiece {
     const char* denominator = nullptr;
     bool addEquals = false;
     std::optional<int32_t> colour {}; // where the piece differs from its line
+    bool keptWithNext = false; // a sign that goes to a further line with the piece after it
 };
 
 struct FractionChain {
@@ -28,3 +30,10 @@ struct FractionChain {
 // Prints the pieces in order; a piece that fails (a value text not set) is
 // left out and the next follows what was printed before it.
 void printFractionChain(const FractionChain& line, int16_t size, bool bold, const ValueTexts& values);
+
+// The lines as they fit the current picture's width: from the piece (with a
+// sign kept before it) that would pass its right edge, a line goes on Step
+// lower at its x + 20, and the lines after it move down as much. Lines that
+// fit come back as they are.
+std::vector<FractionChain> chainsInside(
+    std::span<const FractionChain> lines, int16_t size, bool bold, const ValueTexts& values, int16_t step);

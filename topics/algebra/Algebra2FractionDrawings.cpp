@@ -35,7 +35,9 @@ ChainPiece chainText(const char* text, int16_t gap, std::optional<int32_t> colou
 // A fraction, the division sign alone, a second fraction close after it.
 std::vector<ChainPiece> quotient(ChainPiece first, const char* numerator, const char* denominator)
 {
-    return { first, chainText("÷", 10), chainFraction(numerator, denominator, false, "", 1) };
+    ChainPiece sign = chainText("÷", 10);
+    sign.keptWithNext = true;
+    return { first, sign, chainFraction(numerator, denominator, false, "", 1) };
 }
 
 std::vector<ChainPiece> withAnswer(std::vector<ChainPiece> pieces, ChainPiece answer)
@@ -55,16 +57,27 @@ void printPictureChains(std::span<const FractionChain> lines, const ValueTexts& 
     printChains(lines, 10, true, values);
 }
 
-void printPanelChains(std::span<const FractionChain> lines, const ValueTexts& values)
+// The panel's lines, 35 apart; where long values break a line, the panel
+// grows by a line for each further one, from the drawing's own height.
+void printPanelChains(
+    Algebra2& window, int calcboxHeight, std::span<const FractionChain> lines, const ValueTexts& values)
 {
-    printChains(lines, 8, false, values);
+    constexpr int16_t PanelSize = 8;
+    constexpr int16_t LineStep = 35;
+    const std::vector<FractionChain> fitted = chainsInside(lines, PanelSize, false, values, LineStep);
+    if (fitted.size() > lines.size()) {
+        vb::skip([&] { window.setCalcboxHeight(calcboxHeight + LineStep * int(fitted.size() - lines.size())); });
+        useValueVersion(window);
+    }
+    printChains(fitted, PanelSize, false, values);
 }
 
 } // namespace
 
 void DrawAlgebraMultiplicationDivision(Algebra2& window)
 {
-    vb::skip([&] { window.setCalcboxHeight(148); });
+    constexpr int CalcboxHeight = 148;
+    vb::skip([&] { window.setCalcboxHeight(CalcboxHeight); });
     ValueTexts values = algebra2ValueTexts(window);
     values.set("R",
         checked::textOf(
@@ -110,12 +123,13 @@ void DrawAlgebraMultiplicationDivision(Algebra2& window)
                 chainFraction("18 × {A} × {A}", "20", true) } },
         { 10, 95, 9, { chainFraction("9 × {A}²", "10", true), chainText("= {R}", 10) } },
     };
-    printPanelChains(panel, values);
+    printPanelChains(window, CalcboxHeight, panel, values);
 }
 
 void DrawFurtherAlgebraDivision(Algebra2& window)
 {
-    vb::skip([&] { window.setCalcboxHeight(167); });
+    constexpr int CalcboxHeight = 167;
+    vb::skip([&] { window.setCalcboxHeight(CalcboxHeight); });
     // c is made with the others but not printed.
     ValueTexts values = algebra2ValueTexts(window);
     values.set("R",
@@ -135,10 +149,13 @@ void DrawFurtherAlgebraDivision(Algebra2& window)
             withAnswer(quotient(chainFraction("4", "2", true), "9 × a × b", "4"), chainText(" = {R}", 10, 5)) },
     };
     printPictureChains(picture, values);
+    const PlacedText variables[] = {
+        boldText(440, 250, "Variable a = {A}", 4),
+        boldText(440, 270, "Variable b = {B}", 4),
+    };
+    printColumnInside(variables, values);
     printPlacedTexts(
         {
-            boldText(440, 250, "Variable a = {A}", 4),
-            boldText(440, 270, "Variable b = {B}", 4),
             greyUnderlined(50, 60, "Example.", true),
             noteText(350, 48, "Equation could be written above and", 8),
             noteText(350, 60, "below a line in place of division sign.", 8),
@@ -163,5 +180,5 @@ void DrawFurtherAlgebraDivision(Algebra2& window)
         { 10, 130, 9,
             withAnswer(quotient(chainFraction("4", "2", true), "9 × {A} × {B}", "4"), chainText(" = {R}", 10)) },
     };
-    printPanelChains(panel, values);
+    printPanelChains(window, CalcboxHeight, panel, values);
 }
