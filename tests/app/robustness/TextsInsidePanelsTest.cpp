@@ -171,7 +171,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Algebra0", { 1, 2, 4, 5, 7 } },
     { "Algebra2", { 2, 3 } },
     { "BreakEven", { 0 } },
-    { "ComplexNumbers", { 7 } },
     { "CurvesAngleConversion", { 1 } },
     { "Laws", { 0, 1, 2, 3 } },
     { "Percentages", { 2 } },
