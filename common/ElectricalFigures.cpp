@@ -1,5 +1,6 @@
 #include "common/ElectricalFigures.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/FigurePieces.h"
 #include "common/FormulaText.h"
@@ -9,6 +10,7 @@
 #include "common/UnitTexts.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -88,7 +90,14 @@ void DrawPhasor(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, floa
     const float headAngle = Magnitude < 0 ? AngleDegrees + 180 : AngleDegrees;
     DrawArrowheadFan(headAngle, Colour, 7);
     line(2, x + dx, y, 0, -dy, 8);
-    plainText(vb::CInt(double(x + dx + 2)), y, phasorLabel(RealLabel), Colour, 8);
+    // A long real label ends at the picture's edge rather than past it.
+    const QString realLabel = phasorLabel(RealLabel);
+    double labelX = double(x + dx + 2);
+    const double room = PictureTextRoom();
+    const double labelWidth = PrintedLineWidth(realLabel, 8, false);
+    if (room > 0 && labelX + labelWidth > room)
+        labelX = std::max(0.0, room - labelWidth);
+    plainText(vb::CInt(labelX), y, realLabel, Colour, 8);
     line(2, x, y - dy, dx, 0, 8);
     plainText(coord(x, 2), vb::CInt(double(y - dy)), phasorLabel(ImagLabel), Colour, 8);
 }

@@ -107,7 +107,7 @@ void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& 
     printPlacedTexts(std::span<const PlacedText>(rows.begin(), rows.size()), values);
 }
 
-void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& values)
+double columnOverrun(std::span<const PlacedText> rows, const ValueTexts& values)
 {
     const double room = PictureTextRoom();
     double overrun = 0;
@@ -116,7 +116,13 @@ void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& value
             const double end = row.x + PrintedLineWidth(values.fill(row.text), row.size, row.bold);
             overrun = std::max(overrun, end - room);
         });
-    if (room <= 0 || overrun <= 0) {
+    return room > 0 ? overrun : 0;
+}
+
+void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& values)
+{
+    const double overrun = columnOverrun(rows, values);
+    if (overrun <= 0) {
         printPlacedTexts(rows, values);
         return;
     }

@@ -92,3 +92,7 @@ void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& 
 // row past the picture's edge, the whole column moves left just so it ends
 // there (never left of 0).
 void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& values);
+// How far the widest of those rows would end past the picture's edge (0
+// where every row fits, or there is no picture to ask): the shift a column
+// drawn with other figures beside its rows starts from.
+double columnOverrun(std::span<const PlacedText> rows, const ValueTexts& values);

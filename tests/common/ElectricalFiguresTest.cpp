@@ -92,6 +92,25 @@ TEST_F(ElectricalTest, PhasorHeadFollowsTheShaft)
     EXPECT_TRUE(near(textOp(QStringLiteral("(b)")).p1, { 102, 200 }));
 }
 
+TEST_F(ElectricalTest, APhasorsRealLabelEndsAtThePicturesEdgeRatherThanPastIt)
+{
+    // The picture leaves 699 for text (701 less its margin); 6 a character.
+    const struct {
+        const char* label;
+        double x;
+    } cases[] = {
+        { "a", 652 }, // (a) ends at 670: just after the tip at 650
+        { "123456789012345678", 579 }, // 120 wide: ends at 699, not 772
+    };
+    for (const auto& c : cases) {
+        pic.clearLog();
+        DrawPhasor(600, 200, 1, 50, 0, QString::fromLatin1(c.label), QStringLiteral("b"), 1);
+        EXPECT_TRUE(
+            near(textOp(QStringLiteral("(") + QString::fromLatin1(c.label) + QStringLiteral(")")).p1, { c.x, 200 }))
+            << c.label;
+    }
+}
+
 TEST_F(ElectricalTest, BitCells)
 {
     DrawBitCellZero(10, 10, 4);

@@ -40,35 +40,40 @@ void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation
         { "RS", rst }, { "JS", jst }, { "sign", QString::fromUtf8(op.sign) } };
 
     DrawComplexAxes();
-    printPlacedTexts(
-        {
-            { 400, 40, "1st Real No. = {R1}", op.first, 8, true },
-            { 400, 60, "1st Imaginary No. = {J1}", op.first, 8, true },
-            { 400, 80, "1st Rectangular No. = {R1} {J1}", op.first, 8, true },
-        },
-        t);
-    DrawDottedRule(400, 96);
-    printPlacedTexts(
-        {
-            { 400, 100, "2nd Real No. = {R2}", op.second, 8, true },
-            { 400, 120, "2nd Imaginary No. = {J2}", op.second, 8, true },
-            { 400, 140, "2nd Rectangular No. = {R2} {J2}", op.second, 8, true },
-        },
-        t);
-    DrawDottedRule(400, 156);
+    const PlacedText firstRows[] = {
+        { 400, 40, "1st Real No. = {R1}", op.first, 8, true },
+        { 400, 60, "1st Imaginary No. = {J1}", op.first, 8, true },
+        { 400, 80, "1st Rectangular No. = {R1} {J1}", op.first, 8, true },
+    };
+    const PlacedText secondRows[] = {
+        { 400, 100, "2nd Real No. = {R2}", op.second, 8, true },
+        { 400, 120, "2nd Imaginary No. = {J2}", op.second, 8, true },
+        { 400, 140, "2nd Rectangular No. = {R2} {J2}", op.second, 8, true },
+    };
+    const PlacedText resultRows[] = { { 400, 160, "Result = {RS} {JS}", op.result, 8, true } };
+    const int16_t shift = rightColumnShift({ firstRows, secondRows, resultRows }, t, { { 400, ast, s.angle, true } });
+    const auto columnX = int16_t(400 - shift);
+    printPlacedTexts(movedLeft(firstRows, shift), t);
+    DrawDottedRule(columnX, 96);
+    printPlacedTexts(movedLeft(secondRows, shift), t);
+    DrawDottedRule(columnX, 156);
     drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude1, s.angle1, realText(r1), jText(j1), op.first);
     drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude2, s.angle2, realText(r2), jText(j2), op.second);
     drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude, s.angle, rst, jst, op.resultPhasor);
-    printPlacedTexts({ { 400, 160, "Result = {RS} {JS}", op.result, 8, true } }, t);
-    printPolarForm(400, 180, ast, s.angle, op.resultPolar, true);
+    printPlacedTexts(movedLeft(resultRows, shift), t);
+    printPolarForm(columnX, 180, ast, s.angle, op.resultPolar, true);
     printPlacedTexts({ { -20, 280, op.realFormula, op.formulas, 8, true },
         { -20, 300, op.imaginaryFormula, op.formulas, 8, true } });
 
     useComplexCalcbox(window);
     printPlacedTexts(
         {
-            { 10, 25, "Resultant real value = {R1}{sign}{R2} = {RS}", 9 },
-            { 10, 50, "Resultant imaginary value = {J1}{sign}{J2} = {JS}", 9 },
+            { .x = 10, .y = 25, .text = "Resultant real value = {R1}{sign}{R2} = {RS}", .colour = 9, .brokenStep = 12 },
+            { .x = 10,
+                .y = 50,
+                .text = "Resultant imaginary value = {J1}{sign}{J2} = {JS}",
+                .colour = 9,
+                .brokenStep = 12 },
             { 10, 75, "Rectangular Result = {RS} {JS}", 9 },
         },
         t);
@@ -94,7 +99,7 @@ constexpr PlacedText ProductFormulas[] = {
     { -20, 300, "Resultant Phase = Phase Angle A + Phase Angle B", 5, 8, true },
 };
 constexpr PlacedText ProductWorking[] = {
-    { 10, 25, "Resultant Amplitude = {At} × {Bt} = {ARt}", 9 },
+    { .x = 10, .y = 25, .text = "Resultant Amplitude = {At} × {Bt} = {ARt}", .colour = 9, .brokenStep = 12 },
 };
 constexpr PlacedText QuotientFormulas[] = {
     { .x = -20,
@@ -128,6 +133,7 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
     const float b = window.PolarAmpB, thetaB = window.PhaseAngleB;
     const RectangularNumber na = rectangularOf(a, thetaA), nb = rectangularOf(b, thetaB);
     const PolarResult p = combinePolar(a, thetaA, b, thetaB, op.divide);
+    const float scale = phasorScaleInside(p.scale, { { a, thetaA }, { b, thetaB }, { p.amplitude, p.angle } });
     const QString at = realText(a), bt = realText(b), art = realText(p.amplitude);
     const QString ra = realText(na.r), ja = jText(na.j), rb = realText(nb.r), jb = jText(nb.j);
     const QString rr = realText(p.rectangular.r), jr = jText(p.rectangular.j);
@@ -137,29 +143,35 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
         { "sign", QString::fromUtf8(op.sign) } };
 
     DrawComplexAxes();
-    printPlacedTexts({ { 400, 20, "Polar Amplitude A = {At}", op.first, 8, true },
-                         { 400, 40, "Phase Angle A = {thA}", op.firstAngle, 8, true } },
-        t);
-    printPolarForm(400, 60, at, thetaA, 6, true);
-    printPlacedTexts({ { 400, 80, "Rectangular form {ra}{ja}", op.first, 8, true } }, t);
+    const PlacedText firstRows[] = { { 400, 20, "Polar Amplitude A = {At}", op.first, 8, true },
+        { 400, 40, "Phase Angle A = {thA}", op.firstAngle, 8, true } };
+    const PlacedText firstForm[] = { { 400, 80, "Rectangular form {ra}{ja}", op.first, 8, true } };
+    const PlacedText secondRows[] = { { 400, 100, "Polar Amplitude B = {Bt}", op.second, 8, true },
+        { 400, 120, "Phase Angle B = {thB}", op.secondAngle, 8, true } };
+    const PlacedText secondForm[] = { { 400, 160, "Rectangular form {rb}{jb}", op.second, 8, true } };
+    const PlacedText resultRows[] = { { 400, 180, "Resultant Amplitude = {ARt}", op.result, 8, true },
+        { 400, 200, "Resultant Phase = {thR}", op.resultAngle, 8, true } };
+    const PlacedText resultForm[] = { { 400, 240, "Rectangular form {rR}{jR}", op.result, 8, true } };
+    const int16_t shift = rightColumnShift({ firstRows, firstForm, secondRows, secondForm, resultRows, resultForm }, t,
+        { { 400, at, thetaA, true }, { 400, bt, thetaB, true }, { 400, art, p.angle, true } });
+    const auto columnX = int16_t(400 - shift);
+    printPlacedTexts(movedLeft(firstRows, shift), t);
+    printPolarForm(columnX, 60, at, thetaA, 6, true);
+    printPlacedTexts(movedLeft(firstForm, shift), t);
     if (op.ruleBeforeFirstPhasor)
-        DrawDottedRule(400, 96);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, p.scale, a, thetaA, ra, ja, op.first);
+        DrawDottedRule(columnX, 96);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, scale, a, thetaA, ra, ja, op.first);
     if (!op.ruleBeforeFirstPhasor)
-        DrawDottedRule(400, 96);
-    printPlacedTexts({ { 400, 100, "Polar Amplitude B = {Bt}", op.second, 8, true },
-                         { 400, 120, "Phase Angle B = {thB}", op.secondAngle, 8, true } },
-        t);
-    printPolarForm(400, 140, bt, thetaB, 6, true);
-    printPlacedTexts({ { 400, 160, "Rectangular form {rb}{jb}", op.second, 8, true } }, t);
-    DrawDottedRule(400, 176);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, p.scale, b, thetaB, rb, jb, op.second);
-    printPlacedTexts({ { 400, 180, "Resultant Amplitude = {ARt}", op.result, 8, true },
-                         { 400, 200, "Resultant Phase = {thR}", op.resultAngle, 8, true } },
-        t);
-    printPolarForm(400, 220, art, p.angle, 6, true);
-    printPlacedTexts({ { 400, 240, "Rectangular form {rR}{jR}", op.result, 8, true } }, t);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, p.scale, p.amplitude, p.angle, rr, jr, op.result);
+        DrawDottedRule(columnX, 96);
+    printPlacedTexts(movedLeft(secondRows, shift), t);
+    printPolarForm(columnX, 140, bt, thetaB, 6, true);
+    printPlacedTexts(movedLeft(secondForm, shift), t);
+    DrawDottedRule(columnX, 176);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, scale, b, thetaB, rb, jb, op.second);
+    printPlacedTexts(movedLeft(resultRows, shift), t);
+    printPolarForm(columnX, 220, art, p.angle, 6, true);
+    printPlacedTexts(movedLeft(resultForm, shift), t);
+    drawPhasorScaledBy(AxesOriginX, AxesOriginY, scale, p.amplitude, p.angle, rr, jr, op.result);
     printPlacedTexts(op.formulas, t);
 
     useComplexCalcbox(window);

@@ -160,7 +160,7 @@ void DrawRCSeries(ComplexNumbers& window)
                 .numerator = "1",
                 .denominator = "2 × {pi} × {Fr} × {Cr}",
                 .addEquals = true },
-            { .x = 10, .y = 25, .text = " = {Xcr} = {Xc}", .colour = 9, .afterPrevious = true },
+            { .x = 10, .y = 25, .text = " = {Xcr} = {Xc}", .colour = 9, .afterPrevious = true, .brokenStep = 12 },
         },
         t);
     vb::skip(
@@ -185,8 +185,8 @@ void DrawRCSeries(ComplexNumbers& window)
                 .denominator = "{Zr}",
                 .addEquals = true },
             { .x = 10, .y = 115, .text = " = {Ir} = {I}", .colour = 9, .afterPrevious = true },
-            { 10, 145, "Vr = {Ir} × {Rr} = {VRr} = {Vr}", 9 },
-            { 10, 180, "Vc = {Ir} × {Xcr} = {VCr} = {Vc}", 9 },
+            { .x = 10, .y = 145, .text = "Vr = {Ir} × {Rr} = {VRr} = {Vr}", .colour = 9, .brokenStep = 15 },
+            { .x = 10, .y = 180, .text = "Vc = {Ir} × {Xcr} = {VCr} = {Vc}", .colour = 9, .brokenStep = 15 },
         },
         t);
 }

@@ -30,13 +30,15 @@ void DrawPolarToRectangular(ComplexNumbers& window)
     t.set("sin", checked::numberText(float(std::sin(double(radians)))));
 
     DrawComplexAxes();
-    printPlacedTexts(
-        { { 400, 60, "Polar Amplitude = {At}", 1, 8, true }, { 400, 80, "Phase Angle = {theta}", 9, 8, true } }, t);
-    printPolarForm(400, 100, at, theta, 6, true);
+    const PlacedText column[]
+        = { { 400, 60, "Polar Amplitude = {At}", 1, 8, true }, { 400, 80, "Phase Angle = {theta}", 9, 8, true } };
+    const int16_t shift = rightColumnShift({ column }, t, { { 400, at, theta, true } });
+    printPlacedTexts(movedLeft(column, shift), t);
+    printPolarForm(int16_t(400 - shift), 100, at, theta, 6, true);
     drawScaledPhasor(AxesOriginX, AxesOriginY, 100, a, a, theta, rt, jt, 1);
+    printColumnInside({ { { 280, 240, "Rectangular form = {rt} {jt}", 12, 8, true } } }, t);
     printPlacedTexts(
         {
-            { 280, 240, "Rectangular form = {rt} {jt}", 12, 8, true },
             { -20, 270, "r = Polar Amplitude × Cos ø", 2, 8, true },
             { -20, 290, "j = Polar Amplitude × Sin ø", 5, 8, true },
         },
@@ -60,14 +62,11 @@ void DrawRectangularToPolar(ComplexNumbers& window)
     ValueTexts t { { "rt", realText(r) }, { "jt", jText(j) } };
 
     DrawComplexAxes();
-    printPlacedTexts(
-        {
-            { 400, 60, "Real No. = {rt}", 9, 8, true },
-            { 400, 80, "Imaginary No. = {jt}", 12, 8, true },
-            { 400, 100, "Rectangular form. = {rt} {jt}", 8, 8, true },
-        },
-        t);
-    DrawDottedRule(400, 116);
+    const PlacedText numberRows[] = {
+        { 400, 60, "Real No. = {rt}", 9, 8, true },
+        { 400, 80, "Imaginary No. = {jt}", 12, 8, true },
+        { 400, 100, "Rectangular form. = {rt} {jt}", 8, 8, true },
+    };
     // A real part of 0 has no tangent to take: the phasor points along j
     // (j over 0 is taken as its limit), and the student's 0 stays.
     float uncorrected = 0;
@@ -92,9 +91,13 @@ void DrawRectangularToPolar(ComplexNumbers& window)
     }
     t.set("note", note).set("step", step);
 
-    printPlacedTexts(
-        { { 400, 120, "Amplitude = {At}", 1, 8, true }, { 400, 140, "Phase Angle = {P}", 6, 8, true } }, t);
-    printPolarForm(400, 160, at, angle, 4, true);
+    const PlacedText polarRows[]
+        = { { 400, 120, "Amplitude = {At}", 1, 8, true }, { 400, 140, "Phase Angle = {P}", 6, 8, true } };
+    const int16_t shift = rightColumnShift({ numberRows, polarRows }, t, { { 400, at, angle, true } });
+    printPlacedTexts(movedLeft(numberRows, shift), t);
+    DrawDottedRule(int16_t(400 - shift), 116);
+    printPlacedTexts(movedLeft(polarRows, shift), t);
+    printPolarForm(int16_t(400 - shift), 160, at, angle, 4, true);
     drawScaledPhasor(AxesOriginX, AxesOriginY, 100, amplitude, amplitude, angle, rt, jt, 1);
     printPlacedTexts(
         {

@@ -1,9 +1,11 @@
 #include "topics/unlisted/ComplexFigures.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/ElectricalFigures.h"
+#include "common/FigurePieces.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
@@ -11,8 +13,10 @@
 #include "frame/CalculationLine.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
+#include "topics/unlisted/ComplexArithmetic.h"
 #include "topics/unlisted/ComplexNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 void PrintPolarForm(int16_t X, int16_t Y, const QString& AmplitudeText, float Angle, int32_t Colour, int16_t& Bold)
@@ -36,6 +40,71 @@ void printPolarForm(int16_t x, int16_t y, const QString& amplitudeText, float an
 {
     int16_t weight = bold ? vb::True : vb::False;
     PrintPolarForm(x, y, amplitudeText, angle, colour, weight);
+}
+
+int16_t rightColumnShift(std::initializer_list<std::span<const PlacedText>> rowGroups, const ValueTexts& values,
+    std::initializer_list<PolarFormAt> polarForms)
+{
+    double overrun = 0;
+    int leftmost = 0x7fff;
+    for (std::span<const PlacedText> rows : rowGroups) {
+        overrun = std::max(overrun, columnOverrun(rows, values));
+        for (const PlacedText& row : rows)
+            leftmost = std::min<int>(leftmost, row.x);
+    }
+    const double room = PictureTextRoom();
+    for (const PolarFormAt& form : polarForms) {
+        // The angle stands 8 past the amplitude, over the sign's base stroke.
+        const double end = form.x + PrintedLineWidth(QStringLiteral("Polar form = ") + form.amplitudeText, 8, form.bold)
+            + 8 + PrintedLineWidth(angleText(form.angle), 8, form.bold);
+        if (room > 0)
+            overrun = std::max(overrun, end - room);
+        leftmost = std::min<int>(leftmost, form.x);
+    }
+    // The room keeps a margin of 2, and a measured width takes in the last
+    // glyph's side bearing: a column measured to end up to a unit past the
+    // edge still shows its ink whole, and stays where it was.
+    constexpr double StillInSight = 3;
+    if (overrun <= StillInSight)
+        return 0;
+    return int16_t(std::clamp(std::ceil(overrun), 0.0, double(std::max(leftmost, 0))));
+}
+
+std::vector<PlacedText> movedLeft(std::span<const PlacedText> rows, int16_t shift)
+{
+    std::vector<PlacedText> moved(rows.begin(), rows.end());
+    for (PlacedText& row : moved)
+        row.x = int16_t(row.x - shift);
+    return moved;
+}
+
+float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors)
+{
+    // Room for a label below the tip of a phasor pointing down.
+    constexpr double LabelHeight = 18;
+    double height = 0;
+    vb::skip([&] {
+        const vb::PictureBox& picture = figurePicture();
+        height = picture.height() / picture.pixelsPerUnitY();
+    });
+    if (height <= 0 || Shared.DrawScale <= 0)
+        return scale;
+    const double originY = double(AxesOriginY) * double(Shared.DrawScale);
+    const double roomLeft = double(AxesOriginX) + 2 + Shared.DrawOffsetX;
+    double fitted = scale;
+    for (const PhasorSize& phasor : phasors) {
+        const double radians = double(phasor.angle) * double(DegreesToRadians);
+        // A negative magnitude points the other way, as DrawPhasor draws it.
+        const double up = double(phasor.magnitude) * std::sin(radians);
+        const double along = double(phasor.magnitude) * std::cos(radians);
+        if (up > 0)
+            fitted = std::min(fitted, originY / up);
+        else if (up < 0)
+            fitted = std::min(fitted, (height - LabelHeight - originY) / -up);
+        if (along < 0)
+            fitted = std::min(fitted, roomLeft / -along);
+    }
+    return float(std::max(fitted, 0.0));
 }
 
 void DrawComplexAxes()

@@ -5,8 +5,13 @@
 // 220)), the dotted rule between groups of values, and a phasor from an origin
 // scaled to a given length.
 
+#include "common/PlacedTexts.h"
+
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
 
 class ComplexNumbers;
 
@@ -15,6 +20,22 @@ class ComplexNumbers;
 // over the sign's base stroke in the weight given.
 void PrintPolarForm(int16_t X, int16_t Y, const QString& AmplitudeText, float Angle, int32_t Colour, int16_t& Bold);
 void printPolarForm(int16_t x, int16_t y, const QString& amplitudeText, float angle, int32_t colour, bool bold);
+
+// A polar form of a column, as printPolarForm prints it.
+struct PolarFormAt {
+    int16_t x;
+    QString amplitudeText;
+    float angle;
+    bool bold;
+};
+
+// The right-hand column of values beside a phasor diagram keeps its place
+// unless long values would carry one of its rows or polar forms past the
+// picture's edge; then all of it moves left by the one shift that ends the
+// widest there (never left of 0). The shift, 0 where it fits.
+int16_t rightColumnShift(std::initializer_list<std::span<const PlacedText>> rowGroups, const ValueTexts& values,
+    std::initializer_list<PolarFormAt> polarForms);
+std::vector<PlacedText> movedLeft(std::span<const PlacedText> rows, int16_t shift);
 
 void DrawComplexAxes();
 void DrawPhasorFrame();
@@ -30,6 +51,16 @@ void drawScaledPhasor(int16_t x, int16_t y, float length, float scaleBy, float m
 // not be: the phasor shrinks to a point).
 void drawPhasorScaledBy(int16_t x, int16_t y, float scale, float magnitude, float angle, const QString& realLabel,
     const QString& imagLabel, int32_t colour);
+
+// A phasor by its magnitude and its angle in degrees.
+struct PhasorSize {
+    float magnitude;
+    float angle;
+};
+// The scale of the phasor diagram at the axes' origin, made smaller where a
+// phasor's tip and its label would lie past the picture's top, bottom or
+// left edge, so that every phasor keeps its direction and stays in sight.
+float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors);
 
 // Origins of the two phasor diagrams.
 inline constexpr int16_t AxesOriginX = 200;
