@@ -8,16 +8,17 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
-// The text cut before each " + " and " = ".
-QStringList workingPieces(const QString& text)
+// The text cut before each sign of Signs standing between spaces.
+QStringList workingPieces(const QString& text, const QString& signs)
 {
     QStringList pieces;
     qsizetype start = 0;
     for (qsizetype i = 1; i + 2 < text.size(); ++i)
-        if (text[i] == QLatin1Char(' ') && text[i + 2] == QLatin1Char(' ')
-            && (text[i + 1] == QLatin1Char('+') || text[i + 1] == QLatin1Char('='))) {
+        if (text[i] == QLatin1Char(' ') && text[i + 2] == QLatin1Char(' ') && signs.contains(text[i + 1])) {
             pieces << text.mid(start, i - start);
             start = i;
         }
@@ -47,15 +48,27 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
 
 int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
 {
-    const double room = PictureTextRoom();
-    const auto fits
-        = [&](int x, const QString& text) { return room <= 0 || x + PrintedLineWidth(text, Size, Bold) <= room; };
+    return PrintResultLineBrokenAt(X, Y, Text, Colour, Size, Step, Indent, Bold, {});
+}
+
+int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
+    bool Bold, const ResultLineBreaks& Breaks)
+{
+    double room = PictureTextRoom();
+    if (room > 0 && Breaks.right > 0)
+        room = std::min(room, Breaks.right);
+    const auto fits = [&](int x, const QString& text, double tail) {
+        return room <= 0 || x + PrintedLineWidth(text, Size, Bold) + tail <= room;
+    };
     const int16_t bold = Bold ? vb::True : vb::False;
+    const QStringList pieces = workingPieces(Text, Breaks.signs);
     QString line;
     int x = X;
     int y = Y;
-    for (const QString& piece : workingPieces(Text)) {
-        if (!line.isEmpty() && !fits(x, line + piece)) {
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString& piece = pieces[i];
+        const double tail = i + 1 == pieces.size() ? Breaks.lastRowTail : 0;
+        if (!line.isEmpty() && !fits(x, line + piece, tail)) {
             vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
             line = piece.trimmed();
             x = X + Indent;

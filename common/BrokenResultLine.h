@@ -1,7 +1,7 @@
 #pragma once
 // A line of working ("Total = a + b + c = 500"): where it would pass the
 // current picture's right edge, it goes on over further lines, broken before a
-// " + " or " = ", so long values never cut it.
+// " + " or " = " (or the signs a caller names), so long values never cut it.
 
 #include <QString>
 #include <cstdint>
@@ -20,3 +20,14 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold);
 // line's y.
 int PrintResultLine(
     int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20, bool Bold = false);
+
+// Where PrintResultLineBrokenAt may break a line and how far its rows may run.
+struct ResultLineBreaks {
+    QString signs = QStringLiteral("+="); // breaks before " s " for each sign s
+    double right = 0; // where every row ends at the latest; 0: the picture's room
+    double lastRowTail = 0; // room kept after the last row for a text printed after it
+};
+
+// PrintResultLine with the break points and limits of Breaks.
+int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
+    bool Bold, const ResultLineBreaks& Breaks);

@@ -57,6 +57,40 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEquals)
     }
 }
 
+// The signs a caller names are break points too (a negative value's own sign
+// is not one); rows end by the caller's right limit; the last row keeps room
+// for the text printed after it.
+TEST_F(BrokenResultLineTest, ALineBreaksAtTheNamedSignsWithinTheNamedLimits)
+{
+    const QString Short(30, QLatin1Char('9'));
+    const QString Operators = QStringLiteral("+-×÷=");
+    const struct {
+        QString text;
+        ResultLineBreaks breaks;
+        QStringList lines;
+    } cases[] = {
+        { Long + QStringLiteral(" - (") + Long + QStringLiteral(" ÷ ") + Long + QStringLiteral(") ="),
+            { .signs = Operators },
+            { placed(Long + QStringLiteral(" - (") + Long, 10, 110),
+                placed(QStringLiteral("÷ ") + Long + QStringLiteral(") ="), 30, 130) } },
+        { Long + QStringLiteral(" × -") + Long + QStringLiteral(" - -") + Long, { .signs = Operators },
+            { placed(Long + QStringLiteral(" × -") + Long, 10, 110), placed(QStringLiteral("- -") + Long, 30, 130) } },
+        { Short + QStringLiteral(" + ") + Short, { .right = 300 },
+            { placed(Short, 10, 110), placed(QStringLiteral("+ ") + Short, 30, 130) } },
+        { Long + QStringLiteral(" + ") + Long + QStringLiteral(" = 5"), { .lastRowTail = 200 },
+            { placed(Long + QStringLiteral(" + ") + Long, 10, 110), placed(QStringLiteral("= 5"), 30, 130) } },
+        { Long + QStringLiteral(" + ") + Long + QStringLiteral(" = 5"), { .lastRowTail = 150 },
+            { placed(Long + QStringLiteral(" + ") + Long + QStringLiteral(" = 5"), 10, 110) } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        pic.clearLog();
+        EXPECT_EQ(PrintResultLineBrokenAt(10, 110, c.text, 9, 8, 20, 20, false, c.breaks),
+            110 + 20 * int(c.lines.size() - 1));
+        EXPECT_EQ(drawn(), c.lines);
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

@@ -1,21 +1,27 @@
 #include "topics/algebra/LawsDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/MarksAndMeasures.h"
+#include "common/NextPosition.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "platform/vbrt.h"
 #include "topics/algebra/Laws.h"
 #include "topics/algebra/LawsArithmetic.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 namespace {
 
 // One worked line at x 200: the expression in the value texts a, b and c,
-// then its answer 5 units after its end.
+// then its answer 5 units after its end. Where long values would carry it
+// past its room, it goes on below, broken before a sign, and the lines after
+// it move down as far as it needs.
 struct WorkedLine {
     int16_t y = 0;
     const char* text = "";
@@ -33,6 +39,13 @@ struct LawSection {
     std::vector<WorkedLine> lines;
 };
 
+// Where the example column starts, and the gap the second section's worked
+// lines keep before it.
+constexpr int16_t ExampleX = 450;
+constexpr int16_t ExampleGap = 5;
+constexpr int16_t ExampleSize = 8;
+constexpr int16_t ExampleBottom = 292; // a row from here down is below the column
+
 // Where the two sections stand.
 struct SectionPlace {
     int16_t headingY;
@@ -40,6 +53,14 @@ struct SectionPlace {
     int16_t lawY;
 };
 constexpr SectionPlace SectionPlaces[2] = { { 62, 90, 95 }, { 162, 190, 195 } };
+
+// The rows of a broken worked line, far enough apart to keep clear of a
+// bracket's ink on the row above.
+constexpr int16_t WorkedRowStep = 11;
+constexpr int16_t WorkedSize = 10;
+constexpr int16_t AnswerGap = 5;
+constexpr int16_t WorkedX = 200;
+constexpr int16_t WorkedIndent = 20; // of a broken line's further rows
 
 struct LawsSheet {
     const char* introduction[2] = { "", "" }; // at y 15 and 25; an empty second line is not printed
@@ -88,18 +109,24 @@ void printIntroductionAndValues(const char* const (&introduction)[2], int32_t va
         values);
 }
 
-void printExample(const char* const (&example)[3])
+// The example column at x.
+std::array<PlacedText, 5> exampleRows(const char* const (&example)[3], int16_t x)
 {
-    printPlacedTexts({
-        { .x = 450, .y = 200, .text = "Example.", .colour = 8, .underline = true },
-        { .x = 450, .y = 220, .text = example[0], .colour = 8 },
-        { .x = 450, .y = 240, .text = "Equation Editor.", .colour = 8, .underline = true },
-        { .x = 450, .y = 260, .text = example[1], .colour = 8 },
-        { .x = 450, .y = 280, .text = example[2], .colour = 8 },
-    });
+    return { {
+        { .x = x, .y = 200, .text = "Example.", .colour = 8, .size = ExampleSize, .underline = true },
+        { .x = x, .y = 220, .text = example[0], .colour = 8, .size = ExampleSize },
+        { .x = x, .y = 240, .text = "Equation Editor.", .colour = 8, .size = ExampleSize, .underline = true },
+        { .x = x, .y = 260, .text = example[1], .colour = 8, .size = ExampleSize },
+        { .x = x, .y = 280, .text = example[2], .colour = 8, .size = ExampleSize },
+    } };
 }
 
-void printSection(const LawSection& section, const SectionPlace& place, const Laws& window, ValueTexts values)
+void printExample(const char* const (&example)[3], int16_t x = ExampleX)
+{
+    printPlacedTexts(exampleRows(example, x));
+}
+
+void printSectionHead(const LawSection& section, const SectionPlace& place)
 {
     printPlacedTexts({ { .x = 20,
         .y = place.headingY,
@@ -110,18 +137,81 @@ void printSection(const LawSection& section, const SectionPlace& place, const La
     vb::skip(DrawRule, place.ruleY, section.colour);
     printPlacedTexts(
         { { .x = 20, .y = place.lawY, .text = section.law, .colour = section.lawColour, .size = 10, .bold = true } });
+}
+
+// A worked line's answer as shown after it.
+QString answerOf(const WorkedLine& line, const Laws& window)
+{
+    return answerText(lawValue(line.value, window.LawsA, window.LawsB, window.LawsC));
+}
+
+// The room an answer takes after its line, with its gap.
+double answerWidth(const QString& answer)
+{
+    return AnswerGap + PrintedLineWidth(answer, WorkedSize, true);
+}
+
+// The example column's x: 450, or further right, as far as its widest text
+// allows, just so the second section's worked lines fit whole beside it.
+int16_t exampleColumnX(const LawsSheet& sheet, const Laws& window, const ValueTexts& values)
+{
+    const double room = PictureTextRoom();
+    if (room <= 0)
+        return ExampleX;
+    double widest = 0;
+    for (const PlacedText& row : exampleRows(sheet.example, ExampleX))
+        widest = std::max(widest, PrintedLineWidth(QString::fromUtf8(row.text), row.size, row.bold));
+    double needed = 0;
+    for (const WorkedLine& line : sheet.sections[1].lines)
+        vb::skip([&] {
+            needed = std::max(needed,
+                WorkedX + PrintedLineWidth(values.fill(line.text), WorkedSize, true)
+                    + answerWidth(answerOf(line, window)) + ExampleGap);
+        });
+    const double furthest = std::max<double>(ExampleX, std::floor(room - widest));
+    return int16_t(std::clamp(std::ceil(needed), double(ExampleX), furthest));
+}
+
+// The section's worked lines, ending by Right (0: the picture's edge).
+void printWorkedLines(const LawSection& section, double Right, const Laws& window, ValueTexts values)
+{
+    const double room = PictureTextRoom();
+    const double right = Right > 0 && room > 0 ? std::min(Right, room) : room;
+    int nextRowY = 0;
     for (const WorkedLine& line : section.lines) {
-        values.set("answer", answerText(lawValue(line.value, window.LawsA, window.LawsB, window.LawsC)));
-        printPlacedTexts(
-            { { .x = 200, .y = line.y, .text = line.text, .colour = line.colour, .size = 10, .bold = true },
-                { .x = 5,
-                    .y = line.y,
-                    .text = "{answer}",
-                    .colour = line.answerColour,
-                    .size = 10,
-                    .bold = true,
-                    .afterPrevious = true } },
-            values);
+        const QString answer = answerOf(line, window);
+        values.set("answer", answer);
+        const ResultLineBreaks breaks {
+            .signs = QStringLiteral("+-×÷="), .right = Right, .lastRowTail = answerWidth(answer)
+        };
+        int lastRowY = std::max<int>(line.y, nextRowY);
+        vb::skip([&] {
+            lastRowY = PrintResultLineBrokenAt(WorkedX, lastRowY, values.fill(line.text), line.colour, WorkedSize,
+                WorkedRowStep, WorkedIndent, true, breaks);
+        });
+        // An answer that would pass the room after the line's last row has a
+        // row of its own; below the example column the row has the picture's.
+        const double answerRight = lastRowY >= ExampleBottom ? room : right;
+        bool answerBelow = false;
+        vb::skip([&] { answerBelow = answerRight > 0 && nextX(0) + answerWidth(answer) > answerRight; });
+        PlacedText answerRow { .x = AnswerGap,
+            .y = int16_t(lastRowY),
+            .text = "{answer}",
+            .colour = line.answerColour,
+            .size = WorkedSize,
+            .bold = true,
+            .afterPrevious = true };
+        if (answerBelow) {
+            lastRowY += WorkedRowStep;
+            answerRow = { .x = WorkedX + WorkedIndent,
+                .y = int16_t(lastRowY),
+                .text = "{answer}",
+                .colour = line.answerColour,
+                .size = WorkedSize,
+                .bold = true };
+        }
+        nextRowY = lastRowY + WorkedRowStep;
+        printPlacedTexts({ answerRow }, values);
     }
 }
 
@@ -129,11 +219,15 @@ void drawSheet(const LawsSheet& sheet, const Laws& window)
 {
     const ValueTexts values = valueTexts(window);
     printIntroductionAndValues(sheet.introduction, sheet.valueColour, values);
-    for (size_t i = 0; i < sheet.sections.size(); ++i)
-        printSection(sheet.sections[i], SectionPlaces[i], window, values);
+    // The example column stands beside the second section's worked lines.
+    const int16_t exampleX = exampleColumnX(sheet, window, values);
+    for (size_t i = 0; i < sheet.sections.size(); ++i) {
+        printSectionHead(sheet.sections[i], SectionPlaces[i]);
+        printWorkedLines(sheet.sections[i], i == 0 ? 0 : exampleX - ExampleGap, window, values);
+    }
     if (sheet.notEqualLegend)
         printPlacedTexts(NotEqualLegend);
-    printExample(sheet.example);
+    printExample(sheet.example, exampleX);
 }
 
 } // namespace

@@ -171,7 +171,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Algebra0", { 1, 2, 4, 5, 7 } },
     { "BreakEven", { 0 } },
     { "CurvesAngleConversion", { 1 } },
-    { "Laws", { 0, 1, 2, 3 } },
     { "Percentages", { 2 } },
     { "PowersIndices", { 0, 2, 3 } },
 };

@@ -9,6 +9,7 @@
 #include "windows/Theory.h"
 
 #include "tests/support/StyledTexts.h"
+#include "tests/support/TextInk.h"
 #include <QMainWindow>
 #include <vector>
 
@@ -136,11 +137,51 @@ TEST_F(LawsTest, WorkedLinesHiddenAndRevealed)
 TEST_F(LawsTest, AProductBeyondASingleShowsTheQuestionMark)
 {
     draw(0, true, 1e15f, 1e15f, 1e15f);
-    EXPECT_NE(drawn::rowTexts(pic(), 110, drawn::TopicScale).last(), QStringLiteral("?"));
-    EXPECT_EQ(drawn::rowTexts(pic(), 210, drawn::TopicScale).last(), QStringLiteral("?"));
-    EXPECT_EQ(drawn::rowTexts(pic(), 250, drawn::TopicScale).last(), QStringLiteral("?"));
+    // The long lines go on a row (11) lower, their answers after them.
+    const QStringList sumRow = drawn::rowTexts(pic(), 121, drawn::TopicScale);
+    ASSERT_EQ(sumRow.size(), 2);
+    EXPECT_NE(sumRow.last(), QStringLiteral("?"));
+    EXPECT_EQ(drawn::rowTexts(pic(), 221, drawn::TopicScale).mid(0, 2), textList({ "× 999999986991104) =", "?" }));
+    EXPECT_EQ(drawn::rowTexts(pic(), 261, drawn::TopicScale).mid(0, 2), textList({ "× 999999986991104 =", "?" }));
     EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("inf")).isEmpty());
     EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("nan")).isEmpty());
+}
+
+// Long values break the worked lines into rows (the answer on its own row
+// where it would pass its room) and move the example column right: every text
+// stays inside the picture and clear of every other.
+TEST_F(LawsTest, LongValuesKeepEveryTextInsideThePictureAndClearOfTheOthers)
+{
+    const struct {
+        float a, b, c;
+    } values[] = {
+        { 999999995904.f, 999999995904.f, 999999995904.f },
+        { 1e8f, 999999.f, 999999986991104.f },
+        { 999999986991104.f, 999999986991104.f, 999999986991104.f },
+        { -999999995904.f, -999999995904.f, -999999995904.f },
+        { -99999999.f, 999999986991104.f, -999999.f },
+    };
+    for (int subTopic = 0; subTopic < 4; ++subTopic) {
+        for (const auto& v : values) {
+            for (bool revealed : { false, true }) {
+                SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << " a " << v.a << " c " << v.c
+                                                << (revealed ? " revealed" : " hidden"));
+                draw(subTopic, revealed, v.a, v.b, v.c);
+                const QRectF area = QRectF(pic()->rect()).adjusted(-1, -1, 1, 1);
+                std::vector<std::pair<QString, QRectF>> inks;
+                for (const vb::PictureOp& op : pic()->ops(vb::PictureOp::Kind::Text))
+                    if (!op.text.trimmed().isEmpty())
+                        inks.emplace_back(op.text, textInk(*pic(), op));
+                for (size_t i = 0; i < inks.size(); ++i) {
+                    EXPECT_TRUE(area.contains(inks[i].second)) << inks[i].first.toStdString();
+                    for (size_t j = i + 1; j < inks.size(); ++j)
+                        EXPECT_FALSE(inks[i].second.intersects(inks[j].second))
+                            << inks[i].first.toStdString() << " (down to y " << inks[i].second.bottom() << ") over "
+                            << inks[j].first.toStdString() << " (from y " << inks[j].second.top() << ")";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LawsTest, TheSharedStepsPlaceTheirTextsExactly)
