@@ -10,14 +10,13 @@
 
 namespace {
 
-// The text cut before each " + " and " = ".
-QStringList workingPieces(const QString& text)
+// The text cut before each of the signs that stands between blanks.
+QStringList workingPieces(const QString& text, QStringView signs)
 {
     QStringList pieces;
     qsizetype start = 0;
     for (qsizetype i = 1; i + 2 < text.size(); ++i)
-        if (text[i] == QLatin1Char(' ') && text[i + 2] == QLatin1Char(' ')
-            && (text[i + 1] == QLatin1Char('+') || text[i + 1] == QLatin1Char('='))) {
+        if (text[i] == QLatin1Char(' ') && text[i + 2] == QLatin1Char(' ') && signs.contains(text[i + 1])) {
             pieces << text.mid(start, i - start);
             start = i;
         }
@@ -47,6 +46,12 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
 
 int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
 {
+    return PrintResultLineBrokenAt(X, Y, Text, Colour, Size, Step, Indent, Bold, u"+=");
+}
+
+int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
+    bool Bold, QStringView BreakSigns)
+{
     const double room = PictureTextRoom();
     const auto fits
         = [&](int x, const QString& text) { return room <= 0 || x + PrintedLineWidth(text, Size, Bold) <= room; };
@@ -54,7 +59,7 @@ int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size,
     QString line;
     int x = X;
     int y = Y;
-    for (const QString& piece : workingPieces(Text)) {
+    for (const QString& piece : workingPieces(Text, BreakSigns)) {
         if (!line.isEmpty() && !fits(x, line + piece)) {
             vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
             line = piece.trimmed();

@@ -1,9 +1,10 @@
 #pragma once
 // A line of working ("Total = a + b + c = 500"): where it would pass the
 // current picture's right edge, it goes on over further lines, broken before a
-// " + " or " = ", so long values never cut it.
+// " + " or " = " (or the signs its caller names), so long values never cut it.
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // The width the current picture leaves for a line of text, in its units and
@@ -20,3 +21,8 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold);
 // line's y.
 int PrintResultLine(
     int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20, bool Bold = false);
+
+// The same, broken only before one of BreakSigns standing between blanks
+// (a product before its multiplication signs).
+int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
+    bool Bold, QStringView BreakSigns);
