@@ -175,7 +175,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "CurvesAngleConversion", { 1 } },
     { "Laws", { 0, 1, 2, 3 } },
     { "Percentages", { 2 } },
-    { "PowersIndices", { 0, 2, 3 } },
 };
 
 bool longEntriesFitted(const QString& window, int subTopic)
