@@ -35,11 +35,13 @@ protected:
 
 const QString Long(40, QLatin1Char('9'));
 
-TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEquals)
+TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEqualsOrTheSignsNamed)
 {
+    const QString Times = QStringLiteral(" \u00D7 ");
     const struct {
         QString text;
         QStringList lines;
+        QStringView breakSigns = {}; // none: the default signs
     } cases[] = {
         { QStringLiteral("Total = 2 + 3 = 5"), { placed(QStringLiteral("Total = 2 + 3 = 5"), 10, 110) } },
         { QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long + QStringLiteral(" + ") + Long
@@ -48,11 +50,25 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEquals)
                 placed(QStringLiteral("+ ") + Long + QStringLiteral(" = ") + Long, 30, 130) } },
         // Nothing to break at: printed whole.
         { QString(120, QLatin1Char('9')), { placed(QString(120, QLatin1Char('9')), 10, 110) } },
+        // A product breaks only where its caller names the sign.
+        { QStringLiteral("= ") + Long + Times + Long + Times + Long,
+            { placed(QStringLiteral("= ") + Long + Times + Long + Times + Long, 10, 110) } },
+        { QStringLiteral("= ") + Long + Times + Long + Times + Long,
+            { placed(QStringLiteral("= ") + Long + Times + Long, 10, 110),
+                placed(QStringLiteral("\u00D7 ") + Long, 30, 130) },
+            u"+=\u00D7" },
+        { Long + QStringLiteral(" \u2212 ") + Long + QStringLiteral(" \u00F7 ") + Long + QStringLiteral(" + ") + Long,
+            { placed(Long + QStringLiteral(" \u2212 ") + Long, 10, 110),
+                placed(QStringLiteral("\u00F7 ") + Long + QStringLiteral(" + ") + Long, 30, 130) },
+            u"\u2212\u00F7" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());
         pic.clearLog();
-        PrintResultLine(10, 110, c.text, 9, 8, 20);
+        if (c.breakSigns.isEmpty())
+            PrintResultLine(10, 110, c.text, 9, 8, 20);
+        else
+            PrintResultLineBrokenAt(10, 110, c.text, 9, 8, 20, 20, false, { .signs = c.breakSigns.toString() });
         EXPECT_EQ(drawn(), c.lines);
     }
 }

@@ -1,6 +1,7 @@
 #include "topics/number/IndexLawDrawings.h"
 #include "common/GuardedDrawing.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
@@ -11,7 +12,9 @@
 #include "topics/number/IndexArithmetic.h"
 #include "topics/number/PowersIndices.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 using indices::IndexLaw;
 using vb::skip;
@@ -49,6 +52,42 @@ const IndexLawStyle Dividing { IndexLaw::Divide, 7, { 2, 4, 5 }, "Sum of Indices
     1, false, 6, 4, 9, "Subtract the indices.", "\u00F7 n", "i1 - i2 - i3", "base b = 5 : i1 x = 2 : i2 y = 3",
     "b^(x - y)" };
 
+// A text at size 10 bold with its index raised after it.
+struct IndexedTerm {
+    QString text;
+    QString index;
+    int32_t colour;
+};
+
+// How a row of indexed terms is set: the gap before each term after the
+// first, the gap before an index, whether the indices are bold.
+struct IndexedTermRow {
+    double gap;
+    double indexGap;
+    bool boldIndex;
+};
+
+// Prints the terms one after another on line y from x; a term that would pass
+// the picture's right edge starts the next line, step lower, at x, so long
+// bases stay in sight. Returns the last line's y.
+int printIndexedTerms(std::span<const IndexedTerm> terms, double x, int y, int step, const IndexedTermRow& row)
+{
+    const double room = PictureTextRoom();
+    for (size_t k = 0; k < terms.size(); ++k) {
+        const IndexedTerm& term = terms[k];
+        double termX = k == 0 ? x : afterCurrentX(row.gap);
+        const double width
+            = PrintedLineWidth(term.text, 10, true) + row.indexGap + PrintedLineWidth(term.index, 8, row.boldIndex);
+        if (k > 0 && room > 0 && termX + width > room) {
+            termX = x;
+            y += step;
+        }
+        printTextAt(termX, y, term.text, term.colour, 10, true);
+        printTextAt(afterCurrentX(row.indexGap), y - 2, term.index, term.colour, 8, row.boldIndex);
+    }
+    return y;
+}
+
 void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
 {
     const float b = window.BaseNumber;
@@ -63,35 +102,42 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
 
     // The three powers side by side.
     const std::array<const char*, 3> names { "n1 = ", "n2 = ", "n3 = " };
-    for (size_t k = 0; k < 3; ++k) {
-        const int32_t colour = style.powerColours[k];
-        printTextAt(k == 0 ? 75 : afterCurrentX(100), 20, QString::fromLatin1(names[k]) + baseText, colour, 10, true);
-        printTextAt(afterCurrentX(2), 18, indexTexts[k], colour, 8, true);
-    }
+    std::array<IndexedTerm, 3> powers;
+    for (size_t k = 0; k < 3; ++k)
+        powers[k] = { QString::fromLatin1(names[k]) + baseText, indexTexts[k], style.powerColours[k] };
+    printIndexedTerms(powers, 75, 20, 20, { .gap = 100, .indexGap = 2, .boldIndex = true });
 
+    const QString combinedText = QString::fromLatin1(style.combinedLabel) + baseText;
+    const QString join = QString::fromLatin1(style.joinIndices);
+    const QString combinedIndices = indexTexts[0] + join + indexTexts[1] + join + indexTexts[2];
     const auto printCombinedIndex = [&] {
-        printTextAt(30, 80, QString::fromLatin1(style.combinedLabel) + baseText, style.combinedColour, 10, true);
-        const QString join = QString::fromLatin1(style.joinIndices);
-        printTextAt(afterCurrentX(2), 75, indexTexts[0] + join + indexTexts[1] + join + indexTexts[2],
-            style.combinedColour, 8, true);
+        printTextAt(30, 80, combinedText, style.combinedColour, 10, true);
+        printTextAt(afterCurrentX(2), 75, combinedIndices, style.combinedColour, 8, true);
     };
     if (!style.combinedAfterWrittenForm)
         printCombinedIndex();
 
-    // The powers written as one product or quotient.
-    printTextAt(350, 80, QStringLiteral("Original form."), 8, 8);
-    for (size_t k = 0; k < 3; ++k) {
-        const QString factor = k == 0 ? baseText : QString::fromUtf8(style.sign) + QStringLiteral(" ") + baseText;
-        printTextAt(afterCurrentX(k == 0 ? 10 : 5), 80, factor, 8, 10, true);
-        printTextAt(afterCurrentX(1), 78, indexTexts[k], 8, 8);
-    }
+    // The powers written as one product or quotient, beside the combined index
+    // where it leaves room, else on the lines below it from the left.
+    const double combinedRight
+        = 30 + PrintedLineWidth(combinedText, 10, true) + 2 + PrintedLineWidth(combinedIndices, 8, true);
+    const bool besideCombined = combinedRight < 340;
+    const int writtenY = besideCombined ? 80 : 98;
+    printTextAt(besideCombined ? 350 : 30, writtenY, QStringLiteral("Original form."), 8, 8);
+    std::array<IndexedTerm, 3> factors;
+    for (size_t k = 0; k < 3; ++k)
+        factors[k]
+            = { k == 0 ? baseText : QString::fromUtf8(style.sign) + QStringLiteral(" ") + baseText, indexTexts[k], 8 };
+    const int writtenEnd
+        = printIndexedTerms(factors, afterCurrentX(10), writtenY, 17, { .gap = 5, .indexGap = 1, .boldIndex = false });
     if (style.combinedAfterWrittenForm)
         printCombinedIndex();
 
     int16_t s = 0;
     skip([&] { s = indices::combinedIndex(style.law, i[0], i[1], i[2]); });
-    printTextAt(150, 120, QStringLiteral(" = ") + baseText, style.resultColour, 10, true);
-    printTextAt(afterCurrentX(style.resultIndexGap), 115, FormatResult(s), style.resultColour, 8, true);
+    const int resultY = std::max(120, writtenEnd + 20);
+    printTextAt(150, resultY, QStringLiteral(" = ") + baseText, style.resultColour, 10, true);
+    printTextAt(afterCurrentX(style.resultIndexGap), resultY - 5, FormatResult(s), style.resultColour, 8, true);
 
     const QString product = indices::repeatedProduct(baseText, s);
     if (s < 0) {

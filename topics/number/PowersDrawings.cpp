@@ -1,10 +1,12 @@
 #include "topics/number/PowersDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 #include "topics/number/IndexArithmetic.h"
@@ -50,9 +52,12 @@ void DrawPowersOfNumber(PowersIndices& window)
     } else if (i == 0) {
         skip(PrintText, 100, 100, QStringLiteral(" = 1"), 2, 10, vb::True, TextStylePlain);
     } else {
-        skip(PrintText, 100, 100, QStringLiteral(" = ") + product, 2, 10, vb::True, TextStylePlain);
+        // A product of long factors goes on below, broken before a sign; its
+        // value stands under the last line.
+        const int last = PrintResultLineBrokenAt(
+            100, 100, QStringLiteral(" = ") + product, 2, 10, 18, 20, true, { .signs = QString(Symbol::Times) });
         skip([&] {
-            PrintText(100, 130, QStringLiteral(" = ") + indices::powerText(b, i), 1, 8, vb::True, TextStylePlain);
+            PrintText(100, last + 30, QStringLiteral(" = ") + indices::powerText(b, i), 1, 8, vb::True, TextStylePlain);
         });
     }
 

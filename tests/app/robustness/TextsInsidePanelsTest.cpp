@@ -172,7 +172,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "BreakEven", { 0 } },
     { "CurvesAngleConversion", { 1 } },
     { "Percentages", { 2 } },
-    { "PowersIndices", { 0, 2, 3 } },
 };
 
 bool longEntriesFitted(const QString& window, int subTopic)
