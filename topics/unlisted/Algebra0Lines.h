@@ -25,7 +25,9 @@ struct EquationColumn {
     int32_t noteColour;
 };
 
-// Each piece of a line that names a value with no text is skipped.
+// Each piece of a line that names a value with no text is skipped. A line
+// whose long values would carry it past the picture's edge has its column
+// moved just so it stays inside, and its note moved in or under it.
 void printEquationLines(std::span<const EquationLine> lines, const EquationColumn& column, const ValueTexts& values);
 
 // FormatResult of a computed value; none where there is none.
