@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -152,6 +153,33 @@ void printValuesColumn(const ValueTexts& values)
     printColumnInside(rows, values);
 }
 
+// The entered values in a column at the left; where long values would carry
+// the lines beside it into it, in a row along the top instead, each 20 after
+// the one before, so the lines have the picture's width.
+void printEnteredValues(std::span<const PlacedText> column, std::span<const EquationLine> lines,
+    const EquationColumn& equals, const ValueTexts& values)
+{
+    constexpr double Clearance = 10;
+    double right = 0;
+    for (const PlacedText& row : column)
+        vb::skip([&] { right = std::max(right, row.x + PrintedLineWidth(values.fill(row.text), row.size, row.bold)); });
+    const int16_t top = column.front().y;
+    const int16_t bottom = int16_t(column.back().y + 10);
+    if (PictureTextRoom() <= 0 || equationLinesStart(lines, equals, values, top, bottom) >= right + Clearance) {
+        printPlacedTexts(column, values);
+        return;
+    }
+    std::vector<PlacedText> row(column.begin(), column.end());
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i].y = 0;
+        if (i > 0) {
+            row[i].x = 20;
+            row[i].afterPrevious = true;
+        }
+    }
+    printPlacedTexts(row, values);
+}
+
 } // namespace
 
 void DrawSolvingAddSubtract(Algebra0& window)
@@ -242,16 +270,17 @@ void DrawSolvingComplexEquation(Algebra0& window)
     values.set("M", algebra0Result(steps.m));
     values.set("R", algebra0Result(steps.r));
     values.set("D", algebra0Result(steps.d));
-    printPlacedTexts(std::span(ComplexTexts).first(6), values);
     constexpr int32_t equation = 6;
-    printEquationLines(ComplexLines, { 300, 305, equation, 9 }, values);
+    const EquationColumn column { 300, 305, equation, 9 };
+    printEnteredValues(std::span(ComplexTexts).first(6), ComplexLines, column, values);
+    printEquationLines(ComplexLines, column, values);
 
     vb::skip([&] {
         const QString d = values.fill("{D}");
         const QString r = values.fill("{R}");
         printFractionEndingAt(300, 20, 200, d + QStringLiteral(" × a"), d, equation);
         printFractionWithEquals(290, 200, r, d, equation);
-        printStepNote(203, values.fill("Divide each side by {D} and cancel L.H.S."), 9);
+        printStepNoteInside(203, values.fill("Divide each side by {D} and cancel L.H.S."), 9, true, 223);
     });
     vb::skip([&] { PrintTextRight(300, 235, QStringLiteral(" a = "), equation, 10, vb::True); });
     if (const std::optional<QString> answer = checked::textOf(steps.a, checked::signedText))
