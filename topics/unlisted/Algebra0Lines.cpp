@@ -79,7 +79,7 @@ FittedLine fittedLine(const EquationLine& line, const EquationColumn& column, co
     return out;
 }
 
-std::optional<QString> filled(const char* pattern, const ValueTexts& values)
+std::optional<QString> filledText(const char* pattern, const ValueTexts& values)
 {
     std::optional<QString> text;
     vb::skip([&] { text = values.fill(pattern); });
@@ -103,8 +103,8 @@ struct BrokenLine {
 std::optional<BrokenLine> brokenLine(const EquationLine& line, const EquationColumn& column, const ValueTexts& values)
 {
     const double room = PictureTextRoom();
-    const std::optional<QString> left = filled(line.left, values);
-    const std::optional<QString> right = filled(line.right, values);
+    const std::optional<QString> left = filledText(line.left, values);
+    const std::optional<QString> right = filledText(line.right, values);
     if (room <= 0 || !left || !right)
         return std::nullopt;
     const auto width = [](const QString& text) { return PrintedLineWidth(text, 10, true); };
@@ -139,7 +139,7 @@ void printBrokenLine(
     const int16_t secondX = int16_t(broken.x + BrokenRowIndent);
     vb::skip(PrintText, broken.x, line.y, broken.first, column.colour, 10, vb::True, TextStylePlain);
     vb::skip(PrintText, secondX, secondY, broken.second, column.colour, 10, vb::True, TextStylePlain);
-    const std::optional<QString> note = line.note ? filled(line.note, values) : std::nullopt;
+    const std::optional<QString> note = line.note ? filledText(line.note, values) : std::nullopt;
     if (!note)
         return;
     const double room = PictureTextRoom();
