@@ -1,14 +1,20 @@
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
 #include "common/PlacedTexts.h"
+#include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 #include "topics/unlisted/Algebra0.h"
 #include "topics/unlisted/Algebra0Arithmetic.h"
 #include "topics/unlisted/Algebra0Drawings.h"
 #include "topics/unlisted/Algebra0Lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,6 +86,42 @@ void printStepNote(int16_t y, const QString& text, int32_t colour)
     PrintText(nextX(20), y, text, colour, 8, vb::False, TextStylePlain);
 }
 
+// A step's note where long values leave it no room 20 after its line: in at
+// the picture's edge where that keeps clear of the line; else, beside a
+// fraction, over two lines in the fraction's height; else under the line at
+// belowY, ending at the edge.
+void printStepNoteInside(int16_t y, const QString& text, int32_t colour, bool besideFraction, int16_t belowY)
+{
+    constexpr double Clearance = 10;
+    constexpr int16_t HalfLine = 6;
+    const double room = PictureTextRoom();
+    const double lineEnd = nextX(0) - Shared.DrawOffsetX;
+    const double width = PrintedLineWidth(text, 8, false);
+    if (room <= 0 || lineEnd + 20 + width <= room) {
+        printStepNote(y, text, colour);
+        return;
+    }
+    const auto print = [&](double x, int16_t at, const QString& part) {
+        vb::skip(PrintText, int(std::floor(x)), at, part, colour, 8, vb::False, TextStylePlain);
+    };
+    if (room - width >= lineEnd + Clearance) {
+        print(room - width, y, text);
+        return;
+    }
+    const double x = lineEnd + 20;
+    for (qsizetype cut = text.lastIndexOf(QLatin1Char(' ')); besideFraction && cut > 0;
+         cut = text.lastIndexOf(QLatin1Char(' '), cut - 1)) {
+        if (x + PrintedLineWidth(text.left(cut), 8, false) > room)
+            continue;
+        if (x + PrintedLineWidth(text.mid(cut + 1), 8, false) > room)
+            break;
+        print(x, int16_t(y - HalfLine), text.left(cut));
+        print(x, int16_t(y + HalfLine), text.mid(cut + 1));
+        return;
+    }
+    print(std::max(2.0 - Shared.DrawOffsetX, room - width), belowY, text);
+}
+
 // A fraction that ends `before` units left of x, measured first.
 void printFractionEndingAt(
     int16_t x, int16_t before, int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
@@ -93,6 +135,49 @@ void printFractionWithEquals(int16_t x, int16_t y, const QString& numerator, con
 {
     int16_t bold = vb::True;
     PrintStackedFraction(x, y, 10, QString(), colour, vb::True, numerator, denominator, bold);
+}
+
+// The entered values at the right; where a long value would carry them past
+// the picture's edge they move left just so they end there, and up half a line
+// so they stay clear of the note along the bottom.
+void printValuesColumn(const ValueTexts& values)
+{
+    PlacedText rows[] = { shownValue(550, 270, "N1 = {N1}"), shownValue(550, 290, "N2 = {N2}") };
+    const double room = PictureTextRoom();
+    bool moves = false;
+    for (const PlacedText& row : rows)
+        vb::skip([&] { moves = moves || row.x + PrintedLineWidth(values.fill(row.text), row.size, row.bold) > room; });
+    if (room > 0 && moves)
+        for (PlacedText& row : rows)
+            row.y = int16_t(row.y - 10);
+    printColumnInside(rows, values);
+}
+
+// The entered values in a column at the left; where long values would carry
+// the lines beside it into it, in a row along the top instead, each 20 after
+// the one before, so the lines have the picture's width.
+void printEnteredValues(std::span<const PlacedText> column, std::span<const EquationLine> lines,
+    const EquationColumn& equals, const ValueTexts& values)
+{
+    constexpr double Clearance = 10;
+    double right = 0;
+    for (const PlacedText& row : column)
+        vb::skip([&] { right = std::max(right, row.x + PrintedLineWidth(values.fill(row.text), row.size, row.bold)); });
+    const int16_t top = column.front().y;
+    const int16_t bottom = int16_t(column.back().y + 10);
+    if (PictureTextRoom() <= 0 || equationLinesStart(lines, equals, values, top, bottom) >= right + Clearance) {
+        printPlacedTexts(column, values);
+        return;
+    }
+    std::vector<PlacedText> row(column.begin(), column.end());
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i].y = 0;
+        if (i > 0) {
+            row[i].x = 20;
+            row[i].afterPrevious = true;
+        }
+    }
+    printPlacedTexts(row, values);
 }
 
 } // namespace
@@ -122,8 +207,7 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     const QString one = n1.value_or(QString());
     const QString two = n2.value_or(QString());
     const QString a = QStringLiteral("a");
-    printPlacedTexts({ shownValue(550, 270, "N1 = {N1}"), shownValue(550, 290, "N2 = {N2}") },
-        ValueTexts { { "N1", one }, { "N2", two } });
+    printValuesColumn(ValueTexts { { "N1", one }, { "N2", two } });
 
     constexpr int32_t multiplying = 2;
     vb::skip(DrawRule, 10, multiplying);
@@ -133,7 +217,7 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     vb::skip(printStepNote, 30, QStringLiteral("Divide each side by ") + one, 4);
     vb::skip(printFractionEndingAt, 200, 0, 60, one + a, one, multiplying);
     vb::skip(printFractionWithEquals, 205, 60, two, one, multiplying);
-    vb::skip(printStepNote, 65, QStringLiteral("Cancel %1 L.H.S and divide R.H.S. by %1").arg(one), 4);
+    vb::skip(printStepNoteInside, 65, QStringLiteral("Cancel %1 L.H.S and divide R.H.S. by %1").arg(one), 4, true, 0);
     vb::skip(printRightBold, 200, 90, a, multiplying);
     if (const std::optional<QString> quotient = algebra0Result(singleQuotientOrNone(window.N2, window.N1)))
         vb::skip(printBold, 205, 90, QStringLiteral(" = ") + *quotient, multiplying);
@@ -145,13 +229,21 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     vb::skip(printFractionEndingAt, 200, 0, 190, a, one, dividing);
     vb::skip(printBold, 205, 190, QStringLiteral(" = ") + two, dividing);
     vb::skip(printStepNote, 195, QStringLiteral("Multiply each side by ") + one, 4);
+    // A long divisor moves this line's equals sign right just so the
+    // fraction starts inside the picture.
+    int16_t shift = 0;
     vb::skip([&] {
+        const QString multiplier = QStringLiteral("× ") + one;
+        const double leftWidth
+            = stackedFractionWidth(10, QString(), vb::False, a, one, true) + 5 + PrintedLineWidth(multiplier, 10, true);
+        shift = int16_t(std::ceil(std::max(0.0, 2.0 - Shared.DrawOffsetX - (200 - leftWidth))));
         int16_t multiplierWidth = vb::True;
-        PrintTextRight(200, 225, QStringLiteral("× ") + one, dividing, 10, multiplierWidth);
-        printFractionEndingAt(200, int16_t(multiplierWidth + 5), 225, a, one, dividing);
+        PrintTextRight(200 + shift, 225, multiplier, dividing, 10, multiplierWidth);
+        printFractionEndingAt(int16_t(200 + shift), int16_t(multiplierWidth + 5), 225, a, one, dividing);
     });
-    vb::skip(printBold, 205, 225, QStringLiteral(" = %1 × %2").arg(two, one), dividing);
-    vb::skip(printStepNote, 230, QStringLiteral("Cancel %1 L.H.S and multiply R.H.S. by %1").arg(one), 4);
+    vb::skip(printBold, 205 + shift, 225, QStringLiteral(" = %1 × %2").arg(two, one), dividing);
+    vb::skip(
+        printStepNoteInside, 230, QStringLiteral("Cancel %1 L.H.S and multiply R.H.S. by %1").arg(one), 4, false, 238);
     vb::skip(printRightBold, 200, 250, a, dividing);
     if (const std::optional<QString> product = algebra0Result(singleValue(double(window.N2) * window.N1)))
         vb::skip(printBold, 205, 250, QStringLiteral(" = ") + *product, dividing);
@@ -178,16 +270,17 @@ void DrawSolvingComplexEquation(Algebra0& window)
     values.set("M", algebra0Result(steps.m));
     values.set("R", algebra0Result(steps.r));
     values.set("D", algebra0Result(steps.d));
-    printPlacedTexts(std::span(ComplexTexts).first(6), values);
     constexpr int32_t equation = 6;
-    printEquationLines(ComplexLines, { 300, 305, equation, 9 }, values);
+    const EquationColumn column { 300, 305, equation, 9 };
+    printEnteredValues(std::span(ComplexTexts).first(6), ComplexLines, column, values);
+    printEquationLines(ComplexLines, column, values);
 
     vb::skip([&] {
         const QString d = values.fill("{D}");
         const QString r = values.fill("{R}");
         printFractionEndingAt(300, 20, 200, d + QStringLiteral(" × a"), d, equation);
         printFractionWithEquals(290, 200, r, d, equation);
-        printStepNote(203, values.fill("Divide each side by {D} and cancel L.H.S."), 9);
+        printStepNoteInside(203, values.fill("Divide each side by {D} and cancel L.H.S."), 9, true, 223);
     });
     vb::skip([&] { PrintTextRight(300, 235, QStringLiteral(" a = "), equation, 10, vb::True); });
     if (const std::optional<QString> answer = checked::textOf(steps.a, checked::signedText))

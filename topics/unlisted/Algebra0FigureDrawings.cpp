@@ -1,6 +1,8 @@
 #include "common/AlgebraRulesDrawing.h"
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
+#include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -12,7 +14,11 @@
 #include "topics/unlisted/Algebra0Arithmetic.h"
 #include "topics/unlisted/Algebra0Drawings.h"
 #include "topics/unlisted/Algebra0Lines.h"
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -78,6 +84,42 @@ const PlacedText BalanceTexts[] = {
     { .x = 585, .y = 85, .text = "(a * (b + c)) / d ", .colour = 8 },
     { .x = 585, .y = 105, .text = "(p * (q + s)) / t ", .colour = 8 },
 };
+
+// The row "Expression 1. … = Expression 2. …" (its three rows in order):
+// where long values would carry a piece into the next or past the picture's
+// edge, the pieces after it move right, and the row then left just so it ends
+// there, the equals sign kept between the expressions.
+void printExpressionsRow(std::span<const PlacedText> row, const ValueTexts& values)
+{
+    constexpr double Gap = 20;
+    std::vector<PlacedText> placed(row.begin(), row.end());
+    vb::skip([&] {
+        const double room = PictureTextRoom();
+        if (room <= 0 || placed.size() != 3)
+            return;
+        double x[3];
+        double width[3];
+        for (size_t i = 0; i < 3; ++i) {
+            const PlacedText& piece = placed[i];
+            x[i] = piece.x;
+            width[i] = piece.numerator ? stackedFractionWidth(piece.size, values.fill(piece.text), vb::False,
+                           values.fill(piece.numerator), values.fill(piece.denominator), piece.bold)
+                                       : PrintedLineWidth(values.fill(piece.text), piece.size, piece.bold);
+        }
+        for (size_t i = 1; i < 3; ++i)
+            x[i] = std::max(x[i], x[i - 1] + width[i - 1] + Gap);
+        const double overrun = x[2] + width[2] - room;
+        if (overrun > 0) {
+            x[2] -= overrun;
+            for (size_t i = 2; i-- > 0;)
+                x[i] = std::min(x[i], x[i + 1] - Gap - width[i]);
+            x[0] = std::max(x[0], 2.0 - Shared.DrawOffsetX);
+        }
+        for (size_t i = 0; i < 3; ++i)
+            placed[i].x = int16_t(std::floor(x[i]));
+    });
+    printPlacedTexts(placed, values);
+}
 
 // One side's result: the sum left when its outer numbers cancel, or its value.
 struct BalanceSide {
@@ -207,7 +249,10 @@ void DrawBalancingEquation(Algebra0& window)
         values.set(names[i], algebra0Result(n[i]));
     values.set("E1", checked::textOf(left, checked::plainText));
     values.set("E2", checked::textOf(right, checked::plainText));
-    printPlacedTexts(BalanceTexts, values);
+    const std::span<const PlacedText> texts(BalanceTexts);
+    printPlacedTexts(texts.first(2), values);
+    printExpressionsRow(texts.subspan(2, 3), values);
+    printPlacedTexts(texts.subspan(5), values);
     drawBalanceSide({ "N1", "N4", 50, 135, 250, 9, "N2", "N3", "E1" }, window.N1 == window.N4, values);
     drawBalanceSide({ "N5", "N8", 400, 485, 240, 12, "N6", "N7", "E2" }, window.N5 == window.N8, values);
 }

@@ -1,24 +1,200 @@
 #include "topics/unlisted/Algebra0Lines.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/FormulaText.h"
 #include "common/NextPosition.h"
+#include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Kept clear of the picture's left edge, as PictureTextRoom keeps at the right.
+constexpr double LeftMargin = 2;
+constexpr int16_t NoteGap = 20;
+// A note with no room beside its line goes under the line's right-hand side,
+// in the gap before the next line.
+constexpr int16_t NoteBelowLine = 13;
+constexpr double NoteClearance = 10;
+// The height a line of bold size 10 takes below its y.
+constexpr int RowHeight = 11;
+
+double leftEdge()
+{
+    return LeftMargin - Shared.DrawOffsetX;
+}
+
+double filledWidth(const char* pattern, const ValueTexts& values, int size, bool bold)
+{
+    double width = 0;
+    vb::skip([&] { width = PrintedLineWidth(values.fill(pattern), size, bold); });
+    return width;
+}
+
+// Where one line's pieces go: its equals column moved right just so a long
+// left-hand side starts inside the picture, or left just so a long right-hand
+// side ends inside it; a note that would pass the edge ends at it, or goes
+// under the line where it would touch the right-hand side.
+struct FittedLine {
+    int16_t leftEnd;
+    int16_t rightStart;
+    std::optional<int16_t> noteX; // none: 20 after the right-hand side, as drawn
+    int16_t noteY;
+};
+
+FittedLine fittedLine(const EquationLine& line, const EquationColumn& column, const ValueTexts& values)
+{
+    FittedLine out { column.leftEnd, column.rightStart, std::nullopt, line.noteY };
+    const double room = PictureTextRoom();
+    if (room <= 0)
+        return out;
+    const double leftStart = leftEdge();
+    const double leftWidth = filledWidth(line.left, values, 10, true);
+    const double rightWidth = filledWidth(line.right, values, 10, true);
+    double shift = std::max(0.0, leftStart - (column.leftEnd - leftWidth));
+    const double rightOverrun = column.rightStart + rightWidth - room;
+    if (shift == 0 && rightOverrun > 0)
+        shift = -std::min(rightOverrun, column.leftEnd - leftWidth - leftStart);
+    const int16_t moved = int16_t(std::ceil(shift));
+    out.leftEnd = int16_t(column.leftEnd + moved);
+    out.rightStart = int16_t(column.rightStart + moved);
+    if (!line.note)
+        return out;
+    const double rightEnd = out.rightStart + rightWidth;
+    const double noteWidth = filledWidth(line.note, values, 8, false);
+    if (rightEnd + NoteGap + noteWidth <= room)
+        return out;
+    const double atEdge = room - noteWidth;
+    if (atEdge >= rightEnd + NoteClearance) {
+        out.noteX = int16_t(std::floor(atEdge));
+        return out;
+    }
+    out.noteX = int16_t(std::max(leftStart, std::min(double(out.rightStart), std::floor(atEdge))));
+    out.noteY = int16_t(line.y + NoteBelowLine);
+    return out;
+}
+
+std::optional<QString> filledText(const char* pattern, const ValueTexts& values)
+{
+    std::optional<QString> text;
+    vb::skip([&] { text = values.fill(pattern); });
+    return text;
+}
+
+// The second row of a line broken in two: this much lower and further in.
+constexpr int16_t BrokenRowStep = 12;
+constexpr int16_t BrokenRowIndent = 20;
+
+struct BrokenLine {
+    int16_t x;
+    QString first;
+    QString second;
+};
+
+// A line too long for one row of the picture goes from its left edge over two
+// rows, broken before its " = ", or where a side alone is too long, before the
+// last " + " or " - " that lets the first row fit. None where the line fits
+// one row or no break fits it in two.
+std::optional<BrokenLine> brokenLine(const EquationLine& line, const EquationColumn& column, const ValueTexts& values)
+{
+    const double room = PictureTextRoom();
+    const std::optional<QString> left = filledText(line.left, values);
+    const std::optional<QString> right = filledText(line.right, values);
+    if (room <= 0 || !left || !right)
+        return std::nullopt;
+    const auto width = [](const QString& text) { return PrintedLineWidth(text, 10, true); };
+    const int16_t x = int16_t(std::ceil(leftEdge()));
+    if (width(*left) + (column.rightStart - column.leftEnd) + width(*right) <= room - x)
+        return std::nullopt;
+    const QString whole = *left + *right;
+    std::vector<qsizetype> cuts;
+    for (qsizetype i = 1; i + 2 < whole.size(); ++i)
+        if (whole[i] == QLatin1Char(' ') && whole[i + 2] == QLatin1Char(' ')
+            && QStringLiteral("+-=").contains(whole[i + 1]))
+            cuts.push_back(i);
+    // The equals sign first, then the longest first row.
+    const auto equals = [&](qsizetype cut) { return whole[cut + 1] == QLatin1Char('='); };
+    const auto others = std::stable_partition(cuts.begin(), cuts.end(), equals);
+    std::reverse(others, cuts.end());
+    for (const qsizetype cut : cuts) {
+        const QString first = whole.left(cut);
+        const QString second = whole.mid(cut).trimmed();
+        if (x + width(first) <= room && x + BrokenRowIndent + width(second) <= room)
+            return BrokenLine { x, first, second };
+    }
+    return std::nullopt;
+}
+
+// The two rows, and the note beside the second row, or the first, where it
+// has room; else ending at the edge on the second row.
+void printBrokenLine(
+    const BrokenLine& broken, const EquationLine& line, const EquationColumn& column, const ValueTexts& values)
+{
+    const int16_t secondY = int16_t(line.y + BrokenRowStep);
+    const int16_t secondX = int16_t(broken.x + BrokenRowIndent);
+    vb::skip(PrintText, broken.x, line.y, broken.first, column.colour, 10, vb::True, TextStylePlain);
+    vb::skip(PrintText, secondX, secondY, broken.second, column.colour, 10, vb::True, TextStylePlain);
+    const std::optional<QString> note = line.note ? filledText(line.note, values) : std::nullopt;
+    if (!note)
+        return;
+    const double room = PictureTextRoom();
+    const double noteWidth = PrintedLineWidth(*note, 8, false);
+    const double firstEnd = broken.x + PrintedLineWidth(broken.first, 10, true);
+    const double secondEnd = secondX + PrintedLineWidth(broken.second, 10, true);
+    double noteX = secondEnd + NoteGap;
+    int noteY = line.noteY + BrokenRowStep;
+    if (noteX + noteWidth > room && firstEnd + NoteGap + noteWidth <= room) {
+        noteX = firstEnd + NoteGap;
+        noteY = line.noteY;
+    }
+    vb::skip(PrintText, int(std::ceil(std::min(noteX, room - noteWidth))), noteY, *note, column.noteColour, 8,
+        vb::False, TextStylePlain);
+}
+
+} // namespace
 
 void printEquationLines(std::span<const EquationLine> lines, const EquationColumn& column, const ValueTexts& values)
 {
     for (const EquationLine& line : lines) {
-        vb::skip([&] { PrintTextRight(column.leftEnd, line.y, values.fill(line.left), column.colour, 10, vb::True); });
+        if (const std::optional<BrokenLine> broken = brokenLine(line, column, values)) {
+            printBrokenLine(*broken, line, column, values);
+            continue;
+        }
+        const FittedLine place = fittedLine(line, column, values);
+        vb::skip([&] { PrintTextRight(place.leftEnd, line.y, values.fill(line.left), column.colour, 10, vb::True); });
         vb::skip([&] {
-            PrintText(column.rightStart, line.y, values.fill(line.right), column.colour, 10, vb::True, TextStylePlain);
+            PrintText(place.rightStart, line.y, values.fill(line.right), column.colour, 10, vb::True, TextStylePlain);
         });
         if (line.note)
             vb::skip([&] {
-                PrintText(
-                    nextX(20), line.noteY, values.fill(line.note), column.noteColour, 8, vb::False, TextStylePlain);
+                PrintText(place.noteX ? *place.noteX : nextX(NoteGap), place.noteY, values.fill(line.note),
+                    column.noteColour, 8, vb::False, TextStylePlain);
             });
     }
+}
+
+double equationLinesStart(std::span<const EquationLine> lines, const EquationColumn& column, const ValueTexts& values,
+    int16_t top, int16_t bottom)
+{
+    double start = column.leftEnd;
+    for (const EquationLine& line : lines) {
+        const std::optional<BrokenLine> broken = brokenLine(line, column, values);
+        const int lineBottom = line.y + RowHeight + (broken ? BrokenRowStep : 0);
+        if (lineBottom <= top || line.y >= bottom)
+            continue;
+        if (broken) {
+            start = std::min(start, double(broken->x));
+            continue;
+        }
+        const FittedLine place = fittedLine(line, column, values);
+        start = std::min(start, place.leftEnd - filledWidth(line.left, values, 10, true));
+    }
+    return start;
 }
 
 std::optional<QString> algebra0Result(std::optional<float> value)

@@ -25,8 +25,16 @@ struct EquationColumn {
     int32_t noteColour;
 };
 
-// Each piece of a line that names a value with no text is skipped.
+// Each piece of a line that names a value with no text is skipped. A line
+// whose long values would carry it past the picture's edge has its column
+// moved just so it stays inside, and its note moved in or under it; one too
+// long for a row goes on over two.
 void printEquationLines(std::span<const EquationLine> lines, const EquationColumn& column, const ValueTexts& values);
+
+// The least x at which those of the lines that reach between y top and bottom
+// would start as printed.
+double equationLinesStart(std::span<const EquationLine> lines, const EquationColumn& column, const ValueTexts& values,
+    int16_t top, int16_t bottom);
 
 // FormatResult of a computed value; none where there is none.
 std::optional<QString> algebra0Result(std::optional<float> value);

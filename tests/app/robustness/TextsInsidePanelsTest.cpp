@@ -168,7 +168,6 @@ struct NotYetFitted {
 };
 
 const NotYetFitted LongEntriesNotYetFitted[] = {
-    { "Algebra0", { 1, 2, 4, 5, 7 } },
     { "BreakEven", { 0 } },
     { "CurvesAngleConversion", { 1 } },
     { "Percentages", { 2 } },
