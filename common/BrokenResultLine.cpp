@@ -45,25 +45,46 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
     return width;
 }
 
-int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
+namespace {
+
+// The lines Text is printed on from X: a piece that does not fit on a line
+// starts the next one, at X + Indent.
+QStringList brokenLines(int X, const QString& Text, int Size, int Indent, bool Bold)
 {
     const double room = PictureTextRoom();
     const auto fits
         = [&](int x, const QString& text) { return room <= 0 || x + PrintedLineWidth(text, Size, Bold) <= room; };
-    const int16_t bold = Bold ? vb::True : vb::False;
+    QStringList lines;
     QString line;
     int x = X;
-    int y = Y;
     for (const QString& piece : workingPieces(Text)) {
         if (!line.isEmpty() && !fits(x, line + piece)) {
-            vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
+            lines << line;
             line = piece.trimmed();
             x = X + Indent;
-            y += Step;
             continue;
         }
         line += piece;
     }
-    vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
+    lines << line;
+    return lines;
+}
+
+} // namespace
+
+int ResultLineCount(int X, const QString& Text, int Size, int Indent, bool Bold)
+{
+    return int(brokenLines(X, Text, Size, Indent, Bold).size());
+}
+
+int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
+{
+    const int16_t bold = Bold ? vb::True : vb::False;
+    const QStringList lines = brokenLines(X, Text, Size, Indent, Bold);
+    int y = Y;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        y = Y + int(i) * Step;
+        vb::skip(PrintText, i == 0 ? X : X + Indent, y, lines[i], Colour, Size, bold, TextStylePlain);
+    }
     return y;
 }

@@ -46,6 +46,12 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEquals)
                 + QStringLiteral(" = ") + Long,
             { placed(QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long, 10, 110),
                 placed(QStringLiteral("+ ") + Long + QStringLiteral(" = ") + Long, 30, 130) } },
+        // Each further line starts at the indent.
+        { QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long + QStringLiteral(" + ") + Long
+                + QStringLiteral(" + ") + Long + QStringLiteral(" = ") + Long,
+            { placed(QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long, 10, 110),
+                placed(QStringLiteral("+ ") + Long + QStringLiteral(" + ") + Long, 30, 130),
+                placed(QStringLiteral("= ") + Long, 30, 150) } },
         // Nothing to break at: printed whole.
         { QString(120, QLatin1Char('9')), { placed(QString(120, QLatin1Char('9')), 10, 110) } },
     };
@@ -54,6 +60,10 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEquals)
         pic.clearLog();
         PrintResultLine(10, 110, c.text, 9, 8, 20);
         EXPECT_EQ(drawn(), c.lines);
+        // Counted without printing, for a panel sized before its lines.
+        pic.clearLog();
+        EXPECT_EQ(ResultLineCount(10, c.text, 8), c.lines.size());
+        EXPECT_TRUE(drawn().isEmpty());
     }
 }
 
