@@ -46,6 +46,44 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
     return width;
 }
 
+namespace {
+
+// The lines Text is printed on from X: a piece that does not fit on a line
+// starts the next one, at X + Indent.
+QStringList brokenLines(int X, const QString& Text, int Size, int Indent, bool Bold, const ResultLineBreaks& Breaks)
+{
+    double room = PictureTextRoom();
+    if (room > 0 && Breaks.right > 0)
+        room = std::min(room, Breaks.right);
+    const auto fits = [&](int x, const QString& text, double tail) {
+        return room <= 0 || x + PrintedLineWidth(text, Size, Bold) + tail <= room;
+    };
+    const QStringList pieces = workingPieces(Text, Breaks.signs);
+    QStringList lines;
+    QString line;
+    int x = X;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString& piece = pieces[i];
+        const double tail = i + 1 == pieces.size() ? Breaks.lastRowTail : 0;
+        if (!line.isEmpty() && !fits(x, line + piece, tail)) {
+            lines << line;
+            line = piece.trimmed();
+            x = X + Indent;
+            continue;
+        }
+        line += piece;
+    }
+    lines << line;
+    return lines;
+}
+
+} // namespace
+
+int ResultLineCount(int X, const QString& Text, int Size, int Indent, bool Bold)
+{
+    return int(brokenLines(X, Text, Size, Indent, Bold, {}).size());
+}
+
 int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
 {
     return PrintResultLineBrokenAt(X, Y, Text, Colour, Size, Step, Indent, Bold, {});
@@ -54,29 +92,12 @@ int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size,
 int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
     bool Bold, const ResultLineBreaks& Breaks)
 {
-    double room = PictureTextRoom();
-    if (room > 0 && Breaks.right > 0)
-        room = std::min(room, Breaks.right);
-    const auto fits = [&](int x, const QString& text, double tail) {
-        return room <= 0 || x + PrintedLineWidth(text, Size, Bold) + tail <= room;
-    };
     const int16_t bold = Bold ? vb::True : vb::False;
-    const QStringList pieces = workingPieces(Text, Breaks.signs);
-    QString line;
-    int x = X;
+    const QStringList lines = brokenLines(X, Text, Size, Indent, Bold, Breaks);
     int y = Y;
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        const QString& piece = pieces[i];
-        const double tail = i + 1 == pieces.size() ? Breaks.lastRowTail : 0;
-        if (!line.isEmpty() && !fits(x, line + piece, tail)) {
-            vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
-            line = piece.trimmed();
-            x = X + Indent;
-            y += Step;
-            continue;
-        }
-        line += piece;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        y = Y + int(i) * Step;
+        vb::skip(PrintText, i == 0 ? X : X + Indent, y, lines[i], Colour, Size, bold, TextStylePlain);
     }
-    vb::skip(PrintText, x, y, line, Colour, Size, bold, TextStylePlain);
     return y;
 }

@@ -21,6 +21,10 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold);
 int PrintResultLine(
     int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent = 20, bool Bold = false);
 
+// The number of lines PrintResultLine would print Text on from X, without
+// printing it (a drawing sizes its panel by it first).
+int ResultLineCount(int X, const QString& Text, int Size, int Indent = 20, bool Bold = false);
+
 // Where PrintResultLineBrokenAt may break a line and how far its rows may run.
 struct ResultLineBreaks {
     QString signs = QStringLiteral("+="); // breaks before " s " for each sign s

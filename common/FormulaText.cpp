@@ -220,6 +220,16 @@ int16_t stackedFractionWidth(int16_t Size, const QString& Label, int16_t AddEqua
     return coord(coord(wL, h), fractionLayout(wN, wD).bar);
 }
 
+namespace {
+
+// The root sign's bar: the radicand and a size more.
+int16_t rootBarLength(vb::PictureBox& pic, const QString& radicand, int16_t size)
+{
+    return vb::CInt(double(pic.TextWidth(radicand)) + size);
+}
+
+} // namespace
+
 void PrintSquareRoot(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
     vb::Integer AddEquals, const QString& Radicand, vb::Integer Bold)
 {
@@ -233,7 +243,7 @@ void PrintSquareRoot(vb::Integer X, vb::Integer Y, vb::Integer Size, const QStri
     int16_t wL = b;
     PrintMarkupText(X, top, labelText(Label, AddEquals), Colour, s, wL);
     PrintText(coord(coord(X, wL), 2 * s), top, Radicand, Colour, s, b, TextStylePlain);
-    const int16_t wR = vb::CInt(double(pic.TextWidth(Radicand)) + s);
+    const int16_t wR = rootBarLength(pic, Radicand, s);
 
     DrawCommands(float(int16_t(X) + wL + s / 4.0), float(yM + s),
         QStringLiteral("c") + NumText(Colour) + QStringLiteral("f5 m+5,-") + NumText(vb::CInt(2.5 * s))
@@ -250,4 +260,14 @@ void PrintRootOfFractionAlt(vb::Integer X, vb::Integer Y, vb::Integer Size, cons
     vb::Integer AddEquals, const QString& Numerator, const QString& Denominator, vb::ByRef<int16_t> Bold)
 {
     rootOfFraction(true, X, Y, Size, Label, Colour, AddEquals, Numerator, Denominator, Bold.get());
+}
+
+double squareRootWidth(int16_t Size, const QString& Label, int16_t AddEquals, const QString& Radicand, bool bold)
+{
+    vb::PictureBox& pic = figurePicture();
+    const int16_t wL = markupTextWidth(labelText(Label, AddEquals), Size, bold);
+    setNormalFont(pic, Size, bold);
+    // The sign starts a quarter size past the label; its tick and its rise
+    // take 5 units each before the bar.
+    return wL + Size / 4.0 + 10 + rootBarLength(pic, Radicand, Size);
 }

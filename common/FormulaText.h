@@ -35,6 +35,10 @@ int16_t stackedFractionWidth(int16_t Size, const QString& Label, int16_t AddEqua
 void PrintSquareRoot(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
     vb::Integer AddEquals, const QString& Radicand, vb::Integer Bold);
 
+// The width PrintSquareRoot would take from X to the root sign's right end,
+// without printing it.
+double squareRootWidth(int16_t Size, const QString& Label, int16_t AddEquals, const QString& Radicand, bool bold);
+
 // Label (plain, no markup), then a stacked fraction under a root sign, in two
 // layouts. Bold: bold flag in, the label's width out.
 void PrintRootOfFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,

@@ -48,6 +48,12 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEqualsOrTheSign
                 + QStringLiteral(" = ") + Long,
             { placed(QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long, 10, 110),
                 placed(QStringLiteral("+ ") + Long + QStringLiteral(" = ") + Long, 30, 130) } },
+        // Each further line starts at the indent.
+        { QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long + QStringLiteral(" + ") + Long
+                + QStringLiteral(" + ") + Long + QStringLiteral(" = ") + Long,
+            { placed(QStringLiteral("T = ") + Long + QStringLiteral(" + ") + Long, 10, 110),
+                placed(QStringLiteral("+ ") + Long + QStringLiteral(" + ") + Long, 30, 130),
+                placed(QStringLiteral("= ") + Long, 30, 150) } },
         // Nothing to break at: printed whole.
         { QString(120, QLatin1Char('9')), { placed(QString(120, QLatin1Char('9')), 10, 110) } },
         // A product breaks only where its caller names the sign.
@@ -104,6 +110,10 @@ TEST_F(BrokenResultLineTest, ALineBreaksAtTheNamedSignsWithinTheNamedLimits)
         EXPECT_EQ(PrintResultLineBrokenAt(10, 110, c.text, 9, 8, 20, 20, false, c.breaks),
             110 + 20 * int(c.lines.size() - 1));
         EXPECT_EQ(drawn(), c.lines);
+        // Counted without printing, for a panel sized before its lines.
+        pic.clearLog();
+        EXPECT_EQ(ResultLineCount(10, c.text, 8), c.lines.size());
+        EXPECT_TRUE(drawn().isEmpty());
     }
 }
 

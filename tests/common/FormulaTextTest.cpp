@@ -101,6 +101,33 @@ TEST_F(FormulaTextTest, SquareRootDrawsTheRootSignCommand)
     EXPECT_TRUE(near(textOp(QStringLiteral("abcd")).p1, { 120, 50 }));
 }
 
+TEST_F(FormulaTextTest, SquareRootWidthEndsWhereTheDrawnBarEnds)
+{
+    charWidth = 10;
+    const struct {
+        const char* label;
+        int16_t addEquals;
+        const char* radicand;
+        int16_t size;
+        double width; // label, a quarter size, two 5-unit strokes, the radicand and a size
+    } cases[] = {
+        { "", 0, "abcd", 10, 2.5 + 10 + 50 },
+        { "r", -1, "abcd", 10, 30 + 2.5 + 10 + 50 }, // the label is printed trimmed: "r ="
+        { "Resultant", -1, "1.5² + 2²", 8, 110 + 2 + 10 + 98 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        pic.clearLog();
+        const QString label = QString::fromUtf8(c.label);
+        const QString radicand = QString::fromUtf8(c.radicand);
+        EXPECT_DOUBLE_EQ(squareRootWidth(c.size, label, c.addEquals, radicand, false), c.width);
+        PrintSquareRoot(100, 50, c.size, label, 0, c.addEquals, radicand, 0);
+        const auto lines = ops(Kind::Line);
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_NEAR(lines[2].p2.x(), 100 + c.width, 1e-3);
+    }
+}
+
 TEST_F(FormulaTextTest, RootOfFractionReturnsTheLabelWidth)
 {
     for (bool alt : { false, true }) {

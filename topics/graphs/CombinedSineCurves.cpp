@@ -1,5 +1,6 @@
 #include "topics/graphs/CombinedSineCurves.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/Colours.h"
 #include "common/Drawing.h"
@@ -9,6 +10,7 @@
 #include "common/NumberTexts.h"
 #include "common/Signs.h"
 #include "frame/CalculationLine.h"
+#include "frame/TopicFrame.h"
 #include "platform/vbrt.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 #include "topics/graphs/CurvesArithmetic.h"
@@ -30,16 +32,62 @@ QString squared(const QString& value)
     return value + Symbol::Squared;
 }
 
+const QString RootLabel = QStringLiteral("Resultant Amplitude");
+
 void squareRoot(int x, int y, int32_t colour, const QString& radicand)
 {
-    vb::skip(PrintSquareRoot, x, y, 8, QStringLiteral("Resultant Amplitude"), colour, vb::True, radicand, vb::False);
+    vb::skip(PrintSquareRoot, x, y, 8, RootLabel, colour, vb::True, radicand, vb::False);
+}
+
+// The root's width from its x; 0 where it cannot be measured.
+double rootWidth(const QString& label, const QString& radicand)
+{
+    double width = 0;
+    vb::skip([&] { width = squareRootWidth(8, label, label.isEmpty() ? vb::False : vb::True, radicand, false); });
+    return width;
+}
+
+constexpr int DefaultCalcboxHeight = 148;
+constexpr int DefaultFractionY = 90;
+constexpr int LineGap = 25; // between the working's lines
+constexpr int BrokenStep = 15; // a long line goes on this much lower
+constexpr int RootStep = 22; // clears a root sign's bar and tail
+
+// Where the calculations' lines stand: each a gap below where the one before
+// ended. Long values break a line of working (PrintResultLine), set the root
+// below its label where the two would not fit on one line, and its result
+// below the root where that would not fit after it.
+struct WorkingRows {
+    int lineA = 15, lineB = 0;
+    bool rootBelowLabel = false;
+    int rootLabel = 0, root = 0;
+    bool resultBelow = false;
+    int result = 0;
+    int fractionY = 0;
+};
+
+WorkingRows workingRows(const QString& lineA, const QString& lineB, const QString& radicand, const QString& result)
+{
+    WorkingRows rows;
+    const double room = PictureTextRoom();
+    const auto fits = [room](double end) { return room <= 0 || end <= room; };
+    rows.lineB = rows.lineA + (ResultLineCount(10, lineA, 8) - 1) * BrokenStep + LineGap;
+    rows.rootLabel = rows.lineB + (ResultLineCount(10, lineB, 8) - 1) * BrokenStep + LineGap;
+    const double labelled = 10 + rootWidth(RootLabel, radicand);
+    rows.rootBelowLabel = !fits(labelled);
+    rows.root = rows.rootBelowLabel ? rows.rootLabel + RootStep : rows.rootLabel;
+    const double rootEnd = rows.rootBelowLabel ? 30 + rootWidth(QString(), radicand) : labelled;
+    rows.resultBelow = !fits(rootEnd + 10 + PrintedLineWidth(result.trimmed(), 8, false));
+    rows.result = rows.resultBelow ? rows.root + RootStep : rows.root;
+    rows.fractionY = rows.result + LineGap;
+    return rows;
 }
 
 } // namespace
 
 void DrawCombinedSineCurves(CurvesAngleConversion& window)
 {
-    window.setCalcboxHeight(148);
+    window.setCalcboxHeight(DefaultCalcboxHeight);
     lineBy(50, 130, 225, 0, ColourNumber::Grey);
     lineBy(50, 130, 0, -75, ColourNumber::Grey, 3);
     lineBy(95, 130, 0, -75, ColourNumber::Grey, 3);
@@ -106,16 +154,31 @@ void DrawCombinedSineCurves(CurvesAngleConversion& window)
     const QString mb = masked(v.b);
     const QString pText = FormatResult(p);
     const QString aText = FormatResult(a);
-    text(10, 15,
-        QStringLiteral("Instantaneous Amplitude a = Sin(") + pText + QStringLiteral(")") + times + aText
-            + QStringLiteral(" = ") + ma,
-        9);
-    text(10, 40,
-        QStringLiteral("Instantaneous Amplitude b = (Cos(") + pText + QStringLiteral(")") + times + aText
-            + QStringLiteral(" ) + ") + FormatResult(b) + QStringLiteral(" = ") + mb,
-        9);
-    squareRoot(10, 65, 9, squared(ma) + QStringLiteral(" + ") + squared(mb));
-    graphing::after(10, 65, QStringLiteral(" = ") + graphing::lengthText(v.resultant));
-    graphing::fraction(10, 90, TangentLabel, 9, false, ma, mb);
-    graphing::after(5, 90, QStringLiteral(") = ") + t);
+    const QString lineA = QStringLiteral("Instantaneous Amplitude a = Sin(") + pText + QStringLiteral(")") + times
+        + aText + QStringLiteral(" = ") + ma;
+    const QString lineB = QStringLiteral("Instantaneous Amplitude b = (Cos(") + pText + QStringLiteral(")") + times
+        + aText + QStringLiteral(" ) + ") + FormatResult(b) + QStringLiteral(" = ") + mb;
+    const QString radicand = squared(ma) + QStringLiteral(" + ") + squared(mb);
+    const QString result = QStringLiteral(" = ") + graphing::lengthText(v.resultant);
+    const WorkingRows rows = workingRows(lineA, lineB, radicand, result);
+    // Lines moved down by long values take the panel's height down with them.
+    if (rows.fractionY > DefaultFractionY) {
+        vb::skip([&] { window.setCalcboxHeight(DefaultCalcboxHeight + rows.fractionY - DefaultFractionY); });
+        vb::skip(SizeCalcbox);
+    }
+
+    PrintResultLine(10, rows.lineA, lineA, 9, 8, BrokenStep);
+    PrintResultLine(10, rows.lineB, lineB, 9, 8, BrokenStep);
+    if (rows.rootBelowLabel) {
+        text(10, rows.rootLabel, RootLabel + QStringLiteral(" ="), 9);
+        vb::skip(PrintSquareRoot, 30, rows.root, 8, QString(), 9, vb::False, radicand, vb::False);
+    } else {
+        squareRoot(10, rows.root, 9, radicand);
+    }
+    if (rows.resultBelow)
+        text(30, rows.result, result, 9);
+    else
+        graphing::after(10, rows.result, result);
+    graphing::fraction(10, rows.fractionY, TangentLabel, 9, false, ma, mb);
+    graphing::after(5, rows.fractionY, QStringLiteral(") = ") + t);
 }

@@ -169,7 +169,6 @@ struct NotYetFitted {
 
 const NotYetFitted LongEntriesNotYetFitted[] = {
     { "BreakEven", { 0 } },
-    { "CurvesAngleConversion", { 1 } },
     { "Percentages", { 2 } },
 };
 
