@@ -170,7 +170,6 @@ struct NotYetFitted {
 const NotYetFitted LongEntriesNotYetFitted[] = {
     { "Algebra0", { 1, 2, 4, 5, 7 } },
     { "Algebra2", { 2, 3 } },
-    { "BreakEven", { 0 } },
     { "ComplexNumbers", { 0, 1, 2, 3, 4, 5, 6, 7 } },
     { "CurvesAngleConversion", { 1 } },
     { "Laws", { 0, 1, 2, 3 } },
