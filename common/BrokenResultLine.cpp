@@ -45,11 +45,15 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
     return width;
 }
 
-int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
+bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold)
 {
     const double room = PictureTextRoom();
-    const auto fits
-        = [&](int x, const QString& text) { return room <= 0 || x + PrintedLineWidth(text, Size, Bold) <= room; };
+    return room <= 0 || X + PrintedLineWidth(Text, Size, Bold) <= room;
+}
+
+int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
+{
+    const auto fits = [&](int x, const QString& text) { return FitsOnPicture(x, text, Size, Bold); };
     const int16_t bold = Bold ? vb::True : vb::False;
     QString line;
     int x = X;

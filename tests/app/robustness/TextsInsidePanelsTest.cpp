@@ -173,7 +173,6 @@ const NotYetFitted LongEntriesNotYetFitted[] = {
     { "ComplexNumbers", { 0, 1, 2, 3, 4, 5, 6, 7 } },
     { "CurvesAngleConversion", { 1 } },
     { "Laws", { 0, 1, 2, 3 } },
-    { "Percentages", { 2 } },
     { "PowersIndices", { 0, 2, 3 } },
 };
 
