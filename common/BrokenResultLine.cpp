@@ -46,6 +46,12 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
     return width;
 }
 
+bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold)
+{
+    const double room = PictureTextRoom();
+    return room <= 0 || X + PrintedLineWidth(Text, Size, Bold) <= room;
+}
+
 namespace {
 
 // The lines Text is printed on from X: a piece that does not fit on a line

@@ -15,6 +15,10 @@ double PictureTextRoom();
 // units; 0 where it cannot be measured.
 double PrintedLineWidth(const QString& Text, int Size, bool Bold);
 
+// Whether Text, printed at X, ends inside the current picture (also where
+// there is no picture to ask).
+bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold);
+
 // Prints Text at (X, Y) (PrintText, plain); a part that does not fit on a
 // line starts the next one, Step lower, at X + Indent. Returns the last
 // line's y.

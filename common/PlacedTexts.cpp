@@ -131,3 +131,77 @@ void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& value
         row.x = int16_t(std::max(0.0, row.x - std::ceil(overrun)));
     printPlacedTexts(moved, values);
 }
+
+namespace {
+
+// A column of rows standing at one x, its widest text and where it goes.
+struct SideBySideColumn {
+    int16_t x;
+    double width;
+    double placed;
+};
+
+// The columns of the rows (those of one line, where given), left to right,
+// each placed Gap clear of the one before and, where the last would pass Room,
+// moved left just so it ends there. Returns whether they stand clear inside.
+bool packColumns(std::span<const PlacedText> rows, std::span<const double> widths, std::optional<int16_t> line,
+    double gap, double room, std::vector<SideBySideColumn>& columns)
+{
+    columns.clear();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (line && rows[i].y != *line)
+            continue;
+        const auto same
+            = std::find_if(columns.begin(), columns.end(), [&](const SideBySideColumn& c) { return c.x == rows[i].x; });
+        if (same == columns.end())
+            columns.push_back({ rows[i].x, widths[i], double(rows[i].x) });
+        else
+            same->width = std::max(same->width, widths[i]);
+    }
+    std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+    for (size_t i = 1; i < columns.size(); ++i)
+        columns[i].placed = std::max(columns[i].placed, std::ceil(columns[i - 1].placed + columns[i - 1].width + gap));
+    if (room <= 0)
+        return true;
+    double limit = room;
+    for (auto column = columns.rbegin(); column != columns.rend(); ++column) {
+        column->placed = std::max(0.0, std::min(column->placed, std::floor(limit - column->width)));
+        limit = column->placed - gap;
+    }
+    bool clear = columns.empty() || columns.back().placed + columns.back().width <= room;
+    for (size_t i = 1; i < columns.size(); ++i)
+        clear = clear && columns[i].placed >= columns[i - 1].placed + columns[i - 1].width + gap;
+    return clear;
+}
+
+double placedX(const std::vector<SideBySideColumn>& columns, int16_t x)
+{
+    for (const SideBySideColumn& column : columns)
+        if (column.x == x)
+            return column.placed;
+    return x;
+}
+
+} // namespace
+
+void printColumnsSideBySide(std::span<const PlacedText> rows, const ValueTexts& values, double gap)
+{
+    std::vector<double> widths(rows.size(), 0.0);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (showsNow(rows[i].shown))
+            vb::skip([&] { widths[i] = PrintedLineWidth(values.fill(rows[i].text), rows[i].size, rows[i].bold); });
+    const double room = PictureTextRoom();
+    std::vector<PlacedText> moved(rows.begin(), rows.end());
+    std::vector<SideBySideColumn> columns;
+    if (packColumns(rows, widths, std::nullopt, gap, room, columns)) {
+        for (PlacedText& row : moved)
+            row.x = int16_t(placedX(columns, row.x));
+    } else {
+        // Too wide as aligned columns: each line keeps its own texts clear.
+        for (size_t i = 0; i < rows.size(); ++i) {
+            packColumns(rows, widths, rows[i].y, gap, room, columns);
+            moved[i].x = int16_t(placedX(columns, rows[i].x));
+        }
+    }
+    printPlacedTexts(moved, values);
+}

@@ -96,3 +96,12 @@ void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& value
 // where every row fits, or there is no picture to ask): the shift a column
 // drawn with other figures beside its rows starts from.
 double columnOverrun(std::span<const PlacedText> rows, const ValueTexts& values);
+
+// Prints rows standing side by side in columns (the rows of one x form a
+// column, left to right by x). Where long values would carry a column into the
+// next, that one moves right to stand Gap clear of it; where the last would
+// then pass the picture's edge, the columns move left just so it ends there
+// (never left of 0). Where the columns are too wide together to stand so,
+// each line (the rows of one y) is placed on its own that way. Columns that
+// fit stand at their own x.
+void printColumnsSideBySide(std::span<const PlacedText> rows, const ValueTexts& values, double gap);

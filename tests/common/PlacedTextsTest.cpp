@@ -5,6 +5,8 @@
 #include "common/Colours.h"
 #include "tests/common/DrawingFixture.h"
 
+#include <array>
+
 namespace TEST_FILE {
 
 namespace {
@@ -120,6 +122,56 @@ TEST_F(PlacedValueTextsTest, RevealedAndHiddenRowsFollowTheRevealState)
         EXPECT_NE(text(QStringLiteral("25 × (-30) =")), nullptr);
         EXPECT_EQ(text(QStringLiteral("(-750)")) != nullptr, revealed);
         EXPECT_EQ(text(QStringLiteral("?")) != nullptr, !revealed);
+    }
+}
+
+// Three columns over two lines, the values filled in per case; 6 a character,
+// the picture holding texts up to x 699.
+class ColumnsSideBySideTest : public PlacedTextsTest { };
+
+TEST_F(ColumnsSideBySideTest, LongValuesMoveColumnsApartAndInside)
+{
+    constexpr PlacedText Rows[] = {
+        { .x = 10, .y = 100, .text = "{a1}" },
+        { .x = 250, .y = 100, .text = "{b1}" },
+        { .x = 500, .y = 100, .text = "{c1}" },
+        { .x = 10, .y = 120, .text = "{a2}" },
+        { .x = 250, .y = 120, .text = "{b2}" },
+        { .x = 500, .y = 120, .text = "{c2}" },
+    };
+    const auto chars = [](int n, char c) { return QString(n, QLatin1Char(c)); };
+    const struct {
+        const char* what;
+        QString a1, b1, c1, a2, b2, c2;
+        std::array<double, 6> xs; // the rows' x, in the order above
+    } cases[] = {
+        { "short values stand at their own x", chars(3, 'a'), chars(3, 'b'), chars(3, 'c'), chars(3, 'd'),
+            chars(3, 'e'), chars(3, 'f'), { 10, 250, 500, 10, 250, 500 } },
+        // 50 characters end at 310: the middle column 15 clear of them.
+        { "a long first column pushes the next clear", chars(50, 'a'), chars(2, 'b'), chars(3, 'c'), chars(3, 'd'),
+            chars(3, 'e'), chars(3, 'f'), { 10, 325, 500, 10, 325, 500 } },
+        // 40 characters (240) from 500 pass 699: the column ends there.
+        { "a long last column moves left to the edge", chars(3, 'a'), chars(3, 'b'), chars(40, 'c'), chars(3, 'd'),
+            chars(3, 'e'), chars(3, 'f'), { 10, 250, 459, 10, 250, 459 } },
+        // 360 + 6 + 360 with the gaps pass the room as aligned columns; each
+        // line alone fits.
+        { "columns too wide together are placed line by line", chars(60, 'a'), chars(1, 'b'), chars(1, 'c'),
+            chars(1, 'd'), chars(1, 'e'), chars(60, 'f'), { 10, 385, 500, 10, 250, 339 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pic.Cls();
+        pic.clearLog();
+        const ValueTexts values { { "a1", c.a1 }, { "b1", c.b1 }, { "c1", c.c1 }, { "a2", c.a2 }, { "b2", c.b2 },
+            { "c2", c.c2 } };
+        printColumnsSideBySide(Rows, values, 15);
+        const QString texts[] = { c.a1, c.b1, c.c1, c.a2, c.b2, c.c2 };
+        for (size_t i = 0; i < std::size(texts); ++i) {
+            const vb::PictureOp* op = text(texts[i]);
+            ASSERT_NE(op, nullptr) << texts[i].toStdString();
+            EXPECT_EQ(op->p1.x(), c.xs[i]) << texts[i].toStdString();
+            EXPECT_EQ(op->p1.y(), Rows[i].y) << texts[i].toStdString();
+        }
     }
 }
 

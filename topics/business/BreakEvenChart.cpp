@@ -42,7 +42,9 @@ std::optional<QString> count(std::optional<float> units, const char* after = "")
     return FormatResult(*units) + QString::fromUtf8(after);
 }
 
-// The three summary rows under the chart and under the calculations.
+// The three summary rows under the chart and under the calculations, in
+// three columns that long amounts move apart, this far at least.
+constexpr double SummaryColumnGap = 15;
 constexpr PlacedText SummaryRows[] = {
     boldText(20, 595, "Sales Revenue = {sales}", 9, 7),
     boldText(265, 595, "Fixed Costs = {fixed}", 12, 7),
@@ -118,7 +120,7 @@ void ShowBreakEvenChart(BreakEven& w)
         w.FixedCostsChange, w.VariableCosts, w.VariableCostsChange };
     const BreakEvenFigures f = breakEvenFigures(values);
     const ValueTexts summary = summaryTexts(values, f);
-    printPlacedTexts(SummaryRows, summary);
+    printColumnsSideBySide(SummaryRows, summary, SummaryColumnGap);
 
     const std::vector<int16_t> colours { 0, 12, 9, 2, 12, 2, 9, 0 };
     const int16_t rows = std::max<int16_t>(0, values.units);
@@ -152,5 +154,5 @@ void ShowBreakEvenChart(BreakEven& w)
             { .x = 235, .y = 500, .text = " = {abe} - {obe} = {margin} Units", .colour = 3, .size = 9, .bold = true },
         },
         texts);
-    printPlacedTexts(SummaryRows, summary);
+    printColumnsSideBySide(SummaryRows, summary, SummaryColumnGap);
 }

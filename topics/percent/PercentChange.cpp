@@ -1,6 +1,8 @@
 #include "topics/percent/PercentChange.h"
 #include "common/Arithmetic.h"
 
+#include "common/BrokenResultLine.h"
+#include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
 #include "common/Signs.h"
@@ -51,8 +53,13 @@ void DrawMeasurementPercentage(const Percentages& window)
     skip([&] { percentage = resultText(single(divide(m1, m2) * 100)); });
     if (percentage) {
         print(150, 150, *percentage + QLatin1Char('%'), 2, 10, true);
-        print(nextX(50), 150, QStringLiteral("Means measure 1. is ") + *percentage + QStringLiteral("% of measure 2."),
-            2, 8);
+        // A long percentage leaves its sentence no room beside it: it goes under it.
+        const QString means = QStringLiteral("Means measure 1. is ") + *percentage + QStringLiteral("% of measure 2.");
+        const double besideX = nextX(50);
+        if (FitsOnPicture(besideX, means, 8, false))
+            print(besideX, 150, means, 2, 8);
+        else
+            print(150, 168, means, 2, 8);
     }
 
     // Equal measurements count as an increase of 0.
@@ -71,22 +78,38 @@ void DrawMeasurementPercentage(const Percentages& window)
             { 20, 200, "measurement from the second to find the", 5, 7 },
             { 20, 212, "difference. Make this the numerator.", 5, 7 } });
     }
+    // Both percentages are of m1; with m1 = 0 the change is left out.
+    std::optional<QString> change;
+    skip([&] { change = resultText(single(divide(difference, m1) * 100)); });
+    const QString changeLabel
+        = decrease ? QStringLiteral("Percentage decrease") : QStringLiteral("Percentage increase");
+    // Where a long fraction and change would carry " × 100 = change%" past the
+    // edge, the difference and its fraction stand higher, so that "= change%"
+    // has a line of its own under the fraction, above the rule.
+    const QString changeLine = change ? TimesHundred + QStringLiteral(" = ") + *change + QLatin1Char('%') : QString();
+    bool changeBelow = false;
+    if (change)
+        skip([&] {
+            const double fractionEnd
+                = 300 + stackedFractionWidth(8, changeLabel, vb::True, resultText(difference), resultText(m1), false);
+            changeBelow = !FitsOnPicture(fractionEnd + 10, changeLine, 8, false);
+        });
+    const int16_t fractionY = changeBelow ? 192 : 210;
     skip([&] {
-        print(300, 188,
+        print(300, fractionY - 22,
             QStringLiteral("Difference = ") + resultText(big) + QStringLiteral(" - ") + resultText(small)
                 + QStringLiteral(" = ") + resultText(difference),
             colour, 8);
     });
     skip([&] {
-        printFraction(300, 210, 8,
-            decrease ? QStringLiteral("Percentage decrease") : QStringLiteral("Percentage increase"), colour, true,
-            resultText(difference), resultText(m1), false);
+        printFraction(300, fractionY, 8, changeLabel, colour, true, resultText(difference), resultText(m1), false);
     });
-    // Both percentages are of m1; with m1 = 0 this last text is left out.
-    skip([&] {
-        const QString change = resultText(single(divide(difference, m1) * 100));
-        print(nextX(10), 210, Symbol::Times + QStringLiteral(" 100 = ") + change + QLatin1Char('%'), colour, 8);
-    });
+    if (change && changeBelow) {
+        print(nextX(10), fractionY, TimesHundred.trimmed(), colour, 8);
+        print(320, fractionY + 24, QStringLiteral("= ") + *change + QLatin1Char('%'), colour, 8);
+    } else if (change) {
+        print(nextX(10), fractionY, changeLine.trimmed(), colour, 8);
+    }
 
     printFraction(20, 260, 10, QString(), 4, false, QStringLiteral("n"), QStringLiteral("d"), true);
     print(nextX(10), 260, TimesHundred, 4, 10, true);

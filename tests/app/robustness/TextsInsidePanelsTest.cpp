@@ -159,27 +159,6 @@ std::vector<double> limitsOf(const PromptSpec& prompt)
     return limits;
 }
 
-// Sub-topics whose results the longest entries still push out of their
-// panels, to be fitted one by one and then taken off this list; the pass
-// with the longest entries goes through every other sub-topic.
-struct NotYetFitted {
-    const char* window;
-    std::vector<int> subTopics;
-};
-
-const NotYetFitted LongEntriesNotYetFitted[] = {
-    { "BreakEven", { 0 } },
-    { "Percentages", { 2 } },
-};
-
-bool longEntriesFitted(const QString& window, int subTopic)
-{
-    for (const NotYetFitted& entry : LongEntriesNotYetFitted)
-        if (window == QLatin1String(entry.window))
-            return std::find(entry.subTopics.begin(), entry.subTopics.end(), subTopic) == entry.subTopics.end();
-    return true;
-}
-
 // The longest texts a student can type for a kind: a box full (15
 // characters) of its greatest digit, and where its keys type a point, the
 // same with the point in the middle and after the first digit (the most
@@ -286,8 +265,6 @@ TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanelWithTheLongestEntries)
     auto* form = dynamic_cast<TopicTemplate*>(window);
     int promptInWindow = 0;
     for (int subTopic = 0; form && subTopic < subTopicCount(*window); ++subTopic) {
-        if (!longEntriesFitted(name(), subTopic))
-            continue;
         openOnSubTopic(*window, subTopic);
         expectInsideWithLongestEntries(*form, subTopic, promptInWindow);
     }
