@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QRegularExpression>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
