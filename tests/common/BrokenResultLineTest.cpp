@@ -71,11 +71,17 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEqualsOrTheSign
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.left(30).toStdString());
         pic.clearLog();
-        if (c.breakSigns.isEmpty())
-            PrintResultLine(10, 110, c.text, 9, 8, 20);
-        else
+        if (!c.breakSigns.isEmpty()) {
             PrintResultLineBrokenAt(10, 110, c.text, 9, 8, 20, 20, false, { .signs = c.breakSigns.toString() });
+            EXPECT_EQ(drawn(), c.lines);
+            continue;
+        }
+        PrintResultLine(10, 110, c.text, 9, 8, 20);
         EXPECT_EQ(drawn(), c.lines);
+        // Counted without printing, for a panel sized before its lines.
+        pic.clearLog();
+        EXPECT_EQ(ResultLineCount(10, c.text, 8), c.lines.size());
+        EXPECT_TRUE(drawn().isEmpty());
     }
 }
 
@@ -110,10 +116,6 @@ TEST_F(BrokenResultLineTest, ALineBreaksAtTheNamedSignsWithinTheNamedLimits)
         EXPECT_EQ(PrintResultLineBrokenAt(10, 110, c.text, 9, 8, 20, 20, false, c.breaks),
             110 + 20 * int(c.lines.size() - 1));
         EXPECT_EQ(drawn(), c.lines);
-        // Counted without printing, for a panel sized before its lines.
-        pic.clearLog();
-        EXPECT_EQ(ResultLineCount(10, c.text, 8), c.lines.size());
-        EXPECT_TRUE(drawn().isEmpty());
     }
 }
 
