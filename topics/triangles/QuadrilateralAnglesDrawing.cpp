@@ -37,7 +37,7 @@ void DrawQuadrilateralAngles(TriangleAngles& window)
     window.setCalcboxHeight(QuadrilateralCalcboxHeight);
     captionNewAngles(window);
     const Q f = makeRandomQuadrilateral();
-    if (f.rejected == Rejection::Angles)
+    if (f.rejected == Rejection::Angles || f.rejected == Rejection::AboveTop)
         return;
     drawFirstThreeSides(f);
     if (f.rejected == Rejection::BelowBase)

@@ -64,7 +64,7 @@ TriangleAttempt triangleAttempt(double r1, double r2, double ra, const TriangleR
         return t; // no angle: the attempt cannot stand
     t.c = vb::CInt(c);
     t.b = int16_t(180 - (t.a + t.c));
-    t.stands = t.a >= 0 && t.b >= 0 && t.c >= 0;
+    t.stands = t.a >= 0 && t.b >= 0 && t.c >= 0 && double(t.y0) - t.dy >= rule.highestApexY;
     return t;
 }
 
@@ -89,6 +89,10 @@ QuadrilateralAttempt quadrilateralAttempt(double r1, double r2, double r3, doubl
     f.dy2 = legBeside(f.s2, f.dx2);
     f.topX = float(Q::X0 + double(f.dx2));
     f.topY = float(Q::Y0 - double(f.dy2));
+    if (f.topY < Q::HighestTopY) {
+        f.rejected = QuadrilateralRejection::AboveTop;
+        return f;
+    }
     f.w = float(f.a + f.b - 180);
     f.dy3 = float(std::sin(radians(f.w)) * f.s3);
     f.dx3 = legBeside(f.s3, f.dy3);

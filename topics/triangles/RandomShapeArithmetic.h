@@ -3,7 +3,8 @@
 // "Triangle Angles" chapter, widget-free: one attempt from its random numbers.
 // Lengths are Singles and angles whole degrees, each worked in double and
 // stored as its type is; an attempt with a negative angle is rejected, and so
-// is one whose angle would be no number (a side of no length).
+// is one whose angle would be no number (a side of no length) or whose apex
+// would stand above the picture.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,9 @@ struct TriangleRule {
     std::function<int16_t(float s1)> firstX;
     // A drawn angle a above it (or below 1) is taken as 60.
     int16_t largestAngle = 180;
+    // The highest the apex may stand: one above it would be cut by the
+    // picture's top edge with the angle and letter drawn under it.
+    int16_t highestApexY = 5;
 };
 
 // One attempt of the random triangle: side 1 the base from (x0, y0), side 2
@@ -41,6 +45,7 @@ TriangleAttempt triangleAttempt(double r1, double r2, double ra, const TriangleR
 enum class QuadrilateralRejection {
     None,
     Angles, // a or b above 90
+    AboveTop, // the top of side 2 above the picture's top edge
     BelowBase, // the end of side 3 below the base line
     NoFourthSide, // the end of side 3 on the far end of side 1
     WideCorner, // c above 170 (tested after its texts and first arcs are drawn)
@@ -51,6 +56,8 @@ enum class QuadrilateralRejection {
 // falling), side 4 back to the far end of side 1 with legs h and v.
 struct QuadrilateralAttempt {
     static constexpr int16_t X0 = 200, Y0 = 220;
+    // The highest the top of side 2 may stand, with its arc and letter under it.
+    static constexpr int16_t HighestTopY = 5;
     float s1 = 0, s2 = 0, s3 = 0, k = 0;
     int16_t a = 0, b = 0;
     float dx2 = 0, dy2 = 0, w = 0, dx3 = 0, dy3 = 0;

@@ -37,6 +37,9 @@ TEST(RandomTriangleTest, AttemptsFromTheirDraws)
         // s1 120, s2 290, a 30: the apex lies beyond the far end of side 1 (its
         // lengths are not shown, and one of them lies on a rounding edge).
         { 0.1, 0.95, 0.04, 180, 30, 198, -48, false, -1, -1, -1 },
+        // s1 100, s2 300, a 90: side 2 rises 225 from the base at 200, so the
+        // apex would stand above the picture.
+        { 0, 1, 0.52, 180, 90, 18, 72, false, 100, 300, 316 },
         // 87.5 rounds to the even 88.
         { 0.5, 0.5, 0.5, 180, 88, 46, 46, true, 200, 200, 277 },
     };
@@ -79,6 +82,8 @@ TEST(RandomQuadrilateralTest, AttemptsFromTheirDraws)
         { "the end of side 3 beyond side 1", { 0, 0, 0, 0, 30.0 / 145 }, QuadrilateralRejection::None, 60, 90, 75,
             135 },
         { "a drawn as 105", { 0.5, 0.5, 0.5, 0.5, 0.5 }, QuadrilateralRejection::Angles, 105, 132, 0, 0 },
+        { "side 2 of 240 rising straight up from 220", { 0, 1, 0, 1.0 / 3, 30.0 / 145 },
+            QuadrilateralRejection::AboveTop, 90, 90, 0, 0 },
         { "side 3 falling below the base", { 0.999, 0, 0.999, 0, 0 }, QuadrilateralRejection::BelowBase, 60, 60, 0, 0 },
         { "a corner of 172", { 0.25, 0, 0, 1.0 / 3, 0 }, QuadrilateralRejection::WideCorner, 90, 60, 172, 38 },
     };
