@@ -184,7 +184,53 @@ double placedX(const std::vector<SideBySideColumn>& columns, int16_t x)
 
 } // namespace
 
+namespace {
+
+// The texts of one line that no placing keeps clear side by side: in order
+// of x, as many to a row as stand clear there, Step apart from the line's y.
+// Returns how far below the line its last row stands.
+int16_t breakLine(std::span<const PlacedText> rows, std::span<const double> widths, int16_t line, double gap,
+    double room, int16_t step, std::vector<PlacedText>& moved)
+{
+    std::vector<size_t> order;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].y == line)
+            order.push_back(i);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return rows[a].x < rows[b].x; });
+    std::vector<SideBySideColumn> columns;
+    const auto pack = [&](size_t from, size_t to) {
+        std::vector<PlacedText> row;
+        std::vector<double> rowWidths;
+        for (size_t k = from; k < to; ++k) {
+            row.push_back(rows[order[k]]);
+            rowWidths.push_back(widths[order[k]]);
+        }
+        return packColumns(row, rowWidths, std::nullopt, gap, room, columns);
+    };
+    int16_t below = 0;
+    for (size_t from = 0; from < order.size(); below = int16_t(below + step)) {
+        size_t to = from + 1;
+        while (to < order.size() && pack(from, to + 1))
+            ++to;
+        pack(from, to);
+        for (size_t k = from; k < to; ++k) {
+            moved[order[k]].x = int16_t(placedX(columns, rows[order[k]].x));
+            moved[order[k]].y = int16_t(line + below);
+        }
+        from = to;
+    }
+    return int16_t(below - step);
+}
+
+} // namespace
+
 void printColumnsSideBySide(std::span<const PlacedText> rows, const ValueTexts& values, double gap)
+{
+    printPlacedTexts(placeColumnsSideBySide(rows, values, gap), values);
+}
+
+std::vector<PlacedText> placeColumnsSideBySide(
+    std::span<const PlacedText> rows, const ValueTexts& values, double gap, int16_t lineStep)
 {
     std::vector<double> widths(rows.size(), 0.0);
     for (size_t i = 0; i < rows.size(); ++i)
@@ -196,12 +242,31 @@ void printColumnsSideBySide(std::span<const PlacedText> rows, const ValueTexts& 
     if (packColumns(rows, widths, std::nullopt, gap, room, columns)) {
         for (PlacedText& row : moved)
             row.x = int16_t(placedX(columns, row.x));
-    } else {
-        // Too wide as aligned columns: each line keeps its own texts clear.
-        for (size_t i = 0; i < rows.size(); ++i) {
-            packColumns(rows, widths, rows[i].y, gap, room, columns);
-            moved[i].x = int16_t(placedX(columns, rows[i].x));
-        }
+        return moved;
     }
-    printPlacedTexts(moved, values);
+    // Too wide as aligned columns: each line keeps its own texts clear, over
+    // further rows where it must.
+    std::vector<int16_t> lines;
+    for (const PlacedText& row : rows)
+        lines.push_back(row.y);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    int16_t drop = 0;
+    for (const int16_t line : lines) {
+        const bool clear = packColumns(rows, widths, line, gap, room, columns);
+        if (!clear && lineStep > 0) {
+            const int16_t below = breakLine(rows, widths, line, gap, room, lineStep, moved);
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].y == line)
+                    moved[i].y = int16_t(moved[i].y + drop);
+            drop = int16_t(drop + below);
+            continue;
+        }
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].y == line) {
+                moved[i].x = int16_t(placedX(columns, rows[i].x));
+                moved[i].y = int16_t(rows[i].y + drop);
+            }
+    }
+    return moved;
 }

@@ -105,3 +105,10 @@ double columnOverrun(std::span<const PlacedText> rows, const ValueTexts& values)
 // each line (the rows of one y) is placed on its own that way. Columns that
 // fit stand at their own x.
 void printColumnsSideBySide(std::span<const PlacedText> rows, const ValueTexts& values, double gap);
+// The rows placed as printColumnsSideBySide places them, not printed. Given a
+// LineStep, a line whose texts cannot stand clear even on its own goes on over
+// further rows, LineStep apart: its texts in order, as many to a row as stand
+// clear there, each row placed on its own that way; the lines below move down
+// with it.
+std::vector<PlacedText> placeColumnsSideBySide(
+    std::span<const PlacedText> rows, const ValueTexts& values, double gap, int16_t lineStep = 0);

@@ -7,6 +7,8 @@
 #include "topics/business/BreakEvenNotes.h"
 #include "topics/business/ChartWindowViews.h"
 
+#include <algorithm>
+
 namespace {
 
 // Where the views and panels stand, in twips.
@@ -116,6 +118,16 @@ void BreakEven::controlsDestroyed()
 {
     ChartWindow::controlsDestroyed();
     chart_ = nullptr;
+}
+
+void BreakEven::fitChartAbove(int Top)
+{
+    vb::ChartControl* chart = MSChart1();
+    QRect place = chartPixels(BreakEvenChartPlace);
+    // The chart ends 2 pixels above the summary at its own place.
+    place.setBottom(std::min(place.bottom(), Top - 3));
+    if (chart->geometry() != place)
+        chart->setGeometry(place);
 }
 
 vb::ChartControl* BreakEven::MSChart1()

@@ -1,6 +1,7 @@
 #include "topics/business/BreakEvenChart.h"
 
 #include "common/ChartSetup.h"
+#include "common/FigurePieces.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
@@ -10,6 +11,8 @@
 #include "topics/business/BreakEven.h"
 #include "topics/business/BreakEvenArithmetic.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -43,8 +46,10 @@ std::optional<QString> count(std::optional<float> units, const char* after = "")
 }
 
 // The three summary rows under the chart and under the calculations, in
-// three columns that long amounts move apart, this far at least.
+// three columns that long amounts move apart, this far at least; a row whose
+// texts cannot stand side by side goes on over another, a row step lower.
 constexpr double SummaryColumnGap = 15;
+constexpr int16_t SummaryRowStep = 20;
 constexpr PlacedText SummaryRows[] = {
     boldText(20, 595, "Sales Revenue = {sales}", 9, 7),
     boldText(265, 595, "Fixed Costs = {fixed}", 12, 7),
@@ -72,6 +77,28 @@ ValueTexts summaryTexts(const BreakEvenValues& values, const BreakEvenFigures& f
         { "adjusted", shown(count(f.adjustedPoint)) },
         { "margin", shown(count(f.marginOfSafety, " Units")) },
     };
+}
+
+// Prints the summary rows on the current picture; where rows gone on over
+// others would pass its foot, the summary rises just so its last row's step
+// ends there. Returns the first row's y.
+int16_t printSummary(const ValueTexts& summary)
+{
+    std::vector<PlacedText> rows = placeColumnsSideBySide(SummaryRows, summary, SummaryColumnGap, SummaryRowStep);
+    int16_t last = 0;
+    for (const PlacedText& row : rows)
+        last = std::max(last, row.y);
+    double foot = 0;
+    vb::skip([&] {
+        const vb::PictureBox& picture = figurePicture();
+        foot = picture.height() / picture.pixelsPerUnitY();
+    });
+    const double overrun = last + SummaryRowStep - foot;
+    if (foot > 0 && overrun > 0)
+        for (PlacedText& row : rows)
+            row.y = int16_t(row.y - std::ceil(overrun));
+    printPlacedTexts(rows, summary);
+    return rows.front().y;
 }
 
 // The heading, the two worded fractions and the numeric one with its result,
@@ -120,7 +147,8 @@ void ShowBreakEvenChart(BreakEven& w)
         w.FixedCostsChange, w.VariableCosts, w.VariableCostsChange };
     const BreakEvenFigures f = breakEvenFigures(values);
     const ValueTexts summary = summaryTexts(values, f);
-    printColumnsSideBySide(SummaryRows, summary, SummaryColumnGap);
+    const int16_t summaryTop = printSummary(summary);
+    vb::skip([&] { w.fitChartAbove(int(std::lround(summaryTop * figurePicture().pixelsPerUnitY()))); });
 
     const std::vector<int16_t> colours { 0, 12, 9, 2, 12, 2, 9, 0 };
     const int16_t rows = std::max<int16_t>(0, values.units);
@@ -154,5 +182,5 @@ void ShowBreakEvenChart(BreakEven& w)
             { .x = 235, .y = 500, .text = " = {abe} - {obe} = {margin} Units", .colour = 3, .size = 9, .bold = true },
         },
         texts);
-    printColumnsSideBySide(SummaryRows, summary, SummaryColumnGap);
+    printSummary(summary);
 }

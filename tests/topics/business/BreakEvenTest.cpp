@@ -4,6 +4,8 @@
 // without their outer blanks.)
 #include "tests/support/TopicTestSupport.h"
 
+#include "tests/support/TextInk.h"
+
 #include "common/Colours.h"
 #include "platform/ChartControl.h"
 #include "topics/business/BreakEven.h"
@@ -15,6 +17,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QToolBar>
+#include <vector>
 
 namespace TEST_FILE {
 
@@ -121,6 +124,76 @@ TEST_F(BreakEvenTest, SummaryRowsOnBothPictures)
                 EXPECT_TRUE(op->font.bold);
                 EXPECT_FLOAT_EQ(op->font.size, 9.0f); // size 7 at zoom step 1
             }
+    }
+}
+
+// Long entries put the summary's lines over further rows where their texts
+// cannot stand side by side: each text whole, inside the picture, clear of
+// every other text and, under the chart, below it.
+TEST_F(BreakEvenTest, LongValuesKeepEverySummaryTextInsideThePictureAndClearOfTheOthers)
+{
+    const char* const labels[] = { "Sales Revenue =", "Fixed Costs =", "Variable Costs =", "Adjusted Sales =",
+        "Adjusted Fixed Costs =", "Adjusted Variable Costs =", "Original Break-Even point =",
+        "Adjusted Break-Even point =", "Margin of Safety =" };
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, const char*>> entries; // prompt, typed value
+        const char* whole; // one summary text as it must show
+    } cases[] = {
+        { "long fixed costs", { { 3, "999999999999999" } }, "Original Break-Even point = 3.00000002808218E+15" },
+        { "long sales revenue", { { 1, "999999999999999" } }, "Sales Revenue = £999999986991104.00" },
+        { "long variable costs", { { 5, "999999999999999" } }, "Variable Costs = £999999986991104.00" },
+        { "long sales and fixed costs", { { 1, "999999999999999" }, { 3, "999999999999999" } },
+            "Fixed Costs = £999999986991104.00" },
+        { "long fixed and variable costs, both raised",
+            { { 3, "999999999999999" }, { 4, "100" }, { 5, "999999999999999" }, { 6, "100" } },
+            "Adjusted Fixed Costs = £1999999973982210.00" },
+        { "every amount long and changed",
+            { { 1, "999999999999999" }, { 2, "-99.9999" }, { 3, "999999999999999" }, { 4, "100" },
+                { 5, "9999999.9999999" }, { 6, "-100" } },
+            "Sales Revenue = £999999986991104.00" },
+        // Every line over two rows.
+        { "long amounts with close prices",
+            { { 0, "1000" }, { 1, "999999999999999" }, { 2, "10" }, { 3, "999999999999999" }, { 4, "100" },
+                { 5, "999999900000000" }, { 6, "10" } },
+            "Adjusted Variable Costs = £1099999844761600.00" },
+    };
+    for (const auto& c : cases) {
+        open();
+        for (const auto& [prompt, typed] : c.entries)
+            enterValue(w(), prompt, QString::fromLatin1(typed));
+        for (vb::PictureBox* picture : { w().Picture1(), w().Picture2() }) {
+            SCOPED_TRACE(testing::Message() << c.name << (picture == w().Picture1() ? ", chart" : ", calculations"));
+            EXPECT_TRUE(drawn::hasText(picture, QString::fromUtf8(c.whole)));
+            const QRectF area = QRectF(picture->rect()).adjusted(-1, -1, 1, 1);
+            // The chart stands over the picture: a text under it is hidden.
+            const QRectF chart = picture == w().Picture1() ? QRectF(w().MSChart1()->geometry()) : QRectF();
+            std::vector<std::pair<QString, QRectF>> inks;
+            size_t summaryTexts = 0;
+            for (const vb::PictureOp& op : picture->ops(vb::PictureOp::Kind::Text)) {
+                if (op.text.trimmed().isEmpty())
+                    continue;
+                // The calculations' own margin line names the points after its "=".
+                const bool summary = !op.text.contains(QStringLiteral("point - "))
+                    && std::any_of(std::begin(labels), std::end(labels),
+                        [&](const char* label) { return op.text.startsWith(QString::fromUtf8(label)); });
+                // The summary texts first.
+                inks.emplace(
+                    summary ? inks.begin() + qsizetype(summaryTexts++) : inks.end(), op.text, textInk(*picture, op));
+            }
+            EXPECT_EQ(summaryTexts, std::size(labels));
+            for (size_t i = 0; i < summaryTexts; ++i) {
+                const auto& [text, ink] = inks[i];
+                EXPECT_TRUE(area.contains(ink)) << text.toStdString() << " at " << ink.left() << ", " << ink.top()
+                                                << " to " << ink.right() << ", " << ink.bottom();
+                EXPECT_FALSE(ink.intersects(chart)) << text.toStdString() << " under the chart";
+                for (size_t j = i + 1; j < inks.size(); ++j)
+                    EXPECT_FALSE(ink.intersects(inks[j].second))
+                        << text.toStdString() << " (" << ink.left() << ", " << ink.top() << " to " << ink.right()
+                        << ", " << ink.bottom() << ") over " << inks[j].first.toStdString() << " ("
+                        << inks[j].second.left() << ", " << inks[j].second.top() << ")";
+            }
+        }
     }
 }
 
