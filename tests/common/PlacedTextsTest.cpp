@@ -175,6 +175,49 @@ TEST_F(ColumnsSideBySideTest, LongValuesMoveColumnsApartAndInside)
     }
 }
 
+// Given a line step, a line whose texts cannot stand clear even on its own
+// goes on over further rows and the lines below move down with it; without
+// one, it stays on its row as before.
+TEST_F(ColumnsSideBySideTest, ALineTooWideOnItsOwnGoesOnBelowGivenALineStep)
+{
+    constexpr PlacedText Rows[] = {
+        { .x = 10, .y = 100, .text = "{a1}" },
+        { .x = 250, .y = 100, .text = "{b1}" },
+        { .x = 500, .y = 100, .text = "{c1}" },
+        { .x = 10, .y = 120, .text = "{a2}" },
+        { .x = 250, .y = 120, .text = "{b2}" },
+        { .x = 500, .y = 120, .text = "{c2}" },
+    };
+    const auto chars = [](int n, char c) { return QString(n, QLatin1Char(c)); };
+    const struct {
+        const char* what;
+        int16_t lineStep;
+        QString a1, b1, c1;
+        std::array<std::pair<int, int>, 6> places; // the rows' (x, y), in the order above
+    } cases[] = {
+        { "short values keep their rows", 20, chars(3, 'a'), chars(3, 'b'), chars(3, 'c'),
+            { { { 10, 100 }, { 250, 100 }, { 500, 100 }, { 10, 120 }, { 250, 120 }, { 500, 120 } } } },
+        // 360 + 15 + 360 pass 699 whatever the placing: b1 starts a row 20
+        // lower, c1 15 clear after it (250 + 360 + 15), the next line under it.
+        { "two long texts of a line stand on two rows", 20, chars(60, 'a'), chars(60, 'b'), chars(3, 'c'),
+            { { { 10, 100 }, { 250, 120 }, { 625, 120 }, { 10, 140 }, { 250, 140 }, { 500, 140 } } } },
+        // c1 ends at 699 (681), b1 15 before it, a1 at 0: over each other.
+        { "without a line step the line stays on its row", 0, chars(60, 'a'), chars(60, 'b'), chars(3, 'c'),
+            { { { 0, 100 }, { 306, 100 }, { 681, 100 }, { 10, 120 }, { 250, 120 }, { 500, 120 } } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ValueTexts values { { "a1", c.a1 }, { "b1", c.b1 }, { "c1", c.c1 }, { "a2", chars(3, 'd') },
+            { "b2", chars(3, 'e') }, { "c2", chars(3, 'f') } };
+        const std::vector<PlacedText> placed = placeColumnsSideBySide(Rows, values, 15, c.lineStep);
+        ASSERT_EQ(placed.size(), std::size(Rows));
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_STREQ(placed[i].text, Rows[i].text);
+            EXPECT_EQ(std::make_pair(int(placed[i].x), int(placed[i].y)), c.places[i]) << Rows[i].text;
+        }
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE
