@@ -120,12 +120,11 @@ void BreakEven::controlsDestroyed()
     chart_ = nullptr;
 }
 
-void BreakEven::fitChartAbove(int Top)
+void BreakEven::shortenChart(int Pixels)
 {
     vb::ChartControl* chart = MSChart1();
     QRect place = chartPixels(BreakEvenChartPlace);
-    // The chart ends 2 pixels above the summary at its own place.
-    place.setBottom(std::min(place.bottom(), Top - 3));
+    place.setHeight(std::max(1, place.height() - std::max(0, Pixels)));
     if (chart->geometry() != place)
         chart->setGeometry(place);
 }

@@ -30,9 +30,9 @@ public:
     float UnitsEntered = 300;
 
     vb::ChartControl* MSChart1() override;
-    // The chart at its own place, shortened where needed so that it ends
-    // above Top (picture pixels), where a summary grown over more rows begins.
-    void fitChartAbove(int Top);
+    // The chart at its own place, its foot raised by Pixels (0: none) where
+    // the summary under it, grown over more rows, rose as far.
+    void shortenChart(int Pixels);
 
     // Button 1 the notes, 2 the chart, 3 the calculations; none redraws.
     void Toolbar1_ButtonClick(int Button) override;

@@ -81,7 +81,7 @@ ValueTexts summaryTexts(const BreakEvenValues& values, const BreakEvenFigures& f
 
 // Prints the summary rows on the current picture; where rows gone on over
 // others would pass its foot, the summary rises just so its last row's step
-// ends there. Returns the first row's y.
+// ends there. Returns how far it rose (0 where it stands at its own place).
 int16_t printSummary(const ValueTexts& summary)
 {
     std::vector<PlacedText> rows = placeColumnsSideBySide(SummaryRows, summary, SummaryColumnGap, SummaryRowStep);
@@ -94,11 +94,11 @@ int16_t printSummary(const ValueTexts& summary)
         foot = picture.height() / picture.pixelsPerUnitY();
     });
     const double overrun = last + SummaryRowStep - foot;
-    if (foot > 0 && overrun > 0)
-        for (PlacedText& row : rows)
-            row.y = int16_t(row.y - std::ceil(overrun));
+    const int16_t rise = foot > 0 && overrun > 0 ? int16_t(std::ceil(overrun)) : int16_t(0);
+    for (PlacedText& row : rows)
+        row.y = int16_t(row.y - rise);
     printPlacedTexts(rows, summary);
-    return rows.front().y;
+    return rise;
 }
 
 // The heading, the two worded fractions and the numeric one with its result,
@@ -147,8 +147,8 @@ void ShowBreakEvenChart(BreakEven& w)
         w.FixedCostsChange, w.VariableCosts, w.VariableCostsChange };
     const BreakEvenFigures f = breakEvenFigures(values);
     const ValueTexts summary = summaryTexts(values, f);
-    const int16_t summaryTop = printSummary(summary);
-    vb::skip([&] { w.fitChartAbove(int(std::lround(summaryTop * figurePicture().pixelsPerUnitY()))); });
+    const int16_t summaryRise = printSummary(summary);
+    vb::skip([&] { w.shortenChart(int(std::ceil(summaryRise * figurePicture().pixelsPerUnitY()))); });
 
     const std::vector<int16_t> colours { 0, 12, 9, 2, 12, 2, 9, 0 };
     const int16_t rows = std::max<int16_t>(0, values.units);

@@ -158,6 +158,8 @@ TEST_F(BreakEvenTest, LongValuesKeepEverySummaryTextInsideThePictureAndClearOfTh
                 { 5, "999999900000000" }, { 6, "10" } },
             "Adjusted Variable Costs = £1099999844761600.00" },
     };
+    open();
+    const QRect chartAtTheDefaults = w().MSChart1()->geometry();
     for (const auto& c : cases) {
         open();
         for (const auto& [prompt, typed] : c.entries)
@@ -195,6 +197,9 @@ TEST_F(BreakEvenTest, LongValuesKeepEverySummaryTextInsideThePictureAndClearOfTh
             }
         }
     }
+    // Short values again: the chart at its own place.
+    open();
+    EXPECT_EQ(w().MSChart1()->geometry(), chartAtTheDefaults);
 }
 
 TEST_F(BreakEvenTest, VerticalTitleStepsSeventeenUnits)
