@@ -78,7 +78,7 @@ std::vector<PlacedText> movedLeft(std::span<const PlacedText> rows, int16_t shif
     return moved;
 }
 
-float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors)
+float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors, int16_t originX, double roomRight)
 {
     // Room for a label below the tip of a phasor pointing down.
     constexpr double LabelHeight = 18;
@@ -90,7 +90,7 @@ float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors)
     if (height <= 0 || Shared.DrawScale <= 0)
         return scale;
     const double originY = double(AxesOriginY) * double(Shared.DrawScale);
-    const double roomLeft = double(AxesOriginX) + 2 + Shared.DrawOffsetX;
+    const double roomLeft = double(originX) + 2 + Shared.DrawOffsetX;
     double fitted = scale;
     for (const PhasorSize& phasor : phasors) {
         const double radians = double(phasor.angle) * double(DegreesToRadians);
@@ -103,19 +103,174 @@ float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors)
             fitted = std::min(fitted, (height - LabelHeight - originY) / -up);
         if (along < 0)
             fitted = std::min(fitted, roomLeft / -along);
+        else if (along > 0 && roomRight > 0)
+            fitted = std::min(fitted, roomRight / along);
     }
     return float(std::max(fitted, 0.0));
 }
 
 void DrawComplexAxes()
 {
-    vb::skip(DrawBox, 0, 75, 140, BoxRelative, 240, 0, 0, QString());
-    vb::skip(DrawBox, 0, 200, 40, BoxRelative, 0, 200, 0, QString());
-    printPlacedTexts({
-        { 200, 25, "+j", 0, 8, true },
-        { 200, 240, "-j", 0, 8, true },
-        { 60, 135, "-r", 0, 8, true },
-        { 320, 135, "+r", 0, 8, true },
+    DrawComplexAxes(PhasorDiagram {});
+}
+
+namespace {
+
+// The axes' texts around an origin, the horizontal offsets times the width.
+std::vector<PlacedText> axesLabels(const PhasorDiagram& diagram)
+{
+    const auto across
+        = [&](int offset) { return int16_t(diagram.originX + std::lround(offset * diagram.widthFactor)); };
+    return {
+        { diagram.originX, 25, "+j", 0, 8, true },
+        { diagram.originX, 240, "-j", 0, 8, true },
+        { across(-140), 135, "-r", 0, 8, true },
+        { across(120), 135, "+r", 0, 8, true },
+    };
+}
+
+// A size 8 text's height in drawing units, with a little room below it.
+constexpr double TextHeight = 11;
+// Steps of a label moved off its place.
+constexpr double LabelStep = 12;
+
+double pictureBottom()
+{
+    double height = 0;
+    vb::skip([&] {
+        const vb::PictureBox& picture = figurePicture();
+        height = picture.height() / picture.pixelsPerUnitY();
+    });
+    return Shared.DrawScale > 0 ? height / double(Shared.DrawScale) : height;
+}
+
+} // namespace
+
+PhasorDiagram diagramLeftOf(int16_t shift, double columnX, double bottomRowX)
+{
+    if (shift == 0)
+        return {};
+    constexpr double Gap = 6;
+    const double plusR = PrintedLineWidth(QStringLiteral("+r"), 8, true);
+    const double minusJ = PrintedLineWidth(QStringLiteral("-j"), 8, true);
+    const double left = 2 - Shared.DrawOffsetX;
+    const double right = std::min(columnX - Gap - plusR, bottomRowX - Gap - minusJ + 120);
+    PhasorDiagram diagram { AxesOriginX, 1, true };
+    if (right - 120 >= left + 140) {
+        diagram.originX = int16_t(std::min<double>(AxesOriginX, std::floor(right - 120)));
+        return diagram;
+    }
+    diagram.widthFactor = float(std::max(0.1, (right - left) / 260));
+    diagram.originX = int16_t(std::ceil(left + 140 * double(diagram.widthFactor)));
+    return diagram;
+}
+
+void DrawComplexAxes(const PhasorDiagram& diagram)
+{
+    const double w = diagram.widthFactor;
+    vb::skip(DrawBox, 0, float(diagram.originX - 125 * w), 140, BoxRelative, float(240 * w), 0, 0, QString());
+    vb::skip(DrawBox, 0, diagram.originX, 40, BoxRelative, 0, 200, 0, QString());
+    printPlacedTexts(axesLabels(diagram));
+}
+
+void TakenPlaces::take(double x, double y, const QString& text, bool bold)
+{
+    taken.push_back({ x, y, x + PrintedLineWidth(text, 8, bold), y + TextHeight });
+}
+
+void TakenPlaces::take(std::span<const PlacedText> rows, const ValueTexts& values)
+{
+    for (const PlacedText& row : rows) {
+        take(row.x, row.y, values.fill(row.text), row.bold);
+        if (!row.numerator)
+            continue;
+        // A stacked fraction after its label reaches a line above and below it.
+        Box& label = taken.back();
+        const double parts = std::max(PrintedLineWidth(values.fill(row.numerator), 8, row.bold),
+            PrintedLineWidth(values.fill(row.denominator ? row.denominator : ""), 8, row.bold));
+        label.right += PrintedLineWidth(QStringLiteral(" = "), 8, row.bold) + parts;
+        label.top -= LabelStep;
+        label.bottom += LabelStep;
+    }
+}
+
+void TakenPlaces::takePolarForm(int16_t x, int16_t y, const QString& amplitudeText, float angle, bool bold)
+{
+    const double end = x + PrintedLineWidth(QStringLiteral("Polar form = ") + amplitudeText, 8, bold) + 8
+        + PrintedLineWidth(angleText(angle), 8, bold);
+    // The angle sign reaches 15 below the row.
+    taken.push_back({ double(x), double(y), end, y + 15.0 });
+}
+
+void TakenPlaces::takeAxes(const PhasorDiagram& diagram)
+{
+    const std::vector<PlacedText> labels = axesLabels(diagram);
+    take(labels, {});
+}
+
+bool TakenPlaces::isFree(double x, double y, const QString& text) const
+{
+    const double right = x + PrintedLineWidth(text, 8, false);
+    const double room = PictureTextRoom();
+    if (x < 1 - Shared.DrawOffsetX || y < 0 || (room > 0 && right > room) || y + TextHeight > pictureBottom())
+        return false;
+    return std::none_of(taken.begin(), taken.end(), [&](const Box& box) {
+        return x < box.right && box.left < right && y < box.bottom && box.top < y + TextHeight;
+    });
+}
+
+namespace {
+
+// The first free place for a label: its own, the other side of `mirrorX`
+// (ending 2 before it), a line lower or higher each; failing those, the same
+// lines from the picture's left edge.
+void placeLabel(const TakenPlaces& places, const QString& text, double& x, double& y, double mirrorX)
+{
+    const double otherX = mirrorX - 2 - PrintedLineWidth(text, 8, false);
+    const double edgeX = 1 - Shared.DrawOffsetX;
+    for (const std::initializer_list<double> xs : { std::initializer_list<double> { x, otherX }, { edgeX } })
+        for (int step = 0; step < 60; ++step) {
+            const double dy = (step % 2 == 0 ? 1 : -1) * LabelStep * ((step + 1) / 2);
+            for (double tryX : xs)
+                if (places.isFree(tryX, y + dy, text)) {
+                    x = tryX;
+                    y += dy;
+                    return;
+                }
+        }
+}
+
+} // namespace
+
+void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour)
+{
+    if (!diagram.keepsLabelsClear) {
+        drawPhasorScaledBy(diagram.originX, AxesOriginY, scale, magnitude, angle, realLabel, imagLabel, colour);
+        return;
+    }
+    const float s = scale * diagram.widthFactor;
+    vb::skip([&] {
+        PhasorLabelPlaces labels
+            = phasorLabelPlaces(diagram.originX, AxesOriginY, s, magnitude, angle, realLabel, imagLabel);
+        placeLabel(places, labels.real, labels.realX, labels.realY, labels.tipX);
+        places.take(labels.realX, labels.realY, labels.real, false);
+        placeLabel(places, labels.imag, labels.imagX, labels.imagY, diagram.originX);
+        places.take(labels.imagX, labels.imagY, labels.imag, false);
+        DrawPhasorLabelledAt(diagram.originX, AxesOriginY, s, magnitude, angle, labels, colour);
+    });
+}
+
+void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places, float length, float scaleBy,
+    float magnitude, float angle, const QString& realLabel, const QString& imagLabel, int32_t colour)
+{
+    if (!diagram.keepsLabelsClear) {
+        drawScaledPhasor(diagram.originX, AxesOriginY, length, scaleBy, magnitude, angle, realLabel, imagLabel, colour);
+        return;
+    }
+    vb::skip([&] {
+        const float scale = toSingle(divide(length, std::fabs(scaleBy)));
+        drawDiagramPhasor(diagram, places, scale, magnitude, angle, realLabel, imagLabel, colour);
     });
 }
 

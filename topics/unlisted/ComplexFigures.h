@@ -59,14 +59,62 @@ struct PhasorSize {
 };
 // The scale of the phasor diagram at the axes' origin, made smaller where a
 // phasor's tip and its label would lie past the picture's top, bottom or
-// left edge, so that every phasor keeps its direction and stays in sight.
-float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors);
+// left edge, so that every phasor keeps its direction and stays in sight;
+// also, where given, no tip more than roomRight right of the origin.
+float phasorScaleInside(
+    float scale, std::initializer_list<PhasorSize> phasors, int16_t originX = 200, double roomRight = 0);
 
 // Origins of the two phasor diagrams.
 inline constexpr int16_t AxesOriginX = 200;
 inline constexpr int16_t AxesOriginY = 140;
 inline constexpr int16_t FrameOriginX = 430;
+// How far the r axis reaches right of the origin.
+inline constexpr double AxesRightArm = 115;
 inline constexpr int16_t FrameOriginY = 220;
+
+// The left-hand phasor diagram: its origin's x, its width against the one
+// it has beside the column in its place (its phasors' scale follows), and
+// whether its labels are to be kept clear of the other texts.
+struct PhasorDiagram {
+    int16_t originX = AxesOriginX;
+    float widthFactor = 1;
+    bool keepsLabelsClear = false;
+};
+
+// The diagram in its place while the column stands in its own (shift 0);
+// else moved left, and made narrower where it must, so that its axes' labels
+// end before columnX, and its "-j" before bottomRowX.
+PhasorDiagram diagramLeftOf(int16_t shift, double columnX, double bottomRowX = 1e9);
+void DrawComplexAxes(const PhasorDiagram& diagram);
+
+// The texts of a drawing so far, in drawing units, so that a phasor's labels
+// can be put where none lies (all size 8).
+class TakenPlaces {
+public:
+    void take(double x, double y, const QString& text, bool bold);
+    void take(std::span<const PlacedText> rows, const ValueTexts& values);
+    void takePolarForm(int16_t x, int16_t y, const QString& amplitudeText, float angle, bool bold);
+    void takeAxes(const PhasorDiagram& diagram);
+    // A text at (x, y) is inside the picture and clear of every text taken.
+    bool isFree(double x, double y, const QString& text) const;
+
+private:
+    struct Box {
+        double left, top, right, bottom;
+    };
+    std::vector<Box> taken;
+};
+
+// A phasor of the diagram from its origin with the scale given (times the
+// diagram's width): where the diagram keeps its labels clear, each label goes
+// to its own place if that is free, else beside the other side of the tip or
+// axis, else a line lower or higher; the places it takes are added.
+void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour);
+
+// The same with the scale `length` / |scaleBy|, as drawScaledPhasor has it.
+void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places, float length, float scaleBy,
+    float magnitude, float angle, const QString& realLabel, const QString& imagLabel, int32_t colour);
 
 // The start of every drawing: the calculations panel's height.
 void setUpComplexDrawing(ComplexNumbers& window, int calcboxHeight);
