@@ -1,3 +1,4 @@
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
@@ -191,6 +192,13 @@ void DrawRCSeries(ComplexNumbers& window)
         t);
 }
 
+namespace {
+
+// Where the supply's measure under the circuit begins.
+constexpr int16_t MeasureStartX = 184;
+
+} // namespace
+
 void DrawCircuitValues(ComplexNumbers& window)
 {
     setUpComplexDrawing(window, 148);
@@ -203,7 +211,12 @@ void DrawCircuitValues(ComplexNumbers& window)
         .set("I", unitText(FormatCurrent, w.current));
     const std::optional<QString> vText = unitText(FormatVoltage, v), fText = frequencyText(f);
 
-    printPlacedTexts({ { -20, 100, "Rectangular form {Zr}{Zj}", 8, 8, true } }, t);
+    // Long values would carry the impedance into the supply's measure: it goes
+    // a line lower.
+    PlacedText impedanceRow { -20, 100, "Rectangular form {Zr}{Zj}", 8, 8, true };
+    if (impedanceRow.x + PrintedLineWidth(t.fill(impedanceRow.text), 8, true) > MeasureStartX)
+        impedanceRow.y = 112;
+    printPlacedTexts({ impedanceRow }, t);
     vb::skip(DrawResistor, 200, 50, QString(), 9, zr);
     if (w.capacitive) {
         vb::skip(DrawCapacitor, 297, 50, QString(), 5, w.c, vb::True);
@@ -216,11 +229,14 @@ void DrawCircuitValues(ComplexNumbers& window)
     vb::skip(DrawDot, 388, 100, 4);
     if (vText && fText)
         vb::skip([&] {
-            DrawHorizontalMeasure(184, 100, 99, 4, *vText + QStringLiteral(" @ ") + *fText, vb::True, vb::True);
+            DrawHorizontalMeasure(
+                MeasureStartX, 100, 99, 4, *vText + QStringLiteral(" @ ") + *fText, vb::True, vb::True);
         });
     DrawPhasorFrame();
     printPolarForm(-20, 130, vb::Str(w.z), w.phase, 3, true);
-    drawScaledPhasor(FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, realText(zr), jText(zj), 8);
+    TakenPlaces places;
+    places.takeFrame();
+    drawPhasorClearOfLength(places, FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, realText(zr), jText(zj), 8);
     // The root leaves the offset in the current x; the impedance after it alone
     // takes it back off (the texts after fractions take the current x as it is).
     const auto offsetBack = int16_t(10 - Shared.DrawOffsetX);

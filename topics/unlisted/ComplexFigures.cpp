@@ -116,6 +116,16 @@ void DrawComplexAxes()
 
 namespace {
 
+// The right-hand frame's axes and its note.
+constexpr PlacedText FrameLabels[] = {
+    { 430, 125, "+j", 0, 8, true },
+    { 430, 300, "-j", 0, 8, true },
+    { 315, 210, "-r", 0, 8, true },
+    { 535, 210, "+r", 0, 8, true },
+    { 490, 130, "Rectangular", 0, 8, false },
+    { 490, 140, "form.", 0, 8, false },
+};
+
 // The axes' texts around an origin, the horizontal offsets times the width.
 std::vector<PlacedText> axesLabels(const PhasorDiagram& diagram)
 {
@@ -202,6 +212,11 @@ void TakenPlaces::takePolarForm(int16_t x, int16_t y, const QString& amplitudeTe
     taken.push_back({ double(x), double(y), end, y + 15.0 });
 }
 
+void TakenPlaces::takeFrame()
+{
+    take(FrameLabels, {});
+}
+
 void TakenPlaces::takeAxes(const PhasorDiagram& diagram)
 {
     const std::vector<PlacedText> labels = axesLabels(diagram);
@@ -242,6 +257,28 @@ void placeLabel(const TakenPlaces& places, const QString& text, double& x, doubl
 
 } // namespace
 
+void drawPhasorClearOf(TakenPlaces& places, int16_t x, int16_t y, float scale, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour)
+{
+    vb::skip([&] {
+        PhasorLabelPlaces labels = phasorLabelPlaces(x, y, scale, magnitude, angle, realLabel, imagLabel);
+        placeLabel(places, labels.real, labels.realX, labels.realY, labels.tipX);
+        places.take(labels.realX, labels.realY, labels.real, false);
+        placeLabel(places, labels.imag, labels.imagX, labels.imagY, x);
+        places.take(labels.imagX, labels.imagY, labels.imag, false);
+        DrawPhasorLabelledAt(x, y, scale, magnitude, angle, labels, colour);
+    });
+}
+
+void drawPhasorClearOfLength(TakenPlaces& places, int16_t x, int16_t y, float length, float scaleBy, float magnitude,
+    float angle, const QString& realLabel, const QString& imagLabel, int32_t colour)
+{
+    vb::skip([&] {
+        const float scale = toSingle(divide(length, std::fabs(scaleBy)));
+        drawPhasorClearOf(places, x, y, scale, magnitude, angle, realLabel, imagLabel, colour);
+    });
+}
+
 void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
     const QString& realLabel, const QString& imagLabel, int32_t colour)
 {
@@ -249,16 +286,8 @@ void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float 
         drawPhasorScaledBy(diagram.originX, AxesOriginY, scale, magnitude, angle, realLabel, imagLabel, colour);
         return;
     }
-    const float s = scale * diagram.widthFactor;
-    vb::skip([&] {
-        PhasorLabelPlaces labels
-            = phasorLabelPlaces(diagram.originX, AxesOriginY, s, magnitude, angle, realLabel, imagLabel);
-        placeLabel(places, labels.real, labels.realX, labels.realY, labels.tipX);
-        places.take(labels.realX, labels.realY, labels.real, false);
-        placeLabel(places, labels.imag, labels.imagX, labels.imagY, diagram.originX);
-        places.take(labels.imagX, labels.imagY, labels.imag, false);
-        DrawPhasorLabelledAt(diagram.originX, AxesOriginY, s, magnitude, angle, labels, colour);
-    });
+    drawPhasorClearOf(places, diagram.originX, AxesOriginY, scale * diagram.widthFactor, magnitude, angle, realLabel,
+        imagLabel, colour);
 }
 
 void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places, float length, float scaleBy,
@@ -278,14 +307,7 @@ void DrawPhasorFrame()
 {
     vb::skip(DrawBox, 0, 325, 220, BoxRelative, 210, 0, 0, QString());
     vb::skip(DrawBox, 0, 430, 140, BoxRelative, 0, 160, 0, QString());
-    printPlacedTexts({
-        { 430, 125, "+j", 0, 8, true },
-        { 430, 300, "-j", 0, 8, true },
-        { 315, 210, "-r", 0, 8, true },
-        { 535, 210, "+r", 0, 8, true },
-        { 490, 130, "Rectangular", 0, 8, false },
-        { 490, 140, "form.", 0, 8, false },
-    });
+    printPlacedTexts(FrameLabels);
 }
 
 void DrawDottedRule(int16_t x, int16_t y)

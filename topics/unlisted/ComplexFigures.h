@@ -95,6 +95,7 @@ public:
     void take(std::span<const PlacedText> rows, const ValueTexts& values);
     void takePolarForm(int16_t x, int16_t y, const QString& amplitudeText, float angle, bool bold);
     void takeAxes(const PhasorDiagram& diagram);
+    void takeFrame(); // the right-hand frame's axes and its note
     // A text at (x, y) is inside the picture and clear of every text taken.
     bool isFree(double x, double y, const QString& text) const;
 
@@ -105,10 +106,17 @@ private:
     std::vector<Box> taken;
 };
 
+// A phasor from (x, y) whose labels each go to their own place if that is
+// free, else beside the other side of the tip or axis, else a line lower or
+// higher; the places they take are added. The statement fails as a whole.
+void drawPhasorClearOf(TakenPlaces& places, int16_t x, int16_t y, float scale, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour);
+// The same with the scale `length` / |scaleBy|, as drawScaledPhasor has it.
+void drawPhasorClearOfLength(TakenPlaces& places, int16_t x, int16_t y, float length, float scaleBy, float magnitude,
+    float angle, const QString& realLabel, const QString& imagLabel, int32_t colour);
+
 // A phasor of the diagram from its origin with the scale given (times the
-// diagram's width): where the diagram keeps its labels clear, each label goes
-// to its own place if that is free, else beside the other side of the tip or
-// axis, else a line lower or higher; the places it takes are added.
+// diagram's width), its labels kept clear where the diagram keeps them so.
 void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
     const QString& realLabel, const QString& imagLabel, int32_t colour);
 
