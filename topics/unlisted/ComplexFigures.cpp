@@ -140,7 +140,7 @@ std::vector<PlacedText> axesLabels(const PhasorDiagram& diagram)
 }
 
 // A size 8 text's height in drawing units, with a little room below it.
-constexpr double TextHeight = 11;
+constexpr double TextHeight = 10;
 // Steps of a label moved off its place.
 constexpr double LabelStep = 12;
 
