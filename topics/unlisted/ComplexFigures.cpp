@@ -237,15 +237,16 @@ bool TakenPlaces::isFree(double x, double y, const QString& text) const
 namespace {
 
 // The first free place for a label: its own, the other side of `mirrorX`
-// (ending 2 before it), a line lower or higher each; failing those, the same
-// lines from the picture's left edge.
-void placeLabel(const TakenPlaces& places, const QString& text, double& x, double& y, double mirrorX)
+// (ending 2 before it), a line further or nearer each (`away` is 1 where
+// further is lower, -1 where higher); failing those, the same lines from the
+// picture's left edge.
+void placeLabel(const TakenPlaces& places, const QString& text, double& x, double& y, double mirrorX, double away)
 {
     const double otherX = mirrorX - 2 - PrintedLineWidth(text, 8, false);
     const double edgeX = 1 - Shared.DrawOffsetX;
     for (const std::initializer_list<double> xs : { std::initializer_list<double> { x, otherX }, { edgeX } })
         for (int step = 0; step < 60; ++step) {
-            const double dy = (step % 2 == 0 ? 1 : -1) * LabelStep * ((step + 1) / 2);
+            const double dy = (step % 2 == 0 ? away : -away) * LabelStep * ((step + 1) / 2);
             for (double tryX : xs)
                 if (places.isFree(tryX, y + dy, text)) {
                     x = tryX;
@@ -262,9 +263,12 @@ void drawPhasorClearOf(TakenPlaces& places, int16_t x, int16_t y, float scale, f
 {
     vb::skip([&] {
         PhasorLabelPlaces labels = phasorLabelPlaces(x, y, scale, magnitude, angle, realLabel, imagLabel);
-        placeLabel(places, labels.real, labels.realX, labels.realY, labels.tipX);
+        // The real label moves away from the phasor, the imaginary one away
+        // from the r axis.
+        const double tipUp = labels.imagY < y ? 1 : -1;
+        placeLabel(places, labels.real, labels.realX, labels.realY, labels.tipX, tipUp);
         places.take(labels.realX, labels.realY, labels.real, false);
-        placeLabel(places, labels.imag, labels.imagX, labels.imagY, x);
+        placeLabel(places, labels.imag, labels.imagX, labels.imagY, x, -tipUp);
         places.take(labels.imagX, labels.imagY, labels.imag, false);
         DrawPhasorLabelledAt(x, y, scale, magnitude, angle, labels, colour);
     });

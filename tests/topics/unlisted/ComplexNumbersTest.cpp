@@ -175,8 +175,9 @@ struct LongEntryCase {
     std::vector<std::pair<int, const char*>> typed; // prompt, keys
 };
 
-// Long values typed through the value entry: the right-hand column moves
-// left, and the phasor diagram and its labels make room for it, so every text
+// Long values typed through the value entry: a phasor diagram makes room
+// for the right-hand column moved left, phasor labels go where no text lies,
+// and the circuits' long values keep clear of their measures, so every text
 // of the picture stays inside it and clear of every other.
 TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfTheOthers)
 {
@@ -195,6 +196,9 @@ TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfThe
         { 4, { { 2, nines } } },
         { 4, { { 0, nines }, { 1, "300" } } },
         { 4, { { 0, "9999999.9999999" }, { 1, "300" }, { 2, "-99999999999999" } } },
+        { 5, { { 0, nines } } },
+        { 5, { { 2, nines } } },
+        { 5, { { 0, nines }, { 1, "120" }, { 2, nines }, { 3, "10" } } },
         { 6, { { 0, nines } } },
         { 6, { { 1, nines } } },
         { 6, { { 2, nines } } },
@@ -204,9 +208,6 @@ TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfThe
         { 7, { { 2, nines } } },
         { 7, { { 3, nines } } },
         { 7, { { 2, "9999999.9999999" }, { 3, "-99999999999999" } } },
-        { 5, { { 0, nines } } },
-        { 5, { { 2, nines } } },
-        { 5, { { 0, nines }, { 1, "120" }, { 2, nines }, { 3, "10" } } },
     };
     for (const LongEntryCase& c : cases) {
         openSubTopic(w(), c.subTopic);
@@ -217,6 +218,7 @@ TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfThe
             ASSERT_TRUE(InputForm::instance().isLoaded());
             QTest::keyClicks(&InputForm::instance().InputValue(), QString::fromUtf8(keys));
             QTest::mouseClick(&InputForm::instance().OK(), Qt::LeftButton);
+            ASSERT_FALSE(InputForm::instance().isLoaded()) << trace.toStdString();
         }
         SCOPED_TRACE(trace.toStdString());
         const QRectF area = QRectF(pic()->rect()).adjusted(-1, -1, 1, 1);
