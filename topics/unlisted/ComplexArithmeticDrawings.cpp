@@ -56,7 +56,7 @@ void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation
     const PlacedText formulas[] = { { -20, 280, op.realFormula, op.formulas, 8, true },
         { -20, 300, op.imaginaryFormula, op.formulas, 8, true } };
     TakenPlaces places;
-    places.takeAxes(diagram);
+    takeAxes(places, diagram);
     for (std::span<const PlacedText> rows : { std::span<const PlacedText>(firstRows),
              std::span<const PlacedText>(secondRows), std::span<const PlacedText>(resultRows) })
         places.take(movedLeft(rows, shift), t);
@@ -171,7 +171,7 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
     const float scale = phasorScaleInside(p.scale, { { a, thetaA }, { b, thetaB }, { p.amplitude, p.angle } },
         diagram.originX, diagram.keepsLabelsClear ? AxesRightArm : 0);
     TakenPlaces places;
-    places.takeAxes(diagram);
+    takeAxes(places, diagram);
     for (std::span<const PlacedText> rows :
         { std::span<const PlacedText>(firstRows), std::span<const PlacedText>(firstForm),
             std::span<const PlacedText>(secondRows), std::span<const PlacedText>(secondForm),

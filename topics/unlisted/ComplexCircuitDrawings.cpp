@@ -141,7 +141,7 @@ void DrawRCSeries(ComplexNumbers& window)
 
     DrawPhasorFrame();
     TakenPlaces places;
-    places.takeFrame();
+    takeFrame(places);
     places.take(valueRows, t);
     if (vText)
         places.takePolarForm(200, 270, *vText, w.phase, true);
@@ -272,7 +272,7 @@ void DrawCircuitValues(ComplexNumbers& window)
     DrawPhasorFrame();
     printPolarForm(-20, 130, vb::Str(w.z), w.phase, 3, true);
     TakenPlaces places;
-    places.takeFrame();
+    takeFrame(places);
     drawPhasorClearOfLength(places, FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, realText(zr), jText(zj), 8);
     // The root leaves the offset in the current x; the impedance after it alone
     // takes it back off (the texts after fractions take the current x as it is).

@@ -42,7 +42,7 @@ void DrawPolarToRectangular(ComplexNumbers& window)
         { -20, 290, "j = Polar Amplitude × Sin ø", 5, 8, true },
     };
     TakenPlaces places;
-    places.takeAxes(diagram);
+    takeAxes(places, diagram);
     places.take(movedLeft(column, shift), t);
     places.takePolarForm(int16_t(400 - shift), 100, at, theta, true);
     places.take(movedLeft(bottomRow, int16_t(280 - bottomX)), t);
@@ -113,7 +113,7 @@ void DrawRectangularToPolar(ComplexNumbers& window)
         { -20, 285, "ø = tan-1  j", 0, 8, true },
     };
     TakenPlaces places;
-    places.takeAxes(diagram);
+    takeAxes(places, diagram);
     places.take(movedLeft(numberRows, shift), t);
     places.take(movedLeft(polarRows, shift), t);
     places.takePolarForm(int16_t(400 - shift), 160, at, angle, true);

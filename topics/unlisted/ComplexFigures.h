@@ -2,10 +2,12 @@
 // The drawing procedures every complex-number drawing shares: the polar form
 // with its angle sign, the r and j axes of the left-hand phasor diagram (origin
 // (200, 140)), the right-hand frame of the circuit drawings (origin (430,
-// 220)), the dotted rule between groups of values, and a phasor from an origin
-// scaled to a given length.
+// 220)), the dotted rule between groups of values, a phasor from an origin
+// scaled to a given length, and the left-hand diagram moved beside a long
+// column.
 
 #include "common/PlacedTexts.h"
+#include "topics/unlisted/PhasorLabelPlaces.h"
 
 #include <QString>
 #include <cstdint>
@@ -68,9 +70,9 @@ float phasorScaleInside(
 inline constexpr int16_t AxesOriginX = 200;
 inline constexpr int16_t AxesOriginY = 140;
 inline constexpr int16_t FrameOriginX = 430;
-// How far the r axis reaches right of the origin.
-inline constexpr double AxesRightArm = 115;
 inline constexpr int16_t FrameOriginY = 220;
+// How far the left-hand diagram's r axis reaches right of its origin.
+inline constexpr double AxesRightArm = 115;
 
 // The left-hand phasor diagram: its origin's x, its width against the one
 // it has beside the column in its place (its phasors' scale follows), and
@@ -87,33 +89,10 @@ struct PhasorDiagram {
 PhasorDiagram diagramLeftOf(int16_t shift, double columnX, double bottomRowX = 1e9);
 void DrawComplexAxes(const PhasorDiagram& diagram);
 
-// The texts of a drawing so far, in drawing units, so that a phasor's labels
-// can be put where none lies (all size 8).
-class TakenPlaces {
-public:
-    void take(double x, double y, const QString& text, bool bold);
-    void take(std::span<const PlacedText> rows, const ValueTexts& values);
-    void takePolarForm(int16_t x, int16_t y, const QString& amplitudeText, float angle, bool bold);
-    void takeAxes(const PhasorDiagram& diagram);
-    void takeFrame(); // the right-hand frame's axes and its note
-    // A text at (x, y) is inside the picture and clear of every text taken.
-    bool isFree(double x, double y, const QString& text) const;
-
-private:
-    struct Box {
-        double left, top, right, bottom;
-    };
-    std::vector<Box> taken;
-};
-
-// A phasor from (x, y) whose labels each go to their own place if that is
-// free, else beside the other side of the tip or axis, else a line lower or
-// higher; the places they take are added. The statement fails as a whole.
-void drawPhasorClearOf(TakenPlaces& places, int16_t x, int16_t y, float scale, float magnitude, float angle,
-    const QString& realLabel, const QString& imagLabel, int32_t colour);
-// The same with the scale `length` / |scaleBy|, as drawScaledPhasor has it.
-void drawPhasorClearOfLength(TakenPlaces& places, int16_t x, int16_t y, float length, float scaleBy, float magnitude,
-    float angle, const QString& realLabel, const QString& imagLabel, int32_t colour);
+// The diagram's axes labels, and the right-hand frame's axes and note, taken
+// in a drawing's places.
+void takeAxes(TakenPlaces& places, const PhasorDiagram& diagram);
+void takeFrame(TakenPlaces& places);
 
 // A phasor of the diagram from its origin with the scale given (times the
 // diagram's width), its labels kept clear where the diagram keeps them so.
