@@ -79,8 +79,27 @@ QString phasorLabel(const QString& label)
 
 } // namespace
 
-void DrawPhasor(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
-    const QString& RealLabel, const QString& ImagLabel, int32_t Colour)
+PhasorLabelPlaces phasorLabelPlaces(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
+    const QString& RealLabel, const QString& ImagLabel)
+{
+    const int16_t x = X, y = Y;
+    const float k = DegreesToRadians;
+    const float dx = Magnitude * std::sin((90 - AngleDegrees) * k) * Scale;
+    const float dy = Magnitude * std::cos((90 - AngleDegrees) * k) / Shared.DrawScale * Scale;
+    PhasorLabelPlaces places { phasorLabel(RealLabel), phasorLabel(ImagLabel), 0, double(y), double(coord(x, 2)),
+        double(y - dy), double(x + dx) };
+    // A long real label ends at the picture's edge rather than past it.
+    double labelX = double(x + dx + 2);
+    const double room = PictureTextRoom();
+    const double labelWidth = PrintedLineWidth(places.real, 8, false);
+    if (room > 0 && labelX + labelWidth > room)
+        labelX = std::max(0.0, room - labelWidth);
+    places.realX = labelX;
+    return places;
+}
+
+void DrawPhasorLabelledAt(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
+    const PhasorLabelPlaces& Labels, int32_t Colour)
 {
     const int16_t x = X, y = Y;
     const float k = DegreesToRadians;
@@ -90,16 +109,16 @@ void DrawPhasor(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, floa
     const float headAngle = Magnitude < 0 ? AngleDegrees + 180 : AngleDegrees;
     DrawArrowheadFan(headAngle, Colour, 7);
     line(2, x + dx, y, 0, -dy, 8);
-    // A long real label ends at the picture's edge rather than past it.
-    const QString realLabel = phasorLabel(RealLabel);
-    double labelX = double(x + dx + 2);
-    const double room = PictureTextRoom();
-    const double labelWidth = PrintedLineWidth(realLabel, 8, false);
-    if (room > 0 && labelX + labelWidth > room)
-        labelX = std::max(0.0, room - labelWidth);
-    plainText(vb::CInt(labelX), y, realLabel, Colour, 8);
+    plainText(vb::CInt(Labels.realX), vb::CInt(Labels.realY), Labels.real, Colour, 8);
     line(2, x, y - dy, dx, 0, 8);
-    plainText(coord(x, 2), vb::CInt(double(y - dy)), phasorLabel(ImagLabel), Colour, 8);
+    plainText(vb::CInt(Labels.imagX), vb::CInt(Labels.imagY), Labels.imag, Colour, 8);
+}
+
+void DrawPhasor(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
+    const QString& RealLabel, const QString& ImagLabel, int32_t Colour)
+{
+    DrawPhasorLabelledAt(X, Y, Scale, Magnitude, AngleDegrees,
+        phasorLabelPlaces(X, Y, Scale, Magnitude, AngleDegrees, RealLabel, ImagLabel), Colour);
 }
 
 void DrawBitCellZero(vb::Integer X, vb::Integer Y, int32_t Colour)

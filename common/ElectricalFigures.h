@@ -13,6 +13,21 @@
 void DrawPhasor(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
     const QString& RealLabel, const QString& ImagLabel, int32_t Colour);
 
+// Where DrawPhasor writes its two labels (their top left), and the labels as
+// written: the real one beside the tip's projection on the r axis (ending at
+// the picture's edge where it would pass it), the imaginary one beside the j
+// axis, level with the tip. tipX is where the real projection stands.
+struct PhasorLabelPlaces {
+    QString real, imag;
+    double realX, realY, imagX, imagY;
+    double tipX;
+};
+PhasorLabelPlaces phasorLabelPlaces(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
+    const QString& RealLabel, const QString& ImagLabel);
+// DrawPhasor with its labels at the places given.
+void DrawPhasorLabelledAt(vb::Integer X, vb::Integer Y, float Scale, float Magnitude, float AngleDegrees,
+    const PhasorLabelPlaces& Labels, int32_t Colour);
+
 // White cells with a bold digit: 16 by 10 for "0" and "1", 10 by 12 for a bit.
 void DrawBitCellZero(vb::Integer X, vb::Integer Y, int32_t Colour);
 void DrawBitCellOne(vb::Integer X, vb::Integer Y, int32_t Colour);

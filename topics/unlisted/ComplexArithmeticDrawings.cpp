@@ -39,7 +39,6 @@ void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation
     const ValueTexts t { { "R1", realText(r1) }, { "J1", jText(j1) }, { "R2", realText(r2) }, { "J2", jText(j2) },
         { "RS", rst }, { "JS", jst }, { "sign", QString::fromUtf8(op.sign) } };
 
-    DrawComplexAxes();
     const PlacedText firstRows[] = {
         { 400, 40, "1st Real No. = {R1}", op.first, 8, true },
         { 400, 60, "1st Imaginary No. = {J1}", op.first, 8, true },
@@ -53,17 +52,32 @@ void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation
     const PlacedText resultRows[] = { { 400, 160, "Result = {RS} {JS}", op.result, 8, true } };
     const int16_t shift = rightColumnShift({ firstRows, secondRows, resultRows }, t, { { 400, ast, s.angle, true } });
     const auto columnX = int16_t(400 - shift);
+    const PhasorDiagram diagram = diagramLeftOf(shift, columnX);
+    const PlacedText formulas[] = { { -20, 280, op.realFormula, op.formulas, 8, true },
+        { -20, 300, op.imaginaryFormula, op.formulas, 8, true } };
+    TakenPlaces places;
+    takeAxes(places, diagram);
+    for (std::span<const PlacedText> rows : { std::span<const PlacedText>(firstRows),
+             std::span<const PlacedText>(secondRows), std::span<const PlacedText>(resultRows) })
+        places.take(movedLeft(rows, shift), t);
+    places.takePolarForm(columnX, 180, ast, s.angle, true);
+    places.take(formulas, t);
+    DrawComplexAxes(diagram);
     printPlacedTexts(movedLeft(firstRows, shift), t);
     DrawDottedRule(columnX, 96);
     printPlacedTexts(movedLeft(secondRows, shift), t);
     DrawDottedRule(columnX, 156);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude1, s.angle1, realText(r1), jText(j1), op.first);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude2, s.angle2, realText(r2), jText(j2), op.second);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, s.scale, s.amplitude, s.angle, rst, jst, op.resultPhasor);
+    // Moved beside a long column, every phasor stays inside the diagram.
+    const float scale = diagram.keepsLabelsClear ? phasorScaleInside(s.scale,
+                            { { s.amplitude1, s.angle1 }, { s.amplitude2, s.angle2 }, { s.amplitude, s.angle } },
+                            diagram.originX, AxesRightArm)
+                                                 : s.scale;
+    drawDiagramPhasor(diagram, places, scale, s.amplitude1, s.angle1, realText(r1), jText(j1), op.first);
+    drawDiagramPhasor(diagram, places, scale, s.amplitude2, s.angle2, realText(r2), jText(j2), op.second);
+    drawDiagramPhasor(diagram, places, scale, s.amplitude, s.angle, rst, jst, op.resultPhasor);
     printPlacedTexts(movedLeft(resultRows, shift), t);
     printPolarForm(columnX, 180, ast, s.angle, op.resultPolar, true);
-    printPlacedTexts({ { -20, 280, op.realFormula, op.formulas, 8, true },
-        { -20, 300, op.imaginaryFormula, op.formulas, 8, true } });
+    printPlacedTexts(formulas);
 
     useComplexCalcbox(window);
     printPlacedTexts(
@@ -133,7 +147,6 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
     const float b = window.PolarAmpB, thetaB = window.PhaseAngleB;
     const RectangularNumber na = rectangularOf(a, thetaA), nb = rectangularOf(b, thetaB);
     const PolarResult p = combinePolar(a, thetaA, b, thetaB, op.divide);
-    const float scale = phasorScaleInside(p.scale, { { a, thetaA }, { b, thetaB }, { p.amplitude, p.angle } });
     const QString at = realText(a), bt = realText(b), art = realText(p.amplitude);
     const QString ra = realText(na.r), ja = jText(na.j), rb = realText(nb.r), jb = jText(nb.j);
     const QString rr = realText(p.rectangular.r), jr = jText(p.rectangular.j);
@@ -142,7 +155,6 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
         { "jb", jb }, { "rR", rr }, { "jR", jr }, { "thAr", realText(thetaA) }, { "thBr", realText(thetaB) },
         { "sign", QString::fromUtf8(op.sign) } };
 
-    DrawComplexAxes();
     const PlacedText firstRows[] = { { 400, 20, "Polar Amplitude A = {At}", op.first, 8, true },
         { 400, 40, "Phase Angle A = {thA}", op.firstAngle, 8, true } };
     const PlacedText firstForm[] = { { 400, 80, "Rectangular form {ra}{ja}", op.first, 8, true } };
@@ -155,23 +167,38 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
     const int16_t shift = rightColumnShift({ firstRows, firstForm, secondRows, secondForm, resultRows, resultForm }, t,
         { { 400, at, thetaA, true }, { 400, bt, thetaB, true }, { 400, art, p.angle, true } });
     const auto columnX = int16_t(400 - shift);
+    const PhasorDiagram diagram = diagramLeftOf(shift, columnX);
+    const float scale = phasorScaleInside(p.scale, { { a, thetaA }, { b, thetaB }, { p.amplitude, p.angle } },
+        diagram.originX, diagram.keepsLabelsClear ? AxesRightArm : 0);
+    TakenPlaces places;
+    takeAxes(places, diagram);
+    for (std::span<const PlacedText> rows :
+        { std::span<const PlacedText>(firstRows), std::span<const PlacedText>(firstForm),
+            std::span<const PlacedText>(secondRows), std::span<const PlacedText>(secondForm),
+            std::span<const PlacedText>(resultRows), std::span<const PlacedText>(resultForm) })
+        places.take(movedLeft(rows, shift), t);
+    places.takePolarForm(columnX, 60, at, thetaA, true);
+    places.takePolarForm(columnX, 140, bt, thetaB, true);
+    places.takePolarForm(columnX, 220, art, p.angle, true);
+    places.take(op.formulas, t);
+    DrawComplexAxes(diagram);
     printPlacedTexts(movedLeft(firstRows, shift), t);
     printPolarForm(columnX, 60, at, thetaA, 6, true);
     printPlacedTexts(movedLeft(firstForm, shift), t);
     if (op.ruleBeforeFirstPhasor)
         DrawDottedRule(columnX, 96);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, scale, a, thetaA, ra, ja, op.first);
+    drawDiagramPhasor(diagram, places, scale, a, thetaA, ra, ja, op.first);
     if (!op.ruleBeforeFirstPhasor)
         DrawDottedRule(columnX, 96);
     printPlacedTexts(movedLeft(secondRows, shift), t);
     printPolarForm(columnX, 140, bt, thetaB, 6, true);
     printPlacedTexts(movedLeft(secondForm, shift), t);
     DrawDottedRule(columnX, 176);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, scale, b, thetaB, rb, jb, op.second);
+    drawDiagramPhasor(diagram, places, scale, b, thetaB, rb, jb, op.second);
     printPlacedTexts(movedLeft(resultRows, shift), t);
     printPolarForm(columnX, 220, art, p.angle, 6, true);
     printPlacedTexts(movedLeft(resultForm, shift), t);
-    drawPhasorScaledBy(AxesOriginX, AxesOriginY, scale, p.amplitude, p.angle, rr, jr, op.result);
+    drawDiagramPhasor(diagram, places, scale, p.amplitude, p.angle, rr, jr, op.result);
     printPlacedTexts(op.formulas, t);
 
     useComplexCalcbox(window);

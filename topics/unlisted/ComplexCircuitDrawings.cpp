@@ -1,3 +1,4 @@
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
@@ -14,6 +15,9 @@
 #include "topics/unlisted/ComplexDrawings.h"
 #include "topics/unlisted/ComplexFigures.h"
 #include "topics/unlisted/ComplexNumbers.h"
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -48,6 +52,30 @@ template <class Draw> void withText(const std::optional<QString>& text, Draw dra
         vb::skip([&] { draw(*text); });
 }
 
+constexpr int16_t VoltageMeasureX = 271;
+
+// A voltage measure beside a component, its label centred on its line unless
+// it would run into the component's value left of it: then it starts at the
+// line, or, still too long, just after the value.
+void drawVoltageMeasure(float y, float halfLength, int32_t colour, const QString& label, double valueEnd)
+{
+    constexpr double Gap = 4;
+    const double width = PrintedLineWidth(label, 8, false);
+    if (VoltageMeasureX - width / 2 >= valueEnd + Gap) {
+        DrawVerticalMeasure(VoltageMeasureX, y, halfLength, colour, vb::True, label, vb::False, vb::True);
+        return;
+    }
+    if (VoltageMeasureX >= valueEnd + Gap) {
+        DrawVerticalMeasure(VoltageMeasureX, y, halfLength, colour, vb::False, label, vb::False, vb::True);
+        return;
+    }
+    DrawVerticalMeasure(VoltageMeasureX, y, halfLength, colour, vb::False, QString(), vb::False, vb::True);
+    PrintMarkupText(vb::CInt(valueEnd + Gap), vb::CInt(double(y - halfLength - 13)), label, colour, 8, vb::False);
+}
+
+// How far below "Vr" "V" stands at the least.
+constexpr double FlatTriangleStep = 12;
+
 } // namespace
 
 void DrawRCSeries(ComplexNumbers& window)
@@ -75,19 +103,22 @@ void DrawRCSeries(ComplexNumbers& window)
     vb::skip(DrawCommands, 182, 30, QStringLiteral("C6 R85 BD50 L85 C12 BD5 R85 BD47 L85"));
     vb::skip(DrawResistorAlt, 180, 30, QString(), 6, r);
     vb::skip(DrawCapacitorAlt, 180, 76, QString(), 12, c);
-    printPlacedTexts(
-        {
-            { 400, 30, "Frequency = {F}", 2, 8, true },
-            { 400, 45, "Xc = {Xc}", 12, 8, true },
-            { 400, 60, "Impedance Z = {Z}", 5, 8, true },
-        },
-        t);
+    const PlacedText valueRows[] = {
+        { 400, 30, "Frequency = {F}", 2, 8, true },
+        { 400, 45, "Xc = {Xc}", 12, 8, true },
+        { 400, 60, "Impedance Z = {Z}", 5, 8, true },
+        { 400, 75, "Phase Angle {phase}", 1, 8, true },
+    };
+    printPlacedTexts(std::span<const PlacedText>(valueRows).first(3), t);
     withText(iText, [](const QString& text) { DrawHorizontalMeasure(70, 20, 50, 8, text, vb::False, vb::True); });
-    withText(
-        vrText, [](const QString& text) { DrawVerticalMeasure(271, 80, 18, 6, vb::True, text, vb::False, vb::True); });
-    withText(vcText,
-        [](const QString& text) { DrawVerticalMeasure(271, 132, 16, 12, vb::True, text, vb::False, vb::True); });
-    printPlacedTexts({ { 400, 75, "Phase Angle {phase}", 1, 8, true } }, t);
+    // The resistor's and the capacitor's values stand left of the measures.
+    const double resistorValueEnd
+        = 191 + PrintedLineWidth(r != 0 ? unitText(FormatResistance, r).value_or(QString()) : QString(), 7, false);
+    const double capacitorValueEnd
+        = 195 + PrintedLineWidth(c != 0 ? unitText(FormatCapacitance, c).value_or(QString()) : QString(), 7, false);
+    withText(vrText, [&](const QString& text) { drawVoltageMeasure(80, 18, 6, text, resistorValueEnd); });
+    withText(vcText, [&](const QString& text) { drawVoltageMeasure(132, 16, 12, text, capacitorValueEnd); });
+    printPlacedTexts(std::span<const PlacedText>(valueRows).last(1), t);
 
     // The phasor triangle: Vr along, -jVc down, V from the origin (160, 150).
     const float xr = w.xr, yc = w.yc;
@@ -100,15 +131,22 @@ void DrawRCSeries(ComplexNumbers& window)
     vb::skip([&] { PrintText(vb::CInt(double(xr) / 2 + 160), 150, QStringLiteral("Vr"), 6, 8, vb::True, 0); });
     vb::skip(DrawBox, 0, 160, 150, BoxRelative, xr, yc, 3, QString());
     vb::skip([&] {
-        PrintText(
-            vb::CInt(double(xr) / 2 + 160), vb::CInt(double(yc) / 2 + 150 + 3), QStringLiteral("V"), 3, 8, vb::True, 0);
+        // Along a flat triangle "V" goes a line below "Vr".
+        PrintText(vb::CInt(double(xr) / 2 + 160),
+            vb::CInt(std::max(double(yc) / 2 + 150 + 3, 150.0 + FlatTriangleStep)), QStringLiteral("V"), 3, 8, vb::True,
+            0);
     });
     printPlacedTexts({ { 150, 150, "ø", 1, 8, true } });
     withText(vText, [&](const QString& text) { printPolarForm(200, 270, text, w.phase, 3, true); });
 
     DrawPhasorFrame();
+    TakenPlaces places;
+    takeFrame(places);
+    places.take(valueRows, t);
+    if (vText)
+        places.takePolarForm(200, 270, *vText, w.phase, true);
     if (vrText && vcText)
-        drawScaledPhasor(FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, *vrText, *vcText, 3);
+        drawPhasorClearOfLength(places, FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, *vrText, *vcText, 3);
     printPlacedTexts({
         { .x = -20,
             .y = 180,
@@ -191,6 +229,13 @@ void DrawRCSeries(ComplexNumbers& window)
         t);
 }
 
+namespace {
+
+// Where the supply's measure under the circuit begins.
+constexpr int16_t MeasureStartX = 184;
+
+} // namespace
+
 void DrawCircuitValues(ComplexNumbers& window)
 {
     setUpComplexDrawing(window, 148);
@@ -203,7 +248,12 @@ void DrawCircuitValues(ComplexNumbers& window)
         .set("I", unitText(FormatCurrent, w.current));
     const std::optional<QString> vText = unitText(FormatVoltage, v), fText = frequencyText(f);
 
-    printPlacedTexts({ { -20, 100, "Rectangular form {Zr}{Zj}", 8, 8, true } }, t);
+    // Long values would carry the impedance into the supply's measure: it goes
+    // a line lower.
+    PlacedText impedanceRow { -20, 100, "Rectangular form {Zr}{Zj}", 8, 8, true };
+    if (impedanceRow.x + PrintedLineWidth(t.fill(impedanceRow.text), 8, true) > MeasureStartX)
+        impedanceRow.y = 112;
+    printPlacedTexts({ impedanceRow }, t);
     vb::skip(DrawResistor, 200, 50, QString(), 9, zr);
     if (w.capacitive) {
         vb::skip(DrawCapacitor, 297, 50, QString(), 5, w.c, vb::True);
@@ -216,11 +266,14 @@ void DrawCircuitValues(ComplexNumbers& window)
     vb::skip(DrawDot, 388, 100, 4);
     if (vText && fText)
         vb::skip([&] {
-            DrawHorizontalMeasure(184, 100, 99, 4, *vText + QStringLiteral(" @ ") + *fText, vb::True, vb::True);
+            DrawHorizontalMeasure(
+                MeasureStartX, 100, 99, 4, *vText + QStringLiteral(" @ ") + *fText, vb::True, vb::True);
         });
     DrawPhasorFrame();
     printPolarForm(-20, 130, vb::Str(w.z), w.phase, 3, true);
-    drawScaledPhasor(FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, realText(zr), jText(zj), 8);
+    TakenPlaces places;
+    takeFrame(places);
+    drawPhasorClearOfLength(places, FrameOriginX, FrameOriginY, 100, w.z, w.z, w.phase, realText(zr), jText(zj), 8);
     // The root leaves the offset in the current x; the impedance after it alone
     // takes it back off (the texts after fractions take the current x as it is).
     const auto offsetBack = int16_t(10 - Shared.DrawOffsetX);

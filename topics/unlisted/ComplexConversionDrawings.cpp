@@ -12,7 +12,9 @@
 #include "topics/unlisted/ComplexFigures.h"
 #include "topics/unlisted/ComplexNumbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 void DrawPolarToRectangular(ComplexNumbers& window)
 {
@@ -29,20 +31,28 @@ void DrawPolarToRectangular(ComplexNumbers& window)
     t.set("cos", checked::numberText(float(std::cos(double(radians)))));
     t.set("sin", checked::numberText(float(std::sin(double(radians)))));
 
-    DrawComplexAxes();
     const PlacedText column[]
         = { { 400, 60, "Polar Amplitude = {At}", 1, 8, true }, { 400, 80, "Phase Angle = {theta}", 9, 8, true } };
     const int16_t shift = rightColumnShift({ column }, t, { { 400, at, theta, true } });
+    const PlacedText bottomRow[] = { { 280, 240, "Rectangular form = {rt} {jt}", 12, 8, true } };
+    const auto bottomX = int16_t(std::max(0.0, 280 - std::ceil(std::max(0.0, columnOverrun(bottomRow, t)))));
+    const PhasorDiagram diagram = diagramLeftOf(shift, 400 - shift, bottomX);
+    const PlacedText formulas[] = {
+        { -20, 270, "r = Polar Amplitude × Cos ø", 2, 8, true },
+        { -20, 290, "j = Polar Amplitude × Sin ø", 5, 8, true },
+    };
+    TakenPlaces places;
+    takeAxes(places, diagram);
+    places.take(movedLeft(column, shift), t);
+    places.takePolarForm(int16_t(400 - shift), 100, at, theta, true);
+    places.take(movedLeft(bottomRow, int16_t(280 - bottomX)), t);
+    places.take(formulas, t);
+    DrawComplexAxes(diagram);
     printPlacedTexts(movedLeft(column, shift), t);
     printPolarForm(int16_t(400 - shift), 100, at, theta, 6, true);
-    drawScaledPhasor(AxesOriginX, AxesOriginY, 100, a, a, theta, rt, jt, 1);
-    printColumnInside({ { { 280, 240, "Rectangular form = {rt} {jt}", 12, 8, true } } }, t);
-    printPlacedTexts(
-        {
-            { -20, 270, "r = Polar Amplitude × Cos ø", 2, 8, true },
-            { -20, 290, "j = Polar Amplitude × Sin ø", 5, 8, true },
-        },
-        t);
+    drawDiagramPhasorOfLength(diagram, places, 100, a, a, theta, rt, jt, 1);
+    printColumnInside(bottomRow, t);
+    printPlacedTexts(formulas, t);
 
     useComplexCalcbox(window);
     printPlacedTexts(
@@ -61,7 +71,6 @@ void DrawRectangularToPolar(ComplexNumbers& window)
     const float j = window.ImaginaryPart;
     ValueTexts t { { "rt", realText(r) }, { "jt", jText(j) } };
 
-    DrawComplexAxes();
     const PlacedText numberRows[] = {
         { 400, 60, "Real No. = {rt}", 9, 8, true },
         { 400, 80, "Imaginary No. = {jt}", 12, 8, true },
@@ -94,18 +103,28 @@ void DrawRectangularToPolar(ComplexNumbers& window)
     const PlacedText polarRows[]
         = { { 400, 120, "Amplitude = {At}", 1, 8, true }, { 400, 140, "Phase Angle = {P}", 6, 8, true } };
     const int16_t shift = rightColumnShift({ numberRows, polarRows }, t, { { 400, at, angle, true } });
+    const PhasorDiagram diagram = diagramLeftOf(shift, 400 - shift);
+    const PlacedText notes[] = {
+        { 300, 285, "Note. Angles are calculated from +r as 0°", 0, 8, true },
+        { -20, 200, "±r = Real Number.", 9, 8, true },
+        { -20, 225, "±j = Imaginary Number.", 12, 8, true },
+        // The square root and the fraction below them.
+        { -20, 260, "Amplitude  = r² + j²", 0, 8, true },
+        { -20, 285, "ø = tan-1  j", 0, 8, true },
+    };
+    TakenPlaces places;
+    takeAxes(places, diagram);
+    places.take(movedLeft(numberRows, shift), t);
+    places.take(movedLeft(polarRows, shift), t);
+    places.takePolarForm(int16_t(400 - shift), 160, at, angle, true);
+    places.take(notes, t);
+    DrawComplexAxes(diagram);
     printPlacedTexts(movedLeft(numberRows, shift), t);
     DrawDottedRule(int16_t(400 - shift), 116);
     printPlacedTexts(movedLeft(polarRows, shift), t);
     printPolarForm(int16_t(400 - shift), 160, at, angle, 4, true);
-    drawScaledPhasor(AxesOriginX, AxesOriginY, 100, amplitude, amplitude, angle, rt, jt, 1);
-    printPlacedTexts(
-        {
-            { 300, 285, "Note. Angles are calculated from +r as 0°", 0, 8, true },
-            { -20, 200, "±r = Real Number.", 9, 8, true },
-            { -20, 225, "±j = Imaginary Number.", 12, 8, true },
-        },
-        t);
+    drawDiagramPhasorOfLength(diagram, places, 100, amplitude, amplitude, angle, rt, jt, 1);
+    printPlacedTexts(std::span<const PlacedText>(notes).first(3), t);
     vb::skip(
         PrintSquareRoot, -20, 260, 8, QStringLiteral("Amplitude "), 1, vb::True, QStringLiteral("r² + j²"), vb::True);
     printPlacedTexts({ { .x = -20,

@@ -78,7 +78,7 @@ std::vector<PlacedText> movedLeft(std::span<const PlacedText> rows, int16_t shif
     return moved;
 }
 
-float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors)
+float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors, int16_t originX, double roomRight)
 {
     // Room for a label below the tip of a phasor pointing down.
     constexpr double LabelHeight = 18;
@@ -90,7 +90,7 @@ float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors)
     if (height <= 0 || Shared.DrawScale <= 0)
         return scale;
     const double originY = double(AxesOriginY) * double(Shared.DrawScale);
-    const double roomLeft = double(AxesOriginX) + 2 + Shared.DrawOffsetX;
+    const double roomLeft = double(originX) + 2 + Shared.DrawOffsetX;
     double fitted = scale;
     for (const PhasorSize& phasor : phasors) {
         const double radians = double(phasor.angle) * double(DegreesToRadians);
@@ -103,34 +103,109 @@ float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors)
             fitted = std::min(fitted, (height - LabelHeight - originY) / -up);
         if (along < 0)
             fitted = std::min(fitted, roomLeft / -along);
+        else if (along > 0 && roomRight > 0)
+            fitted = std::min(fitted, roomRight / along);
     }
     return float(std::max(fitted, 0.0));
 }
 
 void DrawComplexAxes()
 {
-    vb::skip(DrawBox, 0, 75, 140, BoxRelative, 240, 0, 0, QString());
-    vb::skip(DrawBox, 0, 200, 40, BoxRelative, 0, 200, 0, QString());
-    printPlacedTexts({
-        { 200, 25, "+j", 0, 8, true },
-        { 200, 240, "-j", 0, 8, true },
-        { 60, 135, "-r", 0, 8, true },
-        { 320, 135, "+r", 0, 8, true },
-    });
+    DrawComplexAxes(PhasorDiagram {});
+}
+
+namespace {
+
+// The right-hand frame's axes and its note.
+constexpr PlacedText FrameLabels[] = {
+    { 430, 125, "+j", 0, 8, true },
+    { 430, 300, "-j", 0, 8, true },
+    { 315, 210, "-r", 0, 8, true },
+    { 535, 210, "+r", 0, 8, true },
+    { 490, 130, "Rectangular", 0, 8, false },
+    { 490, 140, "form.", 0, 8, false },
+};
+
+// The axes' texts around an origin, the horizontal offsets times the width.
+std::vector<PlacedText> axesLabels(const PhasorDiagram& diagram)
+{
+    const auto across
+        = [&](int offset) { return int16_t(diagram.originX + std::lround(offset * diagram.widthFactor)); };
+    return {
+        { diagram.originX, 25, "+j", 0, 8, true },
+        { diagram.originX, 240, "-j", 0, 8, true },
+        { across(-140), 135, "-r", 0, 8, true },
+        { across(120), 135, "+r", 0, 8, true },
+    };
+}
+
+} // namespace
+
+PhasorDiagram diagramLeftOf(int16_t shift, double columnX, double bottomRowX)
+{
+    if (shift == 0)
+        return {};
+    constexpr double Gap = 6;
+    const double plusR = PrintedLineWidth(QStringLiteral("+r"), 8, true);
+    const double minusJ = PrintedLineWidth(QStringLiteral("-j"), 8, true);
+    const double left = 2 - Shared.DrawOffsetX;
+    const double right = std::min(columnX - Gap - plusR, bottomRowX - Gap - minusJ + 120);
+    PhasorDiagram diagram { AxesOriginX, 1, true };
+    if (right - 120 >= left + 140) {
+        diagram.originX = int16_t(std::min<double>(AxesOriginX, std::floor(right - 120)));
+        return diagram;
+    }
+    diagram.widthFactor = float(std::max(0.1, (right - left) / 260));
+    diagram.originX = int16_t(std::ceil(left + 140 * double(diagram.widthFactor)));
+    return diagram;
+}
+
+void DrawComplexAxes(const PhasorDiagram& diagram)
+{
+    const double w = diagram.widthFactor;
+    vb::skip(DrawBox, 0, float(diagram.originX - 125 * w), 140, BoxRelative, float(240 * w), 0, 0, QString());
+    vb::skip(DrawBox, 0, diagram.originX, 40, BoxRelative, 0, 200, 0, QString());
+    printPlacedTexts(axesLabels(diagram));
+}
+
+void takeFrame(TakenPlaces& places)
+{
+    places.take(FrameLabels, {});
+}
+
+void takeAxes(TakenPlaces& places, const PhasorDiagram& diagram)
+{
+    const std::vector<PlacedText> labels = axesLabels(diagram);
+    places.take(labels, {});
+}
+
+void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour)
+{
+    if (!diagram.keepsLabelsClear) {
+        drawPhasorScaledBy(diagram.originX, AxesOriginY, scale, magnitude, angle, realLabel, imagLabel, colour);
+        return;
+    }
+    drawPhasorClearOf(places, diagram.originX, AxesOriginY, scale * diagram.widthFactor, magnitude, angle, realLabel,
+        imagLabel, colour);
+}
+
+void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places, float length, float scaleBy,
+    float magnitude, float angle, const QString& realLabel, const QString& imagLabel, int32_t colour)
+{
+    if (!diagram.keepsLabelsClear) {
+        drawScaledPhasor(diagram.originX, AxesOriginY, length, scaleBy, magnitude, angle, realLabel, imagLabel, colour);
+        return;
+    }
+    drawPhasorClearOfLength(places, diagram.originX, AxesOriginY, length * diagram.widthFactor, scaleBy, magnitude,
+        angle, realLabel, imagLabel, colour);
 }
 
 void DrawPhasorFrame()
 {
     vb::skip(DrawBox, 0, 325, 220, BoxRelative, 210, 0, 0, QString());
     vb::skip(DrawBox, 0, 430, 140, BoxRelative, 0, 160, 0, QString());
-    printPlacedTexts({
-        { 430, 125, "+j", 0, 8, true },
-        { 430, 300, "-j", 0, 8, true },
-        { 315, 210, "-r", 0, 8, true },
-        { 535, 210, "+r", 0, 8, true },
-        { 490, 130, "Rectangular", 0, 8, false },
-        { 490, 140, "form.", 0, 8, false },
-    });
+    printPlacedTexts(FrameLabels);
 }
 
 void DrawDottedRule(int16_t x, int16_t y)

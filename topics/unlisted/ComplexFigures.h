@@ -2,10 +2,12 @@
 // The drawing procedures every complex-number drawing shares: the polar form
 // with its angle sign, the r and j axes of the left-hand phasor diagram (origin
 // (200, 140)), the right-hand frame of the circuit drawings (origin (430,
-// 220)), the dotted rule between groups of values, and a phasor from an origin
-// scaled to a given length.
+// 220)), the dotted rule between groups of values, a phasor from an origin
+// scaled to a given length, and the left-hand diagram moved beside a long
+// column.
 
 #include "common/PlacedTexts.h"
+#include "topics/unlisted/PhasorLabelPlaces.h"
 
 #include <QString>
 #include <cstdint>
@@ -59,14 +61,47 @@ struct PhasorSize {
 };
 // The scale of the phasor diagram at the axes' origin, made smaller where a
 // phasor's tip and its label would lie past the picture's top, bottom or
-// left edge, so that every phasor keeps its direction and stays in sight.
-float phasorScaleInside(float scale, std::initializer_list<PhasorSize> phasors);
+// left edge, so that every phasor keeps its direction and stays in sight;
+// also, where given, no tip more than roomRight right of the origin.
+float phasorScaleInside(
+    float scale, std::initializer_list<PhasorSize> phasors, int16_t originX = 200, double roomRight = 0);
 
 // Origins of the two phasor diagrams.
 inline constexpr int16_t AxesOriginX = 200;
 inline constexpr int16_t AxesOriginY = 140;
 inline constexpr int16_t FrameOriginX = 430;
 inline constexpr int16_t FrameOriginY = 220;
+// How far the left-hand diagram's r axis reaches right of its origin.
+inline constexpr double AxesRightArm = 115;
+
+// The left-hand phasor diagram: its origin's x, its width against the one
+// it has beside the column in its place (its phasors' scale follows), and
+// whether its labels are to be kept clear of the other texts.
+struct PhasorDiagram {
+    int16_t originX = AxesOriginX;
+    float widthFactor = 1;
+    bool keepsLabelsClear = false;
+};
+
+// The diagram in its place while the column stands in its own (shift 0);
+// else moved left, and made narrower where it must, so that its axes' labels
+// end before columnX, and its "-j" before bottomRowX.
+PhasorDiagram diagramLeftOf(int16_t shift, double columnX, double bottomRowX = 1e9);
+void DrawComplexAxes(const PhasorDiagram& diagram);
+
+// The diagram's axes labels, and the right-hand frame's axes and note, taken
+// in a drawing's places.
+void takeAxes(TakenPlaces& places, const PhasorDiagram& diagram);
+void takeFrame(TakenPlaces& places);
+
+// A phasor of the diagram from its origin with the scale given (times the
+// diagram's width), its labels kept clear where the diagram keeps them so.
+void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
+    const QString& realLabel, const QString& imagLabel, int32_t colour);
+
+// The same with the scale `length` / |scaleBy|, as drawScaledPhasor has it.
+void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places, float length, float scaleBy,
+    float magnitude, float angle, const QString& realLabel, const QString& imagLabel, int32_t colour);
 
 // The start of every drawing: the calculations panel's height.
 void setUpComplexDrawing(ComplexNumbers& window, int calcboxHeight);

@@ -1,9 +1,15 @@
 // The complex numbers window: opened by name on its first sub-topic, the
 // prompts, labels and kinds of every sub-topic, the defaults every set-up
-// brings back, the circuit values' checks of "Z r" and "Z j", and the notes.
+// brings back, the circuit values' checks of "Z r" and "Z j", the notes, and
+// long entries whose texts stay in sight and clear of each other.
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/unlisted/ComplexNumbers.h"
+
+#include <QTest>
+#include <utility>
+#include <vector>
 
 namespace TEST_FILE {
 
@@ -12,6 +18,7 @@ namespace {
 class ComplexNumbersTest : public TopicsTest {
 protected:
     static ComplexNumbers& w() { return ComplexNumbers::instance(); }
+    static vb::PictureBox* pic() { return w().Picture1(); }
 };
 
 TEST_F(ComplexNumbersTest, OpensOnTheFirstSubTopicWhenNothingWroteItsEntry)
@@ -161,6 +168,74 @@ TEST_F(ComplexNumbersTest, TheNotesOfEachSubTopic)
     openSubTopic(w(), 7);
     w().TheoryButton();
     EXPECT_TRUE(Shared.TheoryText4.startsWith(QStringLiteral("We already know the applied voltage")));
+}
+
+struct LongEntryCase {
+    int subTopic;
+    std::vector<std::pair<int, const char*>> typed; // prompt, keys
+};
+
+// Long values typed through the value entry: a phasor diagram makes room
+// for the right-hand column moved left, phasor labels go where no text lies,
+// and the circuits' long values keep clear of their measures, so every text
+// of the picture stays inside it and clear of every other.
+TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfTheOthers)
+{
+    const char* nines = "999999999999999";
+    const LongEntryCase cases[] = {
+        { 0, { { 0, nines } } },
+        { 0, { { 0, "9999999.9999999" }, { 1, "135" } } },
+        { 1, { { 0, nines } } },
+        { 1, { { 0, "-99999999999999" }, { 1, nines } } },
+        { 2, { { 0, nines } } },
+        { 2, { { 0, nines }, { 1, nines }, { 2, nines }, { 3, nines } } },
+        { 3, { { 0, nines } } },
+        { 3, { { 1, nines }, { 3, "-99999999999999" } } },
+        { 3, { { 0, "-99999999999999" }, { 2, "9999999.9999999" } } },
+        { 4, { { 0, nines } } },
+        { 4, { { 2, nines } } },
+        { 4, { { 0, nines }, { 1, "300" } } },
+        { 4, { { 0, "9999999.9999999" }, { 1, "300" }, { 2, "-99999999999999" } } },
+        { 5, { { 0, nines } } },
+        { 5, { { 2, nines } } },
+        { 5, { { 0, nines }, { 1, "120" }, { 2, nines }, { 3, "10" } } },
+        { 6, { { 0, nines } } },
+        { 6, { { 1, nines } } },
+        { 6, { { 2, nines } } },
+        { 6, { { 3, nines } } },
+        { 7, { { 0, nines } } },
+        { 7, { { 1, nines } } },
+        { 7, { { 2, nines } } },
+        { 7, { { 3, nines } } },
+        { 7, { { 2, "9999999.9999999" }, { 3, "-99999999999999" } } },
+    };
+    for (const LongEntryCase& c : cases) {
+        openSubTopic(w(), c.subTopic);
+        QString trace = QStringLiteral("sub-topic %1:").arg(c.subTopic);
+        for (const auto& [prompt, keys] : c.typed) {
+            trace += QStringLiteral(" %1=%2").arg(prompt).arg(QString::fromUtf8(keys));
+            QTest::mouseClick(w().SelectButton()->get(prompt), Qt::LeftButton);
+            ASSERT_TRUE(InputForm::instance().isLoaded());
+            QTest::keyClicks(&InputForm::instance().InputValue(), QString::fromUtf8(keys));
+            QTest::mouseClick(&InputForm::instance().OK(), Qt::LeftButton);
+            ASSERT_FALSE(InputForm::instance().isLoaded()) << trace.toStdString();
+        }
+        SCOPED_TRACE(trace.toStdString());
+        const QRectF area = QRectF(pic()->rect()).adjusted(-1, -1, 1, 1);
+        std::vector<std::pair<QString, QRectF>> inks;
+        for (const vb::PictureOp& op : pic()->ops(vb::PictureOp::Kind::Text))
+            if (!op.text.trimmed().isEmpty())
+                inks.emplace_back(op.text, textInk(*pic(), op));
+        for (size_t i = 0; i < inks.size(); ++i) {
+            EXPECT_TRUE(area.contains(inks[i].second)) << inks[i].first.toStdString();
+            for (size_t j = i + 1; j < inks.size(); ++j) {
+                // A superscript's ink may touch its base's within a pixel.
+                const QRectF shared = inks[i].second & inks[j].second;
+                EXPECT_FALSE(shared.width() > 1 && shared.height() > 1)
+                    << inks[i].first.toStdString() << " over " << inks[j].first.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
