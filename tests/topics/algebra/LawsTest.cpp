@@ -167,18 +167,7 @@ TEST_F(LawsTest, LongValuesKeepEveryTextInsideThePictureAndClearOfTheOthers)
                 SCOPED_TRACE(testing::Message() << "sub-topic " << subTopic << " a " << v.a << " c " << v.c
                                                 << (revealed ? " revealed" : " hidden"));
                 draw(subTopic, revealed, v.a, v.b, v.c);
-                const QRectF area = QRectF(pic()->rect()).adjusted(-1, -1, 1, 1);
-                std::vector<std::pair<QString, QRectF>> inks;
-                for (const vb::PictureOp& op : pic()->ops(vb::PictureOp::Kind::Text))
-                    if (!op.text.trimmed().isEmpty())
-                        inks.emplace_back(op.text, textInk(*pic(), op));
-                for (size_t i = 0; i < inks.size(); ++i) {
-                    EXPECT_TRUE(area.contains(inks[i].second)) << inks[i].first.toStdString();
-                    for (size_t j = i + 1; j < inks.size(); ++j)
-                        EXPECT_FALSE(inks[i].second.intersects(inks[j].second))
-                            << inks[i].first.toStdString() << " (down to y " << inks[i].second.bottom() << ") over "
-                            << inks[j].first.toStdString() << " (from y " << inks[j].second.top() << ")";
-                }
+                EXPECT_EQ(textsOutsideOrOver(*pic()), QStringList {});
             }
         }
     }

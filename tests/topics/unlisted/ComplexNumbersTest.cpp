@@ -221,20 +221,8 @@ TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfThe
             ASSERT_FALSE(InputForm::instance().isLoaded()) << trace.toStdString();
         }
         SCOPED_TRACE(trace.toStdString());
-        const QRectF area = QRectF(pic()->rect()).adjusted(-1, -1, 1, 1);
-        std::vector<std::pair<QString, QRectF>> inks;
-        for (const vb::PictureOp& op : pic()->ops(vb::PictureOp::Kind::Text))
-            if (!op.text.trimmed().isEmpty())
-                inks.emplace_back(op.text, textInk(*pic(), op));
-        for (size_t i = 0; i < inks.size(); ++i) {
-            EXPECT_TRUE(area.contains(inks[i].second)) << inks[i].first.toStdString();
-            for (size_t j = i + 1; j < inks.size(); ++j) {
-                // A superscript's ink may touch its base's within a pixel.
-                const QRectF shared = inks[i].second & inks[j].second;
-                EXPECT_FALSE(shared.width() > 1 && shared.height() > 1)
-                    << inks[i].first.toStdString() << " over " << inks[j].first.toStdString();
-            }
-        }
+        // A superscript's ink may touch its base's within a pixel.
+        EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
     }
 }
 
