@@ -2,6 +2,7 @@
 
 #include "common/SharedState.h"
 #include "frame/TopicFrame.h"
+#include "platform/CaptionFit.h"
 
 #include <algorithm>
 
@@ -70,7 +71,11 @@ void TopicForm::createControls(QWidget* form)
         palette.setColor(QPalette::Window, QColor(128, 255, 255));
         label->setPalette(palette);
         place(label, Margin, LowerRowTop);
-        label->Change = [this, i] { vb::guardEvent([this, i] { InputLabel_Change(i); }); };
+        // A long value is shown whole in a smaller font rather than cut.
+        label->Change = [this, i, label, arial] {
+            fitCaptionInside(*label, arial);
+            vb::guardEvent([this, i] { InputLabel_Change(i); });
+        };
         InputLabel_.add(i, label);
     };
     if (hasPromptButtons()) {

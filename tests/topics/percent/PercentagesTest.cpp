@@ -115,6 +115,22 @@ TEST_F(PercentagesTest, EverySetUpStartsFromTheDefaultsAgain)
     EXPECT_EQ(label(w(), 2), QStringLiteral("5"));
 }
 
+// A value label shows the whole value entered: fifteen digits go in a smaller
+// font rather than being cut at both ends; a short value is back at the full size.
+TEST_F(PercentagesTest, AValueLabelShowsTheLongestValueWhole)
+{
+    openSubTopic(w(), 5);
+    vb::Label& principal = *w().InputLabel()->get(0);
+    const qreal full = principal.font().pointSizeF();
+    for (const char* typed : { "999999999999999", "9999999.9999999", "2500" }) {
+        SCOPED_TRACE(typed);
+        enterValue(w(), 0, QString::fromLatin1(typed));
+        EXPECT_FALSE(label(w(), 0).isEmpty());
+        EXPECT_LE(principal.sizeHint().width(), principal.width()) << label(w(), 0).toStdString();
+    }
+    EXPECT_EQ(principal.font().pointSizeF(), full);
+}
+
 TEST_F(PercentagesTest, EveryPromptAsksForItsInputKind)
 {
     struct Kind {
