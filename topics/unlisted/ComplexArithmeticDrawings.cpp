@@ -7,6 +7,8 @@
 #include "topics/unlisted/ComplexNumbers.h"
 
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,17 @@ constexpr PlacedText QuotientWorking[] = {
     { .x = 10, .y = 25, .text = " = {ARt}", .colour = 9, .afterPrevious = true },
 };
 
+// The result's "Rectangular form" row on one line, and with its j part on
+// the line below, indented.
+constexpr PlacedText resultFormOnOneLine(int16_t y, int32_t colour)
+{
+    return { 400, y, "Rectangular form {rR}{jR}", colour, 8, true };
+}
+std::vector<PlacedText> resultFormOnTwoLines(int16_t y, int32_t colour)
+{
+    return { { 400, y, "Rectangular form {rR}", colour, 8, true }, { 420, int16_t(y + 20), "{jR}", colour, 8, true } };
+}
+
 constexpr PolarOperation ProductOperation { false, 1, 9, 4, 2, 12, 5, false, ProductFormulas, ProductWorking, " + " };
 constexpr PolarOperation QuotientOperation { true, 9, 1, 2, 4, 5, 12, true, QuotientFormulas, QuotientWorking, " - " };
 
@@ -163,9 +176,22 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
     const PlacedText secondForm[] = { { 400, 160, "Rectangular form {rb}{jb}", op.second, 8, true } };
     const PlacedText resultRows[] = { { 400, 180, "Resultant Amplitude = {ARt}", op.result, 8, true },
         { 400, 200, "Resultant Phase = {thR}", op.resultAngle, 8, true } };
-    const PlacedText resultForm[] = { { 400, 240, "Rectangular form {rR}{jR}", op.result, 8, true } };
-    const int16_t shift = rightColumnShift({ firstRows, firstForm, secondRows, secondForm, resultRows, resultForm }, t,
-        { { 400, at, thetaA, true }, { 400, bt, thetaB, true }, { 400, art, p.angle, true } });
+    const auto shiftWith = [&](std::span<const PlacedText> resultForm) {
+        return rightColumnShift({ firstRows, firstForm, secondRows, secondForm, resultRows, resultForm }, t,
+            { { 400, at, thetaA, true }, { 400, bt, thetaB, true }, { 400, art, p.angle, true } });
+    };
+    // A result too wide to stand on one line without crowding the diagram
+    // (or, at the picture's left edge, without passing its right one) goes
+    // on over two lines where that leaves the column further right.
+    std::vector<PlacedText> resultForm { resultFormOnOneLine(240, op.result) };
+    int16_t shift = shiftWith(resultForm);
+    if (diagramLeftOf(shift, 400 - shift).widthFactor < 1) {
+        std::vector<PlacedText> twoLines = resultFormOnTwoLines(240, op.result);
+        if (const int16_t twoLinesShift = shiftWith(twoLines); twoLinesShift < shift) {
+            resultForm = std::move(twoLines);
+            shift = twoLinesShift;
+        }
+    }
     const auto columnX = int16_t(400 - shift);
     const PhasorDiagram diagram = diagramLeftOf(shift, columnX);
     const float scale = phasorScaleInside(p.scale, { { a, thetaA }, { b, thetaB }, { p.amplitude, p.angle } },
