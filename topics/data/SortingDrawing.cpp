@@ -38,20 +38,29 @@ constexpr const char* SortBrace = "c0 f5 r135 f5 e5 r135 e5"; // under the three
 constexpr int16_t SortBraceX = 136;
 constexpr int16_t SortBraceDy = -15;
 constexpr int SortCountLineHeight = 12;
-// Rows stand 12 units apart; a longer list than this many rows closes them
-// up to the same height, so its last row, labels and brace stay in sight.
-constexpr int SortRowsAtFullSpacing = 24;
+// Rows stand 12 units apart, and the labels' bottom line 55 below the last
+// row. A list too long for that to end by the lowest bottom line that keeps
+// the labels in sight closes rows and labels up alike, so all stay in sight.
 constexpr double SortRowSpacing = 12;
+constexpr double SortFirstRowY = 30;
+constexpr double SortLabelRows = 55 / SortRowSpacing;
+constexpr double SortLowestBottomLine = 300;
 
 double sortRowStep(size_t count)
 {
-    return count <= size_t(SortRowsAtFullSpacing) ? SortRowSpacing
-                                                  : SortRowSpacing * SortRowsAtFullSpacing / double(count);
+    const double rows = double(std::max<size_t>(count, 1) - 1) + SortLabelRows;
+    return std::min(SortRowSpacing, (SortLowestBottomLine - SortFirstRowY) / rows);
 }
 
-int16_t sortRowY(size_t row, size_t count)
+int16_t sortRowY(double row, size_t count)
 {
-    return int16_t(30 + std::lround(sortRowStep(count) * double(row)));
+    return int16_t(SortFirstRowY + std::lround(sortRowStep(count) * row));
+}
+
+// The labels' bottom line, placed as the rows are, a few rows below the last.
+int16_t sortBottomLineY(size_t count)
+{
+    return sortRowY(double(std::max<size_t>(count, 1) - 1) + SortLabelRows, count);
 }
 
 // The number of values shown, n, within the list.
@@ -72,7 +81,7 @@ void PrintDataColumn(std::span<const float> values, int16_t x, int32_t colour)
 {
     Shared.DrawOffsetX = DataStructures::DrawOffset;
     for (size_t k = 0; k < values.size(); ++k)
-        PrintRightAt(x, sortRowY(k, values.size()), plusSignedText(values[k]), colour);
+        PrintRightAt(x, sortRowY(double(k), values.size()), plusSignedText(values[k]), colour);
 }
 
 void printPlain(int16_t x, int16_t y, const QString& text, int32_t colour)
@@ -125,7 +134,7 @@ void DrawDataSorting(DataStructures& window)
 
     printPlain(20, 10, QStringLiteral("Data values."), 0);
     for (int k = 0; k < n; ++k) {
-        const int16_t y = sortRowY(size_t(k), size_t(n));
+        const int16_t y = sortRowY(double(k), size_t(n));
         PrintRightAt(30, y, vb::Str(k), 0);
         PrintRightAt(90, y, plusSignedText(list[size_t(k)]), 4);
     }
@@ -145,8 +154,7 @@ void DrawDataSorting(DataStructures& window)
             PrintDataColumn(*run.snapshots[s], SnapshotXs[s], 2);
     PrintDataColumn(list, SortedColumnX, 1);
 
-    // The bottom line follows the print position the sorted column left.
-    const int16_t yb = int16_t(vb::roundHalfEven(double(window.Picture1()->CurrentY()) + 20));
+    const int16_t yb = sortBottomLineY(size_t(n));
     for (const SortBottomText& row : SortBottomTexts)
         printPlain(row.x, int16_t(yb + row.dy), QString::fromLatin1(row.text), 0);
     DrawCommands(SortBraceX, float(yb + SortBraceDy), QString::fromLatin1(SortBrace));

@@ -63,9 +63,6 @@ const AllowedOutside Allowed[] = {
     { "DataAnalysis", 11, "", "-?[0-9]*\\.?[0-9]+", Anywhere, 300,
         "the weekly table lists every week a line apart; past 24 weeks it runs below the picture, and the "
         "chart window shows every week and its average" },
-    { "DataStructures", 0, "", "Array|position\\.|Partially sorted data\\.|Sorted data\\.", Anywhere, 300,
-        "a long list's labels are placed from its end, below the picture; every row and the count of "
-        "interchanges stay in sight" },
     { "NumberSystems", 10, "...", "", Anywhere, Anywhere,
         "the dots after the last term only say the sequence goes on" },
     { "PowersIndices", 2, "= ", "= [0-9]+( × [0-9]+)+", Anywhere, Anywhere,

@@ -176,13 +176,31 @@ TEST_F(SortingDrawingTest, TwentyFiveValuesListSixteenSwapsAndAllThreeSnapshots)
     vb::setRandomSource(scriptedRandom(script));
     press(1);
     EXPECT_EQ(calcbox()->ops(vb::PictureOp::Kind::Text).size(), 1u + 16u * 4u);
-    // The rows close up to the height of 24 rows 12 apart: the last, row
-    // 24, stands where a list of 24 has its last, in sight.
-    EXPECT_EQ(rightTextAt(picture(), 30 + Offset, 30 + 12 * 23), QStringLiteral("24"));
+    // The rows and the labels under them close up alike, so that the labels'
+    // bottom line ends at 300: 24 steps and the labels' 55 units (55/12 of a
+    // step) share the 270 units below the first row, a step of 3240/343.
+    // The last row, row 24, stands at 30 + 24 × 3240/343 = 256.7, drawn at 257.
+    EXPECT_EQ(rightTextAt(picture(), 30 + Offset, 257), QStringLiteral("24"));
     for (int x : { 30, 90, 185, 295, 410, 520 }) {
-        const std::optional<vb::PictureOp> last = rightAlignedAt(picture(), x + Offset, 30 + 12 * 23);
+        const std::optional<vb::PictureOp> last = rightAlignedAt(picture(), x + Offset, 257);
         ASSERT_TRUE(last) << x;
         EXPECT_LE(textInk(*picture(), *last).bottom(), picture()->height()) << x;
+    }
+    const struct {
+        int x, y;
+        const char* text;
+    } labels[] = {
+        { 10, 285, "Array" },
+        { 10, 300, "position." },
+        { 220, 300, "Partially sorted data." },
+        { 480, 285, "Sorted data." },
+    };
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label.text);
+        const std::optional<vb::PictureOp> op = drawn::textAt(picture(), label.x + Offset, label.y);
+        ASSERT_TRUE(op);
+        EXPECT_EQ(op->text, QString::fromLatin1(label.text));
+        EXPECT_LE(textInk(*picture(), *op).bottom(), picture()->height());
     }
     EXPECT_TRUE(drawn::hasText(picture(), QStringLiteral("No. interchanges required to complete sort is  300")));
 }
