@@ -127,11 +127,9 @@ TEST_F(PlacedValueTextsTest, RevealedAndHiddenRowsFollowTheRevealState)
 
 // Three columns over two lines, the values filled in per case; 6 a character,
 // the picture holding texts up to x 699.
-class ColumnsSideBySideTest : public PlacedTextsTest { };
-
-TEST_F(ColumnsSideBySideTest, LongValuesMoveColumnsApartAndInside)
-{
-    constexpr PlacedText Rows[] = {
+class ColumnsSideBySideTest : public PlacedTextsTest {
+protected:
+    static constexpr PlacedText Rows[] = {
         { .x = 10, .y = 100, .text = "{a1}" },
         { .x = 250, .y = 100, .text = "{b1}" },
         { .x = 500, .y = 100, .text = "{c1}" },
@@ -139,7 +137,11 @@ TEST_F(ColumnsSideBySideTest, LongValuesMoveColumnsApartAndInside)
         { .x = 250, .y = 120, .text = "{b2}" },
         { .x = 500, .y = 120, .text = "{c2}" },
     };
-    const auto chars = [](int n, char c) { return QString(n, QLatin1Char(c)); };
+    static QString chars(int n, char c) { return QString(n, QLatin1Char(c)); }
+};
+
+TEST_F(ColumnsSideBySideTest, LongValuesMoveColumnsApartAndInside)
+{
     const struct {
         const char* what;
         QString a1, b1, c1, a2, b2, c2;
@@ -180,15 +182,6 @@ TEST_F(ColumnsSideBySideTest, LongValuesMoveColumnsApartAndInside)
 // one, it stays on its row as before.
 TEST_F(ColumnsSideBySideTest, ALineTooWideOnItsOwnGoesOnBelowGivenALineStep)
 {
-    constexpr PlacedText Rows[] = {
-        { .x = 10, .y = 100, .text = "{a1}" },
-        { .x = 250, .y = 100, .text = "{b1}" },
-        { .x = 500, .y = 100, .text = "{c1}" },
-        { .x = 10, .y = 120, .text = "{a2}" },
-        { .x = 250, .y = 120, .text = "{b2}" },
-        { .x = 500, .y = 120, .text = "{c2}" },
-    };
-    const auto chars = [](int n, char c) { return QString(n, QLatin1Char(c)); };
     const struct {
         const char* what;
         int16_t lineStep;
