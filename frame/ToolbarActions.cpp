@@ -19,8 +19,6 @@
 
 namespace {
 
-enum Command : int16_t { Print = 1, Copy, TopicNotes, ShowCalculations, ShowGraph, ScaleDown, ScaleUp };
-
 // Printing and copying pass through the standard size at zoom 0 and come back.
 int16_t enterStandardSize(TopicWindow& form)
 {
@@ -99,14 +97,14 @@ void ToolbarButtonAction(vb::Integer Index)
         vb::skip([&] { form.TheoryButton(); });
 
     switch (Index) {
-    case Print: {
+    case toolbar::Print: {
         const TopicTemplate::SameExamples sameExamples;
         const int16_t zoom = enterStandardSize(form);
         vb::skip(PrintTopic);
         leaveStandardSize(form, zoom);
         break;
     }
-    case Copy: {
+    case toolbar::Copy: {
         const TopicTemplate::SameExamples sameExamples;
         const int16_t zoom = enterStandardSize(form);
         vb::skip(printAttribution);
@@ -114,12 +112,12 @@ void ToolbarButtonAction(vb::Integer Index)
         leaveStandardSize(form, zoom);
         break;
     }
-    case TopicNotes:
+    case toolbar::TopicNotes:
         vb::skip([] { Theory::instance().ZOrder(); });
         vb::skip([] { CalcForm::instance().ZOrder(); });
         vb::skip([] { showViewer(Theory::instance()); });
         break;
-    case ShowCalculations:
+    case toolbar::ShowCalculations:
         if (form.answerDisplay() != TopicWindow::AnswerDisplay::CalculationsWindow) {
             Shared.RevealAnswers = true;
             if (form.answerDisplay() == TopicWindow::AnswerDisplay::PictureAfterRedraw)
@@ -133,15 +131,15 @@ void ToolbarButtonAction(vb::Integer Index)
             vb::skip([] { CalcForm::instance().Show(); });
         }
         break;
-    case ShowGraph:
+    case toolbar::ShowGraph:
         vb::skip([] { Theory::instance().ZOrder(); });
         vb::skip([] { CalcForm::instance().ZOrder(); });
         vb::skip([] { Plotform::instance().Show(); });
         break;
-    case ScaleDown:
+    case toolbar::ScaleDown:
         vb::skip(scaleDown, form);
         return;
-    case ScaleUp: {
+    case toolbar::ScaleUp: {
         bool grown = false;
         vb::skip([&] { grown = scaleUp(form); });
         if (!grown)

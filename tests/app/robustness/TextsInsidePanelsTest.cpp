@@ -12,6 +12,7 @@
 
 #include "common/TopicWindow.h"
 #include "frame/RangeCheck.h"
+#include "frame/ToolbarActions.h"
 #include "frame/TopicFrame.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
@@ -271,14 +272,13 @@ TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanelWithTheLongestEntries)
 // sanitizers a sample of the sub-topics.
 TEST_P(TextsInsidePanelsTest, EveryTextLiesInsideItsPanelAfterAScaleUp)
 {
-    constexpr int ScaleUpButton = 7;
     TopicWindow* window = topicWindowByName(name());
     ASSERT_NE(window, nullptr);
     openOnSubTopic(*window, 0);
     // A tool window offers no Scale Up: it keeps its one size.
-    if (!toolbarButtonVisible(ScaleUpButton))
+    if (!toolbarButtonVisible(toolbar::ScaleUp))
         return;
-    MDIForm1::instance().Toolbar1_ButtonClick(ScaleUpButton);
+    MDIForm1::instance().Toolbar1_ButtonClick(toolbar::ScaleUp);
     ASSERT_GT(Shared.DisplayZoom, 0.0f);
     for (int subTopic = 0; subTopic < subTopicCount(*window); ++subTopic) {
         if (!checksAtLargerZoom(subTopic))

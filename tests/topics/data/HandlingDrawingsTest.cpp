@@ -6,6 +6,7 @@
 #include "common/Drawing.h"
 #include "common/EquipmentFigures.h"
 #include "common/FlowchartSymbols.h"
+#include "frame/ToolbarActions.h"
 #include "shell/MDIForm1.h"
 #include "tests/support/CloseBox.h"
 #include "tests/support/TextInk.h"
@@ -284,7 +285,6 @@ TEST_F(HandlingTest, ThePicturesChangePrintsTheFieldsRightAlignedOnTheFormOnly)
 // its borders, at the window's size and one Scale Up larger.
 TEST_F(HandlingTest, TheVerificationTextsStandInsideTheirPanel)
 {
-    constexpr int ScaleUpButton = 7;
     const QStringList texts = { QStringLiteral("Types of data verification."),
         QStringLiteral("Visually double checking."), QStringLiteral("Compare with second operator input."),
         QStringLiteral("Echo inputs back to operator for confirmation.") };
@@ -306,7 +306,7 @@ TEST_F(HandlingTest, TheVerificationTextsStandInsideTheirPanel)
                 << qPrintable(text) << " ink from " << ink->left() << " to " << ink->right() << " in a panel from "
                 << panel->left() << " to " << panel->right();
         }
-        MDIForm1::instance().Toolbar1_ButtonClick(ScaleUpButton);
+        MDIForm1::instance().Toolbar1_ButtonClick(toolbar::ScaleUp);
     }
 }
 

@@ -18,8 +18,6 @@ namespace TEST_FILE {
 
 namespace {
 
-constexpr int16_t ShowCalculationsButton = 4;
-
 class Algebra0Test : public TopicsTest {
 protected:
     void TearDown() override
@@ -114,8 +112,6 @@ TEST_F(Algebra0Test, EachSubTopicShowsItsPromptsKindsAndButtons)
 // while the scale stays.
 TEST_F(Algebra0Test, EachDrawingEndsWithThePanelSizedForTheZoom)
 {
-    constexpr int16_t ScaleDownButton = 6;
-    constexpr int16_t ScaleUpButton = 7;
     const struct {
         int subTopic;
         int height;
@@ -128,11 +124,11 @@ TEST_F(Algebra0Test, EachDrawingEndsWithThePanelSizedForTheZoom)
         w().results();
         EXPECT_EQ(panel->height(), c.height);
         EXPECT_EQ(panel->ScaleHeight(), float(c.height));
-        ToolbarButtonAction(ScaleUpButton);
+        ToolbarButtonAction(toolbar::ScaleUp);
         EXPECT_EQ(panel->height(), 2 * c.height);
         EXPECT_EQ(panel->ScaleHeight(), float(c.height));
         EXPECT_EQ(panel->ScaleWidth(), 417.0f);
-        ToolbarButtonAction(ScaleDownButton);
+        ToolbarButtonAction(toolbar::ScaleDown);
         EXPECT_EQ(panel->height(), c.height);
         EXPECT_EQ(panel->ScaleHeight(), float(c.height));
     }
@@ -237,7 +233,7 @@ TEST_F(Algebra0Test, NextExampleStepsTheRulesAndHidesTheirAnswers)
     EXPECT_EQ(labelsShown(), 12);
 
     Shared.CurrentForm = &w();
-    ToolbarButtonAction(ShowCalculationsButton);
+    ToolbarButtonAction(toolbar::ShowCalculations);
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("= 1.30 × 2.80 = 3.64")));
     const auto rule12 = drawn::textAt(pic(), 270, 275);
     ASSERT_TRUE(rule12);

@@ -248,8 +248,6 @@ TEST_F(CircleAnglesTest, MinorAndMajorAnglesPrintedAddUpTo360)
 // working, the widest line, stays inside it.
 TEST_F(CircleAnglesTest, EachDrawingEndsWithThePanelSizedForTheZoom)
 {
-    constexpr int16_t ScaleDownButton = 6;
-    constexpr int16_t ScaleUpButton = 7;
     const struct {
         int subTopic;
         int height;
@@ -263,7 +261,7 @@ TEST_F(CircleAnglesTest, EachDrawingEndsWithThePanelSizedForTheZoom)
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(calc()->height(), c.height);
         EXPECT_EQ(calc()->ScaleHeight(), float(c.height));
-        ToolbarButtonAction(ScaleUpButton);
+        ToolbarButtonAction(toolbar::ScaleUp);
         EXPECT_EQ(calc()->height(), 2 * c.height);
         EXPECT_EQ(calc()->ScaleHeight(), float(c.height));
         EXPECT_EQ(calc()->ScaleWidth(), 417.0f);
@@ -272,7 +270,7 @@ TEST_F(CircleAnglesTest, EachDrawingEndsWithThePanelSizedForTheZoom)
             EXPECT_LE(ink.right(), calc()->width()) << qPrintable(op.text);
             EXPECT_LE(ink.bottom(), calc()->height()) << qPrintable(op.text);
         }
-        ToolbarButtonAction(ScaleDownButton);
+        ToolbarButtonAction(toolbar::ScaleDown);
     }
 }
 
