@@ -46,10 +46,15 @@ double PrintedLineWidth(const QString& Text, int Size, bool Bold)
     return width;
 }
 
-bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold)
+bool PassesPictureRoom(double Right)
 {
     const double room = PictureTextRoom();
-    return room <= 0 || X + PrintedLineWidth(Text, Size, Bold) <= room;
+    return room > 0 && Right > room;
+}
+
+bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold)
+{
+    return !PassesPictureRoom(X + PrintedLineWidth(Text, Size, Bold));
 }
 
 namespace {

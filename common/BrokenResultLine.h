@@ -15,6 +15,11 @@ double PictureTextRoom();
 // units; 0 where it cannot be measured.
 double PrintedLineWidth(const QString& Text, int Size, bool Bold);
 
+// Whether something ending at Right, in the drawing's units, passes the
+// current picture's room (never where there is no picture to ask): the one
+// room check of every drawing that moves or breaks a text only when it must.
+bool PassesPictureRoom(double Right);
+
 // Whether Text, printed at X, ends inside the current picture (also where
 // there is no picture to ask).
 bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold);
