@@ -280,6 +280,9 @@ void ExpressionKeypad::EditCut()
     vb::skip([&] { state_.ClipText = box.mid(start, length); });
     vb::skip([&] { QGuiApplication::clipboard()->setText(state_.ClipText); });
     vb::skip([&] { TextInputBox().setTextValue(box.left(start) + box.mid(start + length)); });
+    // A new text puts the caret at its end; a Paste after the Cut belongs
+    // where the cut text was.
+    vb::skip([&] { TextInputBox().setCursorPosition(start); });
 }
 
 void ExpressionKeypad::EditPaste(const QString& Clip)

@@ -179,8 +179,9 @@ void Window::setMdiArea(QMdiArea* area)
         if (!sub && !QApplication::activeWindow())
             return;
         QMdiSubWindow* previous = std::exchange(g_activeChild, sub);
+        // A window that is being unloaded hands over without deactivating.
         if (previous && previous != sub)
-            if (Window* w = Windows::withFrame(previous))
+            if (Window* w = Windows::withFrame(previous); w && !w->unloading_)
                 w->deactivate();
         if (Window* w = Windows::withFrame(sub))
             w->activate();
@@ -250,15 +251,18 @@ void Window::Unload()
     if (cancel)
         return;
     unloading_ = true;
-    QMdiSubWindow* previous = lastUsedChildBefore(sub_);
-    destroyControls(Deletion::AfterEvent);
-    unloading_ = false;
     // The child window the student used before this one comes back in front
-    // and active, not the one the area would pick (the first one opened).
-    if (previous && g_mdiArea) {
+    // and active, not the one the area would pick (the first one opened). It
+    // does so while this one is still there: an active window leaving the
+    // area makes the area activate its own pick on the way, which would then
+    // count as used after the one brought forward, and the next close would
+    // bring that pick forward.
+    if (QMdiSubWindow* previous = lastUsedChildBefore(sub_); previous && g_mdiArea) {
         previous->raise();
         g_mdiArea->setActiveSubWindow(previous);
     }
+    destroyControls(Deletion::AfterEvent);
+    unloading_ = false;
 }
 
 void Window::unloadAfterEvent()

@@ -18,15 +18,13 @@ int placeAlong(int at, int length, int room)
 }
 
 // The workspace a child window may be placed in now: none while the workspace
-// is not on show (it has no size yet) or is scrolled (its windows are shifted
-// on purpose), nor for a maximised or minimised window.
+// is not on show (it has no size yet), nor for a maximised or minimised window.
+// A scrolled workspace is no exception: its viewport is what the student sees,
+// and a window placed by it is in view.
 QMdiArea* placeableArea(QMdiSubWindow* sub)
 {
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     if (!area || !area->isVisible() || sub->isMaximized() || sub->isMinimized())
-        return nullptr;
-    if (area->horizontalScrollBar()->value() != area->horizontalScrollBar()->minimum()
-        || area->verticalScrollBar()->value() != area->verticalScrollBar()->minimum())
         return nullptr;
     return area;
 }

@@ -7,19 +7,21 @@ class QMdiSubWindow;
 
 namespace vb {
 
-// Moves the child window, when its title bar is not inside the workspace, to
-// the nearest place where the whole window is inside; along a side where the
-// window is larger than the workspace, to the workspace's start (the
-// workspace's scroll bars reach the rest). A maximised or minimised window,
-// and every window of a scrolled workspace, stays where it is.
+// Moves the child window, when its title bar is not in view, to the nearest
+// place where the whole window is in view; along a side where the window is
+// larger than the workspace, to the start of the workspace's view (the
+// workspace's scroll bars reach the rest). The same in a scrolled workspace:
+// what it shows is what the student sees. A maximised or minimised window
+// stays where it is.
 void keepTitleBarInWorkspace(QMdiSubWindow* sub);
 // When a child window grows larger than the workspace: the same place for it,
 // rather than where it stood (which may leave only its title bar on show).
 void placeLargeWindow(QMdiSubWindow* sub);
 // When a child window appears, after the area has placed it by its own rule
 // (which, with other windows open, may leave only the title bar on show at the
-// bottom edge): moved the least way to lie wholly inside the workspace, to the
-// workspace's start along a side where it does not fit.
+// bottom edge, or, in a scrolled workspace, a strip at the right edge): moved
+// the least way to lie wholly in view, to the start of the view along a side
+// where it does not fit.
 void placeAppearingWindow(QMdiSubWindow* sub);
 // After a command placed every child window (a cascade): along each side where
 // a window fits the workspace, beside the scroll bars that the larger windows

@@ -134,7 +134,7 @@ TEST_F(KeypadClipDesktopTest, AlgebraCutAndCopyTakeTheSelectionMadeWithKeysOrADr
     EXPECT_TRUE(messages_.messages().empty());
 }
 
-TEST_F(KeypadClipDesktopTest, GraphCutTakesTheSelectionMadeByADrag)
+TEST_F(KeypadClipDesktopTest, GraphCutTakesTheSelectionMadeByADragAndPastePutsItBackWhereItWas)
 {
     startUp();
     GraphEditor& editor = GraphEditor::instance();
@@ -151,18 +151,29 @@ TEST_F(KeypadClipDesktopTest, GraphCutTakesTheSelectionMadeByADrag)
     settle();
     vb::TextBox& box = editor.TextInputBox();
     const QString line = box.Text();
-    ASSERT_GE(line.size(), 4);
-    const int from = int(line.size()) - 4;
-    const QString tail = line.mid(from);
-    dragOver(box, from, from + 4, tail);
-    if (HasFatalFailure())
-        return;
-    QString cut = line;
-    cut.remove(from, 4);
-    clickKey(editor, CutKey, cut);
-    EXPECT_EQ(editor.Edit.ClipText, tail);
-    EXPECT_EQ(clipboardText(), tail);
-    clickKey(editor, PasteKey, line);
+    ASSERT_GE(line.size(), 10);
+    // The line's last characters, then some from its middle: the caret stays
+    // where the cut text was, and Paste puts it back there.
+    const struct {
+        int from, length;
+    } pieces[] = { { int(line.size()) - 4, 4 }, { int(line.size()) / 2 - 2, 5 } };
+    for (const auto& piece : pieces) {
+        const QString taken = line.mid(piece.from, piece.length);
+        SCOPED_TRACE(qPrintable(taken));
+        dragOver(box, piece.from, piece.from + piece.length, taken);
+        if (HasFatalFailure())
+            return;
+        QString cut = line;
+        cut.remove(piece.from, piece.length);
+        clickKey(editor, CutKey, cut);
+        EXPECT_EQ(editor.Edit.ClipText, taken);
+        EXPECT_EQ(clipboardText(), taken);
+        EXPECT_EQ(box.cursorPosition(), piece.from);
+        clickKey(editor, PasteKey, line);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(box.cursorPosition(), piece.from + piece.length);
+    }
     EXPECT_TRUE(messages_.messages().empty());
 }
 

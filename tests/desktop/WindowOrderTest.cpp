@@ -13,6 +13,7 @@
 #include "windows/Theory.h"
 
 #include <QAction>
+#include <QListWidgetItem>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -167,6 +168,75 @@ TEST_F(WindowOrderTest, ClosingATopicByItsCloseBoxBringsTheLastActiveTopicInFron
         EXPECT_EQ(activeChild(), first->frame());
         const QPoint middle = first->frame()->mapToGlobal(first->frame()->rect().center());
         EXPECT_EQ(windowAt(middle), first->name());
+    }
+}
+
+TEST_F(WindowOrderTest, EachCloseBringsForwardTheWorkWindowUsedLastBeforeIt)
+{
+    // The search file shipped with the tutor.
+    const QString source = qEnvironmentVariable("BRELMARK_SOURCE_DIR");
+    ASSERT_FALSE(source.isEmpty()) << "BRELMARK_SOURCE_DIR is not set (run the tests through ctest)";
+    BrelmarkTreeIndex::setSearchFileFolder(source + QStringLiteral("/data"));
+    MDIForm1& main = startUp();
+    BrelmarkTreeIndex& contents = BrelmarkTreeIndex::instance();
+    // A topic found as a student finds it: the contents command (which
+    // cascades the windows), the words typed into the search box, a click on
+    // the hit.
+    const auto openThroughTheSearch = [&](const QString& words) -> TopicWindow* {
+        clickMenu(main.mainWindow()->findChild<QAction*>(QStringLiteral("ContentsMenu")));
+        if (!waitFor([&] { return activeChild() == contents.frame(); }))
+            return nullptr;
+        settle();
+        vb::TextBox& search = contents.Text1();
+        if (!clickOnScreen(search.mapToGlobal(search.rect().center())) || !waitFor([&] { return search.hasFocus(); })
+            || !x().keys(QStringLiteral("ctrl+a BackSpace")) || !x().type(words))
+            return nullptr;
+        vb::ListBox& hits = contents.List1();
+        if (!waitFor([&] { return search.Text() == words && hits.ListCount() > 0; }))
+            return nullptr;
+        settle();
+        const QList<QListWidgetItem*> hitsOfTheTopic = hits.findItems(words, Qt::MatchStartsWith);
+        if (hitsOfTheTopic.isEmpty())
+            return nullptr;
+        QListWidgetItem* hit = hitsOfTheTopic.first();
+        hits.scrollToItem(hit);
+        settle();
+        const QRect row = hits.visualItemRect(hit);
+        if (!clickOnScreen(hits.viewport()->mapToGlobal(QPoint(row.left() + 12, row.center().y()))))
+            return nullptr;
+        TopicWindow* before = Shared.CurrentForm;
+        const bool opened = waitFor([&] {
+            return Shared.CurrentForm && Shared.CurrentForm != before && activeChild() == Shared.CurrentForm->frame();
+        });
+        // The same window found again is current already: it comes in front.
+        if (!opened && !waitFor([&] { return Shared.CurrentForm && activeChild() == Shared.CurrentForm->frame(); }))
+            return nullptr;
+        settle();
+        return Shared.CurrentForm;
+    };
+    const QStringList found = { QStringLiteral("Frequency Distribution"), QStringLiteral("Character Codes"),
+        QStringLiteral("Moving Average"), QStringLiteral("Merging"), QStringLiteral("Identity Multiplication Law"),
+        QStringLiteral("Probability Multiplication Law") };
+    QList<TopicWindow*> used;
+    for (const QString& words : found) {
+        TopicWindow* window = openThroughTheSearch(words);
+        ASSERT_NE(window, nullptr) << qPrintable(words);
+        used.removeAll(window);
+        used.append(window);
+    }
+    // Four windows, the data analysis one found three times and used last.
+    ASSERT_EQ(used.size(), 4);
+    // Each close by the title bar's close box brings the one used before it
+    // forward, past the contents which every search made active in between.
+    while (used.size() > 1) {
+        TopicWindow* closing = used.takeLast();
+        SCOPED_TRACE(qPrintable(closing->name()));
+        clickCloseBox(qobject_cast<QMdiSubWindow*>(closing->frame()));
+        ASSERT_TRUE(waitFor([&] { return !closing->isLoaded(); }));
+        settle();
+        const auto nameOf = [](QWidget* frame) { return frame ? frame->objectName() : QStringLiteral("none"); };
+        EXPECT_EQ(activeChild(), used.last()->frame()) << qPrintable(nameOf(activeChild()));
+        EXPECT_EQ(frontChild(), used.last()->frame()) << qPrintable(nameOf(frontChild()));
     }
 }
 

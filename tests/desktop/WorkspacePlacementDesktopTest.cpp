@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -212,6 +213,50 @@ TEST_P(CascadePlacementDesktopTest, AfterTheContentsCommandEveryWindowLiesInside
 
 INSTANTIATE_TEST_SUITE_P(Windows, CascadePlacementDesktopTest, ::testing::ValuesIn(kCascades),
     [](const ::testing::TestParamInfo<CascadedWindows>& info) { return std::string(info.param.name); });
+
+// A window opened, or brought forward again, while the workspace is scrolled
+// lies in view, its close box in reach: with every chapter's window open and
+// the graph editor (which takes the workspace past its edges), the scroll
+// bars at their ends, as a student leaves them.
+class ScrolledWorkspaceDesktopTest : public WorkspacePlacementDesktopTest,
+                                     public ::testing::WithParamInterface<bool> { };
+
+TEST_P(ScrolledWorkspaceDesktopTest, TheChartOpenedFromTheMenuLiesInView)
+{
+    const bool openBefore = GetParam();
+    MDIForm1& main = startUp();
+    vb::Window& chart = *vb::registeredWindow(QStringLiteral("SupplyDemand"));
+    QMenu* charts = main.mainWindow()->findChild<QMenu*>(QStringLiteral("ChartSubMenu"));
+    ASSERT_NE(charts, nullptr);
+    const auto openTheChart = [&] {
+        clickMenu(charts->menuAction(), main.ChartSubMenu().get(0));
+        ASSERT_TRUE(waitFor([&] { return chart.isLoaded() && activeChild() == chart.frame(); }));
+        settle();
+    };
+    if (openBefore)
+        openTheChart();
+    for (int chapter = 1; chapter <= int(contentsChapters().size()); ++chapter)
+        if (const int node = contentsNode(chapter, 0))
+            BrelmarkTreeIndex::instance().TreeView1_NodeClick(node);
+    vb::Window& editor = closed_windows::openEditor(closed_windows::GraphEditorEntry, GraphEditor::instance());
+    ASSERT_TRUE(waitFor([&] { return activeChild() == editor.frame(); }));
+    settle();
+    QScrollBar* across = workspace()->horizontalScrollBar();
+    QScrollBar* down = workspace()->verticalScrollBar();
+    ASSERT_TRUE(scrollBarsOnShow());
+    across->setValue(across->maximum());
+    down->setValue(down->maximum());
+    settle();
+    ASSERT_GT(across->value(), 0);
+    ASSERT_GT(down->value(), 0);
+    openTheChart();
+    if (HasFatalFailure())
+        return;
+    expectFrameInside(chart);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, ScrolledWorkspaceDesktopTest, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "OpenBefore" : "NotOpen"); });
 
 TEST_F(WorkspacePlacementDesktopTest, TheMainWindowTakesTheScreensAvailableArea)
 {

@@ -134,6 +134,21 @@ TEST_F(ExpressionKeypadTest, CutTakesTheSelectionIntoClipTextAndTheClipboard)
     EXPECT_EQ(host->state.EditText, QStringLiteral("a * "));
 }
 
+TEST_F(ExpressionKeypadTest, PasteAfterACutPutsTheTextBackWhereItWasCut)
+{
+    for (const KeypadVariant* variant : { &algebraKeypad(), &graphKeypad() }) {
+        auto host = std::make_unique<KeypadHost>(*variant);
+        host->keypad.TextInputBox().setText(QStringLiteral("2.5E6 * Exp(-(x))"));
+        host->keypad.TextInputBox().setSelection(9, 5);
+        host->keys({ Cut });
+        EXPECT_EQ(host->box(), QStringLiteral("2.5E6 * Ex))"));
+        EXPECT_EQ(host->keypad.TextInputBox().cursorPosition(), 9);
+        host->keys({ Paste });
+        EXPECT_EQ(host->box(), QStringLiteral("2.5E6 * Exp(-(x))"));
+        EXPECT_EQ(host->state.EditText, QStringLiteral("2.5E6 * Exp(-(x))"));
+    }
+}
+
 TEST_F(ExpressionKeypadTest, CutWithNothingSelectedEmptiesClipTextAndClipboard)
 {
     for (const KeypadVariant* variant : { &algebraKeypad(), &graphKeypad() }) {
