@@ -1,6 +1,7 @@
 #include "common/BrokenResultLine.h"
 
 #include "common/FigurePieces.h"
+#include "common/NextPosition.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -39,6 +41,16 @@ double PictureTextRoom()
     return room > 0 ? room - Shared.DrawOffsetX : room;
 }
 
+double PictureTextDepth()
+{
+    double height = 0;
+    vb::skip([&] {
+        const vb::PictureBox& picture = figurePicture();
+        height = picture.height() / picture.pixelsPerUnitY();
+    });
+    return Shared.DrawScale > 0 ? height / double(Shared.DrawScale) : height;
+}
+
 double PrintedLineWidth(const QString& Text, int Size, bool Bold)
 {
     double width = 0;
@@ -59,13 +71,18 @@ bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold)
 
 namespace {
 
+// The room of Breaks: its right limit within the picture's room.
+double roomOf(const ResultLineBreaks& Breaks)
+{
+    const double room = PictureTextRoom();
+    return room > 0 && Breaks.right > 0 ? std::min(room, Breaks.right) : room;
+}
+
 // The lines Text is printed on from X: a piece that does not fit on a line
 // starts the next one, at X + Indent.
 QStringList brokenLines(int X, const QString& Text, int Size, int Indent, bool Bold, const ResultLineBreaks& Breaks)
 {
-    double room = PictureTextRoom();
-    if (room > 0 && Breaks.right > 0)
-        room = std::min(room, Breaks.right);
+    const double room = roomOf(Breaks);
     const auto fits = [&](int x, const QString& text, double tail) {
         return room <= 0 || x + PrintedLineWidth(text, Size, Bold) + tail <= room;
     };
@@ -109,6 +126,27 @@ int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, i
     for (qsizetype i = 0; i < lines.size(); ++i) {
         y = Y + int(i) * Step;
         vb::skip(PrintText, i == 0 ? X : X + Indent, y, lines[i], Colour, Size, bold, TextStylePlain);
+    }
+    return y;
+}
+
+int PrintResultPieces(int X, int Y, const QStringList& Texts, int Gap, int32_t Colour, int Size, int Step, int Indent,
+    bool Bold, const ResultLineBreaks& Breaks)
+{
+    int y = Y;
+    for (qsizetype i = 0; i < Texts.size(); ++i) {
+        if (i == 0) {
+            y = PrintResultLineBrokenAt(X, y, Texts[i], Colour, Size, Step, Indent, Bold, Breaks);
+            continue;
+        }
+        const double room = roomOf(Breaks);
+        std::optional<int> x;
+        vb::skip([&] { x = nextX(Gap); });
+        if (x && (room <= 0 || *x + PrintedLineWidth(Texts[i], Size, Bold) <= room)) {
+            vb::skip(PrintText, *x, y, Texts[i], Colour, Size, Bold ? vb::True : vb::False, TextStylePlain);
+            continue;
+        }
+        y = PrintResultLineBrokenAt(X + Indent, y + Step, Texts[i], Colour, Size, Step, 0, Bold, Breaks);
     }
     return y;
 }

@@ -4,12 +4,17 @@
 // " + " or " = " (or the signs a caller names), so long values never cut it.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The width the current picture leaves for a line of text, in its units and
 // counted from the drawing's offset (a small margin kept at the right); 0
 // where there is no picture to ask.
 double PictureTextRoom();
+
+// The height of the current picture in the drawing's units (its scale
+// taken out); 0 where there is no picture to ask.
+double PictureTextDepth();
 
 // The width a line of text takes on the current picture at Size, in its
 // units; 0 where it cannot be measured.
@@ -43,4 +48,12 @@ struct ResultLineBreaks {
 
 // PrintResultLine with the break points and limits of Breaks.
 int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
+    bool Bold, const ResultLineBreaks& Breaks);
+
+// Texts that follow one another on a line (a worked line, its expansion, its
+// answer), each Gap after the one before (nextX). A text that would pass the
+// room of Breaks starts the next row, Step lower, at X + Indent; one too long
+// for a row of its own is broken there as PrintResultLineBrokenAt breaks it.
+// Returns the last row's y.
+int PrintResultPieces(int X, int Y, const QStringList& Texts, int Gap, int32_t Colour, int Size, int Step, int Indent,
     bool Bold, const ResultLineBreaks& Breaks);

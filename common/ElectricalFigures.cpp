@@ -90,10 +90,9 @@ PhasorLabelPlaces phasorLabelPlaces(vb::Integer X, vb::Integer Y, float Scale, f
         double(y - dy), double(x + dx) };
     // A long real label ends at the picture's edge rather than past it.
     double labelX = double(x + dx + 2);
-    const double room = PictureTextRoom();
     const double labelWidth = PrintedLineWidth(places.real, 8, false);
-    if (room > 0 && labelX + labelWidth > room)
-        labelX = std::max(0.0, room - labelWidth);
+    if (PassesPictureRoom(labelX + labelWidth))
+        labelX = std::max(0.0, PictureTextRoom() - labelWidth);
     places.realX = labelX;
     return places;
 }

@@ -119,6 +119,36 @@ TEST_F(BrokenResultLineTest, ALineBreaksAtTheNamedSignsWithinTheNamedLimits)
     }
 }
 
+// Texts that follow one another stand each a gap after the one before; one
+// that would pass the room starts the next row at the indent, broken there
+// where it is too long for a row of its own.
+TEST_F(BrokenResultLineTest, FollowingTextsGoOnTheNextRowWhereTheyWouldPassTheRoom)
+{
+    const QString Wide(110, QLatin1Char('9'));
+    const QString Plus = QStringLiteral(" + ");
+    const struct {
+        QStringList texts;
+        QStringList lines;
+        int lastRowY;
+    } cases[] = {
+        { { QStringLiteral("T = 2 + 3 ="), QStringLiteral("5") },
+            { placed(QStringLiteral("T = 2 + 3 ="), 10, 110), placed(QStringLiteral("5"), 81, 110) }, 110 },
+        { { Wide, QStringLiteral("= 5") }, { placed(Wide, 10, 110), placed(QStringLiteral("= 5"), 675, 110) }, 110 },
+        { { Wide, QStringLiteral("= 55555") }, { placed(Wide, 10, 110), placed(QStringLiteral("= 55555"), 30, 130) },
+            130 },
+        { { QStringLiteral("A ="), Long + Plus + Long + Plus + Long },
+            { placed(QStringLiteral("A ="), 10, 110), placed(Long + Plus + Long, 30, 130),
+                placed(QStringLiteral("+ ") + Long, 30, 150) },
+            150 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texts.last().left(30).toStdString());
+        pic.clearLog();
+        EXPECT_EQ(PrintResultPieces(10, 110, c.texts, 5, 9, 8, 20, 20, false, {}), c.lastRowY);
+        EXPECT_EQ(drawn(), c.lines);
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

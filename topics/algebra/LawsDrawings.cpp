@@ -62,6 +62,16 @@ constexpr int16_t AnswerGap = 5;
 constexpr int16_t WorkedX = 200;
 constexpr int16_t WorkedIndent = 20; // of a broken line's further rows
 
+// The distributive law's two worked lines: where they start, and how far
+// below the end of the first the second keeps.
+constexpr int16_t DistributedX = 100;
+constexpr int DistributedLineStep = 30;
+// Their broken rows clear a bracket's ink on the row above.
+constexpr int DistributedRowStep = 12;
+constexpr int ExampleTop = 200; // the example column's first row
+
+const char* const DistributedExample[3] = { "a = 75 : b = 18 : c = 92", "a × (b + c)", "a × b + a × c" };
+
 struct LawsSheet {
     const char* introduction[2] = { "", "" }; // at y 15 and 25; an empty second line is not printed
     int32_t valueColour = 0;
@@ -113,7 +123,7 @@ void printIntroductionAndValues(const char* const (&introduction)[2], int32_t va
 std::array<PlacedText, 5> exampleRows(const char* const (&example)[3], int16_t x)
 {
     return { {
-        { .x = x, .y = 200, .text = "Example.", .colour = 8, .size = ExampleSize, .underline = true },
+        { .x = x, .y = ExampleTop, .text = "Example.", .colour = 8, .size = ExampleSize, .underline = true },
         { .x = x, .y = 220, .text = example[0], .colour = 8, .size = ExampleSize },
         { .x = x, .y = 240, .text = "Equation Editor.", .colour = 8, .size = ExampleSize, .underline = true },
         { .x = x, .y = 260, .text = example[1], .colour = 8, .size = ExampleSize },
@@ -151,16 +161,22 @@ double answerWidth(const QString& answer)
     return AnswerGap + PrintedLineWidth(answer, WorkedSize, true);
 }
 
+// The furthest right the example column can stand: its widest text ending
+// at the picture's room (never left of 450).
+double furthestExampleX(const char* const (&example)[3])
+{
+    double widest = 0;
+    for (const PlacedText& row : exampleRows(example, ExampleX))
+        widest = std::max(widest, PrintedLineWidth(QString::fromUtf8(row.text), row.size, row.bold));
+    return std::max<double>(ExampleX, std::floor(PictureTextRoom() - widest));
+}
+
 // The example column's x: 450, or further right, as far as its widest text
 // allows, just so the second section's worked lines fit whole beside it.
 int16_t exampleColumnX(const LawsSheet& sheet, const Laws& window, const ValueTexts& values)
 {
-    const double room = PictureTextRoom();
-    if (room <= 0)
+    if (PictureTextRoom() <= 0)
         return ExampleX;
-    double widest = 0;
-    for (const PlacedText& row : exampleRows(sheet.example, ExampleX))
-        widest = std::max(widest, PrintedLineWidth(QString::fromUtf8(row.text), row.size, row.bold));
     double needed = 0;
     for (const WorkedLine& line : sheet.sections[1].lines)
         vb::skip([&] {
@@ -168,8 +184,7 @@ int16_t exampleColumnX(const LawsSheet& sheet, const Laws& window, const ValueTe
                 WorkedX + PrintedLineWidth(values.fill(line.text), WorkedSize, true)
                     + answerWidth(answerOf(line, window)) + ExampleGap);
         });
-    const double furthest = std::max<double>(ExampleX, std::floor(room - widest));
-    return int16_t(std::clamp(std::ceil(needed), double(ExampleX), furthest));
+    return int16_t(std::clamp(std::ceil(needed), double(ExampleX), furthestExampleX(sheet.example)));
 }
 
 // The section's worked lines, ending by Right (0: the picture's edge).
@@ -328,38 +343,37 @@ void DrawDistributiveLaws(const Laws& window)
     vb::skip([&] { values.set("b", checked::resultText(window.LawsB)); });
     vb::skip([&] { values.set("c", checked::resultText(window.LawsC)); });
     values.set("P", answerText(lawValue(LawValue::DistributedProduct, window.LawsA, window.LawsB, window.LawsC)));
-    const auto workedLine = [&](int16_t y, const char* line, const char* expansion, int32_t colour) {
-        const PlacedText rows[] = {
-            { .x = 100, .y = y, .text = line, .colour = colour, .size = 10, .bold = true },
-            { .x = 5,
-                .y = y,
-                .text = expansion,
-                .colour = colour,
-                .size = 10,
-                .bold = true,
-                .afterPrevious = true,
-                .shown = ShownWhen::Revealed },
-            { .x = 5,
-                .y = y,
-                .text = "{P}",
-                .colour = colour,
-                .size = 10,
-                .bold = true,
-                .afterPrevious = true,
-                .shown = ShownWhen::Revealed },
-            { .x = 5,
-                .y = y,
-                .text = "?",
-                .colour = colour,
-                .size = 10,
-                .bold = true,
-                .afterPrevious = true,
-                .shown = ShownWhen::Hidden },
-        };
-        printPlacedTexts(rows, values);
+    // Each worked line, its expansion and its answer follow one another on
+    // a row. Where long values would carry them past the edge, or the second
+    // line into the example column beside it, they go on over further rows,
+    // broken before a sign where a part is too long for a row; the second
+    // line's rows then end before the example column, moved right as far as
+    // it can stand, and the second line moves down with the first.
+    const auto parts = [&](const char* line, const char* expansion) {
+        // A part whose value cannot be written is left out.
+        QStringList texts;
+        for (const char* part : { line, Shared.RevealAnswers ? expansion : "?", Shared.RevealAnswers ? "{P}" : "" })
+            vb::skip([&] {
+                if (*part)
+                    texts << values.fill(part);
+            });
+        return texts;
     };
-    workedLine(150, "{a} × ({b} + {c} ) =", "{a} × {b} + {a} × {c} =", 12);
-    workedLine(180, "({b} + {c}) × {a} =", "{b} × {a} + {c} × {a} =", 1);
+    const auto printLine = [&](int y, const QStringList& texts, int32_t colour, double right) {
+        const ResultLineBreaks breaks { .signs = QStringLiteral("+×="), .right = right };
+        return PrintResultPieces(
+            DistributedX, y, texts, AnswerGap, colour, WorkedSize, DistributedRowStep, WorkedIndent, true, breaks);
+    };
+    const QStringList first = parts("{a} × ({b} + {c} ) =", "{a} × {b} + {a} × {c} =");
+    const QStringList second = parts("({b} + {c}) × {a} =", "{b} × {a} + {c} × {a} =");
+    const int secondY = std::max(180, printLine(150, first, 12, 0) + DistributedLineStep);
+    double secondEnd = DistributedX - AnswerGap;
+    for (const QString& text : second)
+        secondEnd += AnswerGap + PrintedLineWidth(text, WorkedSize, true);
+    const bool besideExample = secondY + DistributedRowStep > ExampleTop;
+    const bool whole = !PassesPictureRoom(secondEnd) && (!besideExample || secondEnd <= ExampleX - ExampleGap);
+    const int16_t exampleX = whole ? ExampleX : int16_t(furthestExampleX(DistributedExample));
+    printLine(secondY, second, 1, whole ? 0.0 : exampleX - ExampleGap);
 
-    printExample({ "a = 75 : b = 18 : c = 92", "a × (b + c)", "a × b + a × c" });
+    printExample(DistributedExample, exampleX);
 }

@@ -8,6 +8,7 @@
 #include "common/GuardedDrawing.h"
 #include "common/NextPosition.h"
 #include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
 #include "common/Signs.h"
 #include "frame/CalculationLine.h"
 #include "frame/TopicFrame.h"
@@ -47,6 +48,15 @@ double rootWidth(const QString& label, const QString& radicand)
     return width;
 }
 
+// The values beside the curves.
+constexpr PlacedText ValueColumn[] = {
+    { 350, 20, "Sine Curve A. Amplitude = {a}", 12, 8, true },
+    { 350, 40, "Sine Curve B. Amplitude = {b}", 5, 8, true },
+    { 350, 60, "Angle between A and B = {p}", 3, 8, true },
+    { 350, 80, "Resultant Amplitude = {r}", 2, 8, true },
+    { 350, 100, "Resultant angle. = {t}", 9, 8, true },
+};
+
 constexpr int DefaultCalcboxHeight = 148;
 constexpr int DefaultFractionY = 90;
 constexpr int LineGap = 25; // between the working's lines
@@ -69,8 +79,7 @@ struct WorkingRows {
 WorkingRows workingRows(const QString& lineA, const QString& lineB, const QString& radicand, const QString& result)
 {
     WorkingRows rows;
-    const double room = PictureTextRoom();
-    const auto fits = [room](double end) { return room <= 0 || end <= room; };
+    const auto fits = [](double end) { return !PassesPictureRoom(end); };
     rows.lineB = rows.lineA + (ResultLineCount(10, lineA, 8) - 1) * BrokenStep + LineGap;
     rows.rootLabel = rows.lineB + (ResultLineCount(10, lineB, 8) - 1) * BrokenStep + LineGap;
     const double labelled = 10 + rootWidth(RootLabel, radicand);
@@ -103,13 +112,12 @@ void DrawCombinedSineCurves(CurvesAngleConversion& window)
     const float a = window.AmplitudeA;
     const float b = window.AmplitudeB;
     const float p = window.AngleAB;
-    text(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + graphing::lengthText(a), 12, 8, true);
-    text(350, 40, QStringLiteral("Sine Curve B. Amplitude = ") + graphing::lengthText(b), 5, 8, true);
-    text(350, 60, QStringLiteral("Angle between A and B = ") + graphing::angleText(p), 3, 8, true);
     const curves::CombinedValues v = curves::combinedValues(a, b, p);
-    text(350, 80, QStringLiteral("Resultant Amplitude = ") + graphing::lengthText(v.resultant), 2, 8, true);
     const QString t = graphing::angleText(v.phase);
-    text(350, 100, QStringLiteral("Resultant angle. = ") + t, 9, 8, true);
+    // Long amplitudes move the column left just so it ends at the edge.
+    printColumnInside(ValueColumn,
+        { { "a", graphing::lengthText(a) }, { "b", graphing::lengthText(b) }, { "p", graphing::angleText(p) },
+            { "r", graphing::lengthText(v.resultant) }, { "t", t } });
 
     // Curve A is the one turned through p, so the resultant drawn is the sum
     // of the two curves drawn and leans towards the larger one.

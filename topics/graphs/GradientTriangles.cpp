@@ -108,14 +108,15 @@ void DrawGradientTriangle(SlopeTranslation& window, const GradientRow& row)
     // A distance long beside the height would carry B, C and the height
     // measure past the right edge: the triangle is drawn smaller, its shape kept.
     constexpr double BeyondB = 64;
-    constexpr int RiseRoomDown = 150;
-    const double room = PictureTextRoom();
+    constexpr double LetterHeight = 10; // C's letter below its corner
     float fit = 1;
-    if (room > 0 && t.run > 0 && 350 + t.run + BeyondB > room)
-        fit = float((room - 350 - BeyondB) / t.run);
-    // Likewise a long height would carry C past the top or the bottom.
-    const float riseRoom = float(row.downward ? RiseRoomDown : row.ay - 15) * Shared.DrawScale;
-    if (t.rise * fit > riseRoom)
+    if (t.run > 0 && PassesPictureRoom(350 + t.run + BeyondB))
+        fit = float((PictureTextRoom() - 350 - BeyondB) / t.run);
+    // Likewise a long height would carry C past the top or, with its
+    // letter, past the picture's foot.
+    const double roomDown = PictureTextDepth() - row.ay - LetterHeight;
+    const float riseRoom = float(row.downward ? roomDown : row.ay - 15) * Shared.DrawScale;
+    if (riseRoom > 0 && t.rise * fit > riseRoom)
         fit = riseRoom / t.rise;
     t.run *= fit;
     t.rise *= fit;

@@ -7,6 +7,7 @@
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/Signs.h"
 #include "common/TextPrimitives.h"
 #include "platform/vbrt.h"
 #include "topics/number/IndexArithmetic.h"
@@ -52,6 +53,9 @@ const IndexLawStyle Dividing { IndexLaw::Divide, 7, { 2, 4, 5 }, "Sum of Indices
     1, false, 6, 4, 9, "Subtract the indices.", "\u00F7 n", "i1 - i2 - i3", "base b = 5 : i1 x = 2 : i2 y = 3",
     "b^(x - y)" };
 
+// The rows of a product broken over lines.
+constexpr int ProductRowStep = 17;
+
 // A text at size 10 bold with its index raised after it.
 struct IndexedTerm {
     QString text;
@@ -72,13 +76,12 @@ struct IndexedTermRow {
 // bases stay in sight. Returns the last line's y.
 int printIndexedTerms(std::span<const IndexedTerm> terms, double x, int y, int step, const IndexedTermRow& row)
 {
-    const double room = PictureTextRoom();
     for (size_t k = 0; k < terms.size(); ++k) {
         const IndexedTerm& term = terms[k];
         double termX = k == 0 ? x : afterCurrentX(row.gap);
         const double width
             = PrintedLineWidth(term.text, 10, true) + row.indexGap + PrintedLineWidth(term.index, 8, row.boldIndex);
-        if (k > 0 && room > 0 && termX + width > room) {
+        if (k > 0 && PassesPictureRoom(termX + width)) {
             termX = x;
             y += step;
         }
@@ -140,18 +143,23 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
     printTextAt(afterCurrentX(style.resultIndexGap), resultY - 5, FormatResult(s), style.resultColour, 8, true);
 
     const QString product = indices::repeatedProduct(baseText, s);
+    // A product of long bases goes on below, broken before a sign, and the
+    // value line after it.
+    int productEnd = 160;
     if (s < 0) {
         skip([&] {
             PrintStackedFraction(
                 150, 160, 10, QString(), style.productColour, vb::True, QStringLiteral("1"), product, vb::True);
         });
     } else {
-        printTextAt(
-            150, 160, s == 0 ? QStringLiteral(" = 1") : QStringLiteral(" = ") + product, style.productColour, 10, true);
+        productEnd
+            = PrintResultLineBrokenAt(150, 160, s == 0 ? QStringLiteral(" = 1") : QStringLiteral(" = ") + product,
+                style.productColour, 10, ProductRowStep, 20, true, { .signs = QString(Symbol::Times) });
     }
     if (style.valueWhateverTheIndex || s > 0)
         skip([&] {
-            printTextAt(150, 200, QStringLiteral(" = ") + indices::powerText(b, s), style.valueColour, 10, true);
+            printTextAt(150, std::max(200, productEnd + ProductRowStep),
+                QStringLiteral(" = ") + indices::powerText(b, s), style.valueColour, 10, true);
         });
 
     // The general rule: n^i1 × n^i2 × n^i3 = n^(i1 + i2 + i3).

@@ -83,8 +83,7 @@ void DrawSquareRootOfProduct(Roots& window)
     const double separateWidth = PrintedLineWidth(FormatResult(a), 10, true)
         + PrintedLineWidth(times + FormatResult(b), 10, true) + PrintedLineWidth(times + FormatResult(c), 10, true)
         + 3 * RootSignRoom;
-    const double room = PictureTextRoom();
-    const bool separateBelow = room > 0 && afterCurrentX(10) + separateWidth > room;
+    const bool separateBelow = PassesPictureRoom(afterCurrentX(10) + separateWidth);
     const double separateY = separateBelow ? 150 : 115;
     printRoot(separateBelow ? 120 : afterCurrentX(10), separateY, 10, QString(), 4, true, FormatResult(a), true);
     printRoot(afterCurrentX(10), separateY, 10, times, 2, false, FormatResult(b), true);
@@ -112,8 +111,7 @@ void DrawSquareRootOfProduct(Roots& window)
     printRoot(afterCurrentX(5), 25, 8, QString(), 9, true, productValue, false);
     // A long product carries the root to the line below.
     const QString result = QStringLiteral(" = ") + rootText;
-    const double panelRoom = PictureTextRoom();
-    if (panelRoom > 0 && afterCurrentX(10) + PrintedLineWidth(result, 8, false) > panelRoom)
+    if (!FitsOnPicture(afterCurrentX(10), result, 8, false))
         skip(PrintText, 30, 55, result, 9, 8, vb::False, TextStylePlain);
     else
         skip(PrintText, afterCurrentX(10), 25, result, 9, 8, vb::False, TextStylePlain);

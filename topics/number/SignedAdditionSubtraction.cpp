@@ -90,8 +90,7 @@ void DrawFurtherSubtraction(NumberSystems& window)
     // still ends inside the picture.
     const QString check
         = QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + QStringLiteral(" = ") + xText;
-    const double room = PictureTextRoom();
-    const bool oneLine = room <= 0 || 350 + PrintedLineWidth(check, 8, false) <= room;
+    const bool oneLine = FitsOnPicture(350, check, 8, false);
     vb::skip(PrintResultLine, 350, oneLine ? 295 : 283, check, 1, 8, 12, 20, false);
 
     float scale = 0;

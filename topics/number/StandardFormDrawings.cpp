@@ -32,11 +32,10 @@ QString withoutLeadingBlank(const QString& text)
 void printFactorGroups(int index, double gap, int y, int32_t colour, double wrapX)
 {
     const QString group = index < 0 ? DividedByTen : TimesTen;
-    const double room = PictureTextRoom();
     const double groupWidth = PrintedLineWidth(group.trimmed(), 10, true);
     for (int i = 0; i < std::abs(index); ++i) {
         double x = afterCurrentX(gap);
-        if (i > 0 && room > 0 && x + groupWidth > room) {
+        if (i > 0 && PassesPictureRoom(x + groupWidth)) {
             x = wrapX;
             y += 15;
         }

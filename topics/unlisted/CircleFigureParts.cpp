@@ -38,6 +38,14 @@ void closeCircleDrawing(CircleAngles& window)
     useValueVersion(window);
 }
 
+void closeCircleDrawingSpread(CircleAngles& window, float units)
+{
+    useValueVersion(window);
+    vb::PictureBox* panel = window.Calcbox();
+    if (panel && Shared.DisplayZoom < 1)
+        panel->setScaleHeight(units);
+}
+
 void setCircleFill(int32_t colour, bool solid)
 {
     vb::skip([&] {

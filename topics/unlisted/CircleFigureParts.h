@@ -14,6 +14,10 @@ void openCircleDrawing(CircleAngles& window, int calcboxHeight);
 // Calcbox current at offset 0 and scale 1, sized for the zoom: the working
 // printed on it after this is read whole one Scale Up larger too.
 void closeCircleDrawing(CircleAngles& window);
+// The same; at the first size the panel shows Units of height over its own,
+// as the shorter workings' panels do, so a working laid out for them (the
+// sector's stacked fraction) stands as far apart on the taller panel.
+void closeCircleDrawingSpread(CircleAngles& window, float units);
 
 // Fill colour (palette number) and fill style of the current picture.
 void setCircleFill(int32_t colour, bool solid);

@@ -172,7 +172,7 @@ void DrawSectorArea(CircleAngles& w)
             { .x = 10, .y = 290, .text = "× pi × r²", .colour = 12, .bold = true, .afterPrevious = true },
         },
         t);
-    closeCircleDrawing(w);
+    closeCircleDrawingSpread(w, 148);
     printPlacedTexts(
         {
             { 10, 25, "Total Circle Area = 3.142 × {rValue}² = {total}", 9 },

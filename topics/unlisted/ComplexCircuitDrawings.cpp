@@ -17,6 +17,7 @@
 #include "topics/unlisted/ComplexNumbers.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace {
@@ -189,42 +190,83 @@ void DrawRCSeries(ComplexNumbers& window)
         .set("Ir", resultOf(w.current))
         .set("VRr", resultOf(w.vr))
         .set("VCr", resultOf(w.vc));
+    // Long values carry a result below its formula, and the lines after it
+    // down with it; the panel grows as far.
+    const PlacedText reactanceFraction { .x = 10,
+        .y = 25,
+        .text = "Xc",
+        .colour = 9,
+        .numerator = "1",
+        .denominator = "2 × {pi} × {Fr} × {Cr}",
+        .addEquals = true };
+    const PlacedText reactanceRow {
+        .x = 10, .y = 25, .text = " = {Xcr} = {Xc}", .colour = 9, .afterPrevious = true, .brokenStep = 12
+    };
+    const WorkingResult reactance = workingResult(fractionEnd(reactanceFraction, t), reactanceRow, t);
+    int drop = reactance.drop();
+    const QString rootLabel = QStringLiteral("Z = ");
+    std::optional<QString> radicand;
+    vb::skip([&] { radicand = t.fill("{Xcr}² + {Rr}²"); });
+    double rootEnd = 10;
+    if (radicand)
+        vb::skip([&] { rootEnd = 10 + squareRootWidth(8, rootLabel, vb::False, *radicand, false); });
+    const PlacedText impedanceRow {
+        .x = 10, .y = int16_t(55 + drop), .text = " = {Zr} = {Z}", .colour = 9, .afterPrevious = true
+    };
+    const WorkingResult impedance = workingResult(rootEnd, impedanceRow, t);
+    const int impedanceY = 55 + drop;
+    drop += impedance.drop();
+    const PlacedText currentFraction { .x = 10,
+        .y = int16_t(115 + drop),
+        .text = "I",
+        .colour = 9,
+        .numerator = "{Vv}",
+        .denominator = "{Zr}",
+        .addEquals = true };
+    const PlacedText currentRow {
+        .x = 10, .y = int16_t(115 + drop), .text = " = {Ir} = {I}", .colour = 9, .afterPrevious = true
+    };
+    const WorkingResult current = workingResult(fractionEnd(currentFraction, t), currentRow, t);
+    // The voltage across R keeps two lines before the one across C.
+    int voltageLines = 1;
+    vb::skip([&] { voltageLines = ResultLineCount(10, t.fill("Vr = {Ir} × {Rr} = {VRr} = {Vr}"), 8); });
+    const int voltageDrop = current.drop() + std::max(0, voltageLines - 2) * 15;
+    growComplexCalcbox(window, 234, drop + voltageDrop);
+
+    printPlacedTexts({ reactanceFraction }, t);
+    printWorkingResult(reactance, reactanceRow, t);
+    if (radicand)
+        vb::skip([&] { PrintSquareRoot(10, impedanceY, 8, rootLabel, 9, vb::False, *radicand, vb::False); });
+    printWorkingResult(impedance, impedanceRow, t);
+    const auto angleY = int16_t(85 + drop);
     printPlacedTexts(
         {
+            { 10, angleY, "ø = ", 9 },
             { .x = 10,
-                .y = 25,
-                .text = "Xc",
-                .colour = 9,
-                .numerator = "1",
-                .denominator = "2 × {pi} × {Fr} × {Cr}",
-                .addEquals = true },
-            { .x = 10, .y = 25, .text = " = {Xcr} = {Xc}", .colour = 9, .afterPrevious = true, .brokenStep = 12 },
-        },
-        t);
-    vb::skip(
-        [&] { PrintSquareRoot(10, 55, 8, QStringLiteral("Z = "), 9, vb::False, t.fill("{Xcr}² + {Rr}²"), vb::False); });
-    printPlacedTexts(
-        {
-            { .x = 10, .y = 55, .text = " = {Zr} = {Z}", .colour = 9, .afterPrevious = true },
-            { 10, 85, "ø = ", 9 },
-            { .x = 10,
-                .y = 85,
+                .y = angleY,
                 .text = "-(tansup(-1)",
                 .colour = 9,
                 .numerator = "{Xcr}",
                 .denominator = "{Rr}",
                 .afterPrevious = true },
-            { .x = 10, .y = 85, .text = " ) = {phase}", .colour = 9, .afterPrevious = true },
+            { .x = 10, .y = angleY, .text = " ) = {phase}", .colour = 9, .afterPrevious = true },
+            currentFraction,
+        },
+        t);
+    printWorkingResult(current, currentRow, t);
+    drop += current.drop();
+    printPlacedTexts(
+        {
             { .x = 10,
-                .y = 115,
-                .text = "I",
+                .y = int16_t(145 + drop),
+                .text = "Vr = {Ir} × {Rr} = {VRr} = {Vr}",
                 .colour = 9,
-                .numerator = "{Vv}",
-                .denominator = "{Zr}",
-                .addEquals = true },
-            { .x = 10, .y = 115, .text = " = {Ir} = {I}", .colour = 9, .afterPrevious = true },
-            { .x = 10, .y = 145, .text = "Vr = {Ir} × {Rr} = {VRr} = {Vr}", .colour = 9, .brokenStep = 15 },
-            { .x = 10, .y = 180, .text = "Vc = {Ir} × {Xcr} = {VCr} = {Vc}", .colour = 9, .brokenStep = 15 },
+                .brokenStep = 15 },
+            { .x = 10,
+                .y = int16_t(180 + drop + std::max(0, voltageLines - 2) * 15),
+                .text = "Vc = {Ir} × {Xcr} = {VCr} = {Vc}",
+                .colour = 9,
+                .brokenStep = 15 },
         },
         t);
 }
@@ -337,46 +379,54 @@ void DrawCircuitValues(ComplexNumbers& window)
         .set("Zres", resultOf(w.z))
         .set("Vv", resultOf(v))
         .set("Ir", resultOf(w.current));
-    if (w.capacitive) {
-        printPlacedTexts(
-            {
-                { .x = 10,
-                    .y = 25,
-                    .text = "C",
-                    .colour = 9,
-                    .numerator = "1",
-                    .denominator = "2 × {pi} × {Fr} × {Xr}",
-                    .addEquals = true },
-                { .x = 10, .y = 25, .text = " = {Cr} = {C}", .colour = 9, .afterPrevious = true },
-            },
-            t);
-    } else {
-        printPlacedTexts(
-            {
-                { .x = 10,
-                    .y = 25,
-                    .text = "L",
-                    .colour = 9,
-                    .numerator = "{Xr}",
-                    .denominator = "2 × {pi} × {Fr}",
-                    .addEquals = true },
-                { .x = 10, .y = 25, .text = " = {Lr} = {L}", .colour = 9, .afterPrevious = true },
-            },
-            t);
-    }
-    vb::skip(
-        [&] { PrintSquareRoot(10, 55, 8, QStringLiteral("Z"), 9, vb::True, t.fill("{ZRr}² + {Xr}²"), vb::False); });
-    printPlacedTexts(
-        {
-            { .x = 10, .y = 55, .text = " = {Zres} = {Z}", .colour = 9, .afterPrevious = true },
-            { .x = 10,
-                .y = 85,
-                .text = "I",
-                .colour = 9,
-                .numerator = "{Vv}",
-                .denominator = "{Zres}",
-                .addEquals = true },
-            { .x = 10, .y = 85, .text = " = {Ir} = {I}", .colour = 9, .afterPrevious = true },
-        },
-        t);
+    // Long values carry a result below its formula, and the lines after it
+    // down with it; the panel grows as far.
+    const PlacedText partFraction = w.capacitive ? PlacedText { .x = 10,
+        .y = 25,
+        .text = "C",
+        .colour = 9,
+        .numerator = "1",
+        .denominator = "2 × {pi} × {Fr} × {Xr}",
+        .addEquals = true }
+                                                 : PlacedText { .x = 10,
+                                                       .y = 25,
+                                                       .text = "L",
+                                                       .colour = 9,
+                                                       .numerator = "{Xr}",
+                                                       .denominator = "2 × {pi} × {Fr}",
+                                                       .addEquals = true };
+    const PlacedText partRow {
+        .x = 10, .y = 25, .text = w.capacitive ? " = {Cr} = {C}" : " = {Lr} = {L}", .colour = 9, .afterPrevious = true
+    };
+    const WorkingResult part = workingResult(fractionEnd(partFraction, t), partRow, t);
+    const QString rootLabel = QStringLiteral("Z");
+    std::optional<QString> radicand;
+    vb::skip([&] { radicand = t.fill("{ZRr}² + {Xr}²"); });
+    double rootEnd = 10;
+    if (radicand)
+        vb::skip([&] { rootEnd = 10 + squareRootWidth(8, rootLabel, vb::True, *radicand, false); });
+    const auto impedanceY = int16_t(55 + part.drop());
+    const PlacedText impedanceResultRow {
+        .x = 10, .y = impedanceY, .text = " = {Zres} = {Z}", .colour = 9, .afterPrevious = true
+    };
+    const WorkingResult impedance = workingResult(rootEnd, impedanceResultRow, t);
+    const PlacedText currentFraction { .x = 10,
+        .y = int16_t(impedanceY + 30 + impedance.drop()),
+        .text = "I",
+        .colour = 9,
+        .numerator = "{Vv}",
+        .denominator = "{Zres}",
+        .addEquals = true };
+    const PlacedText currentRow {
+        .x = 10, .y = currentFraction.y, .text = " = {Ir} = {I}", .colour = 9, .afterPrevious = true
+    };
+    const WorkingResult current = workingResult(fractionEnd(currentFraction, t), currentRow, t);
+    growComplexCalcbox(window, 148, part.drop() + impedance.drop() + current.drop());
+    printPlacedTexts({ partFraction }, t);
+    printWorkingResult(part, partRow, t);
+    if (radicand)
+        vb::skip([&] { PrintSquareRoot(10, impedanceY, 8, rootLabel, 9, vb::True, *radicand, vb::False); });
+    printWorkingResult(impedance, impedanceResultRow, t);
+    printPlacedTexts({ currentFraction }, t);
+    printWorkingResult(current, currentRow, t);
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 void DrawPolarToRectangular(ComplexNumbers& window)
@@ -138,14 +139,30 @@ void DrawRectangularToPolar(ComplexNumbers& window)
         vb::skip([&] { PrintText(nextX(10), 290, note, 6, 8, vb::True, TextStylePlain); });
 
     useComplexCalcbox(window);
-    vb::skip(PrintSquareRoot, 10, 25, 8, QStringLiteral("Amplitude "), 9, vb::True,
-        checked::numberText(r) + QStringLiteral("² + ") + checked::numberText(j) + QStringLiteral("²"), vb::False);
-    printPlacedTexts(
-        {
-            { .x = 10, .y = 25, .text = "= {At}", .colour = 9, .afterPrevious = true },
-            { .x = 10, .y = 55, .text = "ø = tansup(-1)", .colour = 9, .numerator = "{jn}", .denominator = "{rn}" },
-            { .x = 10, .y = 55, .text = " = {P0}{step}", .colour = 9, .afterPrevious = true },
-        },
-        t);
-    printPolarForm(10, 90, at, angle, 9, false);
+    // Long values carry a result below its formula, and the lines after it
+    // down with it.
+    std::optional<QString> radicand;
+    vb::skip([&] {
+        radicand = checked::numberText(r) + QStringLiteral("² + ") + checked::numberText(j) + QStringLiteral("²");
+    });
+    const QString rootLabel = QStringLiteral("Amplitude ");
+    double rootEnd = 10;
+    if (radicand)
+        vb::skip([&] { rootEnd = 10 + squareRootWidth(8, rootLabel, vb::True, *radicand, false); });
+    const PlacedText amplitudeRow { .x = 10, .y = 25, .text = "= {At}", .colour = 9, .afterPrevious = true };
+    const WorkingResult amplitudeResult = workingResult(rootEnd, amplitudeRow, t);
+    const auto angleY = int16_t(55 + amplitudeResult.drop());
+    const PlacedText angleFraction {
+        .x = 10, .y = angleY, .text = "ø = tansup(-1)", .colour = 9, .numerator = "{jn}", .denominator = "{rn}"
+    };
+    const PlacedText angleRow { .x = 10, .y = angleY, .text = " = {P0}{step}", .colour = 9, .afterPrevious = true };
+    const WorkingResult angleResult = workingResult(fractionEnd(angleFraction, t), angleRow, t);
+    const int drop = amplitudeResult.drop() + angleResult.drop();
+    growComplexCalcbox(window, 148, drop);
+    if (radicand)
+        vb::skip(PrintSquareRoot, 10, 25, 8, rootLabel, 9, vb::True, *radicand, vb::False);
+    printWorkingResult(amplitudeResult, amplitudeRow, t);
+    printPlacedTexts({ angleFraction }, t);
+    printWorkingResult(angleResult, angleRow, t);
+    printPolarForm(10, int16_t(90 + drop), at, angle, 9, false);
 }

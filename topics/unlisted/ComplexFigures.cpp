@@ -6,11 +6,13 @@
 #include "common/Drawing.h"
 #include "common/ElectricalFigures.h"
 #include "common/FigurePieces.h"
+#include "common/FormulaText.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "frame/CalculationLine.h"
+#include "frame/TopicFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "topics/unlisted/ComplexArithmetic.h"
@@ -52,13 +54,12 @@ int16_t rightColumnShift(std::initializer_list<std::span<const PlacedText>> rowG
         for (const PlacedText& row : rows)
             leftmost = std::min<int>(leftmost, row.x);
     }
-    const double room = PictureTextRoom();
     for (const PolarFormAt& form : polarForms) {
         // The angle stands 8 past the amplitude, over the sign's base stroke.
         const double end = form.x + PrintedLineWidth(QStringLiteral("Polar form = ") + form.amplitudeText, 8, form.bold)
             + 8 + PrintedLineWidth(angleText(form.angle), 8, form.bold);
-        if (room > 0)
-            overrun = std::max(overrun, end - room);
+        if (PassesPictureRoom(end))
+            overrun = std::max(overrun, end - PictureTextRoom());
         leftmost = std::min<int>(leftmost, form.x);
     }
     // The room keeps a margin of 2, and a measured width takes in the last
@@ -236,4 +237,63 @@ void setUpComplexDrawing(ComplexNumbers& window, int calcboxHeight)
 void useComplexCalcbox(ComplexNumbers& window)
 {
     useValueVersion(window);
+}
+
+namespace {
+
+// A result below its formula clears the denominator's or the root's ink, and
+// its further lines stand this far apart.
+constexpr int ResultDrop = 24;
+constexpr int ResultStep = 12;
+constexpr int ResultX = 30;
+
+} // namespace
+
+int WorkingResult::drop() const
+{
+    return below ? ResultDrop + (lines - 1) * ResultStep : 0;
+}
+
+double fractionEnd(const PlacedText& row, const ValueTexts& values)
+{
+    double end = row.x;
+    vb::skip([&] {
+        end = row.x
+            + stackedFractionWidth(row.size, values.fill(row.text), row.addEquals ? vb::True : vb::False,
+                values.fill(row.numerator), values.fill(row.denominator ? row.denominator : ""), row.bold);
+    });
+    return end;
+}
+
+WorkingResult workingResult(double formulaEnd, const PlacedText& row, const ValueTexts& values)
+{
+    WorkingResult place;
+    vb::skip([&] {
+        const QString text = values.fill(row.text);
+        if (!PassesPictureRoom(formulaEnd + row.x + PrintedLineWidth(text, row.size, row.bold)))
+            return;
+        place.below = true;
+        place.lines = ResultLineCount(ResultX, text.trimmed(), row.size, 20, row.bold);
+    });
+    return place;
+}
+
+void printWorkingResult(const WorkingResult& place, const PlacedText& row, const ValueTexts& values)
+{
+    if (!place.below) {
+        printPlacedTexts({ row }, values);
+        return;
+    }
+    vb::skip([&] {
+        PrintResultLine(ResultX, row.y + ResultDrop, values.fill(row.text).trimmed(), row.colour, row.size, ResultStep,
+            20, row.bold);
+    });
+}
+
+void growComplexCalcbox(ComplexNumbers& window, int height, int drop)
+{
+    if (drop <= 0)
+        return;
+    vb::skip([&] { window.setCalcboxHeight(height + drop); });
+    vb::skip(SizeCalcbox);
 }

@@ -107,3 +107,22 @@ void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places
 void setUpComplexDrawing(ComplexNumbers& window, int calcboxHeight);
 // The switch to the calculations panel (offset 0, scale 1).
 void useComplexCalcbox(ComplexNumbers& window);
+
+// Where the result of a line of working stands: after its formula (a root
+// or a fraction), or, where it would pass the panel's edge there, on the line
+// below from x 30, broken before a " = " where it is still too long. The
+// lines after it move down as far (drop).
+struct WorkingResult {
+    bool below = false;
+    int lines = 1;
+    int drop() const;
+};
+// Where the stacked fraction of Row ends (its x where it cannot be measured).
+double fractionEnd(const PlacedText& row, const ValueTexts& values);
+// The place of Row's text (after the current x, Row.x on) after a formula
+// ending at FormulaEnd.
+WorkingResult workingResult(double formulaEnd, const PlacedText& row, const ValueTexts& values);
+// Prints Row (after the formula just printed, at y Row.y) at its place.
+void printWorkingResult(const WorkingResult& place, const PlacedText& row, const ValueTexts& values);
+// The panel made Drop taller than Height, where Drop is more than 0.
+void growComplexCalcbox(ComplexNumbers& window, int height, int drop);

@@ -20,16 +20,6 @@ constexpr double TextHeight = 10;
 // Steps of a label moved off its place.
 constexpr double LabelStep = 12;
 
-double pictureBottom()
-{
-    double height = 0;
-    vb::skip([&] {
-        const vb::PictureBox& picture = figurePicture();
-        height = picture.height() / picture.pixelsPerUnitY();
-    });
-    return Shared.DrawScale > 0 ? height / double(Shared.DrawScale) : height;
-}
-
 } // namespace
 
 void TakenPlaces::take(double x, double y, const QString& text, bool bold)
@@ -64,8 +54,7 @@ void TakenPlaces::takePolarForm(int16_t x, int16_t y, const QString& amplitudeTe
 bool TakenPlaces::isFree(double x, double y, const QString& text) const
 {
     const double right = x + PrintedLineWidth(text, 8, false);
-    const double room = PictureTextRoom();
-    if (x < 1 - Shared.DrawOffsetX || y < 0 || (room > 0 && right > room) || y + TextHeight > pictureBottom())
+    if (x < 1 - Shared.DrawOffsetX || y < 0 || PassesPictureRoom(right) || y + TextHeight > PictureTextDepth())
         return false;
     return std::none_of(taken.begin(), taken.end(), [&](const Box& box) {
         return x < box.right && box.left < right && y < box.bottom && box.top < y + TextHeight;

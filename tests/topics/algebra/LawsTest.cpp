@@ -3,6 +3,7 @@
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 
 #include "editors/EquationEditor.h"
+#include "frame/ToolbarActions.h"
 #include "frame/TopicFrame.h"
 #include "shell/MDIForm1.h"
 #include "topics/algebra/Laws.h"
@@ -11,6 +12,7 @@
 #include "tests/support/StyledTexts.h"
 #include "tests/support/TextInk.h"
 #include <QMainWindow>
+#include <array>
 #include <vector>
 
 namespace TEST_FILE {
@@ -171,6 +173,29 @@ TEST_F(LawsTest, LongValuesKeepEveryTextInsideThePictureAndClearOfTheOthers)
             }
         }
     }
+}
+
+// The distributive law's worked lines, expansions and answers go on below
+// where long values would carry them past the edge or into the example
+// column, at the first size and one Scale Up larger.
+TEST_F(LawsTest, LongDistributedLinesBreakInsideThePictureAtBothSizes)
+{
+    MDIForm1::instance().Load();
+    const float nines = 99999999999999.f;
+    for (bool larger : { false, true }) {
+        if (larger)
+            ToolbarButtonAction(toolbar::ScaleUp);
+        for (bool revealed : { false, true }) {
+            for (const auto& [a, b, c] : { std::array { nines, nines, nines }, std::array { nines, 18.f, 92.f },
+                     std::array { 75.f, nines, nines }, std::array { -nines, -nines, -nines } }) {
+                SCOPED_TRACE(testing::Message() << (larger ? "larger" : "first size") << " a " << a << " b " << b
+                                                << (revealed ? " revealed" : " hidden"));
+                draw(4, revealed, a, b, c);
+                EXPECT_EQ(textsOutsideOrOver(*pic()), QStringList {});
+            }
+        }
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
 }
 
 TEST_F(LawsTest, TheSharedStepsPlaceTheirTextsExactly)

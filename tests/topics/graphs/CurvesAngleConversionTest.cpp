@@ -1,10 +1,16 @@
 // The Curves and Angle Conversion window: its prompts and checks, the three
 // curves, the combined sine curves, and the hatched circles of the angle
 // conversions.
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
+
+#include "frame/ToolbarActions.h"
+#include "shell/MDIForm1.h"
 
 #include "platform/PictureBox.h"
 #include "topics/graphs/CurvesAngleConversion.h"
+
+#include <vector>
 
 namespace TEST_FILE {
 
@@ -180,6 +186,28 @@ TEST_F(CurvesAngleConversionTest, CombinedSineCurvesAtTheDefaults)
     EXPECT_NEAR(curveB.front().p1.x(), 50 + Offset, 1e-3);
     EXPECT_NEAR(curveA.front().p1.x() - curveB.front().p1.x(), 22.5, 1e-3);
     EXPECT_NEAR(resultant.front().p1.x() - curveB.front().p1.x(), 7.32, 0.01);
+}
+
+// Long amplitudes move the column of values beside the curves left just so it
+// ends at the edge, at the first size and one Scale Up larger.
+TEST_F(CurvesAngleConversionTest, LongAmplitudesKeepTheValuesInsideThePicture)
+{
+    MDIForm1::instance().Load();
+    const QString nines = QStringLiteral("999999999999999");
+    for (bool larger : { false, true }) {
+        for (const std::vector<int>& prompts : std::vector<std::vector<int>> { { 0 }, { 1 }, { 0, 1, 2 } }) {
+            SCOPED_TRACE(testing::Message()
+                << (larger ? "larger" : "first size") << " prompts " << prompts.size() << " from " << prompts.front());
+            openSubTopic(w(), 1);
+            if (larger && Shared.DisplayZoom < 1)
+                ToolbarButtonAction(toolbar::ScaleUp);
+            for (int prompt : prompts)
+                enterValue(w(), prompt, nines);
+            // A superscript's ink may touch its base's within a pixel.
+            EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
+        }
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
 }
 
 TEST_F(CurvesAngleConversionTest, DegreesToRadiansOnTheCrossHatchedCircle)

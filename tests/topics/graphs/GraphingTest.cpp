@@ -4,14 +4,20 @@
 #include "tests/support/TopicTestSupport.h"
 
 #include "frame/PrintAndCopy.h"
+#include "frame/ToolbarActions.h"
 #include "platform/ChartControl.h"
 #include "platform/PictureBox.h"
+#include "shell/MDIForm1.h"
+#include "tests/support/TextInk.h"
 #include "topics/graphs/Graphing.h"
 #include "windows/CalcForm.h"
 #include "windows/Theory.h"
 
 #include <QApplication>
 #include <QClipboard>
+
+#include <utility>
+#include <vector>
 
 namespace TEST_FILE {
 
@@ -93,13 +99,13 @@ TEST_F(GraphingTest, QuadraticTitleCategoriesAndTable)
     EXPECT_EQ(chart().axisTitle[0], QStringLiteral("Equation 5.    y = -ax²"));
     EXPECT_EQ(chart().RowCount, 21);
     // The third row at X = 3: -4.5 floored.
-    EXPECT_EQ(drawn::textOf(calc(), 88, 139, 1.0), QStringLiteral("(-5)"));
+    EXPECT_EQ(drawn::textOf(calc(), 90, 139, 1.0), QStringLiteral("(-5)"));
 
     openSubTopic(w(), 4);
     enterValue(w(), 1, QStringLiteral("21"));
     QStringList xs;
     for (int k = 0; k < 13; ++k)
-        xs << drawn::textOf(calc(), 30 + 29 * k, 35 + 12 * k, 1.0);
+        xs << drawn::textOf(calc(), 30 + 30 * k, 35 + 12 * k, 1.0);
     EXPECT_EQ(xs.join(QLatin1Char(' ')), QStringLiteral("2 4 6 8 10 12 14 16 18 21 23 25 27"));
 }
 
@@ -126,9 +132,52 @@ TEST_F(GraphingTest, QuadraticTableRowsAreSingles)
             enterValue(w(), 0, QString::fromLatin1(c.a));
         QStringList row;
         for (int k = 0; k < 13; ++k)
-            row << drawn::textOf(calc(), 30 + 29 * k, 35 + 40 * c.row + 12 * k, 1.0);
+            row << drawn::textOf(calc(), 30 + 30 * k, 35 + 40 * c.row + 12 * k, 1.0);
         EXPECT_EQ(row.join(QLatin1Char(' ')), QString::fromLatin1(c.texts));
     }
+}
+
+// The table's columns stand 30 apart at the first size; one Scale Up larger
+// they close to 29, so that the last column's five digits stay inside.
+TEST_F(GraphingTest, QuadraticTableColumnsCloseOnlyWhereTheLastWouldPassTheEdge)
+{
+    MDIForm1::instance().Load();
+    for (const auto& [larger, step] : { std::pair { false, 30 }, std::pair { true, 29 } }) {
+        SCOPED_TRACE(larger ? "larger" : "first size");
+        openSubTopic(w(), 4);
+        if (larger)
+            ToolbarButtonAction(toolbar::ScaleUp);
+        EXPECT_EQ(drawn::textOf(calc(), 30 + step * 12, 35 + 80 + 12 * 12, 1.0), QStringLiteral("94640"));
+        EXPECT_EQ(textsOutsideOrOver(*calc()), QStringList {});
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
+}
+
+// Values too wide for the staggered table stand on lines of their own under
+// each row's heading, clear of each other and of the notes, the panel grown
+// to hold them, at both sizes.
+TEST_F(GraphingTest, LongQuadraticValuesStandClearOfEachOtherAndOfTheNotes)
+{
+    MDIForm1::instance().Load();
+    const QString nines = QStringLiteral("999999999999999");
+    const struct {
+        int subTopic;
+        std::vector<int> prompts; // each given the longest entry
+    } cases[] = { { 4, { 0 } }, { 5, { 0 } }, { 5, { 1 } }, { 5, { 0, 1, 2 } } };
+    for (bool larger : { false, true }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (larger ? "larger" : "first size") << " sub-topic " << c.subTopic
+                                            << " prompts " << c.prompts.size());
+            openSubTopic(w(), c.subTopic);
+            if (larger && Shared.DisplayZoom < 1)
+                ToolbarButtonAction(toolbar::ScaleUp);
+            for (int prompt : c.prompts)
+                enterValue(w(), prompt, nines);
+            EXPECT_EQ(textsOutsideOrOver(*calc()), QStringList {});
+            EXPECT_FALSE(drawn::textsContaining(calc(), QStringLiteral("Only +x values")).isEmpty());
+        }
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
 }
 
 TEST_F(GraphingTest, SimultaneousEquationsCrossing)

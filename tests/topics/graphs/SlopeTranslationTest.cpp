@@ -1,7 +1,11 @@
 // The SlopeTranslation window: its set-up per sub-topic, the entries with their
 // limits, and each drawing read from the recorded picture and Calcbox.
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
+
+#include "frame/ToolbarActions.h"
+#include "shell/MDIForm1.h"
 
 #include "platform/PictureBox.h"
 #include "topics/graphs/SlopeTranslation.h"
@@ -190,6 +194,29 @@ TEST_F(SlopeTranslationTest, NegativeGradientAtTheDefaults)
     const auto close = c.at(QStringLiteral(") = (-0.75)"));
     ASSERT_TRUE(open && close);
     EXPECT_GT(close->x(), open->x());
+}
+
+// The negative gradient's own example, distance 50 and height 75: its
+// triangle (160 across, 240 down) fits with C's letter above the picture's
+// foot, so it is drawn full size, at the first size and one Scale Up larger.
+TEST_F(SlopeTranslationTest, ANegativeGradientThatFitsIsDrawnFullSize)
+{
+    MDIForm1::instance().Load();
+    for (bool larger : { false, true }) {
+        SCOPED_TRACE(larger ? "larger" : "first size");
+        openSubTopic(w(), 1);
+        if (larger)
+            ToolbarButtonAction(toolbar::ScaleUp);
+        enterValue(w(), 0, QStringLiteral("50"));
+        enterValue(w(), 1, QStringLiteral("75"));
+        const auto bc = picture().lines(3);
+        ASSERT_FALSE(bc.empty());
+        EXPECT_NEAR(bc[0].height() * 1.28, 240, 0.01);
+        EXPECT_NEAR(picture().lines(1)[0].width(), 160, 0.01);
+        // A superscript's ink may touch its base's within a pixel.
+        EXPECT_EQ(textsOutsideOrOver(*w().Picture1(), 1), QStringList {});
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
 }
 
 TEST_F(SlopeTranslationTest, SlopeOfALineAtTheDefaults)

@@ -1,6 +1,10 @@
 // The drawings of the Powers and Indices window, read off the recording picture.
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
+
+#include "frame/ToolbarActions.h"
+#include "shell/MDIForm1.h"
 
 #include "topics/number/PowersIndices.h"
 
@@ -162,6 +166,30 @@ TEST_F(PowersIndicesDrawingTest, MultiplyingAtTheDefaults)
     EXPECT_TRUE(p.placedAt(QStringLiteral("=  1977326743"), 150, 200));
     EXPECT_TRUE(p.placedAt(QStringLiteral("Simply add the indices."), 20, 270));
     EXPECT_EQ(p.line(78, 8), QStringLiteral("425"));
+}
+
+// A product of long bases goes on below, broken before a sign, and the value
+// line after it, at the first size and one Scale Up larger.
+TEST_F(PowersIndicesDrawingTest, ALongProductBreaksBeforeItsSigns)
+{
+    MDIForm1::instance().Load();
+    for (bool larger : { false, true }) {
+        for (int subTopic : { 2, 3 }) {
+            SCOPED_TRACE(testing::Message() << (larger ? "larger" : "first size") << " sub-topic " << subTopic);
+            openSubTopic(w(), subTopic);
+            if (larger && Shared.DisplayZoom < 1)
+                ToolbarButtonAction(toolbar::ScaleUp);
+            enterValue(w(), 0, QStringLiteral("9999999.9999999"));
+            EXPECT_EQ(textsOutsideOrOver(*w().Picture1()), QStringList {});
+        }
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
+    // At the first size the product's first row stands in its place.
+    openSubTopic(w(), 2);
+    enterValue(w(), 0, QStringLiteral("9999999.9999999"));
+    const PictureReading p(w().Picture1(), 0, 1.28f);
+    EXPECT_FALSE(p.line(160).isEmpty());
+    EXPECT_TRUE(p.line(160).startsWith(QStringLiteral("= 10000000 ")));
 }
 
 TEST_F(PowersIndicesDrawingTest, NegativeIndexInBracketsEverywhere)

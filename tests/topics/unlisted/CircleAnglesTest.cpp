@@ -11,6 +11,7 @@
 #include "topics/unlisted/CircleAngles.h"
 
 #include <cmath>
+#include <optional>
 
 namespace TEST_FILE {
 
@@ -245,7 +246,8 @@ TEST_F(CircleAnglesTest, MinorAndMajorAnglesPrintedAddUpTo360)
 
 // Every drawing ends on the calculations panel sized for the zoom: one
 // Scale Up doubles its height while its scale stays, and the sector's
-// working, the widest line, stays inside it.
+// working, the widest line, stays inside it. At the first size the sector's
+// panel shows the 148 units of the shorter ones over its height.
 TEST_F(CircleAnglesTest, EachDrawingEndsWithThePanelSizedForTheZoom)
 {
     const struct {
@@ -260,7 +262,7 @@ TEST_F(CircleAnglesTest, EachDrawingEndsWithThePanelSizedForTheZoom)
         SCOPED_TRACE(c.subTopic);
         openSubTopic(w(), c.subTopic);
         EXPECT_EQ(calc()->height(), c.height);
-        EXPECT_EQ(calc()->ScaleHeight(), float(c.height));
+        EXPECT_EQ(calc()->ScaleHeight(), float(c.subTopic == 8 ? 148 : c.height));
         ToolbarButtonAction(toolbar::ScaleUp);
         EXPECT_EQ(calc()->height(), 2 * c.height);
         EXPECT_EQ(calc()->ScaleHeight(), float(c.height));
@@ -272,6 +274,27 @@ TEST_F(CircleAnglesTest, EachDrawingEndsWithThePanelSizedForTheZoom)
         }
         ToolbarButtonAction(toolbar::ScaleDown);
     }
+}
+
+// The sector's working at the first size: the fraction's numerator and
+// denominator stand well apart from its bar, as on the shorter panels.
+TEST_F(CircleAnglesTest, TheSectorFractionReadsClearAtTheFirstSize)
+{
+    ScriptedRandom random({ 0.99, 0, 0.99 });
+    openSubTopic(w(), 8);
+    std::optional<QRectF> numerator, denominator;
+    for (const vb::PictureOp& op : calc()->ops(vb::PictureOp::Kind::Text)) {
+        if (op.text == QStringLiteral("360"))
+            denominator = textInk(*calc(), op);
+        else if (!numerator && op.p1.y() < 100 && op.text.contains(QLatin1Char('.'))
+            && !op.text.contains(QLatin1Char(' ')))
+            numerator = textInk(*calc(), op);
+    }
+    ASSERT_TRUE(numerator && denominator);
+    EXPECT_GE(denominator->top() - numerator->bottom(), 10)
+        << qPrintable(inkPlace(*numerator)) << " " << qPrintable(inkPlace(*denominator));
+    EXPECT_GE(numerator->top(), 80);
+    EXPECT_EQ(textsOutsideOrOver(*calc()), QStringList {});
 }
 
 TEST_F(CircleAnglesTest, ATooNarrowArcIsDrawnAgain)

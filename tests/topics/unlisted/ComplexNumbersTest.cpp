@@ -5,6 +5,8 @@
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
+#include "frame/ToolbarActions.h"
+#include "shell/MDIForm1.h"
 #include "topics/unlisted/ComplexNumbers.h"
 
 #include <QTest>
@@ -229,6 +231,29 @@ TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfThe
         // A superscript's ink may touch its base's within a pixel.
         EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
     }
+}
+
+// Every prompt at its longest at once: a result that would pass the
+// calculations panel's edge after its root or fraction goes on the line
+// below, the lines after it move down and the panel grows, at the first size
+// and one Scale Up larger.
+TEST_F(ComplexNumbersTest, LongestEntriesKeepTheWorkingInsideTheCalculationsPanel)
+{
+    MDIForm1::instance().Load();
+    const QString nines = QStringLiteral("999999999999999");
+    for (bool larger : { false, true }) {
+        for (int subTopic : { 1, 6, 7 }) {
+            SCOPED_TRACE(testing::Message() << (larger ? "larger" : "first size") << " sub-topic " << subTopic);
+            openSubTopic(w(), subTopic);
+            if (larger && Shared.DisplayZoom < 1)
+                ToolbarButtonAction(toolbar::ScaleUp);
+            for (int prompt = 0; prompt < (subTopic == 1 ? 2 : 4); ++prompt)
+                enterValue(w(), prompt, nines);
+            EXPECT_EQ(textsOutsideOrOver(*w().Calcbox(), 1), QStringList {});
+            EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
+        }
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
 }
 
 } // namespace
