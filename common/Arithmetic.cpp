@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 double divide(double a, double b)
 {
@@ -58,4 +59,28 @@ float singleProduct(float a, float b)
 float singleQuotient(float a, float b)
 {
     return toSingle(divide(a, b));
+}
+
+CosineAndSine cosineAndSineOfDegrees(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN() };
+    // std::remainder and the quarter-turn steps below are exact.
+    const double turn = std::remainder(degrees, 360.0);
+    const double quarters = std::nearbyint(turn / 90.0);
+    const double rest = (turn - 90.0 * quarters) * (std::numbers::pi / 180.0);
+    // + 0.0 turns a negative zero into 0, which texts show unsigned.
+    const double c = std::cos(rest) + 0.0;
+    const double s = std::sin(rest) + 0.0;
+    switch (int(quarters) + 2) {
+    case 0: // half a turn back
+    case 4: // half a turn on
+        return { -c + 0.0, -s + 0.0 };
+    case 1: // a quarter back
+        return { s, -c + 0.0 };
+    case 3: // a quarter on
+        return { -s + 0.0, c };
+    default:
+        return { c, s };
+    }
 }

@@ -25,3 +25,13 @@ float singleSum(float a, float b);
 float singleDifference(float a, float b);
 float singleProduct(float a, float b);
 float singleQuotient(float a, float b);
+
+// The cosine and sine of an angle in degrees, worked in double. The angle is
+// first brought exactly within a quarter turn of 0, so a whole turn and every
+// multiple of 90 give an exact 0 (and 1 or -1) rather than the rounding left
+// by radians of a large angle.
+struct CosineAndSine {
+    double cosine = 1;
+    double sine = 0;
+};
+CosineAndSine cosineAndSineOfDegrees(double degrees);

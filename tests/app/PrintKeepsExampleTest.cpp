@@ -26,7 +26,8 @@ namespace {
 constexpr int PrintButton = 1;
 constexpr int CopyButton = 2;
 
-// Every sub-topic whose drawing takes random numbers.
+// Every sub-topic whose drawing takes random numbers, and those whose
+// window holds what a drawing could be tempted to write back.
 struct RandomExample {
     const char* window;
     int subTopic;
@@ -60,6 +61,8 @@ constexpr RandomExample RandomExamples[] = {
     { "TriangleAngles", 2 }, { "TriangleAngles", 3 }, { "NumberSystems", 12 }, // matrices
     { "NumberSystems", 13 }, { "ComputerHardware", 4 }, // video memory
     { "ComputerHardware", 5 }, { "ComputerHardware", 6 }, { "ComputerProgramming", 9 }, // procedures
+    { "TriangleRatios", 4 }, // a side by sine: the figure works the angle again from its sides
+    { "DataStructures", 6 }, // linked list: the free rows' pointers
 };
 
 // The picture's texts and then the calculations panel's, in drawing order.

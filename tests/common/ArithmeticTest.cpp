@@ -102,6 +102,45 @@ TEST(ArithmeticTest, SingleStepsHoldTheirResultAsASingleOrRaiseTheRuntimeError)
     }
 }
 
+// Whole turns and quarter turns come out exact, however many turns; other
+// angles as the double functions give them.
+struct TurnCase {
+    double degrees;
+    double cosine, sine;
+};
+
+const TurnCase Turns[] = {
+    { 0, 1, 0 },
+    { 90, 0, 1 },
+    { 180, -1, 0 },
+    { 270, 0, -1 },
+    { 360, 1, 0 },
+    { -90, 0, -1 },
+    { 450, 0, 1 },
+    { 3600, 1, 0 },
+    { -1e7 * 90, 1, 0 },
+    { 30, 0.8660254037844387, 0.5 },
+    { 390, 0.8660254037844387, 0.5 },
+    { -135, -0.7071067811865476, -0.7071067811865476 },
+};
+
+TEST(ArithmeticTest, CosineAndSineOfDegreesAreExactAtEveryQuarterTurn)
+{
+    for (const TurnCase& c : Turns) {
+        const CosineAndSine turn = cosineAndSineOfDegrees(c.degrees);
+        if (c.cosine == 0 || std::fabs(c.cosine) == 1) {
+            EXPECT_EQ(turn.cosine, c.cosine) << c.degrees;
+            EXPECT_EQ(turn.sine, c.sine) << c.degrees;
+            EXPECT_FALSE(std::signbit(turn.cosine) && turn.cosine == 0) << c.degrees << ": a negative zero";
+            EXPECT_FALSE(std::signbit(turn.sine) && turn.sine == 0) << c.degrees << ": a negative zero";
+        } else {
+            EXPECT_NEAR(turn.cosine, c.cosine, 1e-15) << c.degrees;
+            EXPECT_NEAR(turn.sine, c.sine, 1e-15) << c.degrees;
+        }
+    }
+    EXPECT_TRUE(std::isnan(cosineAndSineOfDegrees(std::numeric_limits<double>::infinity()).sine));
+}
+
 } // namespace
 
 } // namespace TEST_FILE

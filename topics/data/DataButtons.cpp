@@ -55,7 +55,7 @@ void PushToStack(DataStructures& window)
 
 void PopFromStack(DataStructures& window)
 {
-    finishBufferAction(window, popItem(stackOf(window), window.StackSize, window.OutValue), false, StackEmpty);
+    finishBufferAction(window, popItem(stackOf(window), window.OutValue), false, StackEmpty);
 }
 
 void AddToQueue(DataStructures& window)
@@ -65,31 +65,51 @@ void AddToQueue(DataStructures& window)
 
 void RemoveFromQueue(DataStructures& window)
 {
-    finishBufferAction(window, removeItem(queueOf(window), window.QueueSize, window.OutValue), false, QueueEmpty);
+    finishBufferAction(window, removeItem(queueOf(window), window.OutValue), false, QueueEmpty);
 }
+
+namespace {
+
+// The list's edits are made here, before the redraw, so a drawing (printing
+// and copying draw again) only shows the list. A row taken beyond the table
+// leaves the free pointer on its last row.
+void finishListEdit(DataStructures& window)
+{
+    if (window.FreePointer > ListRowCount)
+        window.FreePointer = ListRowCount;
+    markFreeRows(window.listRows());
+    window.results();
+}
+
+} // namespace
 
 // At most two records go in (rows 10 and 11 after the set-up): the button
 // that would take a row beyond them is disabled.
 void InsertListRecord(DataStructures& window)
 {
-    window.ListEditMode = 1;
     const int16_t free = window.FreePointer;
     if (free <= 11)
         setTriggerEnabled(window, UndoButton, true);
     if (free == 11)
         setTriggerEnabled(window, InsertButton, false);
-    if (free <= 11)
-        window.results();
+    if (free > 11)
+        return;
+    vb::skip([&] {
+        insertRecord(
+            window.listRows(), vb::CInt(double(window.InsertLocation)), vb::CInt(double(window.ListDataValue)));
+    });
+    finishListEdit(window);
 }
 
 void UndoListRecord(DataStructures& window)
 {
-    window.ListEditMode = 2;
     const int16_t free = window.FreePointer;
     if (free <= 11)
         setTriggerEnabled(window, UndoButton, false);
     if (free == 12)
         setTriggerEnabled(window, InsertButton, true);
-    if (free <= 12)
-        window.results();
+    if (free > 12)
+        return;
+    undoRecord(window.listRows(), window.ListDataValue);
+    finishListEdit(window);
 }

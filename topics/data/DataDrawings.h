@@ -27,11 +27,11 @@ void PushToStack(DataStructures& window);
 void PopFromStack(DataStructures& window);
 void AddToQueue(DataStructures& window);
 void RemoveFromQueue(DataStructures& window);
-// Linked list: the pending edit applied, the table, its connectors and the
-// records read by their pointers.
+// Linked list: the table, its connectors and the records read by their
+// pointers.
 void DrawLinkedList(DataStructures& window);
 void DrawLinkPointers(int16_t FromRow, int16_t ToRow);
-// The list buttons: the edit asked for, the buttons enabled in turn, the redraw.
+// The list buttons: the buttons enabled in turn, the edit and the redraw.
 void InsertListRecord(DataStructures& window);
 void UndoListRecord(DataStructures& window);
 // Binary tree: the root, the keys and the panel's headings.

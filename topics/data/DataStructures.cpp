@@ -117,8 +117,6 @@ void DataStructures::resetValues()
     InsertLocation = 5;
     FreePointer = 10;
     StartPointer = 3;
-    // An edit a button left pending belongs to the list it was asked for.
-    ListEditMode = 0;
     BuildStep = 0;
     TraverseStep = 0;
     for (size_t row = 1; row < ListData.size(); ++row) {
@@ -129,6 +127,12 @@ void DataStructures::resetValues()
         ListData[row] = StartListRows[row - 1].data;
         ListPointer[row] = StartListRows[row - 1].pointer;
     }
+    markFreeRows(listRows());
+}
+
+ListRows DataStructures::listRows()
+{
+    return { ListData, ListPointer, FreePointer, StartPointer };
 }
 
 void DataStructures::beforeDrawing()

@@ -4,6 +4,7 @@
 // a linked list and a binary tree), on the topic-window template.
 
 #include "frame/TopicWindowOf.h"
+#include "topics/data/LinkedListEdits.h"
 
 #include <array>
 #include <cstdint>
@@ -52,7 +53,6 @@ public:
     int16_t StartPointer = 0;
     std::array<int16_t, 16> ListData {};
     std::array<int16_t, 16> ListPointer {};
-    int16_t ListEditMode = 0; // the edit the next drawing applies: 0 none, 1 insert, 2 undo
     int16_t BuildStep = 0;
     int16_t TraverseStep = 0;
     std::array<int16_t, 13> TreeLeft {};
@@ -60,6 +60,9 @@ public:
     std::array<int16_t, 13> TreeRight {};
     bool CalcboxSized = false;
     bool TreeCalcboxSized = false; // sized by the first tree button, never again
+
+    // The linked list's rows, pointers, free row and start row.
+    ListRows listRows();
 
     void Trigger_Click(int index) override;
 

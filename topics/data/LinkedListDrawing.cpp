@@ -21,22 +21,6 @@ constexpr PlacedText TraversalHeading[] = {
     { .x = 60, .y = 45, .text = "Traversed by Pointer.", .colour = 5, .underline = true },
 };
 
-ListRows listOf(DataStructures& window)
-{
-    return { window.ListData, window.ListPointer, window.FreePointer, window.StartPointer };
-}
-
-void applyPendingEdit(DataStructures& window)
-{
-    if (window.ListEditMode == 1)
-        vb::skip([&] {
-            insertRecord(
-                listOf(window), vb::CInt(double(window.InsertLocation)), vb::CInt(double(window.ListDataValue)));
-        });
-    else if (window.ListEditMode == 2)
-        undoRecord(listOf(window), window.ListDataValue);
-}
-
 // The two columns with a line under each row.
 void drawListTable()
 {
@@ -49,9 +33,9 @@ void drawListTable()
     }
 }
 
-// Row i with its position, data and pointer; a free row is covered, marked
-// and given the free pointer value.
-void drawListRow(DataStructures& window, int row)
+// Row i with its position, data and pointer; a free row is covered and
+// marked.
+void drawListRow(const DataStructures& window, int row)
 {
     const int16_t y = int16_t(24 * row + 3);
     vb::skip([&] { PrintDataText(250, y, checked::signedText(float(row)), 2); });
@@ -63,7 +47,6 @@ void drawListRow(DataStructures& window, int row)
     vb::skip(DrawBox, 0, 345, y, BoxRelative, 25, 15, 5, QStringLiteral("BF"));
     vb::skip([&] { PrintDataText(287, y, QStringLiteral("FREE"), 15); });
     vb::skip([&] { PrintDataText(345, y, QStringLiteral("F.P."), 15); });
-    window.ListPointer[size_t(row)] = FreeRowPointer;
 }
 
 void drawListEnd(int row)
@@ -86,7 +69,7 @@ void drawTraversal(DataStructures& window)
 {
     printPlacedTexts(TraversalHeading);
     int t = 0;
-    for (const ListStep& step : traverseList(listOf(window))) {
+    for (const ListStep& step : traverseList(window.listRows())) {
         const int16_t y = int16_t(62 + 12 * t);
         vb::skip([&] {
             PrintDataText(
@@ -104,12 +87,6 @@ void drawTraversal(DataStructures& window)
 
 void DrawLinkedList(DataStructures& window)
 {
-    if (window.FreePointer > ListRowCount) {
-        window.FreePointer = ListRowCount;
-        window.ListEditMode = 0;
-    }
-    applyPendingEdit(window);
-
     drawListTable();
     for (int row = 1; row <= ListRowCount; ++row)
         drawListRow(window, row);
@@ -124,7 +101,6 @@ void DrawLinkedList(DataStructures& window)
             drawListEnd(row);
     }
     drawStartPointer(window.StartPointer);
-    window.ListEditMode = 0;
     drawTraversal(window);
     vb::skip(DrawBox, 0, 260, 310, BoxRelative, 150, 20, 15, QStringLiteral("BF"));
 }

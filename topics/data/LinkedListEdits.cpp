@@ -27,6 +27,13 @@ bool namesListRow(int pointer)
     return pointer >= 1 && pointer <= ListRowCount;
 }
 
+void markFreeRows(ListRows list)
+{
+    for (int row = 1; row <= ListRowCount; ++row)
+        if (isFreeRecord(list.data[size_t(row)]))
+            list.pointer[size_t(row)] = FreeRowPointer;
+}
+
 bool insertRecord(ListRows list, int location, int16_t value)
 {
     const int row = rowForInsertion(list);

@@ -11,7 +11,7 @@
 
 constexpr int ListRowCount = 12; // rows 1 to 12 are shown and used
 constexpr int16_t FreedRecord = 999;
-constexpr int16_t FreeRowPointer = 999; // the pointer a drawn free row shows
+constexpr int16_t FreeRowPointer = 999; // the pointer a free row holds
 
 struct ListRows {
     std::array<int16_t, 16>& data;
@@ -35,6 +35,11 @@ bool insertRecord(ListRows list, int location, int16_t value);
 // one that names no row; the start record is never unlinked. False (nothing
 // changed) without a match.
 bool undoRecord(ListRows list, float value);
+
+// Gives every free row of the table the free row's pointer: after the set-up
+// and after each edit, so the list drawn is the list held (a linked row that
+// holds 0 or 999 ends the list there).
+void markFreeRows(ListRows list);
 
 struct ListStep {
     int16_t data = 0;

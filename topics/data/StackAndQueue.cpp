@@ -11,12 +11,19 @@ int wholeCapacity(float capacity)
 
 namespace {
 
-// Element 0 taken out; the elements from 1 to the capacity move up one.
-void shiftTowardsFront(HeldItems held, float capacity, float& out)
+// Element 0 taken out; the items held behind it move up one and the place
+// the last one leaves is emptied. The capacity plays no part: with a size set
+// below the items held, a shift over the capacity would copy the item at the
+// capacity forward and leave the ones beyond it, doubling one and losing
+// another.
+void shiftTowardsFront(HeldItems held, float& out)
 {
     out = held.items[0];
-    for (int i = 0; i <= wholeCapacity(capacity) - 1; ++i)
+    const int last = std::min(int(held.count), int(held.items.size())) - 1;
+    for (int i = 0; i < last; ++i)
         held.items[size_t(i)] = held.items[size_t(i + 1)];
+    if (last >= 0)
+        held.items[size_t(last)] = 0;
     --held.count;
 }
 
@@ -38,11 +45,11 @@ BufferAction pushItem(HeldItems stack, float capacity, float value)
     return BufferAction::Done;
 }
 
-BufferAction popItem(HeldItems stack, float capacity, float& out)
+BufferAction popItem(HeldItems stack, float& out)
 {
     if (stack.count < 1)
         return BufferAction::Empty;
-    shiftTowardsFront(stack, capacity, out);
+    shiftTowardsFront(stack, out);
     return BufferAction::Done;
 }
 
@@ -58,10 +65,20 @@ BufferAction addItem(HeldItems queue, float capacity, float value)
     return BufferAction::Done;
 }
 
-BufferAction removeItem(HeldItems queue, float capacity, float& out)
+BufferAction removeItem(HeldItems queue, float& out)
 {
     if (queue.count < 1)
         return BufferAction::Empty;
-    shiftTowardsFront(queue, capacity, out);
+    shiftTowardsFront(queue, out);
     return BufferAction::Done;
+}
+
+void dropItemsBeyond(HeldItems queue, float capacity)
+{
+    const int kept = wholeCapacity(capacity);
+    if (queue.count <= kept)
+        return;
+    for (size_t i = size_t(kept); i < queue.items.size() && i < size_t(queue.count); ++i)
+        queue.items[i] = 0;
+    queue.count = int16_t(kept);
 }

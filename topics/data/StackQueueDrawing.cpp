@@ -122,8 +122,7 @@ void DrawDataQueue(DataStructures& window)
     vb::skip(DrawBox, 0, 250, 51, BoxRelative, 85, 273, 13, QStringLiteral("BFS"));
     vb::skip(DrawBox, 0, 250, 51, BoxRelative, 85, 11 * float(window.QueueCount), 9, QStringLiteral("BF"));
     // A capacity lowered below the items held drops those beyond it.
-    if (float(window.QueueCount) > window.QueueSize)
-        vb::skip([&] { window.QueueCount = vb::CInt(double(window.QueueSize)); });
+    dropItemsBeyond({ window.QueueData, window.QueueCount }, window.QueueSize);
     drawElements(window.QueueData);
     drawSizeAndCount("Queue size = ", window.QueueSize, "Queued data items = ", window.QueueCount);
     const ArrowColours arrows = arrowColours(window);

@@ -5,6 +5,7 @@
 #include "common/FigurePieces.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
+#include "common/ResultText.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
 #include "common/TextPrimitives.h"
@@ -159,7 +160,9 @@ void DrawLongDivision(NumberSystems& window)
         { 450, 280, "b / a", 8, 8 } });
 
     vb::skip([&] {
-        const QString result = FormatResult(float(divide(dividend, divisor)));
+        // Worked in double, as the working is: a Single would round a
+        // nine-digit quotient away from the working's.
+        const QString result = resultTextOfDouble(divide(dividend, divisor));
         printCalculationLine(window,
             dividendText + QStringLiteral(" ") + Symbol::Divide + QStringLiteral(" ") + divisorText
                 + QStringLiteral(" = ") + result);

@@ -119,7 +119,7 @@ constexpr PlacedText DiceTheory[] = {
         .denominator = "46656",
         .addEquals = true,
         .afterPrevious = true },
-    { .x = 10, .y = 280, .text = " = 2.14337E-05", .colour = 3, .bold = true, .afterPrevious = true },
+    { .x = 10, .y = 280, .text = " = 2.14335E-05", .colour = 3, .bold = true, .afterPrevious = true },
     { .x = 130, .y = 303, .text = "Probability range.  0 can never occur to 1 certainty.", .colour = 12 },
 };
 

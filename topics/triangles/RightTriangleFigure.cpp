@@ -17,7 +17,9 @@ void DrawRightTriangle(TriangleRatios& window, int32_t colour)
 {
     using triangles::angleMark;
     using triangles::angleName;
-    window.Angle = triangles::angleOfLegs(window.Opposite, window.Adjacent);
+    // The figure's angle, from its legs; the window's own angle stays as the
+    // handlers and the working set it, so a redraw draws the same.
+    const float angle = triangles::angleOfLegs(window.Opposite, window.Adjacent);
     const float scale = toSingle(divide(350, std::fabs(double(window.Adjacent)) + std::fabs(double(window.Opposite))));
     const float a = toSingle(double(scale) * window.Adjacent);
     const float o = toSingle(double(scale) * window.Opposite);
@@ -42,16 +44,16 @@ void DrawRightTriangle(TriangleRatios& window, int32_t colour)
     PrintTextRight(middle - 4, vb::CInt(260 - double(o) / 2 - 10), QStringLiteral("longest side"), 9, 8, plain);
 
     // An invisible line along the bisector of ø finds where its sign goes.
-    DrawPolarLine(0, 250, 260, vb::CInt(double(a) / 5), window.Angle / 2, 15, vb::False);
+    DrawPolarLine(0, 250, 260, vb::CInt(double(a) / 5), angle / 2, 15, vb::False);
     const vb::PictureBox* picture = Shared.CurrentPicture;
     plain = vb::False;
     PrintText(vb::CInt(picture->CurrentX()), vb::CInt(double(picture->CurrentY()) - 10), angleMark(), colour, 8, plain,
         TextStylePlain);
 
     // From one degree: an arc that starts at exactly 0 is a whole circle.
-    if (window.Angle != 0) {
+    if (angle != 0) {
         float aspect = 0;
-        DrawCircle(0, 250, 260, a / 3, colour, DegreesToRadians, float(triangles::radians(window.Angle)), aspect);
+        DrawCircle(0, 250, 260, a / 3, colour, DegreesToRadians, float(triangles::radians(angle)), aspect);
     }
 }
 

@@ -53,9 +53,10 @@ FoundSides sidesByCosine(TriangleRatios& w)
     found.worked = vb::skip([&] { w.Opposite = triangles::legOfHypotenuse(w.Hypotenuse, w.Adjacent); }) && found.worked;
     if (!found.worked)
         return found;
-    if (w.Adjacent != 0) {
-        vb::skip([&] { w.Angle = triangles::angleOfLegs(w.Opposite, w.Adjacent); });
-    } else {
+    // The sides follow from the angle entered, which stays as it is: worked
+    // again from the sides it would come back rounded, and each redraw
+    // (printing, copying) would move it further.
+    if (w.Adjacent == 0) {
         w.Angle = 90;
         found.angleSet = true;
         DrawUprightHypotenuse(SideAlongHypotenuse::Adjacent);
@@ -132,9 +133,8 @@ void drawSideFromAngle(TriangleRatios& w, const SideFromAngle& row)
             true);
         vb::skip(DrawRightTriangle, w, row.colour);
     }
-    // The figure works the angle again from its legs and gives back the
-    // entered angle up to rounding: the label keeps the angle entered, unless
-    // the working set another (the upright figure's right angle).
+    // The label keeps the angle entered, unless the working set another (the
+    // upright figure's right angle).
     w.showDrawnValue(AnglePrompt, found.angleSet ? angleText(w.Angle) : enteredLabel);
     printLine(
         420, 340,

@@ -97,9 +97,9 @@ float amplitudeOf(float r, float j)
 RectangularNumber rectangularOf(float amplitude, float degrees)
 {
     RectangularNumber n;
-    const float radians = degrees * DegreesToRadians;
-    vb::skip([&] { n.r = toSingle(double(amplitude) * std::cos(double(radians))); });
-    vb::skip([&] { n.j = toSingle(double(amplitude) * std::sin(double(radians))); });
+    const CosineAndSine turn = cosineAndSineOfDegrees(degrees);
+    vb::skip([&] { n.r = toSingle(double(amplitude) * turn.cosine); });
+    vb::skip([&] { n.j = toSingle(double(amplitude) * turn.sine); });
     return n;
 }
 

@@ -2,10 +2,11 @@
 // The arithmetic of the complex-number examples, without widgets: the j
 // notation texts, the angle of a rectangular number, conversions between the
 // polar and rectangular forms, sums and differences, products and quotients,
-// an RC series circuit and the circuit values read from r + jx. Everything is
-// worked in single precision; a step that fails (a division by zero, a value
-// beyond a Single) leaves its result at 0 and the next step goes on, as the
-// drawings' statements did.
+// an RC series circuit and the circuit values read from r + jx. Every value is
+// held in single precision (the cosine and sine of an angle are worked in
+// double); a step that fails (a division by zero, a value beyond a Single)
+// leaves its result at 0 and the next step goes on, as the drawings'
+// statements did.
 
 #include <QString>
 #include <cstdint>
@@ -36,7 +37,8 @@ struct RectangularNumber {
     float r = 0;
     float j = 0;
 };
-// A × Cos θ and A × Sin θ, θ in degrees.
+// A × Cos θ and A × Sin θ, θ in degrees (a whole turn and every multiple of
+// 90 give an exact 0).
 RectangularNumber rectangularOf(float amplitude, float degrees);
 
 // Two rectangular numbers added or subtracted; every angle is a phasor angle,

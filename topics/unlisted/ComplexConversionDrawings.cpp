@@ -22,15 +22,15 @@ void DrawPolarToRectangular(ComplexNumbers& window)
     setUpComplexDrawing(window, 148);
     const float a = window.PolarAmplitude;
     const float theta = window.PhaseAngle;
-    const float radians = theta * DegreesToRadians;
+    const CosineAndSine turn = cosineAndSineOfDegrees(theta);
     const RectangularNumber n = rectangularOf(a, theta);
     const QString at = realText(a);
     const QString rt = realText(n.r);
     const QString jt = jText(n.j);
     ValueTexts t { { "At", at }, { "theta", angleText(theta) }, { "rt", rt }, { "jt", jt },
         { "An", checked::numberText(a) } };
-    t.set("cos", checked::numberText(float(std::cos(double(radians)))));
-    t.set("sin", checked::numberText(float(std::sin(double(radians)))));
+    t.set("cos", checked::numberText(float(turn.cosine)));
+    t.set("sin", checked::numberText(float(turn.sine)));
 
     const PlacedText column[]
         = { { 400, 60, "Polar Amplitude = {At}", 1, 8, true }, { 400, 80, "Phase Angle = {theta}", 9, 8, true } };

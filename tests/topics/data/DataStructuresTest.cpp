@@ -170,7 +170,7 @@ TEST_F(DataStructuresTest, SetUpResetsTheListRowsAndTheTreeIsSetAtLoad)
     window.FreePointer = 12;
     open(6);
     const int16_t data[] = { 100, 200, 1000, 400, 500, 600, 700, 800, 900, 0, 0, 0, 0, 0, 0 };
-    // The drawing marks the free rows of the table with the pointer 999.
+    // The set-up marks the free rows of the table with the pointer 999.
     const int16_t pointers[] = { 8, 1, 7, 2, 9, 0, 4, 5, 6, 999, 999, 999, 0, 0, 0 };
     for (size_t row = 1; row <= 15; ++row) {
         EXPECT_EQ(window.ListData[row], data[row - 1]) << row;

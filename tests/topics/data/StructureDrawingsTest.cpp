@@ -240,6 +240,57 @@ TEST_F(StructureDrawingTest, TheQueueTakesFromTheFrontAndDropsItemsBeyondALowerS
     EXPECT_FALSE(drawn::hasText(picture(), QStringLiteral("Rear Pointer"))); // nor an in buffer
 }
 
+// A student fills the stack or queue, lowers its size below the items held
+// and takes items out, all through the prompts' value entry and the buttons:
+// every item comes out once, in its order, and the column shows what is held.
+struct LoweredSizeCase {
+    const char* name;
+    int subTopic;
+    int outY; // the out buffer's value line
+    int takes;
+    QStringList out; // the out buffer after each take
+    QStringList column; // elements 0 to 4 afterwards
+    const char* count;
+};
+
+class LoweredSizeTest : public StructureDrawingTest, public ::testing::WithParamInterface<LoweredSizeCase> { };
+
+TEST_P(LoweredSizeTest, TakingItemsOutNeverDoublesOrLosesOne)
+{
+    const LoweredSizeCase& c = GetParam();
+    DataStructures& w = open(c.subTopic);
+    auto& putIn = (*w.Trigger())(0);
+    auto& takeOut = (*w.Trigger())(1);
+    for (const char* value : { "10", "20", "30", "40", "50" }) {
+        enterValue(w, 1, QString::fromLatin1(value));
+        QTest::mouseClick(&putIn, Qt::LeftButton);
+    }
+    enterValue(w, 0, QStringLiteral("3"));
+    QStringList out;
+    for (int i = 0; i < c.takes; ++i) {
+        QTest::mouseClick(&takeOut, Qt::LeftButton);
+        out << pictureText(465, c.outY);
+    }
+    EXPECT_EQ(out, c.out);
+    QStringList column;
+    for (int i = 0; i < 5; ++i)
+        column << pictureText(277, 50 + 11 * i);
+    EXPECT_EQ(column, c.column);
+    EXPECT_EQ(pictureText(20, 280), QString::fromLatin1(c.count));
+    EXPECT_TRUE(messages.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Structures, LoweredSizeTest,
+    ::testing::Values(
+        // the five items stay held under a size of 3: four pops give them back
+        // from the top and leave the first
+        LoweredSizeCase { "Stack", 4, 115, 4, { "50.00", "40.00", "30.00", "20.00" },
+            { "10.00", "0.00", "0.00", "0.00", "0.00" }, "Stacked data items =  1" },
+        // the queue keeps its first three; the two dropped never come back
+        LoweredSizeCase { "Queue", 5, 55, 2, { "10.00", "20.00" }, { "30.00", "0.00", "0.00", "0.00", "0.00" },
+            "Queued data items =  1" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the linked list ----
 
 class LinkedListDrawingTest : public StructureDrawingTest {
@@ -331,7 +382,6 @@ TEST_F(LinkedListDrawingTest, TheButtonsEnableEachOtherInTurn)
         EXPECT_EQ(enabled(0), p.insertAfter);
         EXPECT_EQ(enabled(1), p.undoAfter);
         EXPECT_EQ(w.FreePointer, p.freeAfter);
-        EXPECT_EQ(w.ListEditMode, 0);
     }
 }
 

@@ -95,13 +95,13 @@ TEST_P(BufferActionTest, ChangesTheItemsAsTheStructureDoes)
         action = pushItem(held, c.capacity, c.value);
         break;
     case Op::Pop:
-        action = popItem(held, c.capacity, out);
+        action = popItem(held, out);
         break;
     case Op::Add:
         action = addItem(held, c.capacity, c.value);
         break;
     case Op::Remove:
-        action = removeItem(held, c.capacity, out);
+        action = removeItem(held, out);
         break;
     }
     EXPECT_EQ(action, c.action);
@@ -118,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(Actions, BufferActionTest,
         BufferCase { "PushOntoFull", { 7 }, 1, 1, Op::Push, 200, BufferAction::Full, { 7 }, 1, -1 },
         BufferCase { "PopTakesTheTop", { 12.35f, 200 }, 2, 16, Op::Pop, 0, BufferAction::Done, { 200 }, 1, 12.35f },
         BufferCase { "PopEmpty", { 5 }, 0, 16, Op::Pop, 0, BufferAction::Empty, { 5 }, 0, -1 },
-        // a capacity lowered below the items held: pushes refused, pops move
-        // only the elements up to the capacity, the hidden ones stay
+        // a capacity lowered below the items held: pushes refused, a pop moves
+        // every item held up one and empties the last place
         BufferCase { "PushBeyondLoweredSize", { 50, 40, 30, 20, 10 }, 5, 3, Op::Push, 1, BufferAction::Full,
             { 50, 40, 30, 20, 10 }, 5, -1 },
         BufferCase { "PopUnderLoweredSize", { 50, 40, 30, 20, 10 }, 5, 3, Op::Pop, 0, BufferAction::Done,
-            { 40, 30, 20, 20, 10 }, 4, 50 },
+            { 40, 30, 20, 10 }, 4, 50 },
         // the push moves the whole capacity down, whatever the count
         BufferCase { "PushShiftsTheCapacity", { 20, 10, 5, 9 }, 2, 3, Op::Push, 30, BufferAction::Done,
             { 30, 20, 10, 9 }, 3, -1 },
@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Actions, BufferActionTest,
         BufferCase {
             "RemoveTakesTheFront", { 200, 12.35f }, 2, 15, Op::Remove, 0, BufferAction::Done, { 12.35f }, 1, 200 },
         BufferCase { "RemoveEmpty", {}, 0, 15, Op::Remove, 0, BufferAction::Empty, {}, 0, -1 },
-        BufferCase { "RemoveShiftsTheCapacity", { 10, 20, 30, 40 }, 3, 3, Op::Remove, 0, BufferAction::Done,
-            { 20, 30, 40, 40 }, 2, 10 },
+        BufferCase {
+            "RemoveEmptiesTheRearPlace", { 10, 20, 30 }, 3, 15, Op::Remove, 0, BufferAction::Done, { 20, 30 }, 2, 10 },
         BufferCase { "FullCapacityOfTwentyOne", { 1 }, 21, 21, Op::Add, 3, BufferAction::Full, { 1 }, 21, -1 }),
     [](const auto& info) { return std::string(info.param.name); });
 

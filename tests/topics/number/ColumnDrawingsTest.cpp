@@ -152,12 +152,34 @@ TEST_F(ColumnDrawingsTest, LongDivisionByZeroShowsValuesOnly)
     EXPECT_TRUE(Shared.SuppressInput);
 }
 
-TEST_F(ColumnDrawingsTest, LongDivisionOfTheLargestDividend)
+// The largest dividend typed, held as the Single 1000000000: the panel's
+// quotient is the working's, whose whole part and remainder stand at the top
+// right.
+struct TypedDivisionCase {
+    const char* divisor;
+    const char* quotient;
+    const char* remainder;
+    const char* calculation; // after the division sign
+    size_t steps;
+};
+
+class TypedDivision : public ColumnDrawingsTest, public ::testing::WithParamInterface<TypedDivisionCase> { };
+
+TEST_P(TypedDivision, ThePanelGivesTheWorkingsQuotient)
 {
-    draw(3, { { &NumberSystems::ValueA, 99 }, { &NumberSystems::ValueB, 1.0e9f } });
-    EXPECT_EQ(textsContaining(w().Picture1(), QStringLiteral(" remainder ")).size(), 8);
-    EXPECT_EQ(calculation(), QStringLiteral("1000000000 ") + DividedBy + QStringLiteral(" 99 = 10101010"));
+    const TypedDivisionCase& c = GetParam();
+    openSubTopic(w(), 3);
+    enterValue(w(), 0, QString::fromLatin1(c.divisor));
+    enterValue(w(), 1, QStringLiteral("999999999"));
+    EXPECT_EQ(textsContaining(w().Picture1(), QStringLiteral(" remainder ")).size(), c.steps);
+    EXPECT_TRUE(hasText(w().Picture1(), QString::fromLatin1(c.quotient)));
+    EXPECT_TRUE(hasText(w().Picture1(), QString::fromLatin1(c.remainder)));
+    EXPECT_EQ(calculation(), QStringLiteral("1000000000 ") + DividedBy + QString::fromLatin1(c.calculation));
 }
+
+INSTANTIATE_TEST_SUITE_P(LargestDividend, TypedDivision,
+    ::testing::Values(TypedDivisionCase { "17", "58823529", "remainder 7", " 17 = 58823529.41", 8 },
+        TypedDivisionCase { "99", "10101010", "remainder 10", " 99 = 10101010.10", 8 }));
 
 // Pictures for people to look at (build/test-output/number-systems-N.png).
 TEST_F(ColumnDrawingsTest, SavesPicturesOfTheFourDrawings)

@@ -145,8 +145,9 @@ TEST_F(MultiplicationLawTest, TheRatioIsRoundedWithFiveOrSixDice)
         EXPECT_EQ(p.line(180, 2), QStringLiteral("Actual =") + QString::fromLatin1(c.ratio));
         EXPECT_TRUE(p.has(QStringLiteral("Success  1")));
         EXPECT_TRUE(p.has(QStringLiteral("Throws  3")));
-        // The theory is that of six dice whatever the number thrown.
-        EXPECT_EQ(p.line(280, 3), QStringLiteral("\u00D7\u00D7\u00D7\u00D7\u00D7== 2.14337E-05"));
+        // The theory is that of six dice whatever the number thrown: 1/46656
+        // is 2.143347E-05, to five decimals 2.14335E-05.
+        EXPECT_EQ(p.line(280, 3), QStringLiteral("\u00D7\u00D7\u00D7\u00D7\u00D7== 2.14335E-05"));
         EXPECT_TRUE(p.has(QStringLiteral("46656")));
     }
 }

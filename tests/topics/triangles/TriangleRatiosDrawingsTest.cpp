@@ -418,6 +418,36 @@ TEST_F(TriangleRatiosDrawingsTest, NothingBrokenIsPrintedForHugeOrEmptySides)
     expectNoBrokenNumber();
 }
 
+// A side found from the angle typed: the figure works the angle again from
+// its sides, which gives it back a little off, and a redraw (printing and
+// copying draw again) must still draw the angle typed and the same sides.
+struct AngleKeptCase {
+    int subTopic;
+    const char* side;
+    const char* angle;
+    const char* angleLine;
+};
+
+class AngleKeptTest : public TriangleRatiosDrawingsTest, public ::testing::WithParamInterface<AngleKeptCase> { };
+
+TEST_P(AngleKeptTest, ARedrawDrawsTheAngleTyped)
+{
+    const AngleKeptCase& c = GetParam();
+    openSubTopic(w(), c.subTopic);
+    enterValue(w(), 0, QString::fromLatin1(c.side));
+    enterValue(w(), 1, QString::fromLatin1(c.angle));
+    const QStringList picture = drawn::allTexts(pic());
+    const QStringList panel = drawn::allTexts(calc());
+    EXPECT_TRUE(picture.contains(QString::fromUtf8(c.angleLine))) << picture.join(u'|').toStdString();
+    w().results();
+    EXPECT_EQ(drawn::allTexts(pic()), picture);
+    EXPECT_EQ(drawn::allTexts(calc()), panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideFromAngle, AngleKeptTest,
+    ::testing::Values(AngleKeptCase { 4, "5", "60", "angle =  60°" }, AngleKeptCase { 5, "100", "61", "angle =  61°" },
+        AngleKeptCase { 6, "4", "16", "angle =  16°" }));
+
 } // namespace
 
 } // namespace TEST_FILE

@@ -417,6 +417,40 @@ TEST_F(ComplexDrawingsTest, ZeroValuesStraightIntoTheWindowLoseOnlyTheirStatemen
     EXPECT_TRUE(drawn::hasText(pic(), QStringLiteral("Result = .0 +j.0")));
 }
 
+// A whole turn and every quarter turn, typed through the value entry, give a
+// part of exactly 0, also for an amplitude whose radians rounding would show.
+struct QuarterTurnCase {
+    int subTopic;
+    std::vector<std::pair<int, const char*>> typed; // prompt, keys
+    QString rectangular; // the rectangular form's texts, joined
+};
+
+class QuarterTurnTest : public ComplexDrawingsTest, public ::testing::WithParamInterface<QuarterTurnCase> { };
+
+TEST_P(QuarterTurnTest, GivesAnExactZeroPart)
+{
+    const QuarterTurnCase& c = GetParam();
+    openSubTopic(w(), c.subTopic);
+    for (const auto& [prompt, keys] : c.typed)
+        enterValue(w(), prompt, QString::fromLatin1(keys));
+    QStringList shown;
+    for (const QString& text : drawn::allTexts(pic()))
+        if (text.contains(QStringLiteral("Rectangular form")) || text.contains(QStringLiteral("j")))
+            shown << text;
+    const QString joined = shown.join(QStringLiteral(" | "));
+    EXPECT_TRUE(joined.contains(c.rectangular)) << joined.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, QuarterTurnTest,
+    ::testing::Values(QuarterTurnCase { 0, { { 0, "10000000" }, { 1, "360" } }, "Rectangular form = 10000000.0 +j.0" },
+        QuarterTurnCase { 0, { { 0, "10000000" }, { 1, "90" } }, "Rectangular form = .0 +j10000000.0" },
+        QuarterTurnCase { 0, { { 0, "10000000" }, { 1, "180" } }, "Rectangular form = (-10000000.0) +j.0" },
+        QuarterTurnCase { 0, { { 0, "10000000" }, { 1, "270" } }, "Rectangular form = .0 -j10000000.0" },
+        QuarterTurnCase {
+            4, { { 0, "10000000" }, { 1, "45" }, { 2, "1" }, { 3, "315" } }, "Rectangular form 10000000.0+j.0" },
+        QuarterTurnCase {
+            5, { { 0, "10000000" }, { 1, "135" }, { 2, "1" }, { 3, "45" } }, "Rectangular form .0+j10000000.0" }));
+
 } // namespace
 
 } // namespace TEST_FILE
