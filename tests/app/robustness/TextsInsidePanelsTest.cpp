@@ -20,6 +20,7 @@
 #include "frame/TopicFrame.h"
 #include "platform/Controls.h"
 #include "platform/PictureBox.h"
+#include "platform/Runtime.h"
 #include "platform/vbrt.h"
 #include "shell/MDIForm1.h"
 #include "shell/UnlistedTopicWindows.h"
@@ -32,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -245,7 +247,18 @@ protected:
     void SetUp() override
     {
         TopicsTest::SetUp();
+        // A drawing placed by random numbers is placed alike on every run, so
+        // that a pass finds the same on every run.
+        vb::setRandomSource([generator = std::minstd_rand(1)]() mutable {
+            return double(generator() - generator.min()) / double(generator.max() - generator.min() + 1);
+        });
         MDIForm1::instance().Load();
+    }
+
+    void TearDown() override
+    {
+        vb::setRandomSource({});
+        TopicsTest::TearDown();
     }
 
     QString name() const { return QString::fromStdString(builtWindowNames()[size_t(GetParam())]); }
