@@ -6,8 +6,8 @@
 // and after a Scale Up. A text drawn in the picture's back colour wipes, and
 // is not read. The few texts a drawing places outside or over another on
 // purpose are named, with their reason, in the allow-list below; the places
-// still to be mended in the list after it. Each pass is a test per window;
-// ctest runs a pass's windows in one process or a few (tests/CMakeLists.txt).
+// still to be mended in TextPlacesNotYetMended.h. Each pass is a test per
+// window; ctest runs a pass's windows in a few processes (tests/CMakeLists.txt).
 #include "tests/app/robustness/HostileValues.h"
 #include "tests/app/robustness/StudentRoads.h"
 #include "tests/app/robustness/TextPlacesNotYetMended.h"
