@@ -67,12 +67,19 @@ function(brelmark_layer name dir)
   endif()
 endfunction()
 
+# What every test process is given: offscreen windows, where test files go,
+# and freed memory overwritten (glibc's MALLOC_PERTURB_; the sanitizer run
+# sets its own fill), so that a use after free in Qt, which no sanitizer
+# watches, fails the test rather than reading what was left behind.
+set(BRELMARK_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR};MALLOC_PERTURB_=165")
+
 # A test executable: every .cpp below the folder, with a main that starts an
 # offscreen QApplication and answers every message box at once. One ctest
 # entry for the executable; with DISCOVER one per test, so its tests run in
-# parallel and one failure does not stop the rest.
+# parallel and one failure does not stop the rest (DISCOVER_FILTER, a
+# --gtest_filter, leaves the others to brelmark_test_shards).
 function(brelmark_tests name dir)
-  cmake_parse_arguments(ARG "DISCOVER" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "DISCOVER" "DISCOVER_FILTER" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   foreach(ex ${ARG_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${ex}")
@@ -95,15 +102,16 @@ function(brelmark_tests name dir)
   else()
     target_compile_definitions(${name} PRIVATE TEST_FILE=test_file)
   endif()
-  # Freed memory is overwritten (glibc's MALLOC_PERTURB_; the sanitizer run
-  # sets its own fill), so that a use after free in Qt, which no sanitizer
-  # watches, fails the test rather than reading what was left behind.
-  set(environment "QT_QPA_PLATFORM=offscreen;BRELMARK_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output;BRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR};MALLOC_PERTURB_=165")
+  set(environment "${BRELMARK_TEST_ENVIRONMENT}")
   if(ARG_DISCOVER)
+    set(filter)
+    if(ARG_DISCOVER_FILTER)
+      set(filter TEST_FILTER ${ARG_DISCOVER_FILTER})
+    endif()
     # Listed when ctest starts, not at build time: the sanitizer build's leak
     # check then runs with the suppressions ctest is given.
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-      EXTRA_ARGS --gtest_brief=1 TEST_LIST ${name}_TESTS)
+      EXTRA_ARGS --gtest_brief=1 TEST_LIST ${name}_TESTS ${filter})
     # gtest_discover_tests splits a list given as a property value, so the
     # environment is set by a script ctest runs after it lists the tests.
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
@@ -114,4 +122,17 @@ function(brelmark_tests name dir)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 600)
   endif()
+endfunction()
+
+# The tests of `executable` that `filter` (a --gtest_filter) names, run as
+# `shards` ctest entries name_1 .. name_<shards>, each one process taking its
+# share of the tests: a pass over many windows pays the start-up once per
+# shard instead of once per window, and ctest -j still spreads the shards.
+function(brelmark_test_shards name executable filter shards)
+  foreach(index RANGE 1 ${shards})
+    math(EXPR shard "${index} - 1")
+    add_test(NAME ${name}_${index} COMMAND ${executable} --gtest_brief=1 --gtest_filter=${filter})
+    set_tests_properties(${name}_${index} PROPERTIES TIMEOUT 600
+      ENVIRONMENT "${BRELMARK_TEST_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
