@@ -15,12 +15,8 @@ namespace {
 // Whether the chained text, filled, fits on the picture after the current x.
 bool chainedFits(const FormulaLine& line, const FormulaLine::Chained& chained, const ValueTexts& values)
 {
-    const double room = PictureTextRoom();
     bool fits = true;
-    vb::skip([&] {
-        const QString text = values.fill(chained.text);
-        fits = room <= 0 || nextX(chained.gap) + PrintedLineWidth(text, line.size, line.bold) <= room;
-    });
+    vb::skip([&] { fits = FitsOnPicture(nextX(chained.gap), values.fill(chained.text), line.size, line.bold); });
     return fits;
 }
 
@@ -33,7 +29,7 @@ const char* withoutLeadingSpaces(const char* text)
 
 } // namespace
 
-void printFormulaLine(const FormulaLine& line, const ValueTexts& values)
+int16_t printFormulaLine(const FormulaLine& line, const ValueTexts& values)
 {
     std::vector<PlacedText> rows;
     rows.push_back({ .x = line.x,
@@ -69,6 +65,12 @@ void printFormulaLine(const FormulaLine& line, const ValueTexts& values)
         }
         printPlacedTexts({ row }, values);
     }
+    if (!line.numerator && line.brokenStep > 0)
+        vb::skip([&] {
+            const int lines = ResultLineCount(line.x, values.fill(line.label), line.size, 20, line.bold);
+            y = int16_t(line.y + (lines - 1) * line.brokenStep);
+        });
+    return y;
 }
 
 void printFormulaLines(std::initializer_list<FormulaLine> lines, const ValueTexts& values)

@@ -46,5 +46,7 @@ struct FormulaLine {
 };
 
 // The fraction, then each chained text; a text that fails is left out.
-void printFormulaLine(const FormulaLine& line, const ValueTexts& values = {});
+// Returns the y of the last row printed (below the line's own where it broke),
+// for the lines under it to keep clear.
+int16_t printFormulaLine(const FormulaLine& line, const ValueTexts& values = {});
 void printFormulaLines(std::initializer_list<FormulaLine> lines, const ValueTexts& values = {});

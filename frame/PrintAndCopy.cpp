@@ -3,6 +3,7 @@
 #include "common/ChartSetup.h"
 #include "common/DrawingTarget.h"
 #include "common/SharedState.h"
+#include "common/TextPrimitives.h"
 #include "common/TopicWindow.h"
 #include "platform/ChartControl.h"
 #include "platform/PictureBox.h"
@@ -16,8 +17,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QScopeGuard>
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int kParagraphX = 600;
@@ -46,12 +49,61 @@ void printAt(vb::Printer& printer, int x, int y, const QString& text)
     printer.setCurrentY(y);
     printer.Print(text);
 }
+
+// Where a text printed in Font with its top left at Px puts its ink, in pixels.
+QRectF inkAt(const vb::PictureBox& picture, const vb::FontSpec& font, QPointF px, const QString& text)
+{
+    const QFontMetricsF metrics(picture.qtFont(font));
+    return metrics.tightBoundingRect(text).translated(px.x(), px.y() + metrics.ascent());
+}
+
+// The ink of every text the picture shows (one in its back colour wipes).
+std::vector<QRectF> textInks(const vb::PictureBox& picture)
+{
+    std::vector<QRectF> inks;
+    for (const vb::PictureOp& op : picture.log())
+        if (op.kind == vb::PictureOp::Kind::Text && !op.text.trimmed().isEmpty() && op.colour != picture.BackColor())
+            inks.push_back(inkAt(picture, op.font, op.px1, op.text));
+    return inks;
+}
 } // namespace
 
 QString attributionText()
 {
     // Short enough for the 81 units right of x 620 in the copied picture.
     return QChar(169) + QStringLiteral(" Quillmere");
+}
+
+void PrintAttribution()
+{
+    constexpr int16_t X = 620;
+    constexpr int16_t Size = 7;
+    constexpr double Margin = 1; // pixels kept clear around its ink
+    vb::PictureBox& picture = drawingPicture();
+    const QString text = attributionText();
+    vb::FontSpec font = picture.font();
+    font.name = QStringLiteral("Verdana");
+    font.size = float(Size + vb::CInt(double(Shared.DisplayZoom)) + 1);
+    font.bold = false;
+    font.italic = false;
+    font.underline = false;
+    const std::vector<QRectF> drawn = textInks(picture);
+    const QRectF area(picture.rect());
+    const auto clearAt = [&](int y) {
+        const QPointF px = picture.toPixels(QPointF(X + Shared.DrawOffsetX, vb::CInt(double(y * Shared.DrawScale))));
+        const QRectF ink = inkAt(picture, font, px, text).adjusted(-Margin, -Margin, Margin, Margin);
+        return area.contains(ink)
+            && std::none_of(drawn.begin(), drawn.end(), [&](const QRectF& other) { return ink.intersects(other); });
+    };
+    // At (620, 1); where the drawing has a text there, lower down at the first
+    // place clear of them all.
+    int y = 1;
+    const int lowest = int(picture.fromPixels(QPointF(0, picture.height())).y() / std::max(Shared.DrawScale, 1.0f));
+    while (y < lowest && !clearAt(y))
+        ++y;
+    if (y >= lowest)
+        y = 1;
+    PrintText(X, vb::toInteger(y), text, 0, Size, vb::False, TextStylePlain);
 }
 
 void PrintWrappedText(QString& Text, int32_t LineLength, int16_t& Top)

@@ -17,3 +17,7 @@ void CopyToClipboard();
 
 // The one fixed line naming the publisher, on the page and on copied pictures.
 QString attributionText();
+// Prints attributionText() on the current picture at (620, 1), size 7, plain,
+// as a copied picture carries it; where a text of the drawing lies there, it
+// stands lower down at x 620, at the first place clear of every text.
+void PrintAttribution();

@@ -1,7 +1,6 @@
 #include "frame/ToolbarActions.h"
 
 #include "common/SharedState.h"
-#include "common/TextPrimitives.h"
 #include "common/TopicWindow.h"
 #include "frame/FrameState.h"
 #include "frame/PrintAndCopy.h"
@@ -39,11 +38,6 @@ void leaveStandardSize(TopicWindow& form, int16_t zoom)
     vb::skip([&] { form.setHeight(Frame.TopicWindowHeight); });
     vb::skip([&] { form.results(); });
     vb::skip(vb::setHourglass, false);
-}
-
-void printAttribution()
-{
-    PrintText(620, 1, attributionText(), 0, 7, vb::False, TextStylePlain);
 }
 
 void scaleDown(TopicWindow& form)
@@ -107,7 +101,7 @@ void ToolbarButtonAction(vb::Integer Index)
     case toolbar::Copy: {
         const TopicTemplate::SameExamples sameExamples;
         const int16_t zoom = enterStandardSize(form);
-        vb::skip(printAttribution);
+        vb::skip(PrintAttribution);
         vb::skip(CopyToClipboard);
         leaveStandardSize(form, zoom);
         break;

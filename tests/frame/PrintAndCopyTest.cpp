@@ -1,11 +1,15 @@
 // Printing the current topic on one page and copying the active view.
 #include "frame/PrintAndCopy.h"
 #include "common/ChartSetup.h"
+#include "common/DrawingTarget.h"
 #include "common/SharedState.h"
+#include "common/TextPrimitives.h"
+#include "frame/ToolbarActions.h"
 #include "platform/Printer.h"
 #include "tests/support/MessageCheck.h"
 #include "tests/support/QStringPrinting.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/TextInk.h"
 #include "tests/support/ViewerTestWindow.h"
 #include "windows/Plotform.h"
 #include "windows/SubText.h"
@@ -364,6 +368,63 @@ TEST_F(CopyTest, AnUnknownViewerLeavesTheClipboardEmpty)
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
     EXPECT_TRUE(QApplication::clipboard()->image().isNull());
     EXPECT_EQ(Shared.ActiveViewer, 0);
+}
+
+// A window whose drawing may have a heading where a copied picture's
+// attribution line first stands.
+class CornerHeadingWindow : public ViewerTestWindow {
+public:
+    void results() override
+    {
+        ViewerTestWindow::results();
+        usePicture(Picture1(), 1.0f, 0);
+        if (heading)
+            PrintText(559, 5, QStringLiteral("Deviations 'Y - t'"), 6, 8, vb::True, TextStylePlain);
+    }
+    bool heading = false;
+};
+
+// Where the copied picture differs from the picture the window shows: the
+// attribution's ink, in pixels.
+QRect attributionPixels(const QImage& copied, const QImage& shown)
+{
+    QRect changed;
+    for (int y = 0; y < std::min(copied.height(), shown.height()); ++y)
+        for (int x = 0; x < std::min(copied.width(), shown.width()); ++x)
+            if (copied.pixel(x, y) != shown.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+    return changed;
+}
+
+// The toolbar's Copy writes the attribution line into the copied picture at
+// its place in the top right corner, or, where the drawing has a text there,
+// lower down, clear of every text, as the printed page keeps it clear.
+TEST_F(CopyTest, TheCopiedAttributionStandsClearOfTheDrawingsTexts)
+{
+    for (const bool heading : { false, true }) {
+        SCOPED_TRACE(heading ? "a heading in the corner" : "nothing in the corner");
+        CornerHeadingWindow window;
+        window.heading = heading;
+        window.Show();
+        Shared.CurrentForm = &window;
+        Shared.ActiveViewer = 0;
+        ToolbarButtonAction(toolbar::Copy);
+        const QImage shown = window.Picture1()->image();
+        const QRect attribution = attributionPixels(QApplication::clipboard()->image(), shown);
+        ASSERT_FALSE(attribution.isEmpty());
+        const QPointF corner = window.Picture1()->toPixels(QPointF(620, 1));
+        EXPECT_NEAR(attribution.left(), corner.x(), 3);
+        if (heading) {
+            const std::optional<QRectF> ink = textInk(*window.Picture1(), QStringLiteral("Deviations 'Y - t'"));
+            ASSERT_TRUE(ink);
+            EXPECT_FALSE(QRectF(attribution).intersects(*ink))
+                << "the attribution at " << qPrintable(inkPlace(QRectF(attribution))) << " over the heading at "
+                << qPrintable(inkPlace(*ink));
+        } else {
+            EXPECT_LT(attribution.top(), corner.y() + 6);
+        }
+        Shared.CurrentForm = topic.get();
+    }
 }
 
 class ChartCopy : public CopyTest, public ::testing::WithParamInterface<bool> { };

@@ -21,7 +21,6 @@ ValueTexts statementAmountTexts(std::initializer_list<std::pair<const char*, Fig
 
 void ShowTradingAccount(Accounts& window)
 {
-    beginStatement(window, "Trading account of 'My Business' for the period ending ", 2, true);
     const TradingFigures f
         = tradingFigures(window.SalesTurnover, window.OpeningStock, window.Purchases, window.ClosingStock);
     if (f.grossProfit)
@@ -36,7 +35,9 @@ void ShowTradingAccount(Accounts& window)
         { 215 },
         { 235, "Gross Profit", 0, {}, f.grossProfit },
     };
-    printStatementRows(rows);
+    const StatementColumns columns = statementColumns(rows);
+    beginStatement(window, "Trading account of 'My Business' for the period ending ", 2, true, columns);
+    printStatementRows(rows, columns);
     printPlacedTexts(
         {
             { .x = 350, .y = 265, .text = "Gross Profit carried forward to the Profit and Loss account.", .size = 7 },
@@ -58,7 +59,6 @@ void ShowTradingAccount(Accounts& window)
 
 void ShowProfitLossAccount(Accounts& window)
 {
-    beginStatement(window, "Profit and Loss account of 'My Business' for the period ending ", 9, true);
     const ProfitLossFigures f = profitLossFigures(window.GrossProfit, window.Wages, window.StorageDistribution,
         window.RentRates, window.Advertising, window.Depreciation);
     if (f.profitBeforeTax)
@@ -75,7 +75,9 @@ void ShowProfitLossAccount(Accounts& window)
         { 255 },
         { 270, "Profit before tax (net profit)", 0, {}, f.profitBeforeTax },
     };
-    printStatementRows(rows);
+    const StatementColumns columns = statementColumns(rows);
+    beginStatement(window, "Profit and Loss account of 'My Business' for the period ending ", 9, true, columns);
+    printStatementRows(rows, columns);
     printPlacedTexts(
         {
             { .x = 320,
@@ -101,7 +103,6 @@ void ShowProfitLossAccount(Accounts& window)
 
 void ShowAppropriationAccount(Accounts& window)
 {
-    beginStatement(window, "Appropriation account of 'My Business' for the period ending ", 3, false);
     const AppropriationFigures f = appropriationFigures(window.ProfitBeforeTax, window.Tax, window.Dividends);
     const StatementRow rows[] = {
         { 80, "Profit before Tax (from Profit and Loss account)", 0, {}, window.ProfitBeforeTax },
@@ -114,7 +115,9 @@ void ShowAppropriationAccount(Accounts& window)
         { 245 },
         { 260, "Retained Profit", 12, {}, f.retainedProfit },
     };
-    printStatementRows(rows);
+    const StatementColumns columns = statementColumns(rows);
+    beginStatement(window, "Appropriation account of 'My Business' for the period ending ", 3, false, columns);
+    printStatementRows(rows, columns);
     printPlacedTexts({ { .x = 150,
         .y = 375,
         .text = "Note: Profit before Tax comes from the previous Profit and Loss Account topic.",
@@ -124,22 +127,8 @@ void ShowAppropriationAccount(Accounts& window)
 
 void ShowBalanceSheet(Accounts& window)
 {
-    beginStatement(window, "Balance Sheet of 'My Business' for the period ending ", 2, true);
     const BalanceSheetFigures f = balanceSheetFigures(window.Property, window.Machinery, window.Stock, window.Debtors,
         window.Liabilities, window.LoanCapital, window.ShareCapital, window.Reserves);
-    StatementRow rules[10];
-    for (int k = 0; k < 10; ++k)
-        rules[k].y = int16_t(90 + 30 * k);
-    printStatementRows(rules);
-    printPlacedTexts({
-        { .x = 10, .y = 70, .text = "Fixed Assets", .colour = 12, .size = 7, .bold = true, .underline = true },
-        // Each heading's second line a little lower than first placed, clear of the first's underline.
-        { .x = 10, .y = 83, .text = "Long-term", .colour = 12, .size = 7, .bold = true, .underline = true },
-        { .x = 10, .y = 130, .text = "Current Assets", .colour = 12, .size = 7, .bold = true, .underline = true },
-        { .x = 10, .y = 143, .text = "Short-term", .colour = 12, .size = 7, .bold = true, .underline = true },
-        { .x = 10, .y = 280, .text = "Sources of", .colour = 9, .size = 7, .bold = true, .underline = true },
-        { .x = 10, .y = 295, .text = "Finance", .colour = 9, .size = 7, .bold = true, .underline = true },
-    });
     const StatementRow rows[] = {
         { 70, "Property (Land and Buildings)", 12, window.Property },
         { 100, "Machinery, Vehicles and Equipment", 12, window.Machinery, f.fixedAssets },
@@ -153,6 +142,21 @@ void ShowBalanceSheet(Accounts& window)
         { 340, "Reserves", 9, window.Reserves, f.shareholdersFunds },
         { 370, "Total Capital Employed", 9, {}, f.totalCapitalEmployed },
     };
-    printStatementRows(rows);
+    const StatementColumns columns = statementColumns(rows);
+    beginStatement(window, "Balance Sheet of 'My Business' for the period ending ", 2, true, columns);
+    StatementRow rules[10];
+    for (int k = 0; k < 10; ++k)
+        rules[k].y = int16_t(90 + 30 * k);
+    printStatementRows(rules);
+    printPlacedTexts({
+        { .x = 10, .y = 70, .text = "Fixed Assets", .colour = 12, .size = 7, .bold = true, .underline = true },
+        // Each heading's second line a little lower than first placed, clear of the first's underline.
+        { .x = 10, .y = 83, .text = "Long-term", .colour = 12, .size = 7, .bold = true, .underline = true },
+        { .x = 10, .y = 130, .text = "Current Assets", .colour = 12, .size = 7, .bold = true, .underline = true },
+        { .x = 10, .y = 143, .text = "Short-term", .colour = 12, .size = 7, .bold = true, .underline = true },
+        { .x = 10, .y = 280, .text = "Sources of", .colour = 9, .size = 7, .bold = true, .underline = true },
+        { .x = 10, .y = 295, .text = "Finance", .colour = 9, .size = 7, .bold = true, .underline = true },
+    });
+    printStatementRows(rows, columns);
     endStatement(window);
 }

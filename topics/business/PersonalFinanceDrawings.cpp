@@ -9,9 +9,11 @@
 #include "common/TextPrimitives.h"
 #include "frame/CalculationLine.h"
 #include "frame/FormulaLine.h"
+#include "frame/TopicFrame.h"
 #include "topics/business/PersonalFinance.h"
 #include "topics/business/PersonalFinanceArithmetic.h"
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -95,6 +97,35 @@ void printWeeklyLine(int16_t y, const QString& text, int32_t colour)
         return;
     }
     PrintResultLine(0, y, text, colour, 7, BrokenStep, 20, true);
+}
+
+// Lines one under the other: where a long amount breaks one, the lines
+// under it move down as far. Returns the y of the last row printed.
+int16_t printFormulaLinesDown(std::initializer_list<FormulaLine> lines, const ValueTexts& values)
+{
+    int16_t drop = 0;
+    int16_t last = 0;
+    for (FormulaLine line : lines) {
+        line.y = int16_t(line.y + drop);
+        last = printFormulaLine(line, values);
+        drop = int16_t(drop + last - line.y);
+    }
+    return last;
+}
+
+// The calculations panel's lines (Print, returning the y of its last row),
+// on a panel Height high; where long amounts carry them lower, the panel
+// grows to hold them and they are printed again on it.
+void printPanelLines(PersonalFinance& w, int height, const std::function<int16_t()>& print)
+{
+    constexpr int RowHeight = 14;
+    const int lowest = print() + RowHeight;
+    if (lowest <= height)
+        return;
+    vb::skip([&] { w.setCalcboxHeight(lowest); });
+    vb::skip(SizeCalcbox);
+    vb::skip([&] { w.Calcbox()->Cls(); });
+    print();
 }
 
 void drawWagesSalaries(PersonalFinance& w)
@@ -347,25 +378,30 @@ void drawIncomeTax(PersonalFinance& w)
             { 50, 80, 9, true, 8, "Lower Tax Rate = {lowRate}%" }, { 50, 110, 9, true, 8, "Lower Tax Band = {band}" },
             { 50, 140, 6, true, 8, "Higher Tax Rate = {highRate}%" },
             { 70, 190, 5, true, 8, "Annual income = monthly income × 12 = {annual}" },
-            { 70, 220, 1, true, 8, "Taxable income = annual income - personal allowance = {taxable}" },
-            { 70, 250, 12, true, 8, "Tax @ {lowRate}%", "taxable income up to lower tax band", "100",
-                { { 10, "× lower tax rate = {lowerTax}" } } },
+            { 70, 220, 1, true, 8, "Taxable income = annual income - personal allowance = {taxable}" } },
+        v);
+    printFormulaLinesDown(
+        { { 70, 250, 12, true, 8, "Tax @ {lowRate}%", "taxable income up to lower tax band", "100",
+              { { 10, "× lower tax rate = {lowerTax}" } }, PictureFractionStep },
             { 70, 290, 2, true, 8, "Tax @ {highRate}%", "taxable income - lower tax band", "100",
-                { { 10, "× Higher tax rate = {higherTax}" } } },
+                { { 10, "× Higher tax rate = {higherTax}" } }, PictureFractionStep },
             { 70, 320, 0, true, 8, "Tax payable per annum = tax @ {lowRate}% + tax @ {highRate}% = {payable}" } },
         v);
 
     useValueVersion(w);
-    printFormulaLines({ { 10, 25, 9, false, 8, "Annual income = {monthlyR} × 12 = {annual}" },
-                          { 10, 50, 9, false, 8, "Taxable income = {annualR} -  {allowancesR} = {taxable}", {}, {}, {},
-                              PanelLineStep },
-                          { 10, 85, 9, false, 8, "Tax @ {lowRate}%", "{lowerPartR}", "100",
-                              { { 10, "× {lowRateR} = {lowerTax}" } }, PanelFractionStep },
-                          { 10, 120, 9, false, 8, "Tax @ {highRate}%", "{higherPart}", "100",
-                              { { 10, "× {highRateR} = {higherTax}" } }, PanelFractionStep },
-                          { 10, 150, 9, false, 8, "Tax payable per annum = {lowerTaxR} + {higherTaxR} = {payable}", {},
-                              {}, {}, PanelLineStep } },
-        v);
+    printPanelLines(w, 200, [&] {
+        printFormulaLine({ 10, 25, 9, false, 8, "Annual income = {monthlyR} × 12 = {annual}" }, v);
+        return printFormulaLinesDown(
+            { { 10, 50, 9, false, 8, "Taxable income = {annualR} -  {allowancesR} = {taxable}", {}, {}, {},
+                  PanelLineStep },
+                { 10, 85, 9, false, 8, "Tax @ {lowRate}%", "{lowerPartR}", "100",
+                    { { 10, "× {lowRateR} = {lowerTax}" } }, PanelFractionStep },
+                { 10, 120, 9, false, 8, "Tax @ {highRate}%", "{higherPart}", "100",
+                    { { 10, "× {highRateR} = {higherTax}" } }, PanelFractionStep },
+                { 10, 150, 9, false, 8, "Tax payable per annum = {lowerTaxR} + {higherTaxR} = {payable}", {}, {}, {},
+                    PanelLineStep } },
+            v);
+    });
 }
 
 } // namespace

@@ -10,8 +10,11 @@
 #include "frame/FormulaLine.h"
 #include "topics/business/RatioAnalysis.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace {
@@ -285,7 +288,8 @@ void drawStockTurnover(RatioWindow& window)
                          .label = "Average Stock level",
                          .numerator = "Opening Stock + Closing Stock",
                          .denominator = "2",
-                         .after = { { 10, " = {averageMoney}" } } },
+                         .after = { { 10, " = {averageMoney}" } },
+                         .brokenStep = 35 },
         values);
     printFormulaLine({ .x = 150,
                          .y = 160,
@@ -293,7 +297,8 @@ void drawStockTurnover(RatioWindow& window)
                          .label = "Rate of Stock Turnover (No of Times)",
                          .numerator = "Cost of Goods Sold",
                          .denominator = "Average Stock Level",
-                         .after = { { 10, " = {times}" } } },
+                         .after = { { 10, " = {times}" } },
+                         .brokenStep = 35 },
         values);
     printFormulaLine({ .x = 150,
                          .y = 250,
@@ -301,7 +306,8 @@ void drawStockTurnover(RatioWindow& window)
                          .label = "Stock Turnover",
                          .numerator = "365",
                          .denominator = "No of Times",
-                         .after = { { 10, " = {days} days" } } },
+                         .after = { { 10, " = {days} days" } },
+                         .brokenStep = 35 },
         values);
     printRatioFooter("A Trading Account Analysis.", { 10, 340, "Cost of goods sold = cost of sales." });
 
@@ -314,14 +320,45 @@ void drawStockTurnover(RatioWindow& window)
     printFormulaLine(onRatioPanel(120, "Stock Turnover", "365", "{times}", { { 10, " = {days} days" } }), values);
 }
 
-// A row of "a : b", each figure centred on its column.
-void printRatioRow(
-    int16_t y, const std::optional<QString>& left, const char* colon, const QString& right, int32_t colour)
+// A row of "a : b": the figures centred on x 310 and 430, the colon at 370.
+struct RatioRow {
+    int16_t y;
+    std::optional<QString> left;
+    QString right;
+};
+
+// The rows of "a : b", bold, size 8. Where a long figure would run into the
+// text before it on its row (the label ending at LabelEnd on the first row, the
+// figure, the colon), that column moves right just so it stands clear; the
+// rows keep their columns one under the other.
+void printRatioRows(std::span<const RatioRow> rows, const char* colon, int32_t colour, double labelEnd = 0)
 {
-    if (left)
-        vb::skip(PrintTextCentred, 310, y, *left, colour, 8, vb::True, TextStylePlain);
-    printPlacedTexts({ { .x = 370, .y = y, .text = colon, .colour = colour, .bold = true } });
-    vb::skip(PrintTextCentred, 430, y, right, colour, 8, vb::True, TextStylePlain);
+    constexpr double Clear = 8;
+    const auto width = [](const QString& text) { return PrintedLineWidth(text, 8, true); };
+    const double colonWidth = width(QString::fromUtf8(colon));
+    double leftShift = 0;
+    double colonShift = 0;
+    double rightShift = 0;
+    if (!rows.empty() && rows.front().left)
+        leftShift = std::max(0.0, labelEnd + Clear - (310 - width(*rows.front().left) / 2));
+    for (const RatioRow& row : rows) {
+        const double leftEnd = row.left ? 310 + leftShift + width(*row.left) / 2 : 0;
+        colonShift = std::max(colonShift, leftEnd + Clear - 370);
+    }
+    for (const RatioRow& row : rows)
+        rightShift = std::max(rightShift, 370 + colonShift + colonWidth + Clear - (430 - width(row.right) / 2));
+    for (const RatioRow& row : rows) {
+        if (row.left)
+            vb::skip(PrintTextCentred, vb::CInt(310 + std::ceil(leftShift)), row.y, *row.left, colour, 8, vb::True,
+                TextStylePlain);
+        printPlacedTexts({ { .x = int16_t(370 + std::ceil(colonShift)),
+            .y = row.y,
+            .text = colon,
+            .colour = colour,
+            .bold = true } });
+        vb::skip(PrintTextCentred, vb::CInt(430 + std::ceil(rightShift)), row.y, row.right, colour, 8, vb::True,
+            TextStylePlain);
+    }
 }
 
 void drawCurrentRatio(RatioWindow& window)
@@ -333,6 +370,7 @@ void drawCurrentRatio(RatioWindow& window)
 
     const std::optional<QString> ratio = checked::textOf(
         [&] { return checked::resultText(ratioOf(window.CurrentAssets, window.CurrentLiabilities)); });
+    const char* label = "Current Ratio =  ";
     ValueTexts values;
     values.set("assets", checked::resultText(window.CurrentAssets));
     values.set("liabilities", checked::resultText(window.CurrentLiabilities));
@@ -355,11 +393,12 @@ void drawCurrentRatio(RatioWindow& window)
                              .denominator = "{liabilities}",
                              .addEquals = true,
                              .afterPrevious = true },
-                         { .x = 150, .y = 155, .text = "Current Ratio =  ", .colour = 9, .bold = true } },
+                         { .x = 150, .y = 155, .text = label, .colour = 9, .bold = true } },
         values);
-    printRatioRow(
-        155, checked::resultText(window.CurrentAssets), " : ", checked::resultText(window.CurrentLiabilities), 9);
-    printRatioRow(185, ratio, " : ", QStringLiteral("1"), 9);
+    const RatioRow rows[]
+        = { { 155, checked::resultText(window.CurrentAssets), checked::resultText(window.CurrentLiabilities) },
+              { 185, ratio, QStringLiteral("1") } };
+    printRatioRows(rows, " : ", 9, 150 + PrintedLineWidth(QString::fromUtf8(label), 8, true));
     printPlacedTexts({ { .x = 100,
                          .y = 225,
                          .text = "Current or Working Capital Ratio = {ratio} : 1",
@@ -401,7 +440,8 @@ void drawAcidTest(RatioWindow& window)
                          .after = { { 10, " = {acid}" } },
                          .brokenStep = 35 },
         values);
-    printRatioRow(205, acid, "  :  ", QStringLiteral("1"), 2);
+    const RatioRow acidRow[] = { { 205, acid, QStringLiteral("1") } };
+    printRatioRows(acidRow, "  :  ", 2);
     if (acid)
         vb::skip(PrintTextRight, 365, 255, QStringLiteral("Acid Test = ") + *acid, 2, 8, vb::True);
     printPlacedTexts({ { .x = 370, .y = 255, .text = " : 1", .colour = 2, .bold = true } });

@@ -16,18 +16,29 @@ struct StatementRow {
     int16_t y = 0;
     const char* label = nullptr; // UTF-8; nullptr: a rule from (95, y), 500 long, in colour 1
     int32_t colour = 0;
-    Figure inner {}; // ends at x 405; none: no amount
-    Figure outer {}; // ends at x 555
+    Figure inner {}; // the inner column's amount; none: no amount
+    Figure outer {}; // the outer column's
 };
+
+// Where the amount columns end: at x 405 and 555, each moved right just so
+// it stands clear of the labels (and the inner amounts) of its rows, where a
+// long amount or a larger zoom would run one into the other.
+struct StatementColumns {
+    int16_t innerRight = 405;
+    int16_t outerRight = 555;
+};
+StatementColumns statementColumns(std::span<const StatementRow> rows);
 
 // The Calcbox height, then the heading centred on x 350 at y 10 (size 10,
 // bold, in Colour): HeadingStart, today's date "mmm d yyyy" and ".". Then the
-// "£" marks at (375, 50), unless the statement has only the outer column, and
-// at (525, 50).
-void beginStatement(TopicTemplate& window, const char* headingStart, int32_t colour, bool innerColumn);
-// Each row in order: the label at x 115 and the amounts right-aligned, size 8,
-// bold, in the row's colour; each amount as FormatNumber rounds it.
-void printStatementRows(std::span<const StatementRow> rows);
+// "£" marks at y 50 over the columns (30 short of their right ends), the inner
+// one only where the statement has that column.
+void beginStatement(
+    TopicTemplate& window, const char* headingStart, int32_t colour, bool innerColumn, const StatementColumns& columns);
+// Each row in order: the label at x 110 and the amounts right-aligned at the
+// columns' ends, size 8, bold, in the row's colour; each amount as
+// FormatNumber rounds it.
+void printStatementRows(std::span<const StatementRow> rows, const StatementColumns& columns = {});
 // The amount text of a figure; the overflow error for none.
 QString statementAmount(const Figure& figure);
 // The calculations panel current, sized; nothing is drawn there.

@@ -1,3 +1,4 @@
+#include "common/BrokenResultLine.h"
 #include "common/DiagramRows.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
@@ -9,6 +10,9 @@
 #include "topics/data/DataHandling.h"
 #include "topics/data/DataHandlingDrawings.h"
 #include "topics/data/DataHandlingPieces.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -170,8 +174,21 @@ constexpr PlacedText DataEntryTexts[] = {
     { 500, 50, "Verified data to head office.", 12, 8 },
     { 60, 150, "Manual methods prone to errors.", 0, 8 },
     { 70, 280, "Bar code scanner error free.", 0, 8 },
-    { 445, 200, "Local store mini-computer.", 0, 8 },
 };
+
+// The store's label stands under its table (drawn at x 430), between the
+// legs; where the zoom makes it too wide to end before the right leg (at
+// x 605), it moves left just so it does.
+constexpr PlacedText StoreLabel = { 445, 200, "Local store mini-computer.", 0, 8 };
+constexpr double StoreRightLeg = 605;
+
+void printStoreLabel()
+{
+    PlacedText label = StoreLabel;
+    const double width = PrintedLineWidth(QString::fromUtf8(label.text), label.size, label.bold);
+    label.x = int16_t(std::min(double(label.x), std::floor(StoreRightLeg - width)));
+    printPlacedTexts({ label });
+}
 
 constexpr ArrowheadRow StoreArrowheads[] = {
     { ArrowheadKind::Right, 428, 139, 1, 7 },
@@ -255,6 +272,7 @@ void DrawDataEntryVerification(DataHandling& window)
     drawArrowheads(StoreArrowheads);
     // Each text stands beside or under the figure drawn before it.
     printPlacedTexts(DataEntryTexts);
+    printStoreLabel();
     vb::skip(
         DrawBox, 0, VerificationPanelX, 235, BoxRelative, VerificationPanelWidth, 79, PanelGreen, QStringLiteral("BF"));
     vb::skip(DrawBox, 0, VerificationPanelX, 235, BoxRelative, VerificationPanelWidth, 79, 8, QStringLiteral("B"));

@@ -6,6 +6,9 @@
 #include "topics/data/DevelopmentPages.h"
 #include "windows/ClickOver.h"
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 constexpr PlacedText FileMediumHeadings[] = {
@@ -29,11 +32,25 @@ constexpr MediumBrace TapeBrace = { 175, 4,
 
 // Close to the figures, so that the longest text beside a brace ends inside
 // the picture at the window's standard size, not only when it is maximised.
-constexpr int16_t MediumBraceX = 266;
+constexpr int16_t MediumBraceX = 278;
+constexpr int16_t MediumBraceHalfLength = 40;
+// A brace's texts stand this far right of it.
+constexpr int16_t MediumBraceTextDx = MediumBraceHalfLength + 7;
 
-void drawMediumBrace(const MediumBrace& brace)
+// Both braces at their place; where a larger zoom would carry the longest
+// text beside them past the picture's edge, left just so it ends there.
+int16_t mediumBraceX()
 {
-    vb::skip(DrawCurlyBrace, MediumBraceX, brace.y, 40, brace.colour, QString::fromLatin1(brace.texts[0]),
+    std::vector<PlacedText> texts;
+    for (const MediumBrace* brace : { &DiskBrace, &TapeBrace })
+        for (const char* text : brace->texts)
+            texts.push_back({ .x = MediumBraceX + MediumBraceTextDx, .text = text, .size = 8, .bold = true });
+    return int16_t(MediumBraceX - std::ceil(columnOverrun(texts, {})));
+}
+
+void drawMediumBrace(const MediumBrace& brace, int16_t x)
+{
+    vb::skip(DrawCurlyBrace, x, brace.y, MediumBraceHalfLength, brace.colour, QString::fromLatin1(brace.texts[0]),
         QString::fromLatin1(brace.texts[1]), QString::fromLatin1(brace.texts[2]), vb::True);
 }
 
@@ -45,8 +62,9 @@ void DrawFileManagement()
     printPlacedTexts(FileMediumHeadings);
     vb::skip(DrawHardDisk, 180, 30, 1.5f);
     printPlacedTexts({ { 130, 145, "Hard Disk Drive.", 0, 8 } });
-    drawMediumBrace(DiskBrace);
+    const int16_t braceX = mediumBraceX();
+    drawMediumBrace(DiskBrace, braceX);
     vb::skip(DrawTapeUnit, 150, 180);
     printPlacedTexts({ { 130, 270, "Magnetic Tape.", 0, 8 } });
-    drawMediumBrace(TapeBrace);
+    drawMediumBrace(TapeBrace, braceX);
 }

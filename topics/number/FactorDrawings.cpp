@@ -33,6 +33,10 @@ constexpr FactorRowLayout PrimeNumberRows { 80, 110, 210, 4, 5, 1, 1 };
 constexpr FactorRowLayout PrimeFactorRows { 50, 90, 200, 1, 2, 5, 5 };
 
 constexpr int16_t FirstRowY = 40;
+// The room between an example's heading and the example, as printed widths
+// count it: the heading's full stop takes a unit more than its ink, and at
+// the window's size the two stand that close.
+constexpr double FactorExampleGap = -1;
 constexpr int16_t RowStep = 12;
 
 // The factorisations of 2 to 20 beside the factors of N; primes have none.
@@ -111,11 +115,14 @@ void DrawPrimeFactors(NumberTypes& window)
     for (int32_t prime : factors::distinctPrimes(found, 12))
         skip(print, vb::roundHalfEven(textsteps::currentX() + 1), 120,
             FormatResult(float(prime)) + QStringLiteral(", "), 12, 8, true);
-    printPlacedTexts({
-        { 315, 265, "A prime factor is a factor that is also a prime number.", 12, 8, true },
-        { 315, 280, "First find the factors and then test for those which", 12, 8, true },
-        { 315, 295, "comprise only two factors, 1 and the number itself.", 12, 8, true },
+    // The example and the notes share their lowest line: where the zoom
+    // makes them wider, they move apart and the notes left, inside.
+    constexpr PlacedText Notes[] = {
+        { 330, 265, "A prime factor is a factor that is also a prime number.", 12, 8, true },
+        { 330, 280, "First find the factors and then test for those which", 12, 8, true },
+        { 330, 295, "comprise only two factors, 1 and the number itself.", 12, 8, true },
         { 25, 295, "Example.", 8, 8, false, true },
         { 80, 295, "Integer Number = 788", 8, 8 },
-    });
+    };
+    printColumnsSideBySide(Notes, {}, FactorExampleGap);
 }

@@ -198,9 +198,7 @@ void printEndValue(double x, const QString& endText)
 {
     using namespace percent;
     const QString text = QStringLiteral(" = ") + Pound + endText;
-    const double width = PrintedLineWidth(text, 8, false);
-    const double room = PictureTextRoom();
-    if (room > 0 && x + width > room)
+    if (!FitsOnPicture(x, text, 8, false))
         print(30, 60, text.trimmed(), 9, 8);
     else
         print(x, 30, text, 9, 8);
@@ -239,13 +237,12 @@ double headingGap(int16_t gap, const QStringList& heading)
 {
     constexpr double LeftX = 20;
     constexpr double LeastGap = 10;
-    const double room = PictureTextRoom();
     double widths = 0;
     for (const QString& text : heading)
         widths += PrintedLineWidth(text, 10, true);
-    if (room <= 0 || LeftX + widths + 2 * gap <= room)
+    if (!PassesPictureRoom(LeftX + widths + 2 * gap))
         return gap;
-    return std::max(LeastGap, std::floor((room - LeftX - widths) / 2));
+    return std::max(LeastGap, std::floor((PictureTextRoom() - LeftX - widths) / 2));
 }
 
 void drawMoneyPlan(Percentages& window, const MoneySettings& settings)

@@ -1,12 +1,15 @@
 #include "topics/programming/BaseToDecimalDrawings.h"
 
 #include "common/BaseTexts.h"
+#include "common/BrokenResultLine.h"
 #include "common/FigurePieces.h"
 #include "frame/CalculationLine.h"
 #include "frame/TopicFrame.h"
 #include "topics/programming/BinaryDrawingText.h"
 #include "topics/programming/BinaryNumbers.h"
 #include "topics/programming/NumberBaseArithmetic.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -113,10 +116,11 @@ struct PanelLayout {
 constexpr int PanelLeft = 30; // x of the first column
 constexpr int PanelLineHeight = 12;
 
-// The width of a panel text (size 8) with the blank a text begins with.
+// The width of a panel text (size 8) as printed: without its outer blanks,
+// from its x.
 int textWidth(const QString& text)
 {
-    return printedTextWidth(text, 8, false) + (text.startsWith(QLatin1Char(' ')) ? 4 : 0);
+    return printedTextWidth(text, 8, false);
 }
 
 struct Span {
@@ -160,8 +164,7 @@ PanelLayout panelLayout(const PanelRows& panel, const PlaceDigits& d, const std:
         reach.push_back(std::max({ (integer ? 15 : 0) + textWidth(col.number), exponentX + textWidth(col.exponent),
             base + textWidth(col.place), (integer ? -8 : -20) + textWidth(col.weighted) }));
     }
-    const vb::PictureBox& picture = figurePicture();
-    const double room = picture.width() / picture.pixelsPerUnitX() - 2;
+    const double room = PictureTextRoom();
     for (size_t c = 0; c < distance.size(); ++c)
         if (distance[c] > 0)
             layout.scale = std::min(layout.scale, (room - PanelLeft - reach[c]) / distance[c]);
@@ -375,12 +378,24 @@ void DrawHexadecimalToDecimal(BinaryNumbers& window)
     at(after(10), 30, d.integer, 9, 10, true);
     at(after(), 30, QStringLiteral(".") + d.fraction, 2, 10, true);
     float integerSum = 0;
+    QStringList weightedTexts;
+    double digitsEnd = 50;
+    double widestWeighted = 0;
     for (int i = 1; i <= L; ++i) {
         const QChar digit = d.integer.at(i - 1);
         const float weighted = std::pow(16.0f, float(L - i)) * float(digitValue(digit, true));
-        at(50, 12 * i + 40, QString(digit), 9, 8, true);
-        right(160, 12 * i + 40, signedText(weighted), 4, 8, true);
+        weightedTexts << signedText(weighted);
+        digitsEnd = std::max(digitsEnd, 50 + PrintedLineWidth(QString(digit), 8, true));
+        widestWeighted = std::max(widestWeighted, PrintedLineWidth(weightedTexts.last(), 8, true));
         integerSum += weighted;
+    }
+    // The weighted values end at x 160; where long ones would reach the
+    // digits, the column moves right just so it stands clear of them.
+    constexpr double WeightedClear = 6;
+    const int weightedRight = std::max(160, int(std::ceil(digitsEnd + WeightedClear + widestWeighted)));
+    for (int i = 1; i <= L; ++i) {
+        at(50, 12 * i + 40, QString(d.integer.at(i - 1)), 9, 8, true);
+        right(weightedRight, 12 * i + 40, weightedTexts[i - 1], 4, 8, true);
     }
     at(210, 12 * L + 50, QStringLiteral("Added = ") + signedText(integerSum), 4, 8, true);
     // Below the digit rows where a long number carries them past its line.

@@ -1,5 +1,6 @@
 // The financial accounts window: its prompts per statement, the amounts kept
 // across sub-topics and reset by a load, and the standard handlers.
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/Controls.h"
@@ -175,6 +176,34 @@ TEST_F(AccountsTest, APictureClickHidesTheSharedWindowsAndAnActivationClosesThem
     w().activate();
     EXPECT_FALSE(Theory::instance().isLoaded());
     EXPECT_FALSE(CalcForm::instance().isLoaded());
+}
+
+// A long amount, or the larger texts of a Scale Up, never runs an amount into
+// its row's label: the amount columns make room, and every text stays inside
+// the picture and clear of the others.
+TEST_F(AccountsTest, AmountsStandClearOfTheirLabels)
+{
+    const char* Nines = "999999999999999";
+    const struct {
+        int subTopic;
+        std::vector<TypedEntry> entries;
+    } cases[] = {
+        { 3, {} },
+        { 3, { { 1, "1250000" } } },
+        { 3, { { 0, "999999999999" } } },
+        { 3, { { 0, Nines } } },
+        { 3, { { 1, Nines } } },
+        { 2, { { 0, Nines } } },
+        { 1, { { 0, Nines } } },
+        { 0, { { 0, Nines } } },
+    };
+    for (const auto& c : cases)
+        for (const bool scaledUp : { false, true }) {
+            SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << " with " << c.entries.size() << " entries"
+                                            << (scaledUp ? " after a Scale Up" : " at the window's size"));
+            w().Unload(); // every case from the start values
+            EXPECT_EQ(textsOutsideOrOverOnRoad(w(), c.subTopic, scaledUp, c.entries), QStringList {});
+        }
 }
 
 TEST_F(AccountsTest, NotesPerStatement)

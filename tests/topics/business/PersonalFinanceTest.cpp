@@ -2,6 +2,7 @@
 // to their defaults, drawing its worked calculation on the picture and, with
 // the numbers, on the calculations panel. (The text primitives print texts
 // without their outer blanks.)
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
@@ -397,6 +398,20 @@ TEST_F(PersonalFinanceTest, ZeroAndNegativeAmounts)
         }
         EXPECT_TRUE(messages.messages().empty()) << c.what;
     }
+}
+
+// The income tax lines with the longest amounts: a tax line too long for
+// the picture goes on below its fraction, and the lines under it move down,
+// at the window's size and one Scale Up larger.
+TEST_F(PersonalFinanceTest, LongTaxAmountsStandClearInsideThePicture)
+{
+    const char* Nines = "999999999999999";
+    for (int prompt = 0; prompt < 5; ++prompt)
+        for (const bool scaledUp : { false, true }) {
+            SCOPED_TRACE(testing::Message()
+                << "prompt " << prompt << (scaledUp ? " after a Scale Up" : " at the window's size"));
+            EXPECT_EQ(textsOutsideOrOverOnRoad(w(), 5, scaledUp, { { prompt, Nines } }), QStringList {});
+        }
 }
 
 TEST_F(PersonalFinanceTest, TheoryParagraphsPerSubTopic)

@@ -2,6 +2,7 @@
 // with its figures as input lines, the formula in words with its result, and
 // the working with the numbers on the calculations panel. (The text
 // primitives print texts without their outer blanks.)
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
@@ -315,6 +316,32 @@ TEST_F(RatioAnalysisTest, NegativeFiguresAreTakenAndShownBracketed)
     openSubTopic(w(), 1);
     EXPECT_EQ(label(w(), 0), QStringLiteral("(-5725)"));
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// The longest figures a student can type stand clear of the texts beside
+// them and inside the picture and panel, at the window's size and one Scale
+// Up larger: the current ratio's columns make room, and a stock turnover's
+// result too long for its line goes on below it.
+TEST_F(RatioAnalysisTest, LongFiguresStandClearOfTheirNeighbours)
+{
+    const char* Nines = "999999999999999";
+    const struct {
+        int subTopic;
+        TypedEntry entry;
+    } cases[] = {
+        { 7, { 0, Nines } },
+        { 7, { 1, Nines } },
+        { 8, { 0, Nines } },
+        { 4, { 0, Nines } },
+        { 4, { 1, Nines } },
+        { 4, { 2, Nines } },
+    };
+    for (const auto& c : cases)
+        for (const bool scaledUp : { false, true }) {
+            SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << " prompt " << c.entry.prompt
+                                            << (scaledUp ? " after a Scale Up" : " at the window's size"));
+            EXPECT_EQ(textsOutsideOrOverOnRoad(w(), c.subTopic, scaledUp, { c.entry }), QStringList {});
+        }
 }
 
 TEST_F(RatioAnalysisTest, TheoryParagraphsPerSubTopic)

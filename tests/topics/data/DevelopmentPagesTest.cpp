@@ -2,6 +2,8 @@
 // operations: placed texts, boxes, figures, slices and the fill left behind.
 #include "tests/topics/data/DevelopmentTestSupport.h"
 
+#include "tests/support/RoadTextsClear.h"
+
 #include "common/Colours.h"
 
 #include <cmath>
@@ -68,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, DevelopmentTextTest,
         PlacedCase { 2, 2, 327, 130, "Employee No.", 11, 8, false, false },
         PlacedCase { 2, 2, 525, 175, "Vehicle", 0, 8, false, false },
         PlacedCase { 2, 3, 260, 285, "Computer Processing Time", 15, 9, true, false }));
+
+// The file media's braces stand at their place at the window's size, their
+// texts from x 325; one Scale Up larger they move left just so the longest
+// text ends inside, every text clear of the others.
+TEST_F(DevelopmentTest, TheMediumBracesStandAtTheirPlaceAndTheirTextsInside)
+{
+    open(3);
+    for (const char* text : { "Low Hit Rates (real time systems).", "Backup and data archiving." }) {
+        const std::optional<vb::PictureOp> op = drawn::firstText(picture(), QString::fromLatin1(text));
+        ASSERT_TRUE(op) << text;
+        EXPECT_DOUBLE_EQ(op->p1.x() - Shared.DrawOffsetX, 325) << text;
+    }
+    for (const bool scaledUp : { false, true }) {
+        SCOPED_TRACE(scaledUp ? "after a Scale Up" : "at the window's size");
+        EXPECT_EQ(textsOutsideOrOverOnRoad(development(), 3, scaledUp, {}), QStringList {});
+    }
+}
 
 TEST_F(DevelopmentTest, TheSevenStagesStandOnTheSpineInTheirColours)
 {

@@ -310,6 +310,27 @@ TEST_F(HandlingTest, TheVerificationTextsStandInsideTheirPanel)
     }
 }
 
+// The store's label stands under its table between the legs: at its place at
+// the window's size, and one Scale Up larger moved left just so it ends clear
+// of the right leg (its inner edge at x 605).
+TEST_F(HandlingTest, TheStoresLabelEndsClearOfTheTablesLeg)
+{
+    const QString label = QStringLiteral("Local store mini-computer.");
+    MDIForm1::instance().Load();
+    open(3);
+    const std::optional<vb::PictureOp> placed = drawn::firstText(picture(), label);
+    ASSERT_TRUE(placed);
+    EXPECT_DOUBLE_EQ(placed->p1.x() - Shared.DrawOffsetX, 445);
+    for (const char* when : { "at the window's size", "after a Scale Up" }) {
+        SCOPED_TRACE(when);
+        const std::optional<QRectF> ink = textInk(*picture(), label);
+        ASSERT_TRUE(ink);
+        const double leg = picture()->toPixels(QPointF(605 + Shared.DrawOffsetX, 0)).x();
+        EXPECT_LT(ink->right(), leg) << "the label ends at " << ink->right() << ", the leg starts at " << leg;
+        MDIForm1::instance().Toolbar1_ButtonClick(toolbar::ScaleUp);
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

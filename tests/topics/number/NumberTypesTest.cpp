@@ -1,6 +1,7 @@
 // The Number Types window: its set-up, the values typed into it, and its
 // six drawings read off the recording picture.
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/NumberTypes.h"
@@ -355,6 +356,31 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberTypesCommonFactors,
             "Highest Common Factor of 100 and 56 is 4" },
         CommonFactorCase {
             0, 24, {}, { "1", "2", "3", "4", "6", "8", "12", "24" }, {}, "Highest Common Factor of 0 and 24 is 0" }));
+
+// The prime factors' example and notes share their lowest line: at the
+// window's size they stand at their places, "Example." touching the example
+// after it, and one Scale Up larger they move apart as far (the inks within
+// half a pixel), the notes left inside the picture.
+TEST_F(NumberTypesTest, PrimeFactorNotesStandAtTheirPlacesAndClearAtBothSizes)
+{
+    constexpr double Touching = 0.5; // pixels
+    for (const bool scaledUp : { false, true }) {
+        SCOPED_TRACE(scaledUp ? "after a Scale Up" : "at the window's size");
+        EXPECT_EQ(textsOutsideOrOverOnRoad(w(), 3, scaledUp, {}, Touching), QStringList {});
+    }
+    openSubTopic(w(), 3);
+    const struct {
+        const char* text;
+        double x;
+    } places[] = { { "A prime factor is a factor that is also a prime number.", 330 },
+        { "comprise only two factors, 1 and the number itself.", 330 }, { "Example.", 25 },
+        { "Integer Number = 788", 80 } };
+    for (const auto& place : places) {
+        const std::optional<vb::PictureOp> op = drawn::firstText(w().Picture1(), QString::fromUtf8(place.text));
+        ASSERT_TRUE(op) << place.text;
+        EXPECT_DOUBLE_EQ(op->p1.x() - Shared.DrawOffsetX, place.x) << place.text;
+    }
+}
 
 TEST_F(NumberTypesTest, NotesOfThePrimeSubTopicsFillThreeParagraphs)
 {

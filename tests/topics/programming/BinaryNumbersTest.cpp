@@ -1,6 +1,7 @@
 // The binary numbers window: its set-up per sub-topic, each drawing on the
 // recorded picture and calculations panel, and typed values through the value
 // entry's own keys. (The text primitives print texts without outer blanks.)
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -356,6 +357,56 @@ TEST_F(BinaryNumbersTest, ALongHexadecimalNumbersEquivalentStandsBelowItsRows)
         ASSERT_TRUE(ink.has_value()) << above;
         EXPECT_GT(equivalent->top(), ink->bottom()) << above;
     }
+}
+
+// Fifteen hexadecimal digits: each row's weighted value stands a little
+// clear of its digit, not run into it (and every text of the picture and
+// panel clear of the others), at the window's size and one Scale Up larger.
+TEST_F(BinaryNumbersTest, LongHexadecimalWeightsStandClearOfTheirDigits)
+{
+    constexpr double Clear = 2; // pixels
+    for (const char* digits : { "999999999999999", "FFFFFFFFFFFFFFF" })
+        for (const bool scaledUp : { false, true }) {
+            SCOPED_TRACE(testing::Message() << digits << (scaledUp ? " after a Scale Up" : " at the window's size"));
+            MDIForm1::instance().Load();
+            openSubTopic(w(), 7);
+            if (scaledUp)
+                ToolbarButtonAction(toolbar::ScaleUp);
+            enterValue(w(), 0, QString::fromLatin1(digits));
+            int rows = 0;
+            for (const vb::PictureOp& digit : w().Picture1()->ops(vb::PictureOp::Kind::Text)) {
+                if (digit.text.size() != 1 || digit.p1.x() != 50 + Offset)
+                    continue;
+                for (const vb::PictureOp& weighted : w().Picture1()->ops(vb::PictureOp::Kind::Text))
+                    if (weighted.p1.y() == digit.p1.y() && weighted.p1.x() > digit.p1.x()
+                        && weighted.p1.x() < 300 + Offset) { // not the table of hexadecimal digits
+                        ++rows;
+                        const QRectF digitInk = textInk(*w().Picture1(), digit);
+                        const QRectF weightedInk = textInk(*w().Picture1(), weighted);
+                        EXPECT_GE(weightedInk.left() - digitInk.right(), Clear)
+                            << qPrintable(digit.text) << " " << qPrintable(weighted.text);
+                    }
+            }
+            EXPECT_EQ(rows, 15);
+            EXPECT_EQ(textsOutsideOrOver(*w().Picture1()), QStringList {});
+            EXPECT_EQ(textsOutsideOrOver(*w().Calcbox()), QStringList {});
+            if (scaledUp)
+                ToolbarButtonAction(toolbar::ScaleDown);
+        }
+}
+
+// The default octal number's weighted values have room side by side: they
+// stand on their one line, and the result lines at their places under it.
+TEST_F(BinaryNumbersTest, TheDefaultOctalWeightsShareTheirLine)
+{
+    openSubTopic(w(), 5);
+    const QStringList weights = row(w().Calcbox(), 160, 1);
+    EXPECT_TRUE(weights.contains(QStringLiteral("+ 0.625"))) << weights.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(weights.contains(QStringLiteral("+ 0.031"))) << weights.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(panel().textOf(10, 180), QStringLiteral("Fractional part = 0.658203125"));
+    EXPECT_EQ(panel().textOf(10, 200), QStringLiteral("Integer part =  87"));
+    EXPECT_EQ(panel().textOf(10, 220), QStringLiteral("Decimal =  87 .658203125"));
+    EXPECT_EQ(textsOutsideOrOver(*w().Calcbox()), QStringList {});
 }
 
 // An octal number keeps every digit typed: label, picture and panel read the

@@ -1,0 +1,39 @@
+#pragma once
+// A sub-topic as a student leaves it: opened as the contents open it, one
+// toolbar Scale Up where asked, then values entered through the value entry;
+// and the texts of its picture and calculations panel that lie outside them
+// or over one another (tests/support/TextInk.h; inks sharing no more than
+// Touch pixels count as clear), the panel's marked as such.
+
+#include "frame/ToolbarActions.h"
+#include "shell/MDIForm1.h"
+#include "tests/support/TextInk.h"
+#include "tests/support/TopicRoads.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <vector>
+
+// A value typed into a prompt's value entry.
+struct TypedEntry {
+    int prompt;
+    const char* text;
+};
+
+inline QStringList textsOutsideOrOverOnRoad(
+    TopicWindow& window, int subTopic, bool scaledUp, const std::vector<TypedEntry>& entries, double Touch = 0)
+{
+    MDIForm1::instance().Load();
+    openSubTopic(window, subTopic);
+    if (scaledUp)
+        ToolbarButtonAction(toolbar::ScaleUp);
+    for (const TypedEntry& entry : entries)
+        enterValue(window, entry.prompt, QString::fromLatin1(entry.text));
+    QApplication::processEvents();
+    QStringList found = textsOutsideOrOver(*window.Picture1(), Touch);
+    for (const QString& line : textsOutsideOrOver(*window.Calcbox(), Touch))
+        found << QStringLiteral("panel: ") + line;
+    if (scaledUp)
+        ToolbarButtonAction(toolbar::ScaleDown);
+    return found;
+}
