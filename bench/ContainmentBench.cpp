@@ -249,6 +249,52 @@ QString declaredNames(int count)
     return row;
 }
 
+// count comma-separated ones: "1,1,1".
+QString manyOnes(int count)
+{
+    return QStringLiteral("1,").repeated(count - 1) + QStringLiteral("1");
+}
+
+// One Const row naming count constants.
+QString constantNames(int count)
+{
+    QString row = QStringLiteral("Const C1 = 1");
+    for (int i = 2; i <= count; ++i)
+        row += QStringLiteral(", C%1 = 1").arg(i);
+    return row;
+}
+
+// Pasted rows of one statement with many items, run by the runner alone and
+// in the window.
+struct LongListRow {
+    const char* name;
+    const char* inWindow;
+    QString program;
+};
+
+std::vector<LongListRow> longListRows()
+{
+    return {
+        { "10 Case of 2.5M items", "w10 Case of 2.5M items",
+            QStringLiteral("START\r\nSelect Case 2\r\nCase ") + manyOnes(2'500'000)
+                + QStringLiteral("\r\nEnd Select\r\nFINISH") },
+        { "10 Case of 500,000 items", "w10 Case of 500,000 items",
+            QStringLiteral("START\r\nSelect Case 2\r\nCase ") + manyOnes(500'000)
+                + QStringLiteral("\r\nEnd Select\r\nFINISH") },
+        { "10 Show of 2.5M items", "w10 Show of 2.5M items",
+            QStringLiteral("START\r\nShow ") + manyOnes(2'500'000) + QStringLiteral("\r\nFINISH") },
+        { "10 call of 2.5M args", "w10 call of 2.5M args",
+            QStringLiteral("START\r\nX = Take(") + manyOnes(2'500'000)
+                + QStringLiteral(")\r\nFINISH\r\nFunction Take(A)\r\nEnd Function") },
+        { "11 DIM of 454,000 names", "w11 DIM of 454,000 names",
+            QStringLiteral("START\r\n") + declaredNames(454000) + QStringLiteral("\r\nFINISH") },
+        { "11 Const of 100,000 names", "w11 Const of 100,000 names",
+            QStringLiteral("START\r\n") + constantNames(100000) + QStringLiteral("\r\nFINISH") },
+        { "12 number of 5M digits", "w12 number of 5M digits",
+            QStringLiteral("START\r\nX = ") + QString(4'999'999, QLatin1Char('0')) + QStringLiteral("1\r\nFINISH") },
+    };
+}
+
 // The window's looks at its events: the longest time between two of them by
 // wall time (with this thread's processor time in it) and by processor time,
 // each with when it began (ms after the click).
@@ -284,7 +330,7 @@ struct WindowCase {
 
 std::vector<WindowCase> windowCases()
 {
-    return {
+    std::vector<WindowCase> cases {
         { "w1 PRINT 999,999 chars", QStringLiteral("START\r\nPRINT String(999999, \"a\")\r\nFINISH") },
         { "w1 PRINT 300,000 chars", QStringLiteral("START\r\nPRINT String(300000, \"a\")\r\nFINISH") },
         { "w2 IsNumeric long",
@@ -316,6 +362,9 @@ std::vector<WindowCase> windowCases()
         { "w9 DIM row of 1.1M chars",
             QStringLiteral("START\r\n") + declaredNames(130000) + QStringLiteral("\r\nFINISH") },
     };
+    for (const LongListRow& row : longListRows())
+        cases.push_back({ row.inWindow, row.program });
+    return cases;
 }
 
 // Programs the runner alone reads and runs (the window's own panes left out:
@@ -323,7 +372,7 @@ std::vector<WindowCase> windowCases()
 // while to draw), each stopped after S seconds if still running.
 std::vector<WindowCase> engineCases()
 {
-    return {
+    std::vector<WindowCase> cases {
         { "6 UCase 999,999 ß", QStringLiteral("START\r\nS = String(999999, Chr(223))\r\nA = UCase(S)\r\nFINISH") },
         { "7 DIM of 200,000 names",
             QStringLiteral("START\r\n") + declaredNames(200000) + QStringLiteral("\r\nFINISH") },
@@ -332,6 +381,9 @@ std::vector<WindowCase> engineCases()
         { "9 DIM row of 1.1M chars",
             QStringLiteral("START\r\n") + declaredNames(130000) + QStringLiteral("\r\nFINISH") },
     };
+    for (const LongListRow& row : longListRows())
+        cases.push_back({ row.name, row.program });
+    return cases;
 }
 
 void measureInWindow(const WindowCase& c, double stopAfterMs)
@@ -340,6 +392,9 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     window.Show();
     window.Program().setTextValue(c.program);
     QApplication::processEvents();
+    // Drawn before the click, as when the student pastes it: a row of
+    // millions of characters takes the pane itself seconds to draw.
+    window.Program().viewport()->repaint();
     QElapsedTimer reading;
     reading.start();
     const double readingCpu = threadCpuMs();

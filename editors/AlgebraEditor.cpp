@@ -48,6 +48,9 @@ constexpr AlgebraVariableSpec AlgebraVariables[AlgebraEditor::VariableCount] = {
 };
 constexpr int XVariable = 6;
 
+// The error of a run broken off from the keyboard.
+constexpr int UserInterrupt = 18;
+
 // Stages of simplifying the first line; the second adds up the other results.
 constexpr const char* SampleExpressions[AlgebraEditor::LineCount] = {
     "3 * a + 2 * a",
@@ -313,20 +316,20 @@ void AlgebraEditor::RecalculateExpressions()
     Shared.SuppressInput = false;
     vb::setHourglass(true);
     usePicture(Shared.CurrentPicture, 1.0f, 0);
-    // Four passes let lines that use later lines' results settle.
-    for (int turn = 0; turn < 2; ++turn) {
-        EvaluateAllExpressions();
-        EvaluateAllExpressions();
-    }
+    // Four passes let lines that use later lines' results settle; Esc ends them all.
+    for (int pass = 0; pass < 4; ++pass)
+        if (!EvaluateAllExpressions())
+            break;
     usePicture(Shared.CurrentPicture, 1.0f, 0);
     Shared.CurrentForm = this;
     vb::setHourglass(false);
     Shared.SuppressInput = true;
 }
 
-void AlgebraEditor::EvaluateAllExpressions()
+bool AlgebraEditor::EvaluateAllExpressions()
 {
     int line = 0; // the line being worked on; it stays 8 while R1 to R8 are set
+    bool escaped = false;
     try {
         usePicture(Shared.CurrentPicture, Shared.DrawScale, 0);
         vb::ScriptControl& engine = ScriptControl1();
@@ -336,7 +339,11 @@ void AlgebraEditor::EvaluateAllExpressions()
         EvaluationWatch watch;
         // Every line sees the R values of the previous pass.
         for (line = 1; line <= LineCount; ++line) {
-            watch.carryOn();
+            // Esc ends the pass as a faulty line does, on the line it had come to.
+            if (!watch.carryOn()) {
+                escaped = true;
+                throw vb::VbError(UserInterrupt);
+            }
             Label4()(line - 1).setCaption(evaluatedText(engine, ExpressionTextBox()(line - 1).Text()));
         }
         line = LineCount;
@@ -347,6 +354,7 @@ void AlgebraEditor::EvaluateAllExpressions()
         vb::MsgBox(QStringLiteral("Please re-check your entry for Expression") + where, vb::vbOKOnly,
             QStringLiteral("Expression evaluation error."));
     }
+    return !escaped;
 }
 
 void AlgebraEditor::SetSampleValues()

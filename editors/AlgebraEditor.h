@@ -63,7 +63,8 @@ protected:
 private:
     void ShowVariables();
     void RecalculateExpressions();
-    void EvaluateAllExpressions();
+    // False when Esc stopped the pass: the passes after it are left out too.
+    bool EvaluateAllExpressions();
     void SetSampleValues();
     void SetSampleExpressions();
     void colourLines();

@@ -13,12 +13,12 @@ EvaluationWatch::Clock g_evaluationClock;
 
 const vb::ResetRegistration kEvaluationWatchReset("evaluation watch", [] { g_evaluationClock = nullptr; });
 
-bool isUserInput(QEvent::Type type)
+// Input the student gives while the work runs: delivered after it.
+bool isHeldBack(QEvent::Type type)
 {
     switch (type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
     case QEvent::Shortcut:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -28,11 +28,16 @@ bool isUserInput(QEvent::Type type)
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
-    case QEvent::Drop:
         return true;
     default:
         return false;
     }
+}
+
+bool isEscape(QEvent* event)
+{
+    return (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
 }
 
 } // namespace
@@ -60,6 +65,11 @@ EvaluationWatch::~EvaluationWatch()
 {
     if (QCoreApplication* app = QCoreApplication::instance())
         app->removeEventFilter(this);
+    // Posted, not sent: they reach their windows from the event loop, after
+    // the work's handler has returned, as if typed then.
+    for (HeldEvent& held : held_)
+        if (held.receiver)
+            QCoreApplication::postEvent(held.receiver, held.event.release());
 }
 
 bool EvaluationWatch::answerEventsAt(qint64 now)
@@ -73,9 +83,9 @@ bool EvaluationWatch::answerEventsAt(qint64 now)
 
 bool EvaluationWatch::eventFilter(QObject* watched, QEvent* event)
 {
-    (void)watched;
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        escaped_ = true;
+    if (isEscape(event)) {
+        if (event->type() == QEvent::KeyPress)
+            escaped_ = true;
         return true;
     }
     if (event->type() == QEvent::Close) {
@@ -84,5 +94,12 @@ bool EvaluationWatch::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
-    return isUserInput(event->type());
+    if (event->type() == QEvent::Drop) {
+        event->ignore();
+        return true;
+    }
+    if (!isHeldBack(event->type()))
+        return false;
+    held_.push_back({ watched, std::unique_ptr<QEvent>(event->clone()) });
+    return true;
 }

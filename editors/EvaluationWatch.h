@@ -1,12 +1,20 @@
 #pragma once
 // Watches a long piece of an editor's work (a plot, the algebra editor's
 // passes over its lines): between its steps the window repaints and Esc is
-// noticed; while the watch lives, every other key and click is held back
-// (they would change what the work reads) and closing a window only stops
-// the work. Nothing modal may be shown while it lives.
+// noticed. While the watch lives, every other key and click is held back
+// (they would change what the work reads) and delivered, in the order they
+// came, once the watch is gone: a student who types ahead loses nothing. Esc
+// stops the work and goes no further; closing a window only stops the work
+// (the student closes it again); a drop is refused, as its data belongs to
+// the drag. Nothing modal may be shown while the watch lives.
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QEvent;
 
 class EvaluationWatch : public QObject {
 public:
@@ -34,7 +42,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct HeldEvent {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+
     Clock clock_;
     qint64 lastEvents_ = 0;
     bool escaped_ = false;
+    std::vector<HeldEvent> held_;
 };

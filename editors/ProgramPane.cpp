@@ -99,7 +99,8 @@ void ProgramPane::append(const QString& text)
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
-void ProgramPane::setTextInSlices(const QString& text, qsizetype rowsPerSlice, const std::function<bool()>& between)
+void ProgramPane::setTextInSlices(
+    const QString& text, qsizetype rowsPerSlice, qsizetype charactersPerSlice, const std::function<bool()>& between)
 {
     clear();
     // A new text as a whole keeps no undo steps, as setPlainText does: a
@@ -122,8 +123,14 @@ void ProgramPane::setTextInSlices(const QString& text, qsizetype rowsPerSlice, c
             if (to >= 0)
                 to += rowEnd.size();
         }
-        if (to < 0)
-            to = text.size();
+        if (to < 0 || to - from > charactersPerSlice) {
+            // Never between CR and LF, nor between the halves of a character.
+            to = std::min(text.size(), from + charactersPerSlice);
+            if (to < text.size()
+                && ((text.at(to - 1) == QLatin1Char('\r') && text.at(to) == QLatin1Char('\n'))
+                    || (text.at(to - 1).isHighSurrogate() && text.at(to).isLowSurrogate())))
+                ++to;
+        }
         append(text.mid(from, to - from));
         from = to;
         if (from < text.size() && !between())

@@ -29,11 +29,13 @@ public:
     void removeSelection();
     // Adds text at the end without rebuilding the pane's text.
     void append(const QString& text);
-    // Replaces the text with a CR LF text rowsPerSlice rows at a time,
+    // Replaces the text with a CR LF text rowsPerSlice rows at a time, and a
+    // row longer than charactersPerSlice in pieces of about that length,
     // calling between() after every slice but the last: a long text keeps
     // the pane busy for a long while, and the window answers meanwhile.
     // between() returning false leaves the rest out.
-    void setTextInSlices(const QString& text, qsizetype rowsPerSlice, const std::function<bool()>& between);
+    void setTextInSlices(const QString& text, qsizetype rowsPerSlice, qsizetype charactersPerSlice,
+        const std::function<bool()>& between);
 
     static QString toWidget(const QString& text);
     static QString fromWidget(const QString& text);

@@ -598,10 +598,11 @@ void Programming::runProgram()
     if (isLoaded()) {
         // The translation of a long program takes the pane a while: the
         // window answers meanwhile, and STOP leaves the rest out.
-        ConvertProg().setTextInSlices(runner_->convertedProgram(), RunOutputFeed::sliceRows, [this] {
-            answerEvents();
-            return !stopClicked_ && isLoaded();
-        });
+        ConvertProg().setTextInSlices(
+            runner_->convertedProgram(), RunOutputFeed::sliceRows, RunOutputFeed::sliceCharacters, [this] {
+                answerEvents();
+                return !stopClicked_ && isLoaded();
+            });
     }
     if (isLoaded())
         setRunning(false);
@@ -619,6 +620,7 @@ void Programming::outputPrinted(const QString& printed)
     // slice's worth at a time (never between CR and LF), so that what waits
     // stays small and its memory is used again.
     const QStringView text(printed);
+    runOutput_.beginStatement();
     qsizetype from = 0;
     while (from < text.size()) {
         stopIfAsked();
@@ -637,10 +639,11 @@ void Programming::outputPrinted(const QString& printed)
 
 void Programming::stopIfAsked()
 {
-    // STOP ends the run inside the printing statement, on its row: what is
-    // not yet shown is dropped rather than fed to the pane first.
+    // STOP ends the run inside the printing statement, on its row: what the
+    // statement printed and the pane does not show yet is dropped rather than
+    // fed to the pane first. What finished statements printed is shown.
     if (runner_ && runner_->stopRequested()) {
-        runOutput_.clear();
+        runOutput_.dropUnfinishedStatement();
         throw vb::ScriptException(vb::ScriptErrorNumber::StoppedByUser);
     }
 }

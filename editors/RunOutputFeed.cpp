@@ -28,6 +28,14 @@ QChar lastOf(const QString& text)
     return text.isEmpty() ? QChar() : text.back();
 }
 
+qsizetype lastRowEnd(const QString& text)
+{
+    qsizetype at = text.size() - 1;
+    while (at >= 0 && !isRowEnd(text.at(at)))
+        --at;
+    return at;
+}
+
 } // namespace
 
 void RunOutputFeed::add(QStringView printed)
@@ -69,6 +77,8 @@ void RunOutputFeed::breakLongRow()
         --at;
     if (at >= earliest) {
         pending_.insert(at + 1, QLatin1Char('\n'));
+        if (at + 1 < statementStart_)
+            ++statementStart_;
         column_ = pending_.size() - (at + 2);
     } else {
         pending_ += QLatin1Char('\n');
@@ -82,13 +92,35 @@ void RunOutputFeed::clear()
     pending_.clear();
     rows_ = 0;
     column_ = 0;
+    paneColumn_ = 0;
+    statementStart_ = 0;
+}
+
+void RunOutputFeed::dropUnfinishedStatement()
+{
+    pending_.truncate(statementStart_);
+    rows_ = 0;
+    for (qsizetype i = 0; i < pending_.size(); ++i)
+        if (endsRow(pending_.at(i), i > 0 ? pending_.at(i - 1) : QChar()))
+            ++rows_;
+    const qsizetype lastEnd = lastRowEnd(pending_);
+    column_ = lastEnd >= 0 ? pending_.size() - lastEnd - 1 : paneColumn_ + pending_.size();
+}
+
+void RunOutputFeed::countShown(const QString& slice)
+{
+    const qsizetype lastEnd = lastRowEnd(slice);
+    paneColumn_ = lastEnd >= 0 ? slice.size() - lastEnd - 1 : paneColumn_ + slice.size();
+    statementStart_ = std::max<qsizetype>(0, statementStart_ - slice.size());
 }
 
 QString RunOutputFeed::takeSlice()
 {
     if (!backlogged()) {
         rows_ = 0;
-        return std::exchange(pending_, QString());
+        QString all = std::exchange(pending_, QString());
+        countShown(all);
+        return all;
     }
     qsizetype rows = 0;
     qsizetype cut = 0;
@@ -108,5 +140,6 @@ QString RunOutputFeed::takeSlice()
     QString slice = pending_.left(cut);
     pending_.remove(0, cut);
     rows_ -= rows;
+    countShown(slice);
     return slice;
 }

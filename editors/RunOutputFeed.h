@@ -9,6 +9,10 @@
 // each on a row of its own (broken after a blank in the second half of the
 // piece where there is one, so that words stay whole). Every character
 // printed reaches the pane, in order.
+//
+// A statement's output may be taken back until the statement finishes: a run
+// stopped inside a printing statement shows everything the statements before
+// it printed, and of that one only what the pane has already.
 
 #include <QString>
 
@@ -22,6 +26,10 @@ public:
 
     void add(QStringView printed);
     void clear();
+    // A statement starts printing: what waits now stays, whatever becomes of it.
+    void beginStatement() { statementStart_ = pending_.size(); }
+    // Leaves out what the statement begun last added and is still waiting.
+    void dropUnfinishedStatement();
     bool isEmpty() const { return pending_.isEmpty(); }
     // More waits than one slice holds: the program prints faster than the
     // pane takes it.
@@ -31,8 +39,11 @@ public:
 
 private:
     void breakLongRow();
+    void countShown(const QString& slice);
 
     QString pending_;
     qsizetype rows_ = 0; // row ends waiting
     qsizetype column_ = 0; // characters of the last row so far, the pane's included
+    qsizetype paneColumn_ = 0; // characters of the pane's last row
+    qsizetype statementStart_ = 0; // where the output of the statement begun last starts in pending_
 };

@@ -606,9 +606,12 @@ Flow Engine::execSelect(const SelectStmt& s)
 {
     const ScriptValue subject = evaluate(*s.subject);
     for (const auto& clause : s.cases)
-        for (const auto& value : clause.values)
+        for (const auto& value : clause.values) {
+            // Each value counts as a statement: one Case may list millions.
+            chargeWork(1);
             if (compareValues(subject, evaluate(*value)) == 0)
                 return execBlock(clause.body);
+        }
     return execBlock(s.elseBody);
 }
 
@@ -729,8 +732,11 @@ ScriptValue Engine::callHost(const ScriptObject& object, int member, const ExprL
 {
     QList<ScriptValue> values;
     values.reserve(qsizetype(args.size()));
-    for (const auto& a : args)
+    for (const auto& a : args) {
+        // Each argument counts as a statement: one call may pass millions.
+        chargeWork(1);
         values.push_back(evaluate(*a));
+    }
     return object.call(symbols_.name(member), values);
 }
 
@@ -748,6 +754,7 @@ ScriptValue Engine::callProcedure(const ProcedurePtr& proc, const ExprList& args
     Frame frame;
     frame.procedure = proc.get();
     for (size_t i = 0; i < args.size(); ++i) {
+        chargeWork(1); // as for arguments to the host
         const Parameter& p = proc->params[i];
         // A plain variable passed to a ByRef parameter is shared with the caller.
         if (p.byRef && !byValue && args[i]->kind == ExprKind::Name) {
@@ -797,8 +804,10 @@ std::vector<int> Engine::indexes(const ExprList& args)
 {
     std::vector<int> out;
     out.reserve(args.size());
-    for (const auto& a : args)
+    for (const auto& a : args) {
+        chargeWork(1); // as for arguments
         out.push_back(wholeNumber(evaluate(*a)));
+    }
     return out;
 }
 

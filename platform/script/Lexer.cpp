@@ -211,12 +211,10 @@ private:
     {
         Token& tok = push(out, Tok::Number);
         const qsizetype start = pos_;
-        while (pos_ < t_.size() && isDigit(t_[pos_]))
-            ++pos_;
+        skipDigits();
         if (pos_ < t_.size() && t_[pos_] == QLatin1Char('.')) {
             ++pos_;
-            while (pos_ < t_.size() && isDigit(t_[pos_]))
-                ++pos_;
+            skipDigits();
         }
         // An exponent only when E is followed by digits, so "3Exp(1)" is 3 then Exp.
         if (pos_ < t_.size() && (t_[pos_] == QLatin1Char('e') || t_[pos_] == QLatin1Char('E'))) {
@@ -224,13 +222,22 @@ private:
             if (p < t_.size() && (t_[p] == QLatin1Char('+') || t_[p] == QLatin1Char('-')))
                 ++p;
             if (p < t_.size() && isDigit(t_[p])) {
-                while (p < t_.size() && isDigit(t_[p]))
-                    ++p;
                 pos_ = p;
+                skipDigits();
             }
         }
         if (!readNumberLiteral(QStringView(t_).mid(start, pos_ - start), tok.number))
             throw ScriptException(ScriptErrorNumber::Overflow, tok.line, tok.column);
+    }
+
+    // The digits of a number, charged as they are read, as the rest of a row.
+    void skipDigits()
+    {
+        while (pos_ < t_.size() && isDigit(t_[pos_])) {
+            ++pos_;
+            if (pos_ - charged_ >= rowChargeBlock)
+                chargeRead(false);
+        }
     }
 
     void lexString(TokenList& out)

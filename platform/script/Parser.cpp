@@ -111,6 +111,14 @@ private:
     }
     [[noreturn]] void fail(E error, const Token& where) { throw ScriptException(error, where.line, where.column); }
 
+    // Each item of a list (an argument, a case value, a name declared, a
+    // parameter) is charged like a statement, so that one row of millions of
+    // them brings the engine's checks, and a stop, while it is read.
+    static void chargeItem(const Token& where)
+    {
+        placedAt(where.line, where.column, [] { chargeScriptWork(1); });
+    }
+
     bool atStatementEnd() const
     {
         const Tok k = peek().kind;
@@ -177,6 +185,7 @@ private:
         if (accept(Tok::LeftParen)) {
             if (!at(Tok::RightParen)) {
                 do {
+                    chargeItem(peek());
                     Parameter p;
                     if (accept(Tok::ByVal))
                         p.byRef = false;
@@ -297,6 +306,7 @@ private:
     {
         auto s = node<DimStmt>(start);
         do {
+            chargeItem(peek());
             DimItem item;
             const Token& name = expect(Tok::Name, E::ExpectedIdentifier);
             item.symbol = name.symbol;
@@ -316,6 +326,7 @@ private:
     {
         auto s = node<ConstStmt>(advance());
         do {
+            chargeItem(peek());
             const int symbol = expect(Tok::Name, E::ExpectedIdentifier).symbol;
             expect(Tok::Equal, E::ExpectedEquals);
             s->items.emplace_back(symbol, expression());
@@ -557,9 +568,10 @@ private:
     ExprList expressionList()
     {
         ExprList list;
-        do
+        do {
+            chargeItem(peek());
             list.push_back(expression());
-        while (accept(Tok::Comma));
+        } while (accept(Tok::Comma));
         return list;
     }
 

@@ -127,8 +127,10 @@ TEST_F(AlgebraEditorTest, ACounterLineGrowsByFivePerPass)
 
 // Costly lines leave the window answering its events between them, while
 // keys and clicks wait: a timer already due when a line is entered runs
-// during the evaluation, and a key typed then changes nothing.
-TEST_F(AlgebraEditorTest, TheWindowAnswersEventsBetweenLines)
+// during the evaluation. A click and keys given then arrive after it, in the
+// order they came: the click chooses line 3 for editing, the keys go on after
+// its text. Thrown away, the edit line would stay empty.
+TEST_F(AlgebraEditorTest, KeysAndClicksGivenDuringTheEvaluationArriveAfterItInOrder)
 {
     editor().Clear_Click(SampleExpressions);
     qint64 now = 0; // every line a period later than the one before
@@ -136,15 +138,59 @@ TEST_F(AlgebraEditorTest, TheWindowAnswersEventsBetweenLines)
     bool answered = false;
     QTimer::singleShot(0, qApp, [&] {
         answered = true;
-        QCoreApplication::postEvent(
-            &editor().ExpressionTextBox()(1), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+        vb::CommandButton& choose = editor().Command1()(2);
+        const QPointF centre = QRectF(choose.rect()).center();
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
+            QCoreApplication::postEvent(&choose,
+                new QMouseEvent(type, centre, choose.mapToGlobal(centre), Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        for (const char* typed : { "x", "y" })
+            for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease })
+                QCoreApplication::postEvent(&editor().TextInputBox(),
+                    new QKeyEvent(type, Qt::Key_X + (typed[0] - 'x'), Qt::NoModifier, QString::fromLatin1(typed)));
     });
     enterLine(1, QStringLiteral("5 * a"));
     EvaluationWatch::setClock({});
     EXPECT_TRUE(answered) << "no look at the events during the evaluation";
     EXPECT_EQ(results(), texts({ " 0", " 48", " 0", " 0", " 12", " 12", " 12", " 12" }));
-    EXPECT_EQ(editor().ExpressionTextBox()(1).Text(), QStringLiteral("R1 + R3 + R4 + R5 + R6 + R7 + R8"));
+    EXPECT_EQ(editor().TextInputBox().Text(), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor().Label6().Caption(), QStringLiteral("Edit Expression 3."));
+    EXPECT_EQ(editor().TextInputBox().Text(), QStringLiteral("a * (b + c)xy"));
     EXPECT_TRUE(messages.messages().empty());
+}
+
+// Esc pressed while the lines are evaluated ends the evaluation before the
+// next line, with the message a faulty line gives, naming the line it had
+// come to; the passes after it are left out (one message, not four). Lines
+// above it show their new results, the others keep theirs. The next change
+// is evaluated in full.
+TEST_F(AlgebraEditorTest, EscapeStopsTheEvaluationWithTheEditorsMessage)
+{
+    editor().Clear_Click(SampleExpressions);
+    const QStringList before = results();
+    qint64 calls = 0;
+    EvaluationWatch::setClock([this, &calls] {
+        // The watch reads the clock as it starts, then before each line.
+        if (++calls == 3)
+            QCoreApplication::postEvent(
+                &editor().TextInputBox(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        return calls * EvaluationWatch::eventPeriodMs;
+    });
+    enterLine(1, QStringLiteral("7"));
+    EvaluationWatch::setClock({});
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, QStringLiteral("Please re-check your entry for Expression No. 2"));
+    EXPECT_EQ(messages.messages()[0].title, ErrorTitle);
+    QStringList expected = before;
+    expected[0] = QStringLiteral(" 7");
+    EXPECT_EQ(results(), expected);
+
+    // In full, line 2 adds line 1's 7 to the 48 of the others.
+    messages.clear();
+    enterLine(1, QStringLiteral("7"));
+    EXPECT_TRUE(messages.messages().empty());
+    EXPECT_EQ(editor().Label4()(1).Caption(), QStringLiteral(" 55"));
 }
 
 TEST_F(AlgebraEditorTest, AFaultyLineStopsEachPassWithItsNumber)

@@ -329,6 +329,29 @@ TEST_F(ProgrammingRunTest, StopDuringOneLongPrintEndsTheRunOnItsRow)
     EXPECT_EQ(w.RunButton().Caption(), "RUN");
 }
 
+// A stop that comes while the pane takes a backlog of short rows ends the run
+// inside the PRINT then printing: every row a finished PRINT printed is shown,
+// only the unfinished one's is left out. The window looks at its events here
+// only when its pane is behind (the run's own looks are left out), and the
+// stop is asked for when the first slice reaches the pane: that is while
+// PRINT 2049 waits, the rows up to 2048 printed.
+TEST_F(ProgrammingRunTest, StopInsideAPrintShowsEveryRowPrintedBefore)
+{
+    Programming& w = window();
+    w.runner().setProgressHandler({});
+    QObject::connect(w.RunProg().document(), &QTextDocument::contentsChanged, [&w] {
+        if (w.isRunning() && w.RunProg().document()->characterCount() > 1)
+            w.runner().requestStop();
+    });
+    run(QStringLiteral("Dim i\r\nSTART\r\nFor i = 1 To 3000000\r\nPRINT i\r\nNext\r\nFINISH"));
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text, "Program stopped by the student\nIn Row 4");
+    QString printed;
+    for (int i = 1; i <= RunOutputFeed::sliceRows; ++i)
+        printed += QStringLiteral("\r\n%1").arg(i);
+    EXPECT_EQ(output(), printed);
+}
+
 // The translation of a long program reaches its pane in slices, as one new
 // text: nothing of it is kept to undo (a step per slice grew a list that held
 // the window while it moved), and the pane's own undo still works afterwards.

@@ -340,6 +340,92 @@ TEST_F(ScriptBudgetTest, ReadingOneLongRowBringsTheChecksAndNamesItsRow)
     }
 }
 
+// One row listing many items (case values, arguments, names, constants,
+// parameters) is charged an item at a time as it is read: the checks come
+// once per 4096 items by the count alone (the characters of these rows bring
+// one for every 100,000 items or more), and a stop then ends the reading on
+// the row. A number of a million digits is charged as it is read, as other
+// long rows are.
+TEST_F(ScriptBudgetTest, ReadingALongListBringsTheChecksItemByItem)
+{
+    constexpr int items = 200000;
+    const QString ones = QStringLiteral("1,").repeated(items - 1) + QStringLiteral("1");
+    QStringList names, constants, parameters;
+    for (int i = 1; i <= items; ++i) {
+        names << QStringLiteral("V%1").arg(i);
+        constants << QStringLiteral("C%1 = 1").arg(i);
+        parameters << QStringLiteral("P%1").arg(i);
+    }
+    // Each program has its long row on row 2.
+    const auto inMain = [](const QString& row) {
+        return QStringLiteral("Sub Main()\r\n") + row
+            + QStringLiteral("\r\nEnd Sub\r\nFunction Take(A)\r\nEnd Function");
+    };
+    const struct {
+        const char* what;
+        QString code;
+        qint64 calls;
+    } cases[] = {
+        { "case values", inMain(QStringLiteral("Select Case 2 : Case ") + ones + QStringLiteral("\r\nEnd Select")),
+            items / 4096 },
+        { "arguments", inMain(QStringLiteral("Show ") + ones), items / 4096 },
+        { "arguments in brackets", inMain(QStringLiteral("X = Take(") + ones + QStringLiteral(")")), items / 4096 },
+        { "names declared", inMain(QStringLiteral("Dim ") + names.join(QStringLiteral(", "))), items / 4096 },
+        { "constants", inMain(QStringLiteral("Const ") + constants.join(QStringLiteral(", "))), items / 4096 },
+        { "parameters",
+            QStringLiteral("' many\r\nSub Many(") + parameters.join(QStringLiteral(", "))
+                + QStringLiteral(")\r\nEnd Sub"),
+            items / 4096 },
+        { "digits", inMain(QStringLiteral("X = ") + QString(999'999, QLatin1Char('0')) + QStringLiteral("1")),
+            1'000'000 / 64 / 4096 },
+    };
+    for (const auto& c : cases) {
+        const QString& code = c.code;
+        qint64 calls = 0;
+        engine.setProgressHandler([&] { ++calls; });
+        ASSERT_EQ(errorOf(engine, [&] { engine.AddCode(code); }).Number, 0) << c.what;
+        EXPECT_GE(calls, c.calls) << c.what;
+
+        calls = 0;
+        engine.setProgressHandler([&] {
+            if (++calls == 3)
+                engine.requestStop();
+        });
+        const vb::ScriptError stopped = errorOf(engine, [&] { engine.AddCode(code); });
+        EXPECT_EQ(stopped.Number, 10002) << c.what;
+        EXPECT_EQ(stopped.Line, 2) << c.what;
+    }
+}
+
+// Carried out, the items of one statement are charged one by one as well:
+// the values of a Case compared, the arguments of a call evaluated.
+TEST_F(ScriptBudgetTest, RunningALongListBringsTheChecksItemByItem)
+{
+    constexpr int items = 200000;
+    const QString ones = QStringLiteral("1,").repeated(items - 1) + QStringLiteral("1");
+    const struct {
+        const char* what;
+        QString statement;
+    } cases[] = {
+        { "case values", QStringLiteral("Select Case 2\r\nCase ") + ones + QStringLiteral("\r\nEnd Select") },
+        { "arguments to a procedure", QStringLiteral("X = Take(") + ones + QStringLiteral(")") },
+    };
+    QStringList parameters;
+    for (int i = 1; i <= items; ++i)
+        parameters << QStringLiteral("P%1").arg(i);
+    for (const auto& c : cases) {
+        host.marks.clear();
+        const QString code = QStringLiteral("Sub Main()\r\nMark\r\n") + c.statement
+            + QStringLiteral("\r\nMark\r\nEnd Sub\r\nFunction Take(") + parameters.join(QStringLiteral(", "))
+            + QStringLiteral(")\r\nEnd Function");
+        // Read first, so that only the run is counted between the marks.
+        ASSERT_EQ(errorOf(engine, [&] { engine.AddCode(code); }).Number, 0) << c.what;
+        ASSERT_EQ(errorOf(engine, [&] { engine.Run(QStringLiteral("Main")); }).Number, 0)
+            << c.what << ": " << engine.Error().Description.toStdString();
+        EXPECT_GE(callsBetweenMarks(), items / 4096) << c.what;
+    }
+}
+
 // The search is linear whatever the texts hold: the text that made the
 // library's search take the square of its length is answered, and every
 // kind of match is where it should be.
