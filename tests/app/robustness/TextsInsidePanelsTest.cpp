@@ -6,6 +6,7 @@
 // their reason, in the allow-list below. One test per window, so that ctest
 // runs the windows in parallel.
 #include "tests/app/robustness/HostileValues.h"
+#include "tests/app/robustness/PromptLimits.h"
 #include "tests/app/robustness/StudentRoads.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
@@ -120,40 +121,6 @@ QStringList textsOutside(const vb::PictureBox* picture, const QString& window, i
                      .arg(picture->height());
     }
     return found;
-}
-
-// The names of the windows to go through: every registered topic window,
-// taken once when the test list is made.
-const std::vector<std::string>& builtWindowNames()
-{
-    static const std::vector<std::string> names = [] {
-        registerWindows();
-        std::vector<std::string> out;
-        for (const QString& name : registeredTopicWindows())
-            out.push_back(name.toStdString());
-        return out;
-    }();
-    return names;
-}
-
-// The limits of a prompt as its checks stand now.
-std::vector<double> limitsOf(const PromptSpec& prompt)
-{
-    std::vector<double> limits;
-    if (prompt.quietMinimum)
-        limits.push_back(*prompt.quietMinimum);
-    for (const RangeCheckSpec& check : prompt.checks) {
-        if (const double* fixed = std::get_if<double>(&check.limit)) {
-            limits.push_back(*fixed);
-        } else if (const FieldRef* field = std::get_if<FieldRef>(&check.limit)) {
-            if (field->isSet())
-                limits.push_back(field->value());
-        } else if (const ComputedLimit* computed = std::get_if<ComputedLimit>(&check.limit)) {
-            if (*computed)
-                vb::skip([&] { limits.push_back((*computed)()); });
-        }
-    }
-    return limits;
 }
 
 // The longest texts a student can type for a kind: a box full (15
