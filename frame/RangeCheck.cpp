@@ -115,11 +115,21 @@ template <class Store> void correctAndReport(double v, double limit, int16_t mod
         vb::MsgBox(messageFor(mode) + text, vb::vbOKOnly, QStringLiteral("Input range limited."));
 }
 
+// A Single field holds a limit typed into it as the Single nearest to it
+// (6.28 as 6.2800002): the comparison is made at that precision, so a value
+// typed exactly at its limit passes.
+double atSinglePrecision(double limit)
+{
+    if (std::isfinite(limit) && std::fabs(limit) <= double(std::numeric_limits<float>::max()))
+        return float(limit);
+    return limit;
+}
+
 } // namespace
 
 void CheckInputRange(float& Value, double Limit, vb::Integer Mode)
 {
-    if (inRange(Value, Limit, Mode))
+    if (inRange(Value, atSinglePrecision(Limit), Mode))
         return;
     correctAndReport(Value, Limit, Mode, [&](double v) {
         // A limit beyond a Single does not fit the variable: the overflow error.

@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // ---- TopicText ----
 
@@ -58,7 +59,7 @@ void FieldRef::store(double value) const
         throw vb::VbError(vb::Overflow);
     if (auto* f = std::get_if<float*>(&p_)) {
         // Nor can a Single hold what lies beyond its range.
-        if (std::fabs(value) > 3.402823466e38)
+        if (std::fabs(value) > double(std::numeric_limits<float>::max()))
             throw vb::VbError(vb::Overflow);
         **f = float(value);
     } else if (auto* d = std::get_if<double*>(&p_)) {
@@ -446,6 +447,28 @@ QString TopicTemplate::enteredText() const
     return InputForm::instance().InputValue().Text();
 }
 
+namespace {
+
+// Stores into `field` the value nearest to `value`, a finite number past what
+// the field holds, at the edge of the field's range on the number's side: an
+// Integer's 32767 or -32768, a Long's, a Single's. A store that fails leaves
+// the field as it was, so the edges are tried from the widest in and the
+// first the field takes is its own. None where it takes none.
+std::optional<double> storeNearestHeld(const FieldRef& field, double value)
+{
+    constexpr double Highest[] = { double(std::numeric_limits<float>::max()),
+        double(std::numeric_limits<int32_t>::max()), double(std::numeric_limits<int16_t>::max()) };
+    constexpr double Lowest[] = { -double(std::numeric_limits<float>::max()),
+        double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int16_t>::min()) };
+    for (double edge : value < 0 ? Lowest : Highest) {
+        if (std::fabs(edge) < std::fabs(value) && vb::skip(&FieldRef::store, field, edge))
+            return edge;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 bool TopicTemplate::takeInput(int index)
 {
     const SubTopicSpec* subTopic = currentSubTopic();
@@ -458,7 +481,7 @@ bool TopicTemplate::takeInput(int index)
         vb::skip(prompt.beforeStore);
     double entered = 0;
     double converted = 0;
-    const bool stored = vb::skip([&] {
+    bool stored = vb::skip([&] {
         entered = vb::Val(enteredText());
         converted = entered;
         if (prompt.conversion == InputConversion::Absolute)
@@ -471,6 +494,14 @@ bool TopicTemplate::takeInput(int index)
             converted = vb::Int(std::fabs(entered));
         prompt.field.store(converted);
     });
+    // A number past what the field holds (fifteen digits for an Integer) is
+    // limited like any value past its limit: the field takes the nearest value
+    // it holds, and the checks below limit it further where theirs is nearer.
+    std::optional<double> heldAtItsEdge;
+    if (!stored && std::isfinite(converted)) {
+        heldAtItsEdge = storeNearestHeld(prompt.field, converted);
+        stored = heldAtItsEdge.has_value();
+    }
     if (stored && prompt.afterStore)
         vb::skip(prompt.afterStore);
     // The label shows what the field holds: the kept value of a refused entry,
@@ -505,6 +536,11 @@ bool TopicTemplate::takeInput(int index)
                 limit = computed();
             prompt.field.checkRange(limit, check.mode);
         });
+    }
+    // No check limited it further: the field's own edge is the limit reported.
+    if (heldAtItsEdge && prompt.field.value() == *heldAtItsEdge) {
+        double limited = converted;
+        vb::skip([&] { CheckInputRange(limited, std::fabs(*heldAtItsEdge), RangeMaxMagnitude); });
     }
     if (prompt.afterChecks)
         vb::skip(prompt.afterChecks);

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <limits>
 #include <ostream>
 
 namespace TEST_FILE {
@@ -115,13 +116,14 @@ TEST_F(TopicTemplateGuardsTest, TheLabelShowsTheValueTheFieldHolds)
         QString label;
         int16_t count;
         float value;
+        bool limited = false; // past the field: limited with the range message
     } cases[] = {
-        { 0, "40000", "2", 2, 1.5f },
-        { 0, "-32769", "2", 2, 1.5f },
+        { 0, "40000", "32767", 32767, 1.5f, true },
+        { 0, "-32769", "(-32768)", -32768, 1.5f, true },
         { 0, "7.5", "8", 8, 1.5f }, // stored rounded: the label shows the whole number held
         { 0, "2.5", "2", 2, 1.5f },
         { 0, "007", "007", 7, 1.5f }, // held as entered: the entry's text stays
-        { 1, "1e39", "1.5", 2, 1.5f },
+        { 1, "1e39", "3.40282346638529E+38", 2, std::numeric_limits<float>::max(), true },
         { 1, "1e999", "1.5", 2, 1.5f }, // beyond a Double: no infinity stored
         { 1, "-1e999", "1.5", 2, 1.5f },
         { 1, "1e309", "1.5", 2, 1.5f }, // beyond the Double
@@ -140,8 +142,15 @@ TEST_F(TopicTemplateGuardsTest, TheLabelShowsTheValueTheFieldHolds)
         // Redrawn once, with the value kept; the rewrite was not read back.
         EXPECT_EQ(int(Drawings::drawn.size()), draws + 1) << c.typed.toStdString();
         EXPECT_TRUE(Shared.SuppressInput);
+        if (c.limited) {
+            ASSERT_EQ(messages.messages().size(), 1u) << c.typed.toStdString();
+            EXPECT_EQ(messages.messages()[0].text,
+                QStringLiteral("Your input value is out of range and has been restricted to ") + c.label);
+        } else {
+            EXPECT_TRUE(messages.messages().empty()) << c.typed.toStdString();
+        }
+        messages.clear();
     }
-    EXPECT_TRUE(messages.messages().empty());
 }
 
 TEST_F(TopicTemplateGuardsTest, AMagnitudeItsFormatterCannotWriteIsLabelledAsTheEntryWritesIt)

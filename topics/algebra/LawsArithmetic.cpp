@@ -3,6 +3,9 @@
 #include "common/Arithmetic.h"
 #include "platform/vbrt.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 double compute(LawValue value, double a, double b, double c)
@@ -32,11 +35,16 @@ double compute(LawValue value, double a, double b, double c)
 
 } // namespace
 
-std::optional<float> lawValue(LawValue value, float a, float b, float c)
+std::optional<double> lawValue(LawValue value, float a, float b, float c)
 {
+    double worked = 0;
     try {
-        return toSingle(compute(value, a, b, c));
+        worked = compute(value, a, b, c);
+        return toSingle(worked);
     } catch (const vb::VbError&) {
+        // Past a Single the Double holds it still; a zero divisor has no value.
+        if (std::isfinite(worked) && std::fabs(worked) > double(std::numeric_limits<float>::max()))
+            return worked;
         return std::nullopt;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The values the Laws worked lines compute from a, b and c, in single
-// precision. No widgets.
+// precision where a Single holds them. No widgets.
 
 #include <optional>
 
@@ -16,6 +16,7 @@ enum class LawValue {
     DistributedProduct, // (b + c) × a
 };
 
-// The value as a Single; none where a divisor is zero or the result is beyond
-// the Single range (the statement computing it fails).
-std::optional<float> lawValue(LawValue value, float a, float b, float c);
+// The value as a Single holds it; beyond the Single range (three 15-digit
+// values multiplied) the Double it is worked out in, which holds it. None
+// where a divisor is zero.
+std::optional<double> lawValue(LawValue value, float a, float b, float c);

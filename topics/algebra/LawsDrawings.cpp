@@ -5,6 +5,7 @@
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
 #include "common/PlacedTexts.h"
+#include "common/ResultText.h"
 #include "common/SharedState.h"
 #include "platform/vbrt.h"
 #include "topics/algebra/Laws.h"
@@ -94,15 +95,14 @@ ValueTexts valueTexts(const Laws& window)
     return values;
 }
 
-// The answer shown after a worked line: the value while revealed, "?" while
-// hidden or where the value cannot be computed.
-QString answerText(std::optional<float> value)
+// The answer shown after a worked line: the value while revealed (a Single's
+// as FormatNumber writes it, a product past a Single in the same result form
+// with the Double's digits), "?" while hidden or where a divisor is zero.
+QString answerText(std::optional<double> value)
 {
     if (!Shared.RevealAnswers || !value)
         return QStringLiteral("?");
-    QString text = QStringLiteral("?");
-    vb::skip([&] { text = checked::numberText(*value); });
-    return text;
+    return resultTextOfDouble(*value);
 }
 
 void printIntroductionAndValues(const char* const (&introduction)[2], int32_t valueColour, const ValueTexts& values)

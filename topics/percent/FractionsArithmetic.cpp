@@ -1,6 +1,7 @@
 #include "topics/percent/FractionsArithmetic.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
@@ -359,7 +360,14 @@ void DrawFractionDivision(Fractions& window)
     // The products as their plain texts, read back and divided.
     skip([&] {
         const double quotient = divide(vb::Val(vb::CStr(v.n1 * v.d2)), vb::Val(vb::CStr(v.d1 * v.n2)));
-        textsteps::print(answerX + 5, 205, QStringLiteral(" Ans. ") + FormatResult(float(quotient)), 0, 8, false);
+        const QString answer = QStringLiteral(" Ans. ") + FormatResult(float(quotient));
+        // Long operands carry the question to the edge: the answer stands
+        // against the edge on the heading's row, which ends well short of it.
+        const double room = PictureTextRoom();
+        if (room > 0 && answerX + 5 + PrintedLineWidth(answer, 8, false) > room)
+            textsteps::printRight(room - 2, 185, answer.trimmed(), 0, 8, false);
+        else
+            textsteps::print(answerX + 5, 205, answer, 0, 8, false);
     });
     drawProductNotes(Division);
 }

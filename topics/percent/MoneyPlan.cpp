@@ -3,9 +3,26 @@
 #include "platform/vbrt.h"
 #include "topics/percent/PercentNumbers.h"
 
+#include <cmath>
+
 using percent::currency;
 using percent::single;
 using vb::skip;
+
+namespace {
+
+// A Single from 2^23 up is a whole number, which rounding to currency leaves
+// as it is; past the currency type (about 9.22E+14) the rounding itself fails,
+// and the amount, which a Single still holds, is taken as it is.
+float roundedToCurrency(float value)
+{
+    constexpr float WholeFrom = 8388608.0f;
+    if (std::fabs(value) >= WholeFrom)
+        return single(value);
+    return currency(value);
+}
+
+} // namespace
 
 MoneyPlan workMoneyPlan(const MoneyRule& rule, float principal, float ratePercent, float years)
 {
@@ -19,12 +36,12 @@ MoneyPlan workMoneyPlan(const MoneyRule& rule, float principal, float ratePercen
         MoneyYear row { k, {}, {} };
         if (value) {
             if (rule.roundsStartValue)
-                skip([&] { row.startValue = currency(*value); });
+                skip([&] { row.startValue = roundedToCurrency(*value); });
             else
                 row.startValue = value;
         }
         if (row.startValue)
-            skip([&] { row.amount = currency(single(double(ratePercent) / 100 * *row.startValue)); });
+            skip([&] { row.amount = roundedToCurrency(single(double(ratePercent) / 100 * *row.startValue)); });
         value.reset();
         if (row.amount) {
             const double start = *row.startValue;

@@ -63,6 +63,10 @@ QString bitOf(bool one)
     return one ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// In place of the bits of a whole part from 2^31 up, which the example's
+// 32-bit form (a sign bit and 31 bits of magnitude) cannot hold.
+const QString TooLargeForTheForm = QStringLiteral("Too large to show: the magnitude needs more than 31 bits.");
+
 } // namespace
 
 void DrawSignAndMagnitude(BinaryArithmetic& window)
@@ -73,9 +77,11 @@ void DrawSignAndMagnitude(BinaryArithmetic& window)
     const SignedDecimalParts parts = signedDecimalParts(value);
     signText(parts.negative, "Decimal Number", 70, 70, 1, 6);
     // From 2^31 up the whole part has no bits (nor, in a Single, a fraction):
-    // no binary lines to draw.
-    if (!parts.wholeBits)
+    // no binary lines to draw, and the line of the integer part says why.
+    if (!parts.wholeBits) {
+        at(70, 100, TooLargeForTheForm, 4, 8, true);
         return;
+    }
     const QString& whole = *parts.wholeBits;
     const QString sign = bitOf(parts.negative);
     at(70, 100, QStringLiteral("Integer part = ") + whole, 4, 8, true);
@@ -104,8 +110,10 @@ void DrawOnesComplement(BinaryArithmetic& window)
     at(300, 50, QStringLiteral("Decimal Number = ") + signedText(value), 9, 10, true);
     const SignedDecimalParts parts = signedDecimalParts(value);
     signText(parts.negative, "Decimal Number", 70, 270, 1, 5);
-    if (!parts.wholeBits)
+    if (!parts.wholeBits) {
+        at(90, 90, TooLargeForTheForm, 4, 10, true);
         return;
+    }
     QString whole = *parts.wholeBits;
     if (whole.contains(QLatin1Char('1')))
         whole = zerosInFront(whole, 4);

@@ -9,6 +9,7 @@
 // still to be mended in TextPlacesNotYetMended.h. Each pass is a test per
 // window; ctest runs a pass's windows in a few processes (tests/CMakeLists.txt).
 #include "tests/app/robustness/HostileValues.h"
+#include "tests/app/robustness/PromptLimits.h"
 #include "tests/app/robustness/StudentRoads.h"
 #include "tests/app/robustness/TextPlacesNotYetMended.h"
 #include "tests/support/TextInk.h"
@@ -185,40 +186,6 @@ QStringList textsMisplaced(const vb::PictureBox* picture, const QString& window,
                          .arg(QLatin1String(name), overlap.first->text, describe(overlap.firstInk),
                              overlap.second->text, describe(overlap.secondInk));
     return found;
-}
-
-// The names of the windows to go through: every registered topic window,
-// taken once when the test list is made.
-const std::vector<std::string>& builtWindowNames()
-{
-    static const std::vector<std::string> names = [] {
-        registerWindows();
-        std::vector<std::string> out;
-        for (const QString& name : registeredTopicWindows())
-            out.push_back(name.toStdString());
-        return out;
-    }();
-    return names;
-}
-
-// The limits of a prompt as its checks stand now.
-std::vector<double> limitsOf(const PromptSpec& prompt)
-{
-    std::vector<double> limits;
-    if (prompt.quietMinimum)
-        limits.push_back(*prompt.quietMinimum);
-    for (const RangeCheckSpec& check : prompt.checks) {
-        if (const double* fixed = std::get_if<double>(&check.limit)) {
-            limits.push_back(*fixed);
-        } else if (const FieldRef* field = std::get_if<FieldRef>(&check.limit)) {
-            if (field->isSet())
-                limits.push_back(field->value());
-        } else if (const ComputedLimit* computed = std::get_if<ComputedLimit>(&check.limit)) {
-            if (*computed)
-                vb::skip([&] { limits.push_back((*computed)()); });
-        }
-    }
-    return limits;
 }
 
 // The longest texts a student can type for a kind: a box full (15

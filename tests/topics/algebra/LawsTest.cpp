@@ -136,17 +136,29 @@ TEST_F(LawsTest, WorkedLinesHiddenAndRevealed)
     }
 }
 
-TEST_F(LawsTest, AProductBeyondASingleShowsTheQuestionMark)
+// Three 15-digit values typed: the products pass a Single's range, and once
+// shown each stands in the result form of the Double it is worked out in,
+// never as the "?" of an answer not yet shown. The sums stay Singles.
+TEST_F(LawsTest, AProductBeyondASingleIsShownInFull)
 {
-    draw(0, true, 1e15f, 1e15f, 1e15f);
-    // The long lines go on a row (11) lower, their answers after them.
-    const QStringList sumRow = drawn::rowTexts(pic(), 121, drawn::TopicScale);
-    ASSERT_EQ(sumRow.size(), 2);
-    EXPECT_NE(sumRow.last(), QStringLiteral("?"));
-    EXPECT_EQ(drawn::rowTexts(pic(), 221, drawn::TopicScale).mid(0, 2), textList({ "× 999999986991104) =", "?" }));
-    EXPECT_EQ(drawn::rowTexts(pic(), 261, drawn::TopicScale).mid(0, 2), textList({ "× 999999986991104 =", "?" }));
-    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("inf")).isEmpty());
-    EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("nan")).isEmpty());
+    const QString fifteenNines = QStringLiteral("999999999999999");
+    const QString product = QStringLiteral("9.99999960973312E+44");
+    const struct {
+        int subTopic;
+        int sums, products;
+    } cases[] = { { 0, 2, 2 }, { 2, 3, 3 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.subTopic);
+        openSubTopic(w(), c.subTopic);
+        for (int prompt = 0; prompt < 3; ++prompt)
+            enterValue(w(), prompt, fifteenNines);
+        EXPECT_EQ(drawn::textsContaining(pic(), product).size(), 0);
+        reveal(w());
+        EXPECT_EQ(drawn::textsContaining(pic(), product), QStringList(c.products, product));
+        EXPECT_FALSE(drawn::hasText(pic(), QStringLiteral("?")));
+        EXPECT_EQ(drawn::textsContaining(pic(), QStringLiteral("3.00000002808218E+15")).size(), c.sums);
+        EXPECT_TRUE(drawn::textsContaining(pic(), QStringLiteral("inf")).isEmpty());
+    }
 }
 
 // Long values break the worked lines into rows (the answer on its own row

@@ -186,14 +186,17 @@ TEST_F(LinearEquationsTest, EntriesAreRoundedIntoSixteenBits)
         int16_t n1, result;
         const char* label;
         const char* header;
+        const char* message; // empty: none
     } cases[] = {
-        { 0, "2.5", 2, 2, "2", "n1 = 2" },
-        { 0, "3.5", 4, 2, "4", "n1 = 4" },
-        { 0, "-7", -7, 2, "-7", "n1 = (-7)" },
-        // Not stored: the label shows the value held.
-        { 0, "40000", 5, 2, "5", "n1 = 5" },
-        { 1, "-32768", 5, -32768, "-32768", "Result = (-32768)" },
-        { 1, "-32769", 5, 2, "2", "Result = 2" },
+        { 0, "2.5", 2, 2, "2", "n1 = 2", "" },
+        { 0, "3.5", 4, 2, "4", "n1 = 4", "" },
+        { 0, "-7", -7, 2, "-7", "n1 = (-7)", "" },
+        // Past an Integer: limited to its edge, as any value past its limit.
+        { 0, "40000", 32767, 2, "32767", "n1 = 32767",
+            "Your input value is out of range and has been restricted to 32767" },
+        { 1, "-32768", 5, -32768, "-32768", "Result = (-32768)", "" },
+        { 1, "-32769", 5, -32768, "(-32768)", "Result = (-32768)",
+            "Your input value is out of range and has been restricted to (-32768)" },
     };
     for (const auto& c : cases) {
         openSubTopic(w(), 2);
@@ -202,7 +205,14 @@ TEST_F(LinearEquationsTest, EntriesAreRoundedIntoSixteenBits)
         EXPECT_EQ(w().EquationResult, c.result) << c.typed;
         EXPECT_EQ(label(w(), c.index), QString::fromUtf8(c.label)) << c.typed;
         EXPECT_TRUE(drawn::rowTexts(pic(), 15, drawn::TopicScale).contains(QString::fromUtf8(c.header))) << c.typed;
-        EXPECT_TRUE(messages.messages().empty()) << c.typed;
+        if (*c.message) {
+            ASSERT_EQ(messages.messages().size(), 1u) << c.typed;
+            EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Input range limited."));
+            EXPECT_EQ(messages.messages()[0].text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(messages.messages().empty()) << c.typed;
+        }
+        messages.clear();
     }
     // Opening a node again restores 5 and 2.
     typeValue(w(), 0, QStringLiteral("9"));

@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Prompts, FilesEntryTest,
         EntryCase { 6, 0, "11111112", 11111111, "11111111",
             "Your input value is out of range and has been restricted to 11111111" },
         EntryCase { 6, 1, "9", 7, "7", "Your input value is out of range and has been restricted to 7" },
-        // Beyond an Integer the entry is not stored: the field keeps its value.
-        EntryCase { 6, 1, "40000", 4, "4", nullptr },
+        // Beyond an Integer: limited as any value past its limit.
+        EntryCase { 6, 1, "40000", 7, "7", "Your input value is out of range and has been restricted to 7" },
         EntryCase { 7, 0, "2000", 1023, "1023", "Your input value is out of range and has been restricted to 1023" },
         EntryCase { 7, 1, "12", 9, "9", "Your input value is out of range and has been restricted to 9" },
         EntryCase { 7, 1, "0", 1, "1", "Your input value is out of range and must be greater than or equal to 1" },

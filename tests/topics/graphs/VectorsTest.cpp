@@ -115,8 +115,8 @@ TEST_F(VectorsTest, EntriesAreConvertedAndKeptOnTheMap)
         // Whole miles, halves to even.
         { 0, 4, "12.5", [] { return w().VectorsCX; }, 12, {}, "12" },
         { 0, 5, "-13.5", [] { return w().VectorsCY; }, -14, {}, "(-14)" },
-        // Beyond 16 bits nothing is stored, so there is nothing to limit.
-        { 0, 1, "40000", [] { return w().VectorsAY; }, -70, {}, "(-70)" },
+        // Beyond 16 bits: limited as any value past its limit.
+        { 0, 1, "40000", [] { return w().VectorsAY; }, 120, restricted + "120", "120" },
         // Lengths lose their sign; angles are taken as typed.
         { 1, 0, "-40", [] { return w().VectorsLineOA; }, 40, {}, "40cm" },
         { 1, 2, "250", [] { return w().VectorsLineOB; }, 250, {}, "250" },

@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberTypesInput,
         InputCase { 4, 1, "2.5", 2.5f, "2.5", false }, InputCase { 5, 0, "150", 100, "100", true },
         InputCase { 5, 1, "99", 99, "99", false }, InputCase { 0, 0, "30000", 30000, "30000", false },
         InputCase { 0, 1, "12", 12, "12", false },
-        // Beyond 16 bits the field keeps its value and the label shows it.
-        InputCase { 0, 0, "40000", 5, "5", false }, InputCase { 1, 0, "abc", 0, "abc", false }));
+        // Beyond 16 bits: limited to the field's edge with the range message.
+        InputCase { 0, 0, "40000", 32767, "32767", true }, InputCase { 1, 0, "abc", 0, "abc", false }));
 
 TEST_F(NumberTypesTest, FactorsOfNBesideTheTableOfFactorisations)
 {

@@ -117,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PowersIndicesInput,
         InputCase { 0, false, 1, "-12", -9, QStringLiteral("(-9)"), Restricted + "(-9)" },
         InputCase { 0, false, 1, "2.5", 2, std::nullopt, std::nullopt },
         InputCase { 0, false, 1, "3.5", 4, std::nullopt, std::nullopt },
-        // Beyond 16 bits the index keeps its value, and its label shows it.
-        InputCase { 0, false, 1, "40000", 4, QStringLiteral("4"), std::nullopt },
+        // Beyond 16 bits: limited as any value past its limit.
+        InputCase { 0, false, 1, "40000", 9, QStringLiteral("9"), Restricted + "9" },
         InputCase { 0, false, 0, "-4.7", 4.7, QStringLiteral("4.70"), std::nullopt },
         InputCase { 1, false, 0, "-4.7", 4.7, QStringLiteral("4.70"), std::nullopt },
         InputCase { 3, false, 0, "-1.5", 1.5, QStringLiteral("1.50"), std::nullopt },

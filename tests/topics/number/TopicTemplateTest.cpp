@@ -95,11 +95,15 @@ TEST_F(TopicTemplateTest, TypedValueIsStoredCheckedAndRedrawn)
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Input range limited."));
 
-    // A 16-bit field rounds half to even; a value beyond its range is not stored.
+    // A 16-bit field rounds half to even; a value beyond its range is limited
+    // to the field's edge with the range message.
     typeValue(w, 1, QStringLiteral("2.5"));
     EXPECT_EQ(w.Q, 2);
+    messages.clear();
     typeValue(w, 1, QStringLiteral("40000"));
-    EXPECT_EQ(w.Q, 2);
+    EXPECT_EQ(w.Q, 32767);
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].title, QStringLiteral("Input range limited."));
     // A text that does not begin with a number is read as 0.
     typeValue(w, 1, QStringLiteral("abc"));
     EXPECT_EQ(w.Q, 0);

@@ -76,7 +76,7 @@ TEST_F(FractionsTest, EverySetUpResetsAllFiveValues)
     EXPECT_FLOAT_EQ(w().DecimalValue, 1.25f);
 }
 
-TEST_F(FractionsTest, IntegersAreRoundedHalfToEvenAndAValueBeyondSixteenBitsIsNotStored)
+TEST_F(FractionsTest, IntegersAreRoundedHalfToEvenAndAValueBeyondSixteenBitsIsLimited)
 {
     const struct {
         QString typed;
@@ -87,8 +87,8 @@ TEST_F(FractionsTest, IntegersAreRoundedHalfToEvenAndAValueBeyondSixteenBitsIsNo
         { "7.5", 8, "8" },
         { "6.5", 6, "6" },
         { "-3", -3, "-3" },
-        // Not stored: the label shows the kept value again.
-        { "40000", 2, "2" },
+        // Past an Integer: limited to its edge, with the range message.
+        { "40000", 32767, "32767" },
         { "abc", 0, "abc" },
     };
     for (const auto& c : cases) {
@@ -98,6 +98,10 @@ TEST_F(FractionsTest, IntegersAreRoundedHalfToEvenAndAValueBeyondSixteenBitsIsNo
         EXPECT_EQ(label(w(), 0), c.label) << c.typed.toStdString();
         EXPECT_TRUE(Shared.SuppressInput);
     }
+    ASSERT_EQ(messages.messages().size(), 1u);
+    EXPECT_EQ(messages.messages()[0].text,
+        QStringLiteral("Your input value is out of range and has been restricted to 32767"));
+    messages.clear();
     // The decimal is taken as typed: no rounding, no range check.
     openSubTopic(w(), 1);
     typeValue(w(), 0, QStringLiteral("-0.375"));

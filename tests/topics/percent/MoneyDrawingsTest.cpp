@@ -119,40 +119,57 @@ TEST_F(MoneyDrawings, EightYearsStayAboveTheRule)
         drawn::textOf(pic(), 80 + 20, 225, 1.28).startsWith(QStringLiteral("Principal plus interest end year  8.")));
 }
 
-// A value beyond the currency type (about 9.22E+14) cannot be worked out:
-// its text, and every text worked from it, is left out, never shown as £0 or
-// as the value of the year before. Typed through the value entry.
-TEST_F(MoneyDrawings, AValueBeyondTheCurrencyTypeIsLeftOutNotShown)
+// Past the currency type (about 9.22E+14) the amounts, which a Single holds,
+// are shown as any amount below that size: every year's row, the total and the
+// end value in the worked formula. Typed through the value entry.
+TEST_F(MoneyDrawings, AmountsPastTheCurrencyTypeAreShown)
 {
     const struct {
         int subTopic;
         const char* typed;
         QStringList shown;
-        QStringList leftOut; // no text starts so
+        QStringList starts; // a text starts so
+        QString endValue; // after " = £" in the worked formula
     } cases[] = {
-        // A Single holds fifteen nines as 999999986991104: no year can be worked.
-        { 5, "999999999999999", { "Principal. = " + Pound + "999999986991104" },
-            { "Principal year.", "interest year.", "Principal plus interest" } },
-        // The first year fits; the value it leaves does not.
-        { 5, "900000000000000",
-            { "Principal year. 1.  " + Pound + "899999995002880", "interest year. 1.  =  " + Pound + "49500001402880" },
-            { "Principal year. 2.", "interest year. 2.", "Principal plus interest" } },
-        { 6, "999999999999999", {}, { "Value year.", "Appreciation year.", "Total Appreciation = Value end" } },
-        // Beyond a Single's currency: depreciation keeps the unrounded value,
-        // whose amount cannot be rounded.
-        { 7, "1e30", {}, { "Depreciation year.", "Value year. 2.", "Total Depreciation = Initial cost of" } },
+        // A Single holds fifteen nines as 999999986991104.
+        { 5, "999999999999999",
+            { "Principal year. 1.  " + Pound + "999999986991104", "interest year. 1.  =  " + Pound + "55000000626688",
+                "Principal year. 2.  " + Pound + "1.0549999960064E+15",
+                "interest year. 2.  =  " + Pound + "58024999780352" },
+            { "Principal year. 5.", "interest year. 5.", "Principal plus interest end year  5." },
+            "1.30696002456781E+15" },
+        // A Single holds 8E14 as 800000003014656; the fourth year starts past the type.
+        { 5, "800000000000000", { "Principal year. 1.  " + Pound + "800000003014656" },
+            { "Principal year. 4.", "interest year. 4.", "Principal year. 5.", "interest year. 5.",
+                "Principal plus interest end year  5." },
+            "1.04556804649779E+15" },
+        { 6, "999999999999999",
+            { "Value year. 1.          " + Pound + "999999986991104",
+                "Appreciation year. 1.  =  " + Pound + "55000000626688" },
+            { "Value year. 5.", "Appreciation year. 5.", "Total Appreciation = Value end of year  5." },
+            "1.30696002456781E+15" },
+        { 7, "999999999999999",
+            { "Value year. 1.          " + Pound + "999999986991104",
+                "Depreciation year. 1.  =  " + Pound + "55000000626688" },
+            { "Value year. 5.", "Depreciation year. 5.", "Total Depreciation = Initial cost of" }, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.subTopic) + " " + c.typed);
         openSubTopic(w(), c.subTopic);
-        typeValue(w(), 0, QString::fromLatin1(c.typed));
+        enterValue(w(), 0, QString::fromLatin1(c.typed));
         for (const QString& text : c.shown)
             EXPECT_TRUE(drawn::hasText(pic(), text)) << text.toStdString();
-        for (const auto& op : drawn::texts(pic()))
-            for (const QString& start : c.leftOut)
-                EXPECT_FALSE(op.text.startsWith(start)) << op.text.toStdString();
-        // The worked formula ends without an end value.
-        EXPECT_FALSE(panel().contains("= " + Pound)) << panel().toStdString();
+        for (const QString& start : c.starts) {
+            bool found = false;
+            for (const auto& op : drawn::texts(pic()))
+                found = found || op.text.startsWith(start);
+            EXPECT_TRUE(found) << start.toStdString();
+        }
+        if (!c.endValue.isEmpty()) {
+            EXPECT_TRUE(panel().contains("= " + Pound + c.endValue)) << panel().toStdString();
+        } else {
+            EXPECT_TRUE(panel().contains("= " + Pound)) << panel().toStdString();
+        }
         EXPECT_TRUE(noBrokenNumbers(pic()));
         EXPECT_TRUE(noBrokenNumbers(calc()));
     }

@@ -70,11 +70,13 @@ INSTANTIATE_TEST_SUITE_P(Table, MoneyPlanCases,
             8, 100 }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A step beyond the currency type (or a Single) fails: its value, and every
-// value worked from it after, is left empty, never a stale value or a 0
-// standing for it. (A Single holds 999999999999999 as 999999986991104; the
-// currency type ends at about 9.22E+14.)
-TEST(MoneyPlan, AFailedStepLeavesItsValueAndWhatFollowsFromItEmpty)
+// Past the currency type (about 9.22E+14) a Single is a whole number that
+// rounding to currency would leave as it is: the amount is taken as the Single
+// holds it, so every row and the end value are worked. Only a step past a
+// Single fails: its value, and every value worked from it after, is left
+// empty, never a stale value or a 0 standing for it. (A Single holds
+// 999999999999999 as 999999986991104.)
+TEST(MoneyPlan, AStepPastTheCurrencyTypeIsWorkedAndOnlyOnePastASingleFails)
 {
     const std::optional<float> none;
     const struct {
@@ -85,18 +87,26 @@ TEST(MoneyPlan, AFailedStepLeavesItsValueAndWhatFollowsFromItEmpty)
         std::optional<float> endValue;
     } cases[] = {
         { "FifteenNines", CompoundInterestRule, 999999999999999.0f, 5.5f, 3,
-            { { 1, none, none }, { 2, none, none }, { 3, none, none } }, none },
-        { "FifteenNinesAppreciating", AppreciationRule, 999999999999999.0f, 5.5f, 1, { { 1, none, none } }, none },
-        { "BeyondASingle", CompoundInterestRule, 1e30f, 5.5f, 2, { { 1, none, none }, { 2, none, none } }, none },
-        // The first year fits; the value it leaves does not.
-        { "GrowsBeyond", CompoundInterestRule, 9e14f, 5.5f, 2, { { 1, 9e14f, 4.95e13f }, { 2, none, none } }, none },
-        // The amount fails; the value at the start of its year stands.
-        { "AmountBeyond", AppreciationRule, 1e14f, 1000, 2, { { 1, 1e14f, none }, { 2, none, none } }, none },
-        // Depreciation keeps the unrounded value: fifteen nines work, a loss
-        // beyond the type in the second year does not.
+            { { 1, 999999986991104.0f, 55000000626688.0f }, { 2, 1054999996006400.0f, 58024999780352.0f },
+                { 3, 1113025004175360.0f, 61216374390784.0f } },
+            1174241374371840.0f },
+        { "FifteenNinesAppreciating", AppreciationRule, 999999999999999.0f, 5.5f, 1,
+            { { 1, 999999986991104.0f, 55000000626688.0f } }, 1054999996006400.0f },
+        { "WellPastTheCurrencyType", CompoundInterestRule, 1e30f, 5.5f, 2,
+            { { 1, 1e30f, 5.4999999883137346e+28f }, { 2, 1.05500001965297e+30f, 5.802500145870267e+28f } },
+            1.1130250588906046e+30f },
+        // The first year is inside the currency type; the value it leaves is past it.
+        { "GrowsPast", CompoundInterestRule, 9e14f, 5.5f, 2,
+            { { 1, 9e14f, 4.95e13f }, { 2, 949499962851328.0f, 52222498963456.0f } }, 1001722470203392.0f },
+        { "AmountPast", AppreciationRule, 1e14f, 1000, 2,
+            { { 1, 1e14f, 999999986991104.0f }, { 2, 1099999978979328.0f, 1.0999999655575552e+16f } },
+            1.2099999835881472e+16f },
         { "DepreciationUnrounded", DepreciationRule, 999999999999999.0f, 10, 1, { { 1, 999999999999999.0f, 1e14f } },
             9e14f },
-        { "LossBeyond", DepreciationRule, 1e12f, 1e4f, 2, { { 1, 1e12f, 1e14f }, { 2, -9.9e13f, none } }, none },
+        { "LossPast", DepreciationRule, 1e12f, 1e4f, 2, { { 1, 1e12f, 1e14f }, { 2, -9.9e13f, -9900000549011456.0f } },
+            9801000479096832.0f },
+        // Past a Single: the value after the first year's amount cannot be held.
+        { "PastASingle", CompoundInterestRule, 3e38f, 50, 2, { { 1, 3e38f, 1.5e38f }, { 2, none, none } }, none },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The binary arithmetic window: its set-up per sub-topic, each drawing on the
 // recorded picture (bit strings by their columns, texts, colours, carries),
 // and typed values through the value entry with their range messages.
+#include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
@@ -11,6 +12,9 @@
 namespace TEST_FILE {
 
 namespace {
+
+// Said where a whole part from 2^31 up has no bits to show.
+constexpr const char* TooLarge = "Too large to show: the magnitude needs more than 31 bits.";
 
 constexpr int Offset = 60;
 
@@ -172,7 +176,7 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitude)
         const char* decimal;
         const char* signText;
         int signColour;
-        const char* integer; // nullptr: no integer line
+        const char* integer; // nullptr: no integer line; past 31 bits the reason
         const char* fraction; // nullptr: no fraction line
         const char* signBit;
         const char* magnitude; // the last text at (295, 175)
@@ -182,8 +186,8 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitude)
         { 0, "Decimal Value =  0", "(Positive Decimal Number)", 1, "Integer part = 0", nullptr, "0", "0" },
         { 0.1f, "Decimal Value =  .1", "(Positive Decimal Number)", 1, "Integer part = 0",
             "Fractional part = 0.000110011001", "0", "0.000110011001" },
-        { 3e9f, "Decimal Value =  3E+09", "(Positive Decimal Number)", 1, nullptr, nullptr, nullptr, nullptr },
-        { -1e30f, "Decimal Value = -1E+30", "(Negative Decimal Number)", 6, nullptr, nullptr, nullptr, nullptr },
+        { 3e9f, "Decimal Value =  3E+09", "(Positive Decimal Number)", 1, TooLarge, nullptr, nullptr, nullptr },
+        { -1e30f, "Decimal Value = -1E+30", "(Negative Decimal Number)", 6, TooLarge, nullptr, nullptr, nullptr },
     };
     for (const auto& c : cases) {
         drawWith(w(), 0, [&] { w().SignedDecimal = c.value; });
@@ -209,6 +213,33 @@ TEST_F(BinaryArithmeticTest, SignAndMagnitude)
                 EXPECT_EQ(op.colour, paletteColour(5));
             }
         EXPECT_EQ(last, QString::fromLatin1(c.magnitude)) << c.value;
+    }
+}
+
+// A value typed whose magnitude the 32-bit form cannot hold: the picture says
+// why its bits are not shown, where the integer part would stand.
+TEST_F(BinaryArithmeticTest, AMagnitudePast31BitsSaysWhyItIsNotShown)
+{
+    const struct {
+        int subTopic;
+        const char* typed;
+        int valueX, valueY;
+        const char* value;
+        int reasonX, reasonY;
+    } cases[] = {
+        { 0, "3000000000", 300, 30, "Decimal Value =  3E+09", 70, 100 },
+        { 1, "-3000000000", 300, 50, "Decimal Number = -3E+09", 90, 90 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openSubTopic(w(), c.subTopic);
+        messages.clear();
+        enterValue(w(), 0, QString::fromLatin1(c.typed));
+        EXPECT_TRUE(messages.messages().empty());
+        EXPECT_EQ(drawing().textOf(c.valueX, c.valueY), QString::fromLatin1(c.value));
+        EXPECT_EQ(drawing().textOf(c.reasonX, c.reasonY), QString::fromLatin1(TooLarge));
+        EXPECT_TRUE(colourAt(c.reasonX, c.reasonY, 4));
+        EXPECT_EQ(textsOutsideOrOver(*pic()), QStringList {});
     }
 }
 
@@ -248,11 +279,11 @@ TEST_F(BinaryArithmeticTest, OnesComplement)
     drawWith(w(), 1, [] { w().SignedDecimal = 5; });
     EXPECT_EQ(drawing().textOf(150, 150), QStringLiteral("Sign and Magnitude"));
     EXPECT_FALSE(drawing().textAt(90, 110));
-    // Beyond a 32-bit whole part: the value and its sign only.
+    // Beyond a 32-bit whole part: the value, its sign and why no bits are shown.
     drawWith(w(), 1, [] { w().SignedDecimal = -5e12f; });
     EXPECT_EQ(drawing().textOf(300, 50), QStringLiteral("Decimal Number = -5E+12"));
     EXPECT_EQ(drawing().textOf(70, 270), QStringLiteral("(Negative Decimal Number)"));
-    EXPECT_FALSE(drawing().textAt(90, 90));
+    EXPECT_EQ(drawing().textOf(90, 90), QString::fromLatin1(TooLarge));
     EXPECT_FALSE(drawing().textAt(345, 150));
     EXPECT_FALSE(drawing().textAt(345, 175));
 }

@@ -118,7 +118,8 @@ TEST_F(GeometryTest, TheAngleIsRoundedHalfToEvenAndHeldWithinItsLimits)
         { "90", 90, "", "" },
         { "45.5", 46, "", " 46\u00B0" },
         { "44.5", 44, "", " 44\u00B0" },
-        { "40000", 50, "", " 50\u00B0" },
+        // Beyond 16 bits: limited as any value past its limit.
+        { "40000", 90, "Your input value is out of range and has been restricted to  90\u00B0", " 90\u00B0" },
     };
     for (const AngleEntryCase& c : cases) {
         SCOPED_TRACE(c.typed);
