@@ -140,12 +140,16 @@ QString passName(TextPass pass)
     return {};
 }
 
+// With BRELMARK_TEXT_PLACES_ALL set, the list is passed over, so that a run
+// shows which of its places still find a text misplaced.
 bool notYetMended(const QString& window, int subTopic, TextPass pass)
 {
-    return std::any_of(
-        std::begin(TextPlacesNotYetMended), std::end(TextPlacesNotYetMended), [&](const TextPlaceNotYetMended& place) {
-            return window == QLatin1String(place.window) && place.subTopic == subTopic && place.pass == pass;
-        });
+    static const bool everyPlace = qEnvironmentVariableIsSet("BRELMARK_TEXT_PLACES_ALL");
+    return !everyPlace
+        && std::any_of(std::begin(TextPlacesNotYetMended), std::end(TextPlacesNotYetMended),
+            [&](const TextPlaceNotYetMended& place) {
+                return window == QLatin1String(place.window) && place.subTopic == subTopic && place.pass == pass;
+            });
 }
 
 QString describe(const QRectF& r)
