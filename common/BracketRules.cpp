@@ -22,20 +22,22 @@ const PlacedText BracketRulesColumn[] = {
     { .x = 0, .y = 45, .text = "a - (b - c) = a - b + c" },
 };
 
-void printBracketRulesColumn(std::span<const PlacedText> column, int16_t x, int16_t y)
-{
-    std::vector<PlacedText> rows(column.begin(), column.end());
-    for (PlacedText& row : rows) {
-        row.x = int16_t(row.x + x);
-        row.y = int16_t(row.y + y);
-    }
-    printPlacedTexts(rows);
-}
-
 } // namespace
 
+// Both columns from the box's top; where the explanation would reach the
+// rules (a larger zoom), they stand clear of it.
 void DrawBracketRules(int16_t textX, int16_t rulesX, int16_t y)
 {
-    printBracketRulesColumn(BracketRulesExplanation, textX, y);
-    printBracketRulesColumn(BracketRulesColumn, rulesX, y);
+    constexpr double ColumnGap = 2;
+    std::vector<PlacedText> rows;
+    const auto place = [&](std::span<const PlacedText> column, int16_t x) {
+        for (PlacedText row : column) {
+            row.x = int16_t(row.x + x);
+            row.y = int16_t(row.y + y);
+            rows.push_back(row);
+        }
+    };
+    place(BracketRulesExplanation, textX);
+    place(BracketRulesColumn, rulesX);
+    printColumnsSideBySide(rows, {}, ColumnGap);
 }

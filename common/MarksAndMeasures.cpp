@@ -5,11 +5,15 @@
 #include "common/Drawing.h"
 #include "common/FigurePieces.h"
 #include "common/FormulaText.h"
+#include "common/PlacedTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 void DrawSigmaSign(vb::Integer X, vb::Integer Y, int32_t Colour)
 {
@@ -111,6 +115,33 @@ void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Col
     DrawBox(0, X + c + w + 4, Y, BoxRelative, c - 2, 0, Colour, QString());
     vb::PictureBox& pic = figurePicture();
     pic.setCurrentX(pic.CurrentX() - Shared.DrawOffsetX);
+}
+
+void DrawMeasuresAlong(std::span<const MeasureAlong> Measures, float Y, int16_t Step)
+{
+    // Each label as a text at the left of its gap, the measures' labels named
+    // by their index.
+    constexpr double LabelGap = 4;
+    std::vector<std::string> names;
+    ValueTexts labels;
+    for (size_t i = 0; i < Measures.size(); ++i)
+        names.push_back("{" + std::to_string(i) + "}");
+    std::vector<PlacedText> rows;
+    for (size_t i = 0; i < Measures.size(); ++i) {
+        const MeasureAlong& m = Measures[i];
+        const std::string name = std::to_string(i);
+        labels.set(name.c_str(), m.label);
+        const double labelLeft = m.x + m.halfLength - markupTextWidth(m.label, 8, false) / 2.0 + 2;
+        rows.push_back({ .x = int16_t(std::clamp(labelLeft, -32768.0, 32767.0)),
+            .y = int16_t(std::lround(Y)),
+            .text = names[i].c_str() });
+    }
+    const std::vector<PlacedText> placed = placeStaggered(rows, labels, LabelGap, Step);
+    for (size_t i = 0; i < Measures.size(); ++i) {
+        const MeasureAlong& m = Measures[i];
+        const float y = Y + float(placed[i].y - rows[i].y);
+        vb::skip(DrawHorizontalMeasure, m.x, y, m.halfLength, m.colour, m.label, vb::True, vb::True);
+    }
 }
 
 namespace {

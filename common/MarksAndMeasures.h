@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 // An 8 by 10 sigma whose top right serif is at (X, Y); thicker at zoom step 2.
 void DrawSigmaSign(vb::Integer X, vb::Integer Y, int32_t Colour);
@@ -39,6 +40,19 @@ void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer 
 // drawing units.
 void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Colour, const QString& Label,
     vb::Integer ArrowLeft, vb::Integer ArrowRight);
+
+// One of the measures side by side along a bar, as DrawHorizontalMeasure
+// draws it with both arrowheads.
+struct MeasureAlong {
+    float x;
+    int16_t halfLength;
+    int32_t colour;
+    QString label;
+};
+// The measures along the line at Y; one whose label would lie over the label
+// of one before it goes Step further (a negative Step: higher), to the first
+// line where its label stands clear. Each is one statement.
+void DrawMeasuresAlong(std::span<const MeasureAlong> Measures, float Y, int16_t Step);
 
 // Dimension line from (X, Y) upwards, 2 x HalfLength + 15 long, the label in
 // the 15-unit gap (centred on X only when LabelCentred is -1). CurrentY

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 ValueTexts::ValueTexts(std::initializer_list<std::pair<const char*, QString>> values)
 {
@@ -87,7 +88,8 @@ void printRow(const PlacedText& row, const ValueTexts& values)
         PrintStackedFraction(x, row.y, row.size, text, row.colour, row.addEquals ? vb::True : vb::False,
             values.fill(row.numerator), values.fill(row.denominator ? row.denominator : ""), bold);
     } else if (row.brokenStep > 0) {
-        PrintResultLine(x, row.y, text, row.colour, row.size, row.brokenStep, 20, row.bold);
+        PrintResultLineBrokenAt(
+            x, row.y, text, row.colour, row.size, row.brokenStep, 20, row.bold, { .right = double(row.brokenRight) });
     } else {
         PrintText(x, row.y, text, row.colour, row.size, bold, row.underline ? TextStyleUnderline : TextStylePlain);
     }
@@ -121,15 +123,17 @@ double columnOverrun(std::span<const PlacedText> rows, const ValueTexts& values)
 
 void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& values)
 {
+    printPlacedTexts(placeColumnInside(rows, values), values);
+}
+
+std::vector<PlacedText> placeColumnInside(std::span<const PlacedText> rows, const ValueTexts& values)
+{
     const double overrun = columnOverrun(rows, values);
-    if (overrun <= 0) {
-        printPlacedTexts(rows, values);
-        return;
-    }
     std::vector<PlacedText> moved(rows.begin(), rows.end());
-    for (PlacedText& row : moved)
-        row.x = int16_t(std::max(0.0, row.x - std::ceil(overrun)));
-    printPlacedTexts(moved, values);
+    if (overrun > 0)
+        for (PlacedText& row : moved)
+            row.x = int16_t(std::max(0.0, row.x - std::ceil(overrun)));
+    return moved;
 }
 
 namespace {
@@ -269,4 +273,51 @@ std::vector<PlacedText> placeColumnsSideBySide(
             }
     }
     return moved;
+}
+
+std::vector<PlacedText> placeStaggered(std::span<const PlacedText> rows, const ValueTexts& values, double gap,
+    int16_t step, std::span<const PlacedText> standing)
+{
+    struct Span {
+        double left, right;
+        int16_t y;
+    };
+    const auto spanOf = [&](const PlacedText& row) {
+        double width = 0;
+        vb::skip([&] { width = PrintedLineWidth(values.fill(row.text), row.size, row.bold); });
+        return Span { double(row.x), row.x + width, row.y };
+    };
+    std::vector<Span> taken;
+    for (const PlacedText& row : standing)
+        taken.push_back(spanOf(row));
+    std::vector<PlacedText> placed(rows.begin(), rows.end());
+    for (PlacedText& row : placed) {
+        Span span = spanOf(row);
+        const auto clear = [&] {
+            return std::none_of(taken.begin(), taken.end(), [&](const Span& other) {
+                return std::abs(other.y - span.y) < std::max(1, std::abs(int(step))) && span.left < other.right + gap
+                    && other.left < span.right + gap;
+            });
+        };
+        while (step != 0 && !clear())
+            span.y = int16_t(span.y + step);
+        row.y = span.y;
+        taken.push_back(span);
+    }
+    return placed;
+}
+
+PlacedText noteBesideLine(PlacedText note, const ValueTexts& values, double lineEnd, double gap, int16_t below)
+{
+    if (note.x >= lineEnd + gap)
+        return note;
+    double width = 0;
+    vb::skip([&] { width = PrintedLineWidth(values.fill(note.text), note.size, note.bold); });
+    const double after = std::ceil(lineEnd + gap);
+    if (!PassesPictureRoom(after + width)) {
+        note.x = int16_t(after);
+        return note;
+    }
+    note.y = int16_t(note.y + below);
+    return note;
 }

@@ -38,6 +38,9 @@ struct PlacedText {
     // A line of working that long values could carry past the picture's
     // edge: it goes on this much lower, broken before a " + " or " = ".
     int16_t brokenStep = 0;
+    // Where the rows of such a line end at the latest (0: the picture's edge),
+    // for a line with other texts beside it.
+    int16_t brokenRight = 0;
 };
 
 // The styles the drawings repeat. A bold line (steps, worked lines, values),
@@ -92,6 +95,8 @@ void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& 
 // row past the picture's edge, the whole column moves left just so it ends
 // there (never left of 0).
 void printColumnInside(std::span<const PlacedText> rows, const ValueTexts& values);
+// Those rows placed so, not printed.
+std::vector<PlacedText> placeColumnInside(std::span<const PlacedText> rows, const ValueTexts& values);
 // How far the widest of those rows would end past the picture's edge (0
 // where every row fits, or there is no picture to ask): the shift a column
 // drawn with other figures beside its rows starts from.
@@ -112,3 +117,16 @@ void printColumnsSideBySide(std::span<const PlacedText> rows, const ValueTexts& 
 // with it.
 std::vector<PlacedText> placeColumnsSideBySide(
     std::span<const PlacedText> rows, const ValueTexts& values, double gap, int16_t lineStep = 0);
+
+// Texts that each stand at their own x (labels of bars or marks side by side):
+// one that would lie less than Gap clear of one placed before it on its line,
+// or of one of the Standing texts (which keep their places) less than a Step
+// above or below, goes Step further (a negative Step: higher), on the first
+// such line where it stands clear. Texts that stand clear keep their places.
+std::vector<PlacedText> placeStaggered(std::span<const PlacedText> rows, const ValueTexts& values, double gap,
+    int16_t step, std::span<const PlacedText> standing = {});
+
+// A note that stands beside a line ending at LineEnd: at its own place where
+// it stands Gap clear of the line; else Gap after the line where it ends
+// inside the picture; else at its own x, Below lower.
+PlacedText noteBesideLine(PlacedText note, const ValueTexts& values, double lineEnd, double gap, int16_t below);

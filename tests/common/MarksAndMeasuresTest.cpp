@@ -123,6 +123,22 @@ TEST_F(MarksTest, HorizontalMeasurePiecesLabelAndArrows)
     EXPECT_EQ(pic.CurrentX(), 202.0f);
 }
 
+// Measures side by side along a bar: each label in its gap; a narrow part's
+// measure whose label would lie over the one before it stands a step higher.
+TEST_F(MarksTest, MeasuresAlongABarStepClearOfEachOthersLabels)
+{
+    charWidth = 10;
+    const MeasureAlong measures[] = {
+        { 100, 50, 0, QStringLiteral("ab") }, // label 142 to 162
+        { 202, 2, 0, QStringLiteral("cdefgh") }, // label 176 to 236: clear of "ab"
+        { 206, 2, 0, QStringLiteral("ij") }, // label 200 to 220: over "cdefgh"
+    };
+    DrawMeasuresAlong(measures, 200, -14);
+    EXPECT_TRUE(near(textOp(QStringLiteral("ab")).p1, { 142, 194 }));
+    EXPECT_TRUE(near(textOp(QStringLiteral("cdefgh")).p1, { 176, 194 }));
+    EXPECT_TRUE(near(textOp(QStringLiteral("ij")).p1, { 200, 180 }));
+}
+
 TEST_F(MarksTest, VerticalMeasureAltReturnsTheLabelWidth)
 {
     int16_t bold = -1;

@@ -211,6 +211,63 @@ TEST_F(ColumnsSideBySideTest, ALineTooWideOnItsOwnGoesOnBelowGivenALineStep)
     }
 }
 
+// Texts at their own x on one line: one that would lie over (or within the
+// gap of) one placed before it goes a step further, to the first line where
+// it stands clear; those that stand clear keep their places.
+TEST_F(PlacedTextsTest, StaggeredTextsKeepTheirXAndStepClearOfEachOther)
+{
+    static constexpr PlacedText Labels[] = {
+        { .x = 100, .y = 175, .text = "{a}" },
+        { .x = 155, .y = 175, .text = "{b}" },
+        { .x = 210, .y = 175, .text = "{c}" },
+    };
+    const auto chars = [](int n) { return QString(n, QLatin1Char('x')); };
+    const struct {
+        const char* what;
+        int a, b, c; // characters, 6 units each
+        std::array<int, 3> ys;
+    } cases[] = {
+        { "short texts keep their line", 8, 8, 8, { 175, 175, 175 } },
+        // a ends at 154, less than 4 before b: b steps up; c clear of a stays.
+        { "a text within the gap steps", 9, 8, 1, { 175, 162, 175 } },
+        // a runs to 250 over both: b steps up, c over a and over b steps twice.
+        { "a long first text steps the others", 25, 10, 2, { 175, 162, 149 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ValueTexts values { { "a", chars(c.a) }, { "b", chars(c.b) }, { "c", chars(c.c) } };
+        const std::vector<PlacedText> placed = placeStaggered(Labels, values, 4, -13);
+        ASSERT_EQ(placed.size(), 3U);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(placed[i].x, Labels[i].x) << i;
+            EXPECT_EQ(placed[i].y, c.ys[i]) << i;
+        }
+    }
+}
+
+// A note beside a line: at its place where the line ends a gap before it,
+// else a gap after the line where it still fits the picture, else under it.
+TEST_F(PlacedTextsTest, ANoteBesideALineMovesOnlyWhereTheLineReachesIt)
+{
+    const PlacedText note = { .x = 400, .y = 175, .text = "{n}" };
+    const ValueTexts values { { "n", QString(20, QLatin1Char('n')) } }; // 120 units
+    const struct {
+        const char* what;
+        double lineEnd;
+        int x, y;
+    } cases[] = {
+        { "a short line leaves it at its place", 390, 400, 175 },
+        { "a longer line carries it on", 395, 405, 175 },
+        // 580 + 120 passes 699.
+        { "no room after the line puts it under", 570, 400, 197 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PlacedText placed = noteBesideLine(note, values, c.lineEnd, 10, 22);
+        EXPECT_EQ(std::make_pair(int(placed.x), int(placed.y)), std::make_pair(c.x, c.y));
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

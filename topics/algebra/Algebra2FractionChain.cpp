@@ -4,6 +4,9 @@
 #include "common/FormulaText.h"
 #include "platform/vbrt.h"
 
+#include <algorithm>
+#include <cmath>
+
 void printFractionChain(const FractionChain& line, int16_t size, bool bold, const ValueTexts& values)
 {
     std::vector<PlacedText> rows;
@@ -70,13 +73,20 @@ std::vector<FractionChain> chainsInside(
                 return from;
             };
             double after = groupEnd(x, started);
-            if (started && room > 0 && after > room) {
+            if (started && PassesPictureRoom(after)) {
                 fitted.push_back(std::move(current));
                 lower = int16_t(lower + step);
                 current = { int16_t(line.x + Indent), int16_t(line.y + lower), line.colour, {} };
                 x = current.x;
                 started = false;
                 after = groupEnd(x, started);
+                // A group too wide even there gives up as much of the indent as it needs.
+                if (PassesPictureRoom(after)) {
+                    const int16_t back = int16_t(std::min<double>(Indent, std::ceil(after - room)));
+                    current.x = int16_t(current.x - back);
+                    x = current.x;
+                    after -= back;
+                }
             }
             for (size_t i = first; i <= end; ++i) {
                 current.pieces.push_back(line.pieces[i]);

@@ -3,6 +3,7 @@
 
 #include "common/CheckedTexts.h"
 #include "common/MarksAndMeasures.h"
+#include "common/NextPosition.h"
 #include "frame/CalculationLine.h"
 #include "platform/vbrt.h"
 #include "topics/algebra/Algebra2.h"
@@ -97,6 +98,12 @@ void DrawAlgebraMultiplicationDivision(Algebra2& window)
                 chainText("= {R}", 10, 1) } },
     };
     printPictureChains(picture, values);
+    // The last line's note stands beside where its long answer ends, or under it.
+    constexpr double NoteGap = 10;
+    constexpr int16_t NoteBelow = 22;
+    printPlacedTexts(
+        { noteBesideLine(noteText(390, 175, "Rewritten and simplified.", 8), values, nextX(0), NoteGap, NoteBelow) },
+        values);
     printPlacedTexts(
         {
             boldText(400, 220, "Variable a = {A}", 12),
@@ -105,7 +112,6 @@ void DrawAlgebraMultiplicationDivision(Algebra2& window)
             greyUnderlined(20, 50, "Example.", true),
             noteText(390, 90, "Equation expanded, more readable.", 8),
             noteText(390, 130, "b and c cancel completely.", 8),
-            noteText(390, 175, "Rewritten and simplified.", 8),
             greyUnderlined(20, 230, "Example."),
             noteText(20, 250, "a = 3 : b = 4 : c = 5", 8),
             greyUnderlined(20, 270, "Equation Editor."),

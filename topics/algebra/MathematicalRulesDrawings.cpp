@@ -230,9 +230,13 @@ void DrawInequalities(const MathematicalRules& window)
         {
             boldText(450, 10, "Value v1 = {V1}", 1, 10),
             boldText(450, 30, "Value v2 = {V2}", 4, 10),
-            { .x = 410, .y = 300, .text = "Select calculations to show the 'number line'.", .colour = 8 },
         },
         values);
+    // In from the edge only where the larger zoom leaves it no room.
+    const PlacedText note[] = {
+        { .x = 420, .y = 300, .text = "Select calculations to show the 'number line'.", .colour = 8 },
+    };
+    printColumnInside(note, values);
 
     const auto statements = inequalityStatements(v1, v2);
     const struct {

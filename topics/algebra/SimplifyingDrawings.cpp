@@ -33,9 +33,12 @@ constexpr ExampleBlock example(const char* values, const char* expression)
         headingText(490, 275, "Equation Editor."), noteText(490, 295, expression, 8) } };
 }
 
-const PlacedText RemovingBrackets1Rows[] = {
+const PlacedText RemovingBrackets1Values[] = {
     boldText(150, 15, "a = {A}", 5, 10),
     boldText(250, 15, "c = {C}", 5, 10),
+};
+
+const PlacedText RemovingBrackets1Rows[] = {
     boldText(20, 70, "8a(a + c) + 5c(a - c)", 4, 8),
     boldText(20, 100, "= 8a² + 8ac + 5ca - 5c²", 1, 8),
     boldText(20, 130, "= 8a² + 13ca - 5c²", 2, 8),
@@ -47,9 +50,12 @@ const PlacedText RemovingBrackets1Rows[] = {
     noteText(20, 260, "Multiply out the brackets."),
 };
 
-const PlacedText RemovingBrackets2Rows[] = {
+const PlacedText RemovingBrackets2Values[] = {
     boldText(150, 15, "a = {A}", 9, 10),
     boldText(250, 15, "b = {B}", 9, 10),
+};
+
+const PlacedText RemovingBrackets2Rows[] = {
     boldText(20, 70, "7b(a - b) - 4a(b - a)", 4, 8),
     worked(180, 70, "= 7 × {B} × ({A} - {B}) - 4 × {A} × ({B} - {A})"),
     boldText(20, 100, "= 7ba - 7b² - 4ab + 4a²", 1, 8),
@@ -62,8 +68,11 @@ const PlacedText RemovingBrackets2Rows[] = {
 };
 
 // The second worked line stands at y 120, lower than its step at y 100.
-const PlacedText RemovingBrackets3Rows[] = {
+const PlacedText RemovingBrackets3Values[] = {
     boldText(150, 15, "c = {C}", 9, 10),
+};
+
+const PlacedText RemovingBrackets3Rows[] = {
     boldText(20, 70, "(3c + 3) × (4c - 2)", 4, 8),
     worked(230, 70, "= (3 × {C} + 3) × (4 × {C} - 2)"),
     boldText(20, 100, "= (3c × 4c) - (3c × 2) + (4c × 3) - (3 × 2)", 1, 8),
@@ -84,9 +93,12 @@ const PlacedText RemovingBrackets3Rows[] = {
     noteText(530, 295, "(3 × c + 3) × (4 × c - 2)", 8),
 };
 
-const PlacedText Factorising1Rows[] = {
+const PlacedText Factorising1Values[] = {
     boldText(150, 10, "a = {A}", 6, 10),
     boldText(250, 10, "b = {B}", 6, 10),
+};
+
+const PlacedText Factorising1Rows[] = {
     boldText(150, 70, "5a - 5b", 2, 10),
     worked(270, 70, "= (5 × {A}) - (5 × {B})", 4),
     boldText(150, 100, "= 5 × (a - b)", 5, 10),
@@ -95,9 +107,12 @@ const PlacedText Factorising1Rows[] = {
     noteText(20, 245, "Factorising is the opposite of removing brackets."),
 };
 
-const PlacedText Factorising2Rows[] = {
+const PlacedText Factorising2Values[] = {
     boldText(150, 15, "a = {A}", 4, 10),
     boldText(250, 15, "b = {B}", 4, 10),
+};
+
+const PlacedText Factorising2Rows[] = {
     boldText(150, 70, "3a + 9b", 1, 10),
     worked(250, 70, "= 3 × {A} + 9 × {B}"),
     boldText(150, 100, "= 3(a + 3b)", 6, 10),
@@ -107,10 +122,13 @@ const PlacedText Factorising2Rows[] = {
     noteText(20, 245, "Factorising is the opposite of removing brackets."),
 };
 
-const PlacedText Factorising3Rows[] = {
+const PlacedText Factorising3Values[] = {
     boldText(150, 15, "a = {A}", 1, 10),
     boldText(250, 15, "b = {B}", 1, 10),
     boldText(350, 15, "c = {C}", 1, 10),
+};
+
+const PlacedText Factorising3Rows[] = {
     boldText(150, 70, "2a + 4b - 8c", 12, 10),
     worked(300, 70, "= 2 × {A} + 4 × {B} - 8 × {C}"),
     boldText(150, 100, "= 2(a + 2b - 4c)", 12, 10),
@@ -126,6 +144,8 @@ struct SimplifyingSheet {
     SimplifyingExpression expression;
     int32_t ruleColour;
     int16_t lowerRuleY;
+    // The entered values along the top: a long one moves those after it on.
+    std::span<const PlacedText> enteredValues;
     std::span<const PlacedText> rows;
     bool bracketRules = false;
     std::span<const PlacedText> example = {};
@@ -159,7 +179,9 @@ void drawSheet(const Simplifying& window, const SimplifyingSheet& sheet)
 {
     vb::skip(DrawRule, 50, sheet.ruleColour);
     vb::skip(DrawRule, sheet.lowerRuleY, sheet.ruleColour);
+    constexpr double ValueGap = 20;
     const ValueTexts values = valueTexts(window, sheet.expression);
+    printColumnsSideBySide(sheet.enteredValues, values, ValueGap);
     printPlacedTexts(sheet.rows, values);
     if (sheet.bracketRules)
         DrawBracketRules(280, 540, 160);
@@ -177,14 +199,14 @@ const ExampleBlock Factorising3Example = example("a = 23 : b = 31 : c = -19", "2
 void DrawRemovingBrackets1(const Simplifying& window)
 {
     drawSheet(window,
-        { SimplifyingExpression::RemovingBrackets1, 12, 230, RemovingBrackets1Rows, true,
+        { SimplifyingExpression::RemovingBrackets1, 12, 230, RemovingBrackets1Values, RemovingBrackets1Rows, true,
             RemovingBrackets1Example.rows });
 }
 
 void DrawRemovingBrackets2(const Simplifying& window)
 {
     drawSheet(window,
-        { SimplifyingExpression::RemovingBrackets2, 1, 230, RemovingBrackets2Rows, true,
+        { SimplifyingExpression::RemovingBrackets2, 1, 230, RemovingBrackets2Values, RemovingBrackets2Rows, true,
             RemovingBrackets2Example.rows });
 }
 
@@ -192,23 +214,27 @@ void DrawRemovingBrackets3(const Simplifying& window)
 {
     // Its example block stands among its rows; it refers to the bracket rules
     // rather than printing them.
-    drawSheet(window, { SimplifyingExpression::RemovingBrackets3, 5, 255, RemovingBrackets3Rows });
+    drawSheet(
+        window, { SimplifyingExpression::RemovingBrackets3, 5, 255, RemovingBrackets3Values, RemovingBrackets3Rows });
 }
 
 void DrawFactorising1(const Simplifying& window)
 {
-    drawSheet(
-        window, { SimplifyingExpression::Factorising1, 11, 230, Factorising1Rows, false, Factorising1Example.rows });
+    drawSheet(window,
+        { SimplifyingExpression::Factorising1, 11, 230, Factorising1Values, Factorising1Rows, false,
+            Factorising1Example.rows });
 }
 
 void DrawFactorising2(const Simplifying& window)
 {
-    drawSheet(
-        window, { SimplifyingExpression::Factorising2, 9, 230, Factorising2Rows, false, Factorising2Example.rows });
+    drawSheet(window,
+        { SimplifyingExpression::Factorising2, 9, 230, Factorising2Values, Factorising2Rows, false,
+            Factorising2Example.rows });
 }
 
 void DrawFactorising3(const Simplifying& window)
 {
-    drawSheet(
-        window, { SimplifyingExpression::Factorising3, 7, 230, Factorising3Rows, false, Factorising3Example.rows });
+    drawSheet(window,
+        { SimplifyingExpression::Factorising3, 7, 230, Factorising3Values, Factorising3Rows, false,
+            Factorising3Example.rows });
 }

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 using vb::skip;
 
@@ -34,6 +35,30 @@ RatioTexts partTexts(const Ratio& window)
     return texts;
 }
 
+// The ratio beside the first part, and the example beyond it: a long part
+// moves those after it on.
+const PlacedText RatioLine[] = {
+    boldText(40, 180, "Part a. = {A}", 12),
+    boldText(200, 180, "Ratio  {A} : {B} : {C}", 1),
+    { 520, 190, "Example.", 8, 8, false, true },
+    { 520, 210, "a = 55 : b = 63 : c = 25", 8, 8 },
+    { 520, 230, "Equation Editor.", 8, 8, false, true },
+    { 520, 250, "d = a + b + c", 8, 8 },
+    { 520, 270, "whole = a/d + b/d + c/d", 8, 8 },
+};
+constexpr double RatioGap = 12;
+
+const PlacedText QuantityExample[]
+    = { { 512, 110, "Example.", 8, 8, false, true }, { 512, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
+          { 512, 150, "Equation Editor.", 8, 8, false, true }, { 512, 170, "d = a + b + c", 8, 8 },
+          { 512, 190, "y = x/d", 8, 8 }, { 512, 210, "total = y × a + y × b + y × c", 8, 8 } };
+
+// A part's measure whose label a narrow part would put over the one before
+// it stands this much higher; so does a share's label over its bar.
+constexpr int16_t PartMeasureStep = -14;
+constexpr int16_t ShareLabelStep = -13;
+constexpr int ShareLineStep = 13;
+
 void measure(double x, double y, double halfLength, int32_t colour, const QString& label)
 {
     skip([&] { DrawHorizontalMeasure(float(x), float(y), vb::CInt(halfLength), colour, label, 1, 1); });
@@ -49,7 +74,7 @@ void DrawRatioParts(Ratio& window)
     const float b = window.ValueB;
     const float c = window.ValueC;
     const RatioTexts texts = partTexts(window);
-    print(40, 180, QStringLiteral("Part a. = ") + texts.a, 12, 10, true);
+    const ValueTexts values { { "A", texts.a }, { "B", texts.b }, { "C", texts.c } };
     print(40, 200, QStringLiteral("Part b. = ") + texts.b, 13, 10, true);
     print(40, 220, QStringLiteral("Part c. = ") + texts.c, 2, 10, true);
 
@@ -74,13 +99,19 @@ void DrawRatioParts(Ratio& window)
     shadowedBox(x0 + wa + wb, 100, wc, 30, 2);
 
     skip([&] { measure(x0, 147, 310, 0, strText(total) + Parts); });
-    measure(x0, 80, vb::roundHalfEven(double(wa) / 2 - 1), 12, texts.a + Parts);
-    measure(x0 + wa, 80, vb::roundHalfEven(double(wb) / 2 - 1), 13, texts.b + Parts);
-    measure(x0 + wa + wb, 80, vb::roundHalfEven(double(wc) / 2 - 1), 2, texts.c + Parts);
+    std::vector<MeasureAlong> parts;
+    const double lefts[] = { x0, x0 + wa, x0 + wa + wb };
+    const float widths[] = { wa, wb, wc };
+    const int32_t colours[] = { 12, 13, 2 };
+    const QString labels[] = { texts.a + Parts, texts.b + Parts, texts.c + Parts };
+    for (size_t i = 0; i < 3; ++i)
+        skip([&] {
+            parts.push_back(
+                { float(lefts[i]), vb::CInt(vb::roundHalfEven(double(widths[i]) / 2 - 1)), colours[i], labels[i] });
+        });
+    DrawMeasuresAlong(parts, 80, PartMeasureStep);
 
-    print(200, 180,
-        QStringLiteral("Ratio  ") + texts.a + QStringLiteral(" : ") + texts.b + QStringLiteral(" : ") + texts.c, 1, 10,
-        true);
+    printColumnsSideBySide(RatioLine, values, RatioGap);
     print(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
     const QString whole = QStringLiteral("a + b + c");
     printFraction(20, 285, 10, QString(), 6, false, QStringLiteral("a"), whole, true);
@@ -88,9 +119,6 @@ void DrawRatioParts(Ratio& window)
     printFraction(nextX(10), 285, 10, QString(), 6, false, QStringLiteral("b"), whole, true);
     print(nextX(15), 285, QStringLiteral("+"), 6, 10, true);
     printFraction(nextX(10), 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
-    printPlacedTexts({ { 520, 190, "Example.", 8, 8, false, true }, { 520, 210, "a = 55 : b = 63 : c = 25", 8, 8 },
-        { 520, 230, "Equation Editor.", 8, 8, false, true }, { 520, 250, "d = a + b + c", 8, 8 },
-        { 520, 270, "whole = a/d + b/d + c/d", 8, 8 } });
 
     drawOnCalcbox(window);
     printFraction(10, 20, 8, QString(), 9, false, texts.a, totalText, false);
@@ -138,8 +166,17 @@ void DrawQuantityDivision(Ratio& window)
             shadowedBox(barX[i], 190 - double(height), 50, height, barColour[i]);
         });
     }
-    for (size_t i = 0; i < 3; ++i)
-        print(barX[i] + 5, 175, valueTexts[i] + Parts, 11, 8);
+    const PlacedText shareLabels[] = {
+        { .x = int16_t(barX[0] + 5), .y = 175, .text = "{A} parts", .colour = 11 },
+        { .x = int16_t(barX[1] + 5), .y = 175, .text = "{B} parts", .colour = 11 },
+        { .x = int16_t(barX[2] + 5), .y = 175, .text = "{C} parts", .colour = 11 },
+    };
+    const ValueTexts partValues { { "A", texts.a }, { "B", texts.b }, { "C", texts.c } };
+    constexpr double LabelGap = 4;
+    // The example beyond the bars, in from the edge only where the larger zoom
+    // leaves it no room; the labels step clear of it.
+    const std::vector<PlacedText> example = placeColumnInside(QuantityExample, {});
+    printPlacedTexts(placeStaggered(shareLabels, partValues, LabelGap, ShareLabelStep, example), partValues);
 
     printPlacedTexts({ { 20, 240, "To divide a quantity into given ratios.", 4, 8, true },
         { 20, 260, "Total number of parts = a + b + c", 4, 8, true } });
@@ -150,10 +187,7 @@ void DrawQuantityDivision(Ratio& window)
     print(nextX(8), 290, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" b"), 4, 8, true);
     printFraction(nextX(20), 290, 8, QStringLiteral("c"), 4, true, quantityOverParts[0], quantityOverParts[1], true);
     print(nextX(10), 290, QStringLiteral(" ") + Symbol::Times + QStringLiteral(" c"), 4, 10, true);
-    printPlacedTexts(
-        { { 500, 110, "Example.", 8, 8, false, true }, { 500, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
-            { 500, 150, "Equation Editor.", 8, 8, false, true }, { 500, 170, "d = a + b + c", 8, 8 },
-            { 500, 190, "y = x/d", 8, 8 }, { 500, 210, "total = y × a + y × b + y × c", 8, 8 } });
+    printPlacedTexts(example);
 
     drawOnCalcbox(window);
     QString quantityResult;
@@ -164,10 +198,13 @@ void DrawQuantityDivision(Ratio& window)
     for (size_t i = 0; i < 3; ++i) {
         const double y = 20 + 30 * double(i);
         printFraction(10, y, 8, QString::fromLatin1(labels[i]), 9, false, quantityResult, totalText, false);
-        print(nextX(10), y,
-            QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ") + valueTexts[i] + QStringLiteral(" = ")
-                + shareTexts[i],
-            9, 8);
+        // Long values carry the share on beside the lower half of its fraction.
+        skip([&] {
+            PrintResultLine(vb::CInt(nextX(10)), vb::CInt(y),
+                QStringLiteral(" ") + Symbol::Times + QStringLiteral(" ") + valueTexts[i] + QStringLiteral(" = ")
+                    + shareTexts[i],
+                9, 8, ShareLineStep);
+        });
     }
     // The total on a line of its own where long shares leave no room.
     PrintResultLine(10, 110,

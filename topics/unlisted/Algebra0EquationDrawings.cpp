@@ -97,7 +97,7 @@ void printStepNoteInside(int16_t y, const QString& text, int32_t colour, bool be
     const double room = PictureTextRoom();
     const double lineEnd = nextX(0) - Shared.DrawOffsetX;
     const double width = PrintedLineWidth(text, 8, false);
-    if (room <= 0 || lineEnd + 20 + width <= room) {
+    if (!PassesPictureRoom(lineEnd + 20 + width)) {
         printStepNote(y, text, colour);
         return;
     }
@@ -126,7 +126,7 @@ void printStepNoteInside(int16_t y, const QString& text, int32_t colour, bool be
 void printFractionEndingAt(
     int16_t x, int16_t before, int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
 {
-    const int16_t width = measuredFractionWidth(y, numerator, denominator, colour);
+    const int16_t width = measuredFractionWidth(numerator, denominator);
     int16_t bold = vb::True;
     PrintStackedFraction(x - width - before, y, 10, QString(), colour, vb::False, numerator, denominator, bold);
 }
@@ -143,11 +143,7 @@ void printFractionWithEquals(int16_t x, int16_t y, const QString& numerator, con
 void printValuesColumn(const ValueTexts& values)
 {
     PlacedText rows[] = { shownValue(550, 270, "N1 = {N1}"), shownValue(550, 290, "N2 = {N2}") };
-    const double room = PictureTextRoom();
-    bool moves = false;
-    for (const PlacedText& row : rows)
-        vb::skip([&] { moves = moves || row.x + PrintedLineWidth(values.fill(row.text), row.size, row.bold) > room; });
-    if (room > 0 && moves)
+    if (columnOverrun(rows, values) > 0)
         for (PlacedText& row : rows)
             row.y = int16_t(row.y - 10);
     printColumnInside(rows, values);

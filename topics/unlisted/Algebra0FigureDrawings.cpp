@@ -40,20 +40,33 @@ std::optional<QString> algebra0AreaText(std::optional<float> value)
     });
 }
 
-const PlacedText RectangleTexts[] = {
+// A perimeter's working after its formula; long values carry it on below,
+// broken before a " + ", so it stays clear of the area beside it.
+constexpr PlacedText perimeterWorking(int16_t y, const char* text)
+{
+    return { .x = 20, .y = y, .text = text, .colour = 9, .afterPrevious = true, .brokenStep = 10, .brokenRight = 370 };
+}
+
+const PlacedText PerimeterTexts[] = {
     { .x = 20, .y = 180, .text = "Perimeter (c)", .colour = 2, .size = 10, .bold = true, .underline = true },
     { .x = 20, .y = 205, .text = "c = a + b + a + b", .colour = 2, .size = 10, .bold = true },
-    { .x = 20, .y = 207, .text = "{a} + {b} + {a} + {b}", .colour = 9, .afterPrevious = true },
+    perimeterWorking(207, "{a} + {b} + {a} + {b}"),
     { .x = 20, .y = 225, .text = "c = 2w + 2h", .colour = 2, .size = 10, .bold = true },
-    { .x = 20, .y = 227, .text = "2 × {a} + 2 × {b}", .colour = 9, .afterPrevious = true },
+    perimeterWorking(227, "2 × {a} + 2 × {b}"),
     { .x = 20, .y = 245, .text = "c = 2(a + b)", .colour = 2, .size = 10, .bold = true },
-    { .x = 20, .y = 247, .text = "2 × ({a} + {b})", .colour = 9, .afterPrevious = true },
+    perimeterWorking(247, "2 × ({a} + {b})"),
     { .x = 20, .y = 265, .text = "c = {c}", .colour = 2, .size = 10, .bold = true },
+};
+
+const PlacedText AreaTexts[] = {
     { .x = 380, .y = 180, .text = "Area (d)", .colour = 12, .size = 10, .bold = true, .underline = true },
     { .x = 380, .y = 205, .text = "d = a × b", .colour = 12, .size = 10, .bold = true },
     { .x = 20, .y = 207, .text = "{a} × {b}", .colour = 9, .afterPrevious = true },
     { .x = 380, .y = 225, .text = "d = ab ", .colour = 12, .size = 10, .bold = true },
     { .x = 380, .y = 245, .text = "d = {d}", .colour = 12, .size = 10, .bold = true },
+};
+
+const PlacedText RectangleNote[] = {
     { .x = 20,
         .y = 295,
         .text = "Note. 2a is the same as 2 × a   :   2(a + b) = 2 × (a + b)   :   ab = a × b",
@@ -224,7 +237,9 @@ void DrawSimplestAlgebra(Algebra0& window)
     values.set("b", algebra0Result(b));
     values.set("c", algebra0LengthText(singleValue(double(a) + a + b + b)));
     values.set("d", algebra0AreaText(singleValue(double(a) * b)));
-    printPlacedTexts(RectangleTexts, values);
+    printPlacedTexts(PerimeterTexts, values);
+    printPlacedTexts(AreaTexts, values);
+    printPlacedTexts(RectangleNote, values);
 }
 
 void DrawBalancingEquation(Algebra0& window)

@@ -202,9 +202,7 @@ std::optional<QString> algebra0Result(std::optional<float> value)
     return checked::textOf(value, checked::resultText);
 }
 
-int16_t measuredFractionWidth(int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
+int16_t measuredFractionWidth(const QString& numerator, const QString& denominator)
 {
-    int16_t end = vb::True;
-    PrintStackedFraction(1000, y, 10, QString(), colour, vb::False, numerator, denominator, end);
-    return int16_t(end - 1000);
+    return stackedFractionWidth(10, QString(), vb::False, numerator, denominator, true);
 }

@@ -39,6 +39,5 @@ double equationLinesStart(std::span<const EquationLine> lines, const EquationCol
 // FormatResult of a computed value; none where there is none.
 std::optional<QString> algebra0Result(std::optional<float> value);
 
-// A stacked fraction (size 10, bold, no label, no " = ") drawn beyond the
-// picture's right edge at height y to measure it: its width.
-int16_t measuredFractionWidth(int16_t y, const QString& numerator, const QString& denominator, int32_t colour);
+// The width of a stacked fraction (size 10, bold, no label, no " = ").
+int16_t measuredFractionWidth(const QString& numerator, const QString& denominator);

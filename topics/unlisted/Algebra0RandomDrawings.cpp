@@ -61,10 +61,15 @@ const PlacedText OperationLines[] = {
     stepNote(210, "Complete subtraction."),
     operationLine(235, "{Answer}", 0),
     stepNote(235, "Answer."),
-    { .x = 420, .y = 230, .text = "Parenthesis ( ) or Brackets [ ].", .colour = 6 },
-    { .x = 420, .y = 250, .text = "Exponents  n^2 same as n²", .colour = 6 },
-    { .x = 420, .y = 270, .text = "Multiplication and Division from left to right.", .colour = 6 },
-    { .x = 420, .y = 290, .text = "Addition and Subtraction from left to right.", .colour = 6 },
+};
+
+// The order of the operations, in from the edge only where the larger zoom
+// leaves it no room.
+const PlacedText OperationOrder[] = {
+    { .x = 430, .y = 230, .text = "Parenthesis ( ) or Brackets [ ].", .colour = 6 },
+    { .x = 430, .y = 250, .text = "Exponents  n^2 same as n²", .colour = 6 },
+    { .x = 430, .y = 270, .text = "Multiplication and Division from left to right.", .colour = 6 },
+    { .x = 430, .y = 290, .text = "Addition and Subtraction from left to right.", .colour = 6 },
 };
 
 constexpr PlacedText likeTermsLine(int16_t y, const char* text, int32_t colour)
@@ -125,6 +130,7 @@ void DrawOrderOfOperations(Algebra0& window)
         { "P", algebra0Text(s.power) }, { "S5", algebra0Text(s.s5) }, { "S6", algebra0Text(s.s6) },
         { "Answer", algebra0Text(s.answer) } };
     printPlacedTexts(OperationLines, values);
+    printColumnInside(OperationOrder, values);
 }
 
 void DrawCombiningLikeTermsRandom(Algebra0& window)

@@ -129,18 +129,22 @@ const PlacedText UnlikeTermsPanel[] = {
     noteText(10, 95, "12 × {D} = {twelveD}", 9),
 };
 
-const PlacedText SignsBeforeRules[] = {
+// The worked lines with their notes beside them: long values move the notes on.
+const PlacedText SignsPlusRows[] = {
     boldText(50, 50, "a + (b - c + d) = {plusBracket}", 1),
     boldText(50, 75, "a + b - c + d = {plusRemoved}", 4),
     noteText(250, 52, "+ sign in front of bracket.", 0),
     noteText(250, 65, "Removing brackets has no effect on answer.", 0),
 };
 
-const PlacedText SignsAfterRules[] = {
+const PlacedText SignsMinusRows[] = {
     boldText(50, 130, "a - (b + c - d) = {minusBracket}", 5),
     boldText(50, 155, "a - b - c + d = {minusRemoved}", 9),
     noteText(250, 132, "- sign in front of bracket.", 0),
     noteText(250, 145, "Removing brackets, change the signs between.", 0),
+};
+
+const PlacedText SignsAfterRules[] = {
     boldText(50, 220, "Variable a = {A}", 2),
     boldText(50, 240, "Variable b = {B}", 2),
     boldText(50, 260, "Variable c = {C}", 2),
@@ -209,8 +213,10 @@ void DrawChangingSigns(Algebra1Maths& window)
             { "minusBracket", TermsValue::MinusBeforeBracket }, { "minusRemoved", TermsValue::MinusBracketRemoved } });
 
     DrawBracketRules(320, 550, 250);
-    printPlacedTexts(SignsBeforeRules, values);
+    constexpr double NoteGap = 20;
+    printColumnsSideBySide(SignsPlusRows, values, NoteGap);
     drawTermsRules({ 40, 110, 190 }, 7);
+    printColumnsSideBySide(SignsMinusRows, values, NoteGap);
     printPlacedTexts(SignsAfterRules, values);
     useValueVersion(window);
     printPlacedTexts(SignsPanel, values);

@@ -14,6 +14,7 @@
 #include "topics/unlisted/RatioMathsArithmetic.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,29 +36,41 @@ constexpr PlacedText ratioAfter(int16_t gap, int16_t y, const char* text, int32_
     return { .x = gap, .y = y, .text = text, .colour = colour, .size = size, .bold = bold, .afterPrevious = true };
 }
 
+// A part's measure whose label a narrow part would put over the one before
+// it stands this much higher.
+constexpr int16_t MeasureStep = -14;
+// A share's label that would lie over the one before it, or over the example,
+// stands this much higher.
+constexpr int16_t ShareLabelStep = -13;
+
 // The colours of the parts a, b and c in the bar.
 constexpr int32_t PartColours[3] = { 12, 13, 2 };
 
 const PlacedText RatioPartsTexts[] = {
-    boldText(40, 180, "Part a. = {A}", 12),
     boldText(40, 200, "Part b. = {B}", 13),
     boldText(40, 220, "Part c. = {C}", 2),
     boldText(250, 15, "a + b + c = {total} parts", 8),
 };
 
-const PlacedText RatioPartsFractions[] = {
+// The ratio beside the first part, and the example beyond it: a long part
+// moves those after it on.
+const PlacedText RatioLine[] = {
+    boldText(40, 180, "Part a. = {A}", 12),
     boldText(200, 180, "Ratio  {A} : {B} : {C}", 1),
+    headingText(520, 190, "Example."),
+    headingText(520, 230, "Equation Editor."),
+    noteText(520, 210, "a = 55 : b = 63 : c = 25", 8),
+    noteText(520, 250, "d = a + b + c", 8),
+    noteText(520, 270, "whole = a/d + b/d + c/d", 8),
+};
+
+const PlacedText RatioPartsFractions[] = {
     boldText(20, 260, "To find ratio between individual parts. a : b : c", 6),
     { .x = 20, .y = 285, .colour = 6, .size = 10, .bold = true, .numerator = "a", .denominator = "a + b + c" },
     ratioAfter(15, 285, "+", 6, 10, true),
     ratioFraction(10, 285, "b", "a + b + c", 6, 10, true),
     ratioAfter(15, 285, "+", 6, 10, true),
     ratioFraction(10, 285, "c", "a + b + c", 6, 10, true),
-    headingText(520, 190, "Example."),
-    headingText(520, 230, "Equation Editor."),
-    noteText(520, 210, "a = 55 : b = 63 : c = 25", 8),
-    noteText(520, 250, "d = a + b + c", 8),
-    noteText(520, 270, "whole = a/d + b/d + c/d", 8),
 };
 
 // Printed only where there is a total to divide by.
@@ -77,10 +90,13 @@ const PlacedText QuantityTexts[] = {
     boldText(30, 85, "c. = {C} parts", 5),
 };
 
-const PlacedText QuantityFormula[] = {
+const PlacedText ShareLabels[] = {
     { .x = 250, .y = 175, .text = "{A} parts", .colour = 11 },
     { .x = 305, .y = 175, .text = "{B} parts", .colour = 11 },
     { .x = 360, .y = 175, .text = "{C} parts", .colour = 11 },
+};
+
+const PlacedText QuantityFormula[] = {
     boldText(20, 240, "To divide a quantity into given ratios.", 4, 8),
     boldText(20, 260, "Total number of parts = a + b + c", 4, 8),
     { .x = 20,
@@ -112,6 +128,10 @@ const PlacedText QuantityFormula[] = {
         .addEquals = true,
         .afterPrevious = true },
     ratioAfter(10, 290, "× c", 4, 10, true),
+};
+
+// Beyond the bars; their labels step clear of it.
+const PlacedText QuantityExample[] = {
     headingText(500, 110, "Example."),
     headingText(500, 150, "Equation Editor."),
     noteText(500, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8),
@@ -120,14 +140,22 @@ const PlacedText QuantityFormula[] = {
     noteText(500, 210, "total = y × a + y × b + y × c", 8),
 };
 
+// A share's line that long values would carry past the panel's edge goes on
+// beside the lower half of its fraction.
+constexpr PlacedText brokenBeforeEquals(PlacedText row)
+{
+    row.brokenStep = 13;
+    return row;
+}
+
 // Printed only where the shares could be worked out.
 const PlacedText QuantityPanel[] = {
     { .x = 10, .y = 20, .text = "a.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
-    ratioAfter(10, 20, "× {A} = {SA}", 9, 8, false),
+    brokenBeforeEquals(ratioAfter(10, 20, "× {A} = {SA}", 9, 8, false)),
     { .x = 10, .y = 50, .text = "b.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
-    ratioAfter(10, 50, "× {B} = {SB}", 9, 8, false),
+    brokenBeforeEquals(ratioAfter(10, 50, "× {B} = {SB}", 9, 8, false)),
     { .x = 10, .y = 80, .text = "c.)", .colour = 9, .numerator = "{quantity}", .denominator = "{totalParts}" },
-    ratioAfter(10, 80, "× {C} = {SC}", 9, 8, false),
+    brokenBeforeEquals(ratioAfter(10, 80, "× {C} = {SC}", 9, 8, false)),
 };
 // Its total line follows them, the total on a line of its own where long shares leave no room.
 constexpr char QuantityTotal[] = "Total Quantity = {SA} + {SB} + {SC} = {D}";
@@ -155,14 +183,15 @@ void drawRatioBar(const RatioBar& bar, float total, const ValueTexts& values)
             bar.left, 147, 310, 0, checked::signedText(total) + QStringLiteral(" parts"), vb::True, vb::True);
     });
     const char* const labels[3] = { "{A} parts", "{B} parts", "{C} parts" };
+    std::vector<MeasureAlong> parts;
     left = bar.left;
     for (int i = 0; i < 3; ++i) {
         vb::skip([&] {
-            DrawHorizontalMeasure(left, 80, vb::CInt(double(widths[i]) / 2 - 1), PartColours[i], values.fill(labels[i]),
-                vb::True, vb::True);
+            parts.push_back({ left, vb::CInt(double(widths[i]) / 2 - 1), PartColours[i], values.fill(labels[i]) });
         });
         left += widths[i];
     }
+    DrawMeasuresAlong(parts, 80, MeasureStep);
 }
 
 } // namespace
@@ -178,6 +207,8 @@ void DrawRatioParts(RatioMaths& window)
     printPlacedTexts(RatioPartsTexts, values);
     if (bar && total)
         drawRatioBar(*bar, *total, values);
+    constexpr double RatioGap = 12;
+    printColumnsSideBySide(RatioLine, values, RatioGap);
     printPlacedTexts(RatioPartsFractions, values);
 
     useValueVersion(window);
@@ -209,7 +240,10 @@ void DrawQuantityDivision(RatioMaths& window)
                 vb::skip([&] { shadowedBox(xs[i], 190, 50, -checked::finite(heights[i] * *scale), colours[i]); });
         }
     }
+    constexpr double LabelGap = 4;
+    printPlacedTexts(placeStaggered(ShareLabels, values, LabelGap, ShareLabelStep, QuantityExample), values);
     printPlacedTexts(QuantityFormula, values);
+    printPlacedTexts(QuantityExample, values);
 
     useValueVersion(window);
     if (shares) {

@@ -1,5 +1,6 @@
 // The Algebra 2 window: its set-up, the terms multiplied and divided, and the
 // chains of fractions, on the picture and in the calculations panel.
+#include "tests/support/ClearAtBothSizes.h"
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 
 #include "topics/algebra/Algebra2.h"
@@ -281,6 +282,24 @@ TEST_F(Algebra2Test, TheoryKeepsItsStrayBlanks)
     openSubTopic(w(), 3);
     w().TheoryButton();
     EXPECT_TRUE(Shared.TheoryText2.endsWith(QStringLiteral("division sign.          (a ² ÷ a = a)")));
+}
+
+// Long values keep the worked lines clear of the notes beside them and inside
+// both panels at both sizes: one at a time, and every prompt at once (a line
+// of the panel too wide even where it goes on gives up its indent).
+TEST_F(Algebra2Test, LongValuesStandClearOfTheNotes)
+{
+    const struct {
+        int subTopic;
+        std::vector<TypedEntry> entries;
+    } cases[] = {
+        { 2, { { 0, "999999999999999" } } },
+        { 2, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries), QStringList());
+    }
 }
 
 } // namespace

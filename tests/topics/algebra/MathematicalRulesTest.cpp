@@ -1,6 +1,7 @@
 // The Mathematical Rules window: its set-up, the six drawings hidden and
 // revealed, the inequalities' range check and number line, and the values
 // shared between sub-topics.
+#include "tests/support/ClearAtBothSizes.h"
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 
 #include "topics/algebra/MathematicalRules.h"
@@ -274,6 +275,15 @@ TEST_F(MathematicalRulesTest, ASignRulesValueIsV1WithoutARangeCheck)
     w().Unload();
     openSubTopic(w(), 0);
     EXPECT_EQ(label(w(), 0), QStringLiteral("25"));
+}
+
+// The inequalities' note stands at its own place at the first size, and comes
+// in from the edge only as far as the larger zoom needs.
+TEST_F(MathematicalRulesTest, TheInequalitiesNoteStandsAtItsPlaceWhereItFits)
+{
+    openSubTopic(w(), 5);
+    EXPECT_EQ(drawn::textOf(pic(), 420, 300), QStringLiteral("Select calculations to show the 'number line'."));
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 5, {}), QStringList());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The Simplifying window: its set-up, the six drawings hidden and revealed on
 // the student's values, the values shared between sub-topics, and a value
 // that cannot be computed.
+#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/StyledTexts.h"
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 
 #include "topics/algebra/Simplifying.h"
@@ -334,6 +336,24 @@ TEST_F(SimplifyingTest, AValueBeyondASingleLeavesItsLineOut)
     draw(4, false, 3e38f, 3e38f, 3);
     EXPECT_FALSE(drawn::textAt(pic(), 150, 130).has_value());
     EXPECT_TRUE(drawn::textAt(pic(), 150, 100).has_value());
+}
+
+// A long entered value moves the values after it on along the top, clear of
+// it, at both sizes; at the defaults they stand at their own places.
+TEST_F(SimplifyingTest, ALongValueKeepsTheValuesAlongTheTopApart)
+{
+    const struct {
+        int subTopic;
+        int prompt;
+    } cases[] = { { 0, 0 }, { 1, 0 }, { 3, 0 }, { 4, 0 }, { 5, 0 }, { 5, 1 }, { 5, 2 } };
+    draw(5, false);
+    drawn::expectStyledText(pic(), { 150, 15, "a = 5", 1, 10, true, false });
+    drawn::expectStyledText(pic(), { 250, 15, "b = 7", 1, 10, true, false });
+    drawn::expectStyledText(pic(), { 350, 15, "c = 3", 1, 10, true, false });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", prompt " << c.prompt);
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, { { c.prompt, "999999999999999" } }), QStringList());
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The Ratio window: its set-up and value handling, and both drawings.
+#include "tests/support/ClearAtBothSizes.h"
 #include "tests/topics/percent/PercentTestSupport.h"
 
 #include "common/NumberTexts.h"
@@ -213,6 +214,38 @@ TEST_F(RatioTest, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
             EXPECT_TRUE(noBrokenNumbers(calc())) << subTopic << " " << value;
         }
     }
+}
+
+// Long parts and shares stand clear of the texts beside them at both sizes:
+// one long entry at a time, and every prompt of the shares at once.
+TEST_F(RatioTest, LongPartsStandClearOfTheirNeighbours)
+{
+    const struct {
+        int subTopic;
+        std::vector<TypedEntry> entries;
+    } cases[] = {
+        { 0, { { 0, "999999999999999" } } },
+        { 0, { { 1, "999999999999999" } } },
+        { 0, { { 2, "999999999999999" } } },
+        { 1, { { 1, "999999999999999" } } },
+        { 1,
+            { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" },
+                { 3, "999999999999999" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries), QStringList());
+    }
+}
+
+// The example beside the bars stands at its own place at the first size, and
+// comes in from the edge only as far as the larger zoom needs.
+TEST_F(RatioTest, TheQuantityExampleStandsAtItsPlaceWhereItFits)
+{
+    openSubTopic(w(), 1);
+    EXPECT_EQ(drawn::textOf(pic(), 512, 110), QStringLiteral("Example."));
+    EXPECT_EQ(drawn::textOf(pic(), 512, 210), QStringLiteral("total = y × a + y × b + y × c"));
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 1, {}), QStringList());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // kinds and buttons of every sub-topic, the drawings with the defaults and
 // with values that divide by zero, the stepped rules and their revealed
 // answers, and the random examples.
+#include "tests/support/ClearAtBothSizes.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/AlgebraEditor.h"
@@ -389,6 +390,23 @@ TEST_F(Algebra0Test, AResizeRedrawsWithTheValuesHeld)
     w().setHeight(w().Height() + 450);
     EXPECT_FLOAT_EQ(w().N1, 8);
     EXPECT_EQ(line(125, 5), QStringLiteral("a =(-2)"));
+}
+
+// A long width carries the perimeter's working on below, broken before a
+// " + ", clear of the area beside it, at both sizes.
+TEST_F(Algebra0Test, ALongWidthKeepsThePerimeterClearOfTheArea)
+{
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 0, { { 0, "999999999999999" } }), QStringList());
+}
+
+// The order of the operations stands at its own place at the first size, and
+// comes in from the edge only as far as the larger zoom needs.
+TEST_F(Algebra0Test, TheOrderOfOperationsStandsAtItsPlaceWhereItFits)
+{
+    openSubTopic(w(), 3);
+    EXPECT_EQ(drawn::textOf(pic(), 430, 230), QStringLiteral("Parenthesis ( ) or Brackets [ ]."));
+    EXPECT_EQ(drawn::textOf(pic(), 430, 290), QStringLiteral("Addition and Subtraction from left to right."));
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 3, {}), QStringList());
 }
 
 } // namespace

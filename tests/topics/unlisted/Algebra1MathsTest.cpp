@@ -2,6 +2,7 @@
 // set-up of every sub-topic, the terms drawings on the picture and in the
 // panel, the formula's range check and cancel strokes, the four sums on this
 // window's panel, and the notes.
+#include "tests/support/ClearAtBothSizes.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"
@@ -344,6 +345,16 @@ TEST_F(Algebra1MathsTest, TheEquationEditorComesToTheFrontWithoutARedraw)
     w().Trigger_Click(0);
     EXPECT_TRUE(EquationEditor::instance().Visible());
     EXPECT_TRUE(drawn::hasText(w().Picture1(), QStringLiteral("probe")));
+}
+
+// A long value carries the notes beside its worked line on, clear of it, at
+// both sizes.
+TEST_F(Algebra1MathsTest, TheSignsNotesStandClearOfLongValues)
+{
+    for (int prompt = 0; prompt < 4; ++prompt) {
+        SCOPED_TRACE(prompt);
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 2, { { prompt, "999999999999999" } }), QStringList());
+    }
 }
 
 } // namespace

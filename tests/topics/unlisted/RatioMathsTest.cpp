@@ -1,6 +1,7 @@
 // The ratio window: opened by name on the bar of parts, the shares of a
 // quantity, entries taken as their magnitude, and a total of 0 drawn without
 // the parts that would divide by it.
+#include "tests/support/ClearAtBothSizes.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"
@@ -208,6 +209,28 @@ TEST_F(RatioMathsTest, TheEquationEditorComesToTheFront)
     openSubTopic(w(), 1);
     w().Trigger_Click(0);
     EXPECT_TRUE(EquationEditor::instance().Visible());
+}
+
+// Long parts and shares stand clear of the texts beside them at both sizes:
+// one long entry at a time, and every prompt of the shares at once.
+TEST_F(RatioMathsTest, LongPartsStandClearOfTheirNeighbours)
+{
+    const struct {
+        int subTopic;
+        std::vector<TypedEntry> entries;
+    } cases[] = {
+        { 0, { { 0, "999999999999999" } } },
+        { 0, { { 1, "999999999999999" } } },
+        { 0, { { 2, "999999999999999" } } },
+        { 1, { { 1, "999999999999999" } } },
+        { 1,
+            { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" },
+                { 3, "999999999999999" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries), QStringList());
+    }
 }
 
 } // namespace
