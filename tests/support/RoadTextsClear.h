@@ -37,3 +37,15 @@ inline QStringList textsOutsideOrOverOnRoad(
         ToolbarButtonAction(toolbar::ScaleDown);
     return found;
 }
+
+// The same at the first size and after one Scale Up, each line named by its
+// size: empty where every text stands whole and clear at both.
+inline QStringList textsOutsideOrOverAtBothSizes(
+    TopicWindow& window, int subTopic, const std::vector<TypedEntry>& entries, double Touch = 0)
+{
+    QStringList found;
+    for (const bool scaledUp : { false, true })
+        for (const QString& line : textsOutsideOrOverOnRoad(window, subTopic, scaledUp, entries, Touch))
+            found << (scaledUp ? QStringLiteral("after a Scale Up, ") : QStringLiteral("first size, ")) + line;
+    return found;
+}

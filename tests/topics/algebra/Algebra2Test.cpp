@@ -1,6 +1,6 @@
 // The Algebra 2 window: its set-up, the terms multiplied and divided, and the
 // chains of fractions, on the picture and in the calculations panel.
-#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 
 #include "topics/algebra/Algebra2.h"

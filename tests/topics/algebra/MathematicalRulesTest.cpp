@@ -1,7 +1,7 @@
 // The Mathematical Rules window: its set-up, the six drawings hidden and
 // revealed, the inequalities' range check and number line, and the values
 // shared between sub-topics.
-#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 
 #include "topics/algebra/MathematicalRules.h"

@@ -1,7 +1,7 @@
 // The Simplifying window: its set-up, the six drawings hidden and revealed on
 // the student's values, the values shared between sub-topics, and a value
 // that cannot be computed.
-#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/StyledTexts.h"
 #include "tests/topics/algebra/AlgebraTestSupport.h"
 

@@ -1,5 +1,5 @@
 // The Ratio window: its set-up and value handling, and both drawings.
-#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/topics/percent/PercentTestSupport.h"
 
 #include "common/NumberTexts.h"

@@ -2,7 +2,7 @@
 // kinds and buttons of every sub-topic, the drawings with the defaults and
 // with values that divide by zero, the stepped rules and their revealed
 // answers, and the random examples.
-#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/AlgebraEditor.h"

@@ -2,7 +2,7 @@
 // set-up of every sub-topic, the terms drawings on the picture and in the
 // panel, the formula's range check and cancel strokes, the four sums on this
 // window's panel, and the notes.
-#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"

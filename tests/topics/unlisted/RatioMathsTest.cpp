@@ -1,7 +1,7 @@
 // The ratio window: opened by name on the bar of parts, the shares of a
 // quantity, entries taken as their magnitude, and a total of 0 drawn without
 // the parts that would divide by it.
-#include "tests/support/ClearAtBothSizes.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"
