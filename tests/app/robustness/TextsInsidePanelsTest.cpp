@@ -63,8 +63,6 @@ struct AllowedPlacing {
 constexpr double Anywhere = -1e9;
 
 const AllowedPlacing Allowed[] = {
-    { Placing::Outside, "Algebra0", -1, "", "", 1000, Anywhere,
-        "a fraction is measured by printing it at x 1000, past the picture, before it is placed" },
     { Placing::Outside, "Algebra1Maths", 3, "", "[0-9]+", Anywhere, 300,
         "a factor is measured by printing it in the panel's colour at its bottom edge (y 300)" },
     { Placing::Outside, "ComputerProgramming", 3, "DataString = \"This is a string of characters ...\" + ", "",
