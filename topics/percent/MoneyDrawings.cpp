@@ -3,6 +3,7 @@
 #include "common/BrokenResultLine.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
+#include "common/FormulaText.h"
 #include "common/PlacedTexts.h"
 #include "common/Signs.h"
 #include "platform/vbrt.h"
@@ -21,6 +22,10 @@ using vb::skip;
 namespace {
 
 const QString Pound = QStringLiteral("\u00A3");
+// The calculations panel's rows of the formula, a row apart.
+constexpr double FormulaRowStep = 30;
+// The heading's rows where it takes two.
+constexpr double HeadingRowStep = 18;
 
 // The texts of the values as the heading and the formulas show them.
 struct MoneyTexts {
@@ -192,43 +197,70 @@ void arc(double x, double y, float radius, float fromDegrees, float toDegrees)
     });
 }
 
-// The end value follows the formula at X, or where a long principal leaves it
-// no room there, starts the line below.
-void printEndValue(double x, const QString& endText)
+// The end value follows the formula at (X, Y), or where a long principal
+// leaves it no room there, starts the line below.
+void printEndValue(double x, double y, const QString& endText)
 {
     using namespace percent;
     const QString text = QStringLiteral(" = ") + Pound + endText;
     if (!FitsOnPicture(x, text, 8, false))
-        print(30, 60, text.trimmed(), 9, 8);
+        print(30, y + FormulaRowStep, text.trimmed(), 9, 8);
     else
-        print(x, 30, text, 9, 8);
+        print(x, y, text, 9, 8);
 }
 
+// The panel's formula stands on one row; where long values would carry its
+// bracket past the panel's edge, the bracket and the power go on the row
+// below, from x 30 (the end value then after them or below them).
 void drawPanelFormula(const MoneySettings& settings, const MoneyTexts& texts, const QString& endText)
 {
     using namespace percent;
+    const QString times = QStringLiteral(" ") + Symbol::Times;
+    const QString hundred = QStringLiteral("100");
     if (settings.panelFormula == PanelFormula::Power) {
-        printFraction(10, 30, 8,
-            QStringLiteral("Principal after n years  =    ") + texts.principal + QStringLiteral(" ") + Symbol::Times
-                + QStringLiteral(" [  1 + "),
-            9, false, texts.rate, QStringLiteral("100"), false);
-        print(nextX(5), 30, QStringLiteral("]"), 9, 8);
-        print(nextX(5), 22, texts.years, 9, 7);
+        const QString lead = QStringLiteral("Principal after n years  =    ") + texts.principal + times;
+        const QString open = QStringLiteral(" [  1 + ");
+        double y = 30;
+        double x = 10;
+        double end = 0;
+        skip([&] {
+            end = x + stackedFractionWidth(8, lead + open, vb::False, texts.rate, hundred, false) + 5
+                + PrintedLineWidth(QStringLiteral("]"), 8, false) + 5 + PrintedLineWidth(texts.years, 7, false);
+        });
+        if (PassesPictureRoom(end)) {
+            print(x, y, lead, 9, 8);
+            x = 30;
+            y += FormulaRowStep;
+            printFraction(x, y, 8, open.trimmed() + QStringLiteral(" "), 9, false, texts.rate, hundred, false);
+        } else {
+            printFraction(x, y, 8, lead + open, 9, false, texts.rate, hundred, false);
+        }
+        print(nextX(5), y, QStringLiteral("]"), 9, 8);
+        print(nextX(5), y - 8, texts.years, 9, 7);
         if (!endText.isEmpty()) // the end value left out, its " = £" goes with it
-            printEndValue(nextX(5), endText);
+            printEndValue(nextX(5), y, endText);
         return;
     }
-    print(10, 30, QStringLiteral("Value after n years  =    ") + texts.principal + QStringLiteral(" ") + Symbol::Times,
-        9, 8);
-    const double x0 = nextX(0);
-    arc(x0 + 95, 40, 85, 162, 198); // its leftmost point at x0 + 10
-    printFraction(x0 + 10, 30, 8, QString(), 9, false, QString::fromUtf8(settings.bracketNumerator) + texts.rate,
-        QStringLiteral("100"), false);
+    print(10, 30, QStringLiteral("Value after n years  =    ") + texts.principal + times, 9, 8);
+    const QString numerator = QString::fromUtf8(settings.bracketNumerator) + texts.rate;
+    double x0 = nextX(0);
+    double y = 30;
+    double end = 0;
+    skip([&] {
+        end = x0 + 10 + stackedFractionWidth(8, QString(), vb::False, numerator, hundred, false) + 15
+            + PrintedLineWidth(texts.years, 8, false);
+    });
+    if (PassesPictureRoom(end)) {
+        x0 = 20;
+        y += FormulaRowStep;
+    }
+    arc(x0 + 95, y + 10, 85, 162, 198); // its leftmost point at x0 + 10
+    printFraction(x0 + 10, y, 8, QString(), 9, false, numerator, hundred, false);
     const double x1 = nextX(0);
-    print(x1 + 15, 15, texts.years, 9, 8);
-    arc(x1 - 70, 40, 80, 342, 18); // its rightmost point at x1 + 10
+    print(x1 + 15, y - 15, texts.years, 9, 8);
+    arc(x1 - 70, y + 10, 80, 342, 18); // its rightmost point at x1 + 10
     if (!endText.isEmpty())
-        printEndValue(x1 + 20, endText);
+        printEndValue(x1 + 20, y, endText);
 }
 
 // The heading's three texts stand Gap apart; where a long principal or rate
@@ -262,9 +294,16 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
         QString::fromUtf8(settings.rateLabel) + texts.rate + QLatin1Char('%'),
         QStringLiteral("Period = ") + texts.years + QStringLiteral(" years") };
     const double gap = headingGap(settings.headingGap, heading);
-    print(20, 30, heading[0], settings.principalColour, 10, true);
-    print(nextX(gap), 30, heading[1], settings.rateColour, 10, true);
-    print(nextX(gap), 30, heading[2], settings.periodColour, 10, true);
+    // Where even the closed-up gaps leave the period no room, the other two
+    // go a row higher and the period starts the heading's own row.
+    double widths = 2 * gap;
+    for (const QString& text : heading)
+        widths += PrintedLineWidth(text, 10, true);
+    const bool periodBelow = PassesPictureRoom(20 + widths);
+    const double firstRowY = periodBelow ? 30 - HeadingRowStep : 30;
+    print(20, firstRowY, heading[0], settings.principalColour, 10, true);
+    print(nextX(gap), firstRowY, heading[1], settings.rateColour, 10, true);
+    print(periodBelow ? 20 : nextX(gap), 30, heading[2], settings.periodColour, 10, true);
 
     const MoneyPlan plan = workMoneyPlan(settings.rule, principal, rate, years);
     // A value that could not be worked out is left out with its text: no stale

@@ -70,7 +70,7 @@ void drawRectangularOperation(ComplexNumbers& window, const RectangularOperation
     printPlacedTexts(movedLeft(secondRows, shift), t);
     DrawDottedRule(columnX, 156);
     // Moved beside a long column, every phasor stays inside the diagram.
-    const float scale = diagram.keepsLabelsClear ? phasorScaleInside(s.scale,
+    const float scale = diagram.besideLongColumn ? phasorScaleInside(s.scale,
                             { { s.amplitude1, s.angle1 }, { s.amplitude2, s.angle2 }, { s.amplitude, s.angle } },
                             diagram.originX, AxesRightArm)
                                                  : s.scale;
@@ -195,7 +195,7 @@ void drawPolarOperation(ComplexNumbers& window, const PolarOperation& op)
     const auto columnX = int16_t(400 - shift);
     const PhasorDiagram diagram = diagramLeftOf(shift, columnX);
     const float scale = phasorScaleInside(p.scale, { { a, thetaA }, { b, thetaB }, { p.amplitude, p.angle } },
-        diagram.originX, diagram.keepsLabelsClear ? AxesRightArm : 0);
+        diagram.originX, diagram.besideLongColumn ? AxesRightArm : 0);
     TakenPlaces places;
     takeAxes(places, diagram);
     for (std::span<const PlacedText> rows :

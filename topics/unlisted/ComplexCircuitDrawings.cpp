@@ -132,10 +132,12 @@ void DrawRCSeries(ComplexNumbers& window)
     vb::skip([&] { PrintText(vb::CInt(double(xr) / 2 + 160), 150, QStringLiteral("Vr"), 6, 8, vb::True, 0); });
     vb::skip(DrawBox, 0, 160, 150, BoxRelative, xr, yc, 3, QString());
     vb::skip([&] {
-        // Along a flat triangle "V" goes a line below "Vr".
-        PrintText(vb::CInt(double(xr) / 2 + 160),
-            vb::CInt(std::max(double(yc) / 2 + 150 + 3, 150.0 + FlatTriangleStep)), QStringLiteral("V"), 3, 8, vb::True,
-            0);
+        // Along a flat triangle "V" goes a line below "Vr"; along a narrow
+        // tall one it ends before "-jVc" rather than over it.
+        const double jvcX = 160 + double(xr) + 5;
+        const double vX = std::min(double(xr) / 2 + 160, jvcX - 2 - PrintedLineWidth(QStringLiteral("V"), 8, true));
+        PrintText(vb::CInt(vX), vb::CInt(std::max(double(yc) / 2 + 150 + 3, 150.0 + FlatTriangleStep)),
+            QStringLiteral("V"), 3, 8, vb::True, 0);
     });
     printPlacedTexts({ { 150, 150, "ø", 1, 8, true } });
     withText(vText, [&](const QString& text) { printPolarForm(200, 270, text, w.phase, 3, true); });

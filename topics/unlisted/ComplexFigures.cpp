@@ -183,10 +183,6 @@ void takeAxes(TakenPlaces& places, const PhasorDiagram& diagram)
 void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
     const QString& realLabel, const QString& imagLabel, int32_t colour)
 {
-    if (!diagram.keepsLabelsClear) {
-        drawPhasorScaledBy(diagram.originX, AxesOriginY, scale, magnitude, angle, realLabel, imagLabel, colour);
-        return;
-    }
     drawPhasorClearOf(places, diagram.originX, AxesOriginY, scale * diagram.widthFactor, magnitude, angle, realLabel,
         imagLabel, colour);
 }
@@ -194,10 +190,6 @@ void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float 
 void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places, float length, float scaleBy,
     float magnitude, float angle, const QString& realLabel, const QString& imagLabel, int32_t colour)
 {
-    if (!diagram.keepsLabelsClear) {
-        drawScaledPhasor(diagram.originX, AxesOriginY, length, scaleBy, magnitude, angle, realLabel, imagLabel, colour);
-        return;
-    }
     drawPhasorClearOfLength(places, diagram.originX, AxesOriginY, length * diagram.widthFactor, scaleBy, magnitude,
         angle, realLabel, imagLabel, colour);
 }
@@ -212,21 +204,6 @@ void DrawPhasorFrame()
 void DrawDottedRule(int16_t x, int16_t y)
 {
     vb::skip(DrawBox, 2, x, y, BoxRelative, 175, 0, 8, QString());
-}
-
-void drawScaledPhasor(int16_t x, int16_t y, float length, float scaleBy, float magnitude, float angle,
-    const QString& realLabel, const QString& imagLabel, int32_t colour)
-{
-    vb::skip([&] {
-        const float scale = toSingle(divide(length, std::fabs(scaleBy)));
-        DrawPhasor(x, y, scale, magnitude, angle, realLabel, imagLabel, colour);
-    });
-}
-
-void drawPhasorScaledBy(int16_t x, int16_t y, float scale, float magnitude, float angle, const QString& realLabel,
-    const QString& imagLabel, int32_t colour)
-{
-    vb::skip([&] { DrawPhasor(x, y, scale, magnitude, angle, realLabel, imagLabel, colour); });
 }
 
 void setUpComplexDrawing(ComplexNumbers& window, int calcboxHeight)

@@ -44,16 +44,6 @@ void DrawPhasorFrame();
 // A dotted grey rule 175 long from (x, y).
 void DrawDottedRule(int16_t x, int16_t y);
 
-// DrawPhasor from (x, y) with the scale `length` / |scaleBy|; the whole
-// statement fails (nothing is drawn) where that scale cannot be worked out.
-void drawScaledPhasor(int16_t x, int16_t y, float length, float scaleBy, float magnitude, float angle,
-    const QString& realLabel, const QString& imagLabel, int32_t colour);
-
-// DrawPhasor from (x, y) with a scale worked out beforehand (0 where it could
-// not be: the phasor shrinks to a point).
-void drawPhasorScaledBy(int16_t x, int16_t y, float scale, float magnitude, float angle, const QString& realLabel,
-    const QString& imagLabel, int32_t colour);
-
 // A phasor by its magnitude and its angle in degrees.
 struct PhasorSize {
     float magnitude;
@@ -76,11 +66,12 @@ inline constexpr double AxesRightArm = 115;
 
 // The left-hand phasor diagram: its origin's x, its width against the one
 // it has beside the column in its place (its phasors' scale follows), and
-// whether its labels are to be kept clear of the other texts.
+// whether it stands moved beside a long column (its phasors then also kept
+// inside its narrower axes).
 struct PhasorDiagram {
     int16_t originX = AxesOriginX;
     float widthFactor = 1;
-    bool keepsLabelsClear = false;
+    bool besideLongColumn = false;
 };
 
 // The diagram in its place while the column stands in its own (shift 0);
@@ -95,11 +86,13 @@ void takeAxes(TakenPlaces& places, const PhasorDiagram& diagram);
 void takeFrame(TakenPlaces& places);
 
 // A phasor of the diagram from its origin with the scale given (times the
-// diagram's width), its labels kept clear where the diagram keeps them so.
+// diagram's width), its labels at their own places where no other text lies
+// there, else at the nearest free place (see drawPhasorClearOf).
 void drawDiagramPhasor(const PhasorDiagram& diagram, TakenPlaces& places, float scale, float magnitude, float angle,
     const QString& realLabel, const QString& imagLabel, int32_t colour);
 
-// The same with the scale `length` / |scaleBy|, as drawScaledPhasor has it.
+// The same with the scale `length` / |scaleBy| (the whole statement fails,
+// nothing drawn, where that scale cannot be worked out).
 void drawDiagramPhasorOfLength(const PhasorDiagram& diagram, TakenPlaces& places, float length, float scaleBy,
     float magnitude, float angle, const QString& realLabel, const QString& imagLabel, int32_t colour);
 

@@ -31,6 +31,7 @@ private:
 // higher; the places they take are added. The statement fails as a whole.
 void drawPhasorClearOf(TakenPlaces& places, int16_t x, int16_t y, float scale, float magnitude, float angle,
     const QString& realLabel, const QString& imagLabel, int32_t colour);
-// The same with the scale `length` / |scaleBy|, as drawScaledPhasor has it.
+// The same with the scale `length` / |scaleBy|; the whole statement fails
+// (nothing is drawn) where that scale cannot be worked out.
 void drawPhasorClearOfLength(TakenPlaces& places, int16_t x, int16_t y, float length, float scaleBy, float magnitude,
     float angle, const QString& realLabel, const QString& imagLabel, int32_t colour);

@@ -3,6 +3,8 @@
 #include "tests/support/TextInk.h"
 #include "tests/topics/percent/PercentTestSupport.h"
 
+#include "frame/ToolbarActions.h"
+#include "shell/MDIForm1.h"
 #include "topics/percent/Percentages.h"
 
 namespace TEST_FILE {
@@ -212,6 +214,28 @@ TEST_F(MoneyDrawings, TheYearColumnsStayApartForTheLongestValues)
             EXPECT_LE(rightInk.right(), end) << right->text.toStdString();
         }
     }
+}
+
+// Every prompt at its longest at once, at the first size and one Scale Up
+// larger: the heading's period goes to a row of its own and the panel's
+// bracket and power to the row below, so no text is cut or over another.
+TEST_F(MoneyDrawings, EveryPromptAtItsLongestStaysInsideAndClear)
+{
+    MDIForm1::instance().Load();
+    const QString nines = QStringLiteral("999999999999999");
+    for (bool larger : { false, true }) {
+        for (int subTopic : { 5, 6, 7 }) {
+            SCOPED_TRACE(testing::Message() << (larger ? "larger" : "first size") << " sub-topic " << subTopic);
+            openSubTopic(w(), subTopic);
+            if (larger && Shared.DisplayZoom < 1)
+                ToolbarButtonAction(toolbar::ScaleUp);
+            for (int prompt = 0; prompt < 3; ++prompt)
+                enterValue(w(), prompt, nines);
+            EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
+            EXPECT_EQ(textsOutsideOrOver(*calc(), 1), QStringList {});
+        }
+    }
+    ToolbarButtonAction(toolbar::ScaleDown);
 }
 
 } // namespace

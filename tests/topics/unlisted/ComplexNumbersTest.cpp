@@ -215,6 +215,16 @@ TEST_F(ComplexNumbersTest, LongEntriesKeepEveryTextInsideThePictureAndClearOfThe
         { 7, { { 2, nines } } },
         { 7, { { 3, nines } } },
         { 7, { { 2, "9999999.9999999" }, { 3, "-99999999999999" } } },
+        // The defaults and short values: a label that would lie over an axis
+        // label, another phasor's label or a formula goes to a free place.
+        { 3, {} },
+        { 4, {} },
+        { 5, {} },
+        { 2, { { 2, "9.9999999999999" } } },
+        { 4, { { 0, "9.9999999999999" } } },
+        { 4, { { 1, "9.9999999999999" } } },
+        { 5, { { 2, "9.9999999999999" } } },
+        { 5, { { 3, "9.9999999999999" } } },
     };
     for (const LongEntryCase& c : cases) {
         openSubTopic(w(), c.subTopic);
@@ -253,6 +263,19 @@ TEST_F(ComplexNumbersTest, LongestEntriesKeepTheWorkingInsideTheCalculationsPane
             EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
         }
     }
+    ToolbarButtonAction(toolbar::ScaleDown);
+}
+
+// One Scale Up larger, a narrow tall triangle of the RC series (a small
+// resistor's voltage) keeps its "V" before "-jVc" rather than over it.
+TEST_F(ComplexNumbersTest, ANarrowVoltageTriangleKeepsItsLabelsApart)
+{
+    MDIForm1::instance().Load();
+    openSubTopic(w(), 6);
+    if (Shared.DisplayZoom < 1)
+        ToolbarButtonAction(toolbar::ScaleUp);
+    enterValue(w(), 2, QStringLiteral("9.9999999999999"));
+    EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
     ToolbarButtonAction(toolbar::ScaleDown);
 }
 
