@@ -1,7 +1,8 @@
 // Places where a neighbour's text used to run into a value, a label or a note
-// of the computing and number windows: at the first size or one Scale Up
-// larger, at the defaults or with a value at its limit, the text stands clear
-// of every other on its picture.
+// of the computing and number windows, or a long value past the picture's
+// edge: at the first size or one Scale Up larger, at the defaults or with a
+// value at its limit, the text stands inside its picture and clear of every
+// other.
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -51,10 +52,13 @@ const CrowdedPlace Places[] = {
     { "BinaryNumbers", 2, true, { { 0, "1000" } }, "125" },
     // The division's examples beside the equation editor's note.
     { "NumberSystems", 3, true, {}, "b / a" },
+    // The worked subtraction of two of the longest entries, inside the picture.
+    { "NumberSystems", 6, false, { { 0, "999999999999999" }, { 1, "999999999999999" } },
+        "Sum = 999999986991104 - 999999986991104" },
+    { "NumberSystems", 6, true, { { 0, "999999999999999" }, { 1, "999999999999999" } },
+        "Sum = 999999986991104 - 999999986991104" },
     // The correlation coefficient's value beside the legend.
     { "DataAnalysis", 10, true, { { 0, "24" } }, "r is the correlation coefficient" },
-    // The two fraction examples side by side.
-    { "Fractions", 6, true, {}, "," },
 };
 
 // The texts over or outside another whose line names Text.

@@ -159,7 +159,7 @@ void DrawLongDivision(NumberSystems& window)
     const PlacedText examples[] = { { 325, 265, "Examples.", 8, 8, false, true },
         { 325, 280, "a = 16 : b = 128536", 8, 8 }, { 325, 295, "a = 2 : b = 88888", 8, 8 },
         { 450, 265, "Equation Editor.", 8, 8, false, true }, { 450, 280, "b / a", 8, 8 } };
-    printColumnsSideBySide(examples, {}, 4);
+    printColumnsSideBySide(examples, {}, 0);
 
     vb::skip([&] {
         const QString result = FormatResult(float(divide(dividend, divisor)));

@@ -1,7 +1,6 @@
 #include "topics/percent/FractionsConversions.h"
 
 #include "common/Arithmetic.h"
-#include "common/DrawingTarget.h"
 #include "common/FractionNumbers.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
@@ -11,8 +10,6 @@
 #include "platform/vbrt.h"
 #include "topics/percent/Fractions.h"
 #include "topics/percent/FractionsWorking.h"
-
-#include <algorithm>
 
 using vb::skip;
 
@@ -178,12 +175,7 @@ void DrawFractionToDecimal(Fractions& window)
         { 20, 290, "Divide the denominator into the numerator.", 5, 10, true },
         { 485, 220, "Examples.", 8, 8, false, true },
         { .x = 485, .y = 240, .colour = 8, .size = 8, .numerator = "13", .denominator = "15" },
-    });
-    // The second example stands at 505, or just after the first where a larger
-    // font carries the first to it.
-    const auto secondX = int16_t(std::max(505.0, afterCurrentX(1)));
-    printPlacedTexts({
-        { .x = secondX, .y = 240, .text = ",    ", .colour = 8, .size = 8, .numerator = "34", .denominator = "10" },
+        { .x = 505, .y = 240, .text = ",    ", .colour = 8, .size = 8, .numerator = "34", .denominator = "10" },
         { 485, 260, "Equation Editor.", 8, 8, false, true },
         { 485, 275, "1 / 12 or 24 / 6", 8, 8 },
     });

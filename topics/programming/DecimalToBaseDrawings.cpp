@@ -114,9 +114,8 @@ void drawBaseConversion(BinaryNumbers& window, const BaseConversion& base)
 int quotientColumnRight(const QString& divideByTwo, const QString& widestQuotient)
 {
     constexpr double SpaceWidth = 4;
-    const double clear
-        = 105 + PrintedLineWidth(divideByTwo, 8, true) + SpaceWidth + PrintedLineWidth(widestQuotient, 8, true);
-    return std::max(160, int(std::ceil(clear)));
+    const double touching = 105 + PrintedLineWidth(divideByTwo, 8, true) + PrintedLineWidth(widestQuotient, 8, true);
+    return touching <= 160 ? 160 : int(std::ceil(touching + SpaceWidth));
 }
 
 } // namespace
