@@ -57,6 +57,9 @@ const CrowdedPlace Places[] = {
         "Sum = 999999986991104 - 999999986991104" },
     { "NumberSystems", 6, true, { { 0, "999999999999999" }, { 1, "999999999999999" } },
         "Sum = 999999986991104 - 999999986991104" },
+    // Distance from the longest speed and time, inside the picture.
+    { "CompoundMeasures", 4, false, { { 0, "999999999999999" }, { 1, "999999999999999" } },
+        "= 2.77777768430017E+26miles" },
     // The correlation coefficient's value beside the legend.
     { "DataAnalysis", 10, true, { { 0, "24" } }, "r is the correlation coefficient" },
 };
