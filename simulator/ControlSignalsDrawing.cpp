@@ -1,5 +1,6 @@
 #include "simulator/ControlDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
@@ -11,6 +12,8 @@
 #include "simulator/Instructions.h"
 #include "simulator/core/ControlLogic.h"
 
+#include <algorithm>
+
 namespace {
 
 using CS = PieceKind;
@@ -19,7 +22,9 @@ constexpr FigurePiece ProcessorFigure[] = {
     { CS::Text, 220, 275, 0, 0, 9, "Action clocked on falling" },
     { CS::Text, 220, 290, 0, 0, 9, "edge of waveform." },
     { CS::Commands, 50, 100, 0, 0, 0, "c8 r100 d100 l100" },
-    { CS::Text, 30, 125, 0, 0, 5, "Microprocessor", 8, true },
+};
+
+constexpr FigurePiece ProcessorLabelFigure[] = {
     { CS::Text, 70, 140, 0, 0, 5, "or", 8, true },
     { CS::Text, 60, 155, 0, 0, 5, "CPU.", 8, true },
     { CS::Outline, 350, 111, 105, 77, 1 },
@@ -38,6 +43,18 @@ constexpr FigurePiece BusTextFigure[] = {
     { CS::Text, 370, 210, 0, 0, 1, "Control Signals" },
     { CS::Text, 370, 220, 0, 0, 1, "to Computer ICs" },
 };
+
+// Where the signal names start, inside the processor's box.
+constexpr float SignalNameX = 125;
+
+// The processor's name at x 30, or just left of the signal names where a wider
+// font would carry it into them.
+void printProcessorName()
+{
+    const QString name = QStringLiteral("Microprocessor");
+    const double clearX = SignalNameX - 5 - PrintedLineWidth(name, 8, true);
+    printTextAt(std::min(30.0, clearX), 125, name, 5, 8, true);
+}
 
 // The signal rows, top to bottom, with their cells at x 460.
 enum SignalRow { RdRow, WrRow, Ce1Row, Ce2Row, ClockRow };
@@ -80,9 +97,11 @@ constexpr float WaveformY = 285;
 void DrawControlSignals(Instructions& window)
 {
     drawEachPiece(0, 0, ProcessorFigure);
+    printProcessorName();
+    drawEachPiece(0, 0, ProcessorLabelFigure);
     for (int i = 0; i < int(std::size(Signals)); ++i) {
         const float y = signalY(i);
-        printTextAt(125, y, QString::fromLatin1(Signals[i].name), 8, 8);
+        printTextAt(SignalNameX, y, QString::fromLatin1(Signals[i].name), 8, 8);
         printTextAt(355, y, QString::fromLatin1(Signals[i].meaning), 8, 8);
         lineBy(350, y - 3, 105, 0, 1);
         lineBy(150, y + 5, 50, 0, 1);

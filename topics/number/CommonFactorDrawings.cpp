@@ -1,6 +1,7 @@
 #include "topics/number/CommonFactorDrawings.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/DrawingTarget.h"
 #include "common/FractionNumbers.h"
 #include "common/NumberTexts.h"
@@ -22,16 +23,24 @@ using vb::skip;
 
 namespace {
 
-// The primes of a product, largest first, each followed by " × " at y; the
-// last sign is covered by a white box, and "= " and the number close the line.
+// The primes of a product, largest first, each but the last followed by
+// " × " at y; "= " and the number close the line, starting 10 units before
+// where a sign after the last prime would have ended.
 void drawProductOfPrimes(const std::vector<int32_t>& product, double number, int y, int32_t colour)
 {
-    for (int32_t prime : product)
-        skip(print, afterCurrentX(5), y, FormatResult(float(prime)) + Symbol::TimesBetween, colour, 8, true);
-    // The box reaches 3 units past the sign, so the closing "= " lands where the sign stood;
-    // it starts far enough left to cover the whole sign in the fonts the desktop has.
-    skip(textsteps::coverWithWhite, currentX() - 10, y - 2, 13, 15);
-    skip(print, afterCurrentX(-10), y, QStringLiteral("= ") + FormatResult(float(number)), colour, 8, true);
+    double equalsX = afterCurrentX(-10);
+    for (size_t i = 0; i < product.size(); ++i) {
+        const QString prime = FormatResult(float(product[i]));
+        const double x = afterCurrentX(5);
+        if (i + 1 < product.size()) {
+            skip(print, x, y, prime + Symbol::TimesBetween, colour, 8, true);
+            continue;
+        }
+        // No sign after the last prime: a sign there would lie under the "= ".
+        equalsX = std::nearbyint(x + PrintedLineWidth(prime + Symbol::TimesBetween, 8, true) - 10);
+        skip(print, x, y, prime, colour, 8, true);
+    }
+    skip(print, equalsX, y, QStringLiteral("= ") + FormatResult(float(number)), colour, 8, true);
 }
 
 // One entered number's distinct primes and the product of primes that makes

@@ -155,9 +155,12 @@ void DrawLongDivision(NumberSystems& window)
     }
     vb::skip(DrawBox, 0, x, 55, BoxAbsolute, 115, 55, 0, QString());
 
-    printPlacedTexts({ { 325, 265, "Examples.", 8, 8, false, true }, { 325, 280, "a = 16 : b = 128536", 8, 8 },
-        { 325, 295, "a = 2 : b = 88888", 8, 8 }, { 450, 265, "Equation Editor.", 8, 8, false, true },
-        { 450, 280, "b / a", 8, 8 } });
+    // The Equation Editor notes stand clear of the examples where a larger
+    // font carries the examples into them.
+    const PlacedText examples[] = { { 325, 265, "Examples.", 8, 8, false, true },
+        { 325, 280, "a = 16 : b = 128536", 8, 8 }, { 325, 295, "a = 2 : b = 88888", 8, 8 },
+        { 450, 265, "Equation Editor.", 8, 8, false, true }, { 450, 280, "b / a", 8, 8 } };
+    printColumnsSideBySide(examples, {}, 0);
 
     vb::skip([&] {
         // Worked in double, as the working is: a Single would round a

@@ -82,10 +82,12 @@ void DrawFurtherSubtraction(NumberSystems& window)
     vb::skip(DrawBox, 0, 50, 110, BoxRelative, 300, 0, 8, QString());
     printPlacedTexts({ { 30, 115, "-n", 8, 8 }, { 352, 115, "+n", 8, 8 }, { 192, 115, "0", 8, 8 } });
 
-    printSumLines(300,
-        { { 210, QStringLiteral("Value x = ") + xText, 5 }, { 230, QStringLiteral("Value y = ") + yText, 12 },
-            { 250, QStringLiteral("Sum = ") + xText + QStringLiteral(" - ") + yText, 9 },
-            { 270, QStringLiteral("= ") + dText, 9 } });
+    // The worked lines at x 300, moved left as one where long values would
+    // carry the widest past the picture's edge.
+    const PlacedText sumLines[]
+        = { { 300, 210, "Value x = {x}", 5, 10, true }, { 300, 230, "Value y = {y}", 12, 10, true },
+              { 300, 250, "Sum = {x} - {y}", 9, 10, true }, { 300, 270, "= {d}", 9, 10, true } };
+    printColumnInside(sumLines, { { "x", xText }, { "y", yText }, { "d", dText } });
     // A check too long for one line starts higher, so that its second line
     // still ends inside the picture.
     const QString check

@@ -1,11 +1,13 @@
 #include "topics/programming/DecimalToBaseDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/NumberTexts.h"
 #include "common/Signs.h"
 #include "topics/programming/BinaryDrawingText.h"
 #include "topics/programming/BinaryNumbers.h"
 #include "topics/programming/NumberBaseArithmetic.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -107,6 +109,15 @@ void drawBaseConversion(BinaryNumbers& window, const BaseConversion& base)
     at(50, 230, equivalent + whole.digits + QLatin1Char('.') + part.digits, base.equivalentColour, 10, true);
 }
 
+// The right edge of the quotients, at 160 unless the first (widest) quotient
+// would run back into the division sign at 105: then a space clear of it.
+int quotientColumnRight(const QString& divideByTwo, const QString& widestQuotient)
+{
+    constexpr double SpaceWidth = 4;
+    const double touching = 105 + PrintedLineWidth(divideByTwo, 8, true) + PrintedLineWidth(widestQuotient, 8, true);
+    return touching <= 160 ? 160 : int(std::ceil(touching + SpaceWidth));
+}
+
 } // namespace
 
 void DrawDecimalToBinary(BinaryNumbers& window)
@@ -121,13 +132,15 @@ void DrawDecimalToBinary(BinaryNumbers& window)
     QString bits;
     int y = 40;
     int rows = 0;
+    const QString divideByTwo = QString(Symbol::Divide) + QStringLiteral(" 2 = ");
+    const int quotientRight = quotientColumnRight(divideByTwo, signedText(float(std::floor(v / 2))));
     do {
         y += 12;
         const double r = std::fmod(v, 2.0);
         const double q = std::floor(v / 2);
         right(95, y, trimmedText(float(v)), 2, 8, true);
-        at(105, y, QString(Symbol::Divide) + QStringLiteral(" 2 = "), 12, 8, true);
-        right(160, y, signedText(float(q)), 6, 8, true);
+        at(105, y, divideByTwo, 12, 8, true);
+        right(quotientRight, y, signedText(float(q)), 6, 8, true);
         at(195, y, QStringLiteral(" Remainder ") + trimmedText(float(r)), 1, 8, true);
         bits.prepend(trimmedText(float(r)));
         v = q;

@@ -1,6 +1,7 @@
 #include "topics/statistics/Correlation.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -53,12 +55,15 @@ constexpr PlacedText CorrelationFormulaTexts[] = {
                 "Y)\u00B2" },
 };
 
+// Where the legend's lines start, beside the formula.
+constexpr int16_t CorrelationLegendLeft = 377;
+
 constexpr PlacedText CorrelationLegend[] = {
     { .x = 390, .y = 220, .text = "Sum of values", .colour = 6 },
-    { .x = 377, .y = 235, .text = "N = No. pairs of observations", .colour = 6 },
-    { .x = 377, .y = 250, .text = "r is the correlation coefficient", .colour = 6 },
-    { .x = 377, .y = 265, .text = "when r = 1 there is a linear relationship,", .colour = 6 },
-    { .x = 377, .y = 280, .text = "and where r = 0 the values are random.", .colour = 6 },
+    { .x = CorrelationLegendLeft, .y = 235, .text = "N = No. pairs of observations", .colour = 6 },
+    { .x = CorrelationLegendLeft, .y = 250, .text = "r is the correlation coefficient", .colour = 6 },
+    { .x = CorrelationLegendLeft, .y = 265, .text = "when r = 1 there is a linear relationship,", .colour = 6 },
+    { .x = CorrelationLegendLeft, .y = 280, .text = "and where r = 0 the values are random.", .colour = 6 },
 };
 
 // The seven column values of one pair.
@@ -129,8 +134,15 @@ void drawCorrelationFormula(DataAnalysis& w, float r)
             + QStringLiteral(")") + times + QStringLiteral("(N") + times + QStringLiteral("SUM(Y") + squared
             + QStringLiteral(") - (SUM(Y))") + squared + QStringLiteral(")"),
         vb::False);
-    vb::skip(
-        [&] { PrintText(nextX(10), 250, QStringLiteral(" = ") + FormatResult(r), 9, 8, vb::False, TextStylePlain); });
+    vb::skip([&] {
+        // 10 after the formula, or closer where a larger font would carry it
+        // into the legend beside it.
+        const QString equalsR = QStringLiteral(" = ") + FormatResult(r);
+        const double clearOfLegend
+            = CorrelationLegendLeft + CorrelationOffset - 4 - PrintedLineWidth(equalsR, 8, false);
+        const auto x = vb::Integer(std::floor(std::max<double>(std::min<double>(nextX(10), clearOfLegend), nextX(0))));
+        PrintText(x, 250, equalsR, 9, 8, vb::False, TextStylePlain);
+    });
     printPlacedTexts(CorrelationFormulaTexts);
     usePicture(w.Picture1(), Shared.DrawScale, CorrelationOffset);
     vb::skip(DrawSigmaSign, 385, 223, 6);

@@ -345,8 +345,14 @@ void DrawCompoundMeasure(CompoundMeasures& window, int subTopic)
     printPlacedTexts({ givenRow(m.first, 80) }, first);
     printPlacedTexts({ givenRow(m.second, 105) }, second);
     if (m.product) {
-        printPlacedTexts(
-            { { .x = 360, .y = 160, .text = m.product, .colour = m.resultColour, .size = 10, .bold = true } }, values);
+        printPlacedTexts({ { .x = 360,
+                             .y = 160,
+                             .text = m.product,
+                             .colour = m.resultColour,
+                             .size = 10,
+                             .bold = true,
+                             .brokenStep = 20 } },
+            values);
     } else {
         printPlacedTexts({ { .x = 360,
                                .y = 160,

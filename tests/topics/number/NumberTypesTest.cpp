@@ -230,15 +230,15 @@ TEST_F(NumberTypesTest, LowestCommonMultipleOfTheDefaults)
     EXPECT_TRUE(p.placedAt("Prime factors of 30", 200, 14));
     EXPECT_EQ(p.line(30, 12), "N1 = 30235");
     EXPECT_TRUE(p.placedAt("Combination of prime factors to equal 30", 200, 45));
-    EXPECT_EQ(p.line(60, 12), "5 " + Times + "3 " + Times + "2 " + Times + "= 30");
-    EXPECT_EQ(p.line(120, 2), "3 " + Times + "3 " + Times + "2 " + Times + "2 " + Times + "= 36");
-    // The last sign of each product is covered by a white box.
-    EXPECT_EQ(p.filledBoxes(15).size(), 3u);
+    // No sign after the last prime of a product: it would lie under the "= ".
+    EXPECT_EQ(p.line(60, 12), "5 " + Times + "3 " + Times + "2= 30");
+    EXPECT_EQ(p.line(120, 2), "3 " + Times + "3 " + Times + "2 " + Times + "2= 36");
+    EXPECT_EQ(p.filledBoxes(15).size(), 0u);
     EXPECT_EQ(p.line(160, 0), "Check.= 6");
     EXPECT_EQ(p.line(200, 0), "Check.= 5");
     EXPECT_EQ(p.containing("180").size(), 4); // two checks, the product and the result
     EXPECT_TRUE(p.placedAt("Smallest combination which includes all above factors.", 200, 142));
-    EXPECT_EQ(p.line(160, 1), "5 " + Times + "3 " + Times + "3 " + Times + "2 " + Times + "2 " + Times + "= 180");
+    EXPECT_EQ(p.line(160, 1), "5 " + Times + "3 " + Times + "3 " + Times + "2 " + Times + "2= 180");
     EXPECT_TRUE(p.placedAt("Lowest Common Multiple = 180", 150, 250));
     EXPECT_TRUE(messages.messages().empty());
 }
@@ -277,10 +277,10 @@ TEST_P(NumberTypesMultiples, MultipleAndItsCombination)
 
 QString product(std::initializer_list<int> primes, const char* number)
 {
-    QString out;
+    QStringList texts;
     for (int p : primes)
-        out += QString::number(p) + " " + Times;
-    return out + "= " + number;
+        texts << QString::number(p);
+    return texts.join(" " + Times) + "= " + number;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberTypesMultiples,
