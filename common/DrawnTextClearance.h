@@ -1,0 +1,12 @@
+#pragma once
+// Whether a label would stand clear of the texts already drawn: a drawing that
+// moves a label only where it would lie over another asks this at the size
+// drawn, in the fonts the picture prints with.
+
+#include <QString>
+
+// Whether Text, printed at (X, Y) in the drawing's units as PrintText prints
+// it (Verdana, Size, Bold), would have its ink over the ink of a text already
+// drawn on the current picture. False where there is no picture to ask or the
+// place is out of range.
+bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold);
