@@ -7,6 +7,8 @@
 
 // Whether Text, printed at (X, Y) in the drawing's units as PrintText prints
 // it (Verdana, Size, Bold), would have its ink over the ink of a text already
-// drawn on the current picture. False where there is no picture to ask or the
-// place is out of range.
-bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold);
+// drawn on the current picture; inks sharing no more than Touch pixels either
+// way count as clear (one line's descender on the next line's capitals), as
+// the robustness passes count them.
+// False where there is no picture to ask or the place is out of range.
+bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold, double Touch = 1);

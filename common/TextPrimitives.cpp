@@ -131,7 +131,7 @@ QRectF inkInPixels(const vb::PictureBox& pic, const vb::FontSpec& spec, QPointF 
 } // namespace
 
 // Beside the printers: it places and sizes the text as they do.
-bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold)
+bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold, double Touch)
 {
     bool over = false;
     vb::skip([&] {
@@ -145,7 +145,7 @@ bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold)
             if (op.kind != vb::PictureOp::Kind::Text || op.text.trimmed().isEmpty())
                 continue;
             const QRectF shared = ink & inkInPixels(pic, op.font, op.px1, op.text);
-            if (shared.width() > 0 && shared.height() > 0)
+            if (shared.width() > Touch && shared.height() > Touch)
                 over = true;
         }
     });

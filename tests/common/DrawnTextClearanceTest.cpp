@@ -44,6 +44,15 @@ TEST_F(DrawnTextClearanceTest, ALabelOverADrawnTextsInkIsOverAndOneClearOfItIsNo
             << c.text << " at " << c.x << ", " << c.y << " size " << c.size;
 }
 
+TEST_F(DrawnTextClearanceTest, InksSharingNoMoreThanTheTouchCountAsClear)
+{
+    printValue(100, 100);
+    // The same text on itself shares its whole ink: more than a pixel, less
+    // than a thousand.
+    EXPECT_TRUE(LiesOverDrawnText(100, 100, QStringLiteral("Value 12"), 8, false, 1));
+    EXPECT_FALSE(LiesOverDrawnText(100, 100, QStringLiteral("Value 12"), 8, false, 1000));
+}
+
 TEST_F(DrawnTextClearanceTest, ThePlaceIsTheDrawingsWithItsOffsetAndScale)
 {
     Shared.DrawOffsetX = 60;

@@ -213,9 +213,10 @@ TEST_F(VectorsTest, MapAndLegsStandWhereThePointsSay)
         EXPECT_EQ(leg[0].p1, ends.first) << colour;
         EXPECT_EQ(leg[0].p2, ends.second) << colour;
     }
-    // A's letter would lie over the scale's "240" below it: it stands above A.
+    // A's letter touches the scale's "240" below it by less than a pixel: it
+    // keeps its place.
     drawn::expectTexts(
-        pic(), { { 533, 240, "A", 12, true, 0 }, { 475, 300, "A  x = 240 , y = 120", 12, true, 0 } }, Offset);
+        pic(), { { 533, 260, "A", 12, true, 0 }, { 475, 300, "A  x = 240 , y = 120", 12, true, 0 } }, Offset);
     EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
     drawn::expectTexts(calc(), { { 10, 65, "BC =  268 miles", 9, false, 0 } }, 0);
     EXPECT_TRUE(textOp(calc(), QStringLiteral("=  268 miles")).has_value());

@@ -425,6 +425,8 @@ TEST_F(TriangleRatiosDrawingsTest, NothingBrokenIsPrintedForHugeOrEmptySides)
 TEST_F(TriangleRatiosDrawingsTest, SideLabelsStandClearOfTheValuesAndEachOther)
 {
     const ClearPlace places[] = {
+        { 7, {}, false },
+        { 7, {}, true },
         { 0, { { 0, "999999999999999" } }, false },
         { 0, { { 0, "999999999999999" } }, true },
         { 0, { { 0, "9999999.9999999" } }, false },
