@@ -3,8 +3,12 @@
 #include "common/Colours.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/DrawnTextClearance.h"
 #include "common/SharedState.h"
 #include "platform/PictureBox.h"
+
+#include <QFontMetricsF>
+#include <QRectF>
 
 namespace {
 
@@ -117,7 +121,36 @@ void printRight(
     pic.setForeColor(Qt::black);
 }
 
+// A text's ink in pixels, its top left at the pixel TopLeft.
+QRectF inkInPixels(const vb::PictureBox& pic, const vb::FontSpec& spec, QPointF topLeft, const QString& text)
+{
+    const QFontMetricsF metrics(pic.qtFont(spec));
+    return metrics.tightBoundingRect(text).translated(topLeft.x(), topLeft.y() + metrics.ascent());
+}
+
 } // namespace
+
+// Beside the printers: it places and sizes the text as they do.
+bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold, double Touch)
+{
+    bool over = false;
+    vb::skip([&] {
+        const vb::PictureBox& pic = drawingPicture();
+        const Placement at = place(vb::toInteger(X), vb::toInteger(Y));
+        vb::FontSpec spec;
+        spec.size = pointSize(vb::toInteger(Size));
+        spec.bold = Bold;
+        const QRectF ink = inkInPixels(pic, spec, pic.toPixels(QPointF(at.x, at.y)), Text.trimmed());
+        for (const vb::PictureOp& op : pic.log()) {
+            if (op.kind != vb::PictureOp::Kind::Text || op.text.trimmed().isEmpty())
+                continue;
+            const QRectF shared = ink & inkInPixels(pic, op.font, op.px1, op.text);
+            if (shared.width() > Touch && shared.height() > Touch)
+                over = true;
+        }
+    });
+    return over;
+}
 
 void PrintText(vb::Integer X, vb::Integer Y, const QString& Text, int32_t Colour, vb::Integer Size,
     vb::ByRef<int16_t> Bold, vb::Integer Style)

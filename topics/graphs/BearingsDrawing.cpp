@@ -1,5 +1,6 @@
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
@@ -107,6 +108,15 @@ int16_t next(double gap)
     return x;
 }
 
+// A point's letter below right of it; where it would lie over a text drawn
+// before it (the scale's miles along the map's foot), above right.
+void pointLetter(int x, int y, const char* letter, int32_t colour)
+{
+    const QString label = QString::fromLatin1(letter);
+    const bool over = LiesOverDrawnText(x + 3, y + 5, label, 8, true);
+    text(x + 3, over ? y - 15 : y + 5, label, colour, 8, true);
+}
+
 } // namespace
 
 void DrawBearings(Vectors& window)
@@ -119,9 +129,9 @@ void DrawBearings(Vectors& window)
     lineBetween(CentreX + ax, CentreY + ay, CentreX + bx, CentreY + by, 12);
     lineBetween(CentreX + bx, CentreY + by, CentreX + cx, CentreY + cy, 5);
     lineBetween(CentreX + cx, CentreY + cy, CentreX + ax, CentreY + ay, 2);
-    text(CentreX + ax + 3, CentreY + ay + 5, QStringLiteral("A"), 12, 8, true);
-    text(CentreX + bx + 3, CentreY + by + 5, QStringLiteral("B"), 5, 8, true);
-    text(CentreX + cx + 3, CentreY + cy + 5, QStringLiteral("C"), 2, 8, true);
+    pointLetter(CentreX + ax, CentreY + ay, "A", 12);
+    pointLetter(CentreX + bx, CentreY + by, "B", 5);
+    pointLetter(CentreX + cx, CentreY + cy, "C", 2);
     const auto coordinates = [](const char* point, int16_t x, int16_t y) {
         return QString::fromLatin1(point) + QStringLiteral("  x = ") + plain(x) + QStringLiteral(" , y = ") + plain(y);
     };

@@ -1,6 +1,7 @@
 #include "topics/graphs/CoordinateGrid.h"
 
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/NumberTexts.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -28,6 +29,15 @@ QPointF plotted(float u, float v)
 int whole(double v)
 {
     return vb::CInt(v);
+}
+
+// A point's coordinates stand above it to its right; where they would lie
+// over a text drawn before them (the axis label beside the top row), below it.
+void printPointCoordinates(QPointF p, const QString& label, int32_t colour)
+{
+    const int x = whole(p.x() + 5);
+    const int above = whole(p.y() - 10);
+    text(x, LiesOverDrawnText(x, above, label, 8, false) ? whole(p.y() + 5) : above, label, colour);
 }
 
 } // namespace
@@ -93,8 +103,8 @@ void DrawLineSlope(SlopeTranslation& window)
     const QString st = number(s.magnitude);
     const QPointF p1 = plotted(x1, y1);
     const QPointF p2 = plotted(x2, y2);
-    text(whole(p1.x() + 5), whole(p1.y() - 10), x1t + QStringLiteral(",") + y1t, 2);
-    text(whole(p2.x() + 5), whole(p2.y() - 10), x2t + QStringLiteral(",") + y2t, 1);
+    printPointCoordinates(p1, x1t + QStringLiteral(",") + y1t, 2);
+    printPointCoordinates(p2, x2t + QStringLiteral(",") + y2t, 1);
     vb::skip(DrawBox, 0, p1.x(), p1.y(), BoxAbsolute, p2.x(), p2.y(), 12, QString());
     text(430, 275, QStringLiteral("Slope of line = ") + s.sign + st, 12, 10, true);
     text(20, 280, QStringLiteral("Slope is found from the vertical to horizontal relationship."), 6, 8, true);

@@ -1,6 +1,8 @@
 #include "topics/graphs/GradientDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
@@ -104,6 +106,17 @@ int quarterOf(float angle)
     return 3;
 }
 
+// A point's label stands above it to its left; where it would lie over a text
+// drawn before it (the axis label beside the top row), below it.
+void printPointLabel(QPointF p, const QString& label, int32_t colour)
+{
+    const int right = vb::CInt(p.x() - 10);
+    const int above = vb::CInt(p.y() - 15);
+    const int left = vb::CInt(right - PrintedLineWidth(label, 8, false));
+    const bool over = LiesOverDrawnText(left, above, label, 8, false);
+    printTextRightAt(right, over ? vb::CInt(p.y() + 5) : above, label, colour);
+}
+
 } // namespace
 
 void DrawPointGradient(Graphing& window)
@@ -178,8 +191,8 @@ void DrawCurveGradient(Graphing& window)
     const auto pointText = [](float x, float y) {
         return QStringLiteral("(") + number(x) + QStringLiteral(", ") + number(y) + QStringLiteral(")");
     };
-    printTextRightAt(vb::CInt(p1.x() - 10), vb::CInt(p1.y() - 15), pointText(x1, y1), 4);
-    printTextRightAt(vb::CInt(p2.x() - 10), vb::CInt(p2.y() - 15), pointText(x2, y2), 2);
+    printPointLabel(p1, pointText(x1, y1), 4);
+    printPointLabel(p2, pointText(x2, y2), 2);
     for (const QPointF& p : { p1, p2 }) {
         lineBetween(p.x(), p.y(), p.x(), 290, 8, 2);
         lineBetween(p.x(), p.y(), 100, p.y(), 8, 2);

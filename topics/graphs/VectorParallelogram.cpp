@@ -1,5 +1,6 @@
 #include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/SharedState.h"
@@ -17,8 +18,33 @@ using graphing::text;
 
 namespace {
 
+// An arrow's label a little above and right of its tip; where it would lie
+// over a text drawn before it (another arrow's label at the same tip, an
+// axis's degrees, the values), the first clear place of: below right, above
+// left, below left.
+void labelBesideTip(QPointF tip, const QString& label, int32_t colour)
+{
+    vb::skip([&] {
+        const int right = vb::CInt(tip.x() + 5);
+        const int left = vb::CInt(tip.x() - 5);
+        const int above = vb::CInt(tip.y() - 5);
+        const int below = vb::CInt(tip.y() + 8);
+        const int width = vb::CInt(PrintedLineWidth(label, 8, false));
+        if (!LiesOverDrawnText(right, above, label, 8, false))
+            text(right, above, label, colour);
+        else if (!LiesOverDrawnText(right, below, label, 8, false))
+            text(right, below, label, colour);
+        else if (!LiesOverDrawnText(left - width, above, label, 8, false))
+            printTextRightAt(left, above, label, colour);
+        else if (!LiesOverDrawnText(left - width, below, label, 8, false))
+            printTextRightAt(left, below, label, colour);
+        else
+            text(right, above, label, colour);
+    });
+}
+
 // A line from O with its arrowhead; its tip is where the line leaves the
-// current point, with the label a little above and right of it.
+// current point, labelled beside it.
 QPointF arrowFromO(float length, float scale, float angle, int32_t colour, const QString& label)
 {
     int16_t drawn = 0;
@@ -27,7 +53,7 @@ QPointF arrowFromO(float length, float scale, float angle, int32_t colour, const
     QPointF tip(225, 145);
     if (vb::PictureBox* picture = Shared.CurrentPicture)
         tip = QPointF(picture->CurrentX(), picture->CurrentY());
-    vb::skip([&] { text(vb::CInt(tip.x() + 5), vb::CInt(tip.y() - 5), label, colour); });
+    labelBesideTip(tip, label, colour);
     return tip;
 }
 
@@ -52,15 +78,20 @@ void DrawVectorParallelogram(Vectors& window)
     text(420, 260, QStringLiteral("O'B angle = ") + graphing::angleText(b), 5, 8, true);
 
     const vectors::Resultant r = vectors::resultant(oa, a, ob, b);
-    vb::skip(PrintResultLine, 420, 280, QStringLiteral("Resultant line = ") + graphing::lengthText(r.length), 9, 8, 15,
-        20, true);
+    // The phase stands a row below the resultant's last line: lower where a
+    // long length broke it.
+    int resultantEnd = 280;
+    vb::skip([&] {
+        resultantEnd = PrintResultLine(
+            420, 280, QStringLiteral("Resultant line = ") + graphing::lengthText(r.length), 9, 8, 15, 20, true);
+    });
     text(210, 130, QStringLiteral("O"), 1);
     const QPointF tipA = arrowFromO(oa, r.scale, a, 12, QStringLiteral("O to A."));
     const QPointF tipB = arrowFromO(ob, r.scale, b, 5, QStringLiteral("O to B."));
     const QPointF tipR = arrowFromO(r.length, r.scale, r.phase, 9, QStringLiteral("Resultant line."));
     lineBetween(tipA.x(), tipA.y(), tipR.x(), tipR.y(), 6, 2);
     lineBetween(tipB.x(), tipB.y(), tipR.x(), tipR.y(), 6, 2);
-    text(420, 300, QStringLiteral("Phase = ") + graphing::angleText(r.phase), 9, 8, true);
+    text(420, resultantEnd + 20, QStringLiteral("Phase = ") + graphing::angleText(r.phase), 9, 8, true);
 
     text(-50, 335, QStringLiteral("The bearing length and angle"), 3, 8, true);
     text(-50, 355, QStringLiteral("may be found by drawing a parallelogram."), 3, 8, true);

@@ -59,7 +59,9 @@ const char* const TeeImageTail = "BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10";
 constexpr CornerPair TeeCorners[]
     = { { -30, -30 }, { 30, -30 }, { -30, -20 }, { 30, -20 }, { -20, 30 }, { 20, 30 }, { 0, -10 }, { 0, 10 } };
 constexpr PlacedText NegativeScaleTexts[] = {
-    { .x = TeeObjX - 50, .y = TeeObjY - 50, .text = "Object.", .colour = 1, .bold = true },
+    // Five units further left than the image's caption: there it would run
+    // into the width over the T's top, at either size.
+    { .x = TeeObjX - 55, .y = TeeObjY - 50, .text = "Object.", .colour = 1, .bold = true },
     { .x = TeeImgX - 50, .y = TeeImgY - 50, .text = "Image.", .colour = 12, .bold = true },
     { .x = TeeObjX - 5, .y = TeeObjY - 45, .text = "60", .colour = 1 },
     // The object's height: the T the string draws is 60 high.

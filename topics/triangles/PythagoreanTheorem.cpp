@@ -1,6 +1,9 @@
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
+#include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
@@ -98,8 +101,18 @@ void DrawPythagoreanTheorem(TriangleRatios& w)
         vb::CInt(220 + double(a) + 5), vb::CInt(200 - double(o) / 2), [] { return QStringLiteral("opposite"); }, 12);
     printLine(
         vb::CInt(220 + double(a) / 2), 205, [] { return QStringLiteral("adjacent"); }, 2);
-    printLine(
-        vb::CInt(220 + double(a) / 4), vb::CInt(200 - double(o) / 2), [] { return QStringLiteral("hypotenuse"); }, 9);
+    // Where a steep triangle brings "opposite" over it, the hypotenuse's label
+    // ends left of the hypotenuse instead.
+    vb::skip([&] {
+        const QString hypotenuse = QStringLiteral("hypotenuse");
+        const int x = vb::CInt(220 + double(a) / 4);
+        const int y = vb::CInt(200 - double(o) / 2);
+        if (!LiesOverDrawnText(x, y, hypotenuse, 8, false))
+            printLine(
+                x, y, [&] { return hypotenuse; }, 9);
+        else
+            printTextRightAt(vb::CInt(220 + double(a) / 2 - 5), y, hypotenuse, 9);
+    });
     printLine(
         20, 340, [] { return QStringLiteral("The square on the hypotenuse equals the"); }, 0);
     printLine(

@@ -1,7 +1,9 @@
 #include "topics/triangles/RightTriangleFigure.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/MarksAndMeasures.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -12,6 +14,34 @@
 #include "topics/triangles/TriangleTexts.h"
 
 #include <cmath>
+#include <initializer_list>
+
+namespace {
+
+// A line of a two-line side label: its left x and its y below the label's.
+struct SideLabelLine {
+    double left;
+    int below;
+    QString text;
+};
+
+// The label's y: Y where its lines stand clear of the texts drawn before
+// them (the values above the figure); otherwise the first row (12) lower
+// where they do, Y again where none of the next rows is clear.
+int clearLabelY(int Y, std::initializer_list<SideLabelLine> lines)
+{
+    for (int row = 0; row < 8; ++row) {
+        const int y = Y + 12 * row;
+        bool clear = true;
+        for (const SideLabelLine& line : lines)
+            clear = clear && !LiesOverDrawnText(vb::CInt(line.left), y + line.below, line.text, 8, false);
+        if (clear)
+            return y;
+    }
+    return Y;
+}
+
+} // namespace
 
 void DrawRightTriangle(TriangleRatios& window, int32_t colour)
 {
@@ -30,18 +60,25 @@ void DrawRightTriangle(TriangleRatios& window, int32_t colour)
 
     int16_t plain = vb::False;
     const int16_t sideX = vb::CInt(250 + double(a) + 5);
-    PrintText(sideX, vb::CInt(260 - double(o) / 2 - 6), QStringLiteral("side opposite"), 12, 8, plain, TextStylePlain);
+    const int sideY = clearLabelY(vb::CInt(260 - double(o) / 2 - 6),
+        { { double(sideX), 0, QStringLiteral("side opposite") }, { double(sideX), 12, angleName() } });
+    PrintText(sideX, sideY, QStringLiteral("side opposite"), 12, 8, plain, TextStylePlain);
     plain = vb::False;
-    PrintText(sideX, vb::CInt(260 - double(o) / 2 + 6), angleName(), 12, 8, plain, TextStylePlain);
+    PrintText(sideX, sideY + 12, angleName(), 12, 8, plain, TextStylePlain);
 
     const int16_t middle = int16_t(vb::CInt(double(a) / 2) + 250);
     PrintTextCentred(middle, 265, QStringLiteral("side adjacent"), 2, 8, vb::False, TextStylePlain);
     PrintTextCentred(middle, 277, QStringLiteral("to ") + angleName(), 2, 8, vb::False, TextStylePlain);
 
+    const QString hypotenuse = QStringLiteral("hypotenuse");
+    const QString longest = QStringLiteral("longest side");
+    const int hypotenuseY = clearLabelY(vb::CInt(260 - double(o) / 2 - 22),
+        { { middle - 4 - PrintedLineWidth(hypotenuse, 8, false), 0, hypotenuse },
+            { middle - 4 - PrintedLineWidth(longest, 8, false), 12, longest } });
     plain = vb::False;
-    PrintTextRight(middle - 4, vb::CInt(260 - double(o) / 2 - 22), QStringLiteral("hypotenuse"), 9, 8, plain);
+    PrintTextRight(middle - 4, hypotenuseY, hypotenuse, 9, 8, plain);
     plain = vb::False;
-    PrintTextRight(middle - 4, vb::CInt(260 - double(o) / 2 - 10), QStringLiteral("longest side"), 9, 8, plain);
+    PrintTextRight(middle - 4, hypotenuseY + 12, longest, 9, 8, plain);
 
     // An invisible line along the bisector of ø finds where its sign goes.
     DrawPolarLine(0, 250, 260, vb::CInt(double(a) / 5), angle / 2, 15, vb::False);

@@ -1,5 +1,6 @@
 #include "common/Arithmetic.h"
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/MarksAndMeasures.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
@@ -101,8 +102,14 @@ void DrawTangentProperties(TriangleRatios& w)
     vb::skip([&] { p2 = roundedPoint(); });
     if (w.Angle != 0)
         arc(CentreX, CentreY, 4, 360 - double(w.Angle), 0);
+    // Close under "+ø": a unit lower at a time where, at the size drawn, it
+    // would lie over it by more than a pixel.
+    const QString minusAngle = QStringLiteral("-") + angleMark();
+    int minusY = 148;
+    while (minusY < 154 && LiesOverDrawnText(157, minusY, minusAngle, 8, false))
+        ++minusY;
     printLine(
-        157, 148, [] { return QStringLiteral("-") + angleMark(); }, 4);
+        157, minusY, [&] { return minusAngle; }, 4);
     arc(cx, CentreY + 2, 1, 180, 270 - double(w.Angle));
     printLine(
         cx - 20, 148, [] { return QStringLiteral("- a"); }, 1);

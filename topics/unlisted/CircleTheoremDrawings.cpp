@@ -1,5 +1,6 @@
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
+#include "common/DrawnTextClearance.h"
 #include "common/MarksAndMeasures.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
@@ -37,6 +38,22 @@ void textAt(const std::optional<CirclePoint>& point, int dx, int dy, const QStri
         vb::skip([&] {
             PrintText(vb::CInt(point->x + dx), vb::CInt(point->y + dy), text, colour, 8, vb::False, TextStylePlain);
         });
+}
+
+// A radius's label beside its end; where it would lie over a text drawn before
+// it (an axis's degrees, by an end at 0°), the first row below the end where
+// it stands clear.
+void labelBesideEnd(const std::optional<CirclePoint>& end, const QString& text, int32_t colour)
+{
+    if (!end)
+        return;
+    const int x = vb::CInt(end->x + 10);
+    for (int dy : { -5, 10, 25 })
+        if (!LiesOverDrawnText(x, vb::CInt(end->y + dy), text, 8, false)) {
+            textAt(end, 10, dy, text, colour);
+            return;
+        }
+    textAt(end, 10, -5, text, colour);
 }
 
 // The class of an angle; the exact right, straight and full angles have their
@@ -103,8 +120,8 @@ std::optional<CirclePoint> drawAngleLines(float radius, float s, float e, int32_
     const std::optional<CirclePoint> v = radiusTo(radius, 0, vertexColour);
     const std::optional<CirclePoint> sp = radiusTo(radius, s, otherColour);
     const std::optional<CirclePoint> ep = radiusTo(radius, e, otherColour);
-    textAt(sp, 10, -5, QStringLiteral("Start angle."), 4);
-    textAt(ep, 10, -5, QStringLiteral("End angle."), 2);
+    labelBesideEnd(sp, QStringLiteral("Start angle."), 4);
+    labelBesideEnd(ep, QStringLiteral("End angle."), 2);
     side(v, sp, 4);
     side(v, ep, 4);
     return v;

@@ -1,6 +1,7 @@
 // The Graphing window: its set-up per sub-topic, the chart it fills, the wide
 // grids, the ruler turned by the spin buttons, the chord, and the toolbar's
 // print and copy rule with the chart.
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "frame/PrintAndCopy.h"
@@ -341,6 +342,24 @@ TEST_F(GraphingTest, NotesKeepTheirTrailingBlanks)
     EXPECT_TRUE(Shared.TheoryText1.endsWith(QStringLiteral("travelling or not. ")));
     EXPECT_EQ(Shared.TheoryText4,
         QStringLiteral("Calculations are the same as for finding the gradient of the line or slope."));
+}
+
+// A point on the top row: its label, to the left above it, would lie over
+// "+y"; it goes below the point, at either size.
+TEST_F(GraphingTest, PointLabelsStandClearOfTheAxisLabels)
+{
+    const ClearPlace places[] = {
+        { 8, { { 1, "12" } }, false },
+        { 8, { { 1, "12" } }, true },
+        { 8, { { 1, "999999999999999" } }, false },
+        { 8, { { 1, "999999999999999" } }, true },
+        { 8, { { 1, "9999999.9999999" } }, false },
+        { 8, { { 1, "9999999.9999999" } }, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
 }
 
 } // namespace

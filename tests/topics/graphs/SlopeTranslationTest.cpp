@@ -1,5 +1,6 @@
 // The SlopeTranslation window: its set-up per sub-topic, the entries with their
 // limits, and each drawing read from the recorded picture and Calcbox.
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
@@ -326,6 +327,24 @@ TEST_F(SlopeTranslationTest, TheoryOfTheTranslationHasThreeParagraphs)
     w().TheoryButton();
     EXPECT_TRUE(Shared.TheoryText1.endsWith(QStringLiteral("(sloping download from the horizontal).")));
     EXPECT_TRUE(Shared.TheoryText3.endsWith(QStringLiteral("The angle ø = tan-1(BC/AB).")));
+}
+
+// A point on the top row: its coordinates, to the right above it, would lie
+// over "+y"; they go below the point, at either size.
+TEST_F(SlopeTranslationTest, PointLabelsStandClearOfTheAxisLabels)
+{
+    const ClearPlace places[] = {
+        { 3, { { 3, "12" } }, false },
+        { 3, { { 3, "12" } }, true },
+        { 3, { { 3, "999999999999999" } }, false },
+        { 3, { { 3, "999999999999999" } }, true },
+        { 3, { { 3, "9999999.9999999" } }, false },
+        { 3, { { 3, "9999999.9999999" } }, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
 }
 
 } // namespace

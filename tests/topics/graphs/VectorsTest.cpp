@@ -1,5 +1,6 @@
 // The Vectors window: its prompts and checks, the journey on its map with the
 // column-vector working, the vector parallelogram, and a drop on the picture.
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/PictureBox.h"
@@ -212,8 +213,11 @@ TEST_F(VectorsTest, MapAndLegsStandWhereThePointsSay)
         EXPECT_EQ(leg[0].p1, ends.first) << colour;
         EXPECT_EQ(leg[0].p2, ends.second) << colour;
     }
+    // A's letter touches the scale's "240" below it by less than a pixel: it
+    // keeps its place.
     drawn::expectTexts(
         pic(), { { 533, 260, "A", 12, true, 0 }, { 475, 300, "A  x = 240 , y = 120", 12, true, 0 } }, Offset);
+    EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
     drawn::expectTexts(calc(), { { 10, 65, "BC =  268 miles", 9, false, 0 } }, 0);
     EXPECT_TRUE(textOp(calc(), QStringLiteral("=  268 miles")).has_value());
 }
@@ -447,11 +451,17 @@ TEST_F(VectorsTest, LinesOfNoLengthStandAtO)
         w().VectorsLineOA = 0;
         w().VectorsLineOB = 0;
     });
-    for (const QString label : { "O to A.", "O to B.", "Resultant line." }) {
-        const auto op = textOp(pic(), label);
-        ASSERT_TRUE(op.has_value()) << qPrintable(label);
-        EXPECT_EQ(op->p1, QPointF(OriginX + 5, OriginY - 5)) << qPrintable(label);
-    }
+    // The three tips meet at O: the labels take the first clear places beside
+    // it, above right, below right, above left (ending 5 left of O).
+    const auto a = textOp(pic(), QStringLiteral("O to A."));
+    const auto b = textOp(pic(), QStringLiteral("O to B."));
+    const auto r = textOp(pic(), QStringLiteral("Resultant line."));
+    ASSERT_TRUE(a && b && r);
+    EXPECT_EQ(a->p1, QPointF(OriginX + 5, OriginY - 5));
+    EXPECT_EQ(b->p1, QPointF(OriginX + 5, OriginY + 8));
+    EXPECT_EQ(r->p1.y(), OriginY - 5);
+    EXPECT_LT(r->p1.x(), OriginX - 5);
+    EXPECT_EQ(textsOutsideOrOver(*pic(), 1), QStringList {});
     for (const int32_t colour : { 12, 5, 9 }) {
         const auto lines = ofColour(pic(), Kind::Line, colour);
         ASSERT_FALSE(lines.empty());
@@ -523,6 +533,43 @@ TEST_F(VectorsTest, TopicNotes)
         EXPECT_EQ(Shared.TheoryText2, c.second);
         EXPECT_EQ(Shared.TheoryText3, c.third);
         EXPECT_TRUE(Shared.TheoryText4.isEmpty());
+    }
+}
+
+// A point at the map's foot brings its letter onto the scale's miles: it goes
+// above the point. Long lengths bring an arrow's tip onto another's, onto the axis degrees or
+// beside the values, and break the resultant's line: each label takes the
+// first clear place beside its tip, and the phase goes below the broken line.
+TEST_F(VectorsTest, PointAndArrowLabelsStandClearAtTheirEdges)
+{
+    const ClearPlace places[] = {
+        // A point at the map's foot: its letter goes above it, clear of the miles.
+        { 0, { { 1, "120" } }, false },
+        { 0, { { 1, "120" } }, true },
+        { 0, { { 5, "120" } }, false },
+        { 0, { { 5, "120" } }, true },
+        { 1, { { 0, "999999999999999" } }, false },
+        { 1, { { 0, "999999999999999" } }, true },
+        { 1, { { 0, "9999999.9999999" } }, false },
+        { 1, { { 0, "9999999.9999999" } }, true },
+        { 1, { { 1, "999999999999999" } }, false },
+        { 1, { { 1, "999999999999999" } }, true },
+        { 1, { { 1, "9999999.9999999" } }, false },
+        { 1, { { 1, "9999999.9999999" } }, true },
+        { 1, { { 1, "9.9999999999999" } }, false },
+        { 1, { { 1, "9.9999999999999" } }, true },
+        { 1, { { 2, "999999999999999" } }, false },
+        { 1, { { 2, "999999999999999" } }, true },
+        { 1, { { 2, "9999999.9999999" } }, false },
+        { 1, { { 2, "9999999.9999999" } }, true },
+        { 1, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" }, { 3, "999999999999999" } },
+            false },
+        { 1, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" }, { 3, "999999999999999" } },
+            true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
     }
 }
 

@@ -2,6 +2,7 @@
 // sub-topic, the values the buttons step within their limits, the dragged
 // object and its drop, a new figure at every click, the bound on stuck random
 // sources, and the notes.
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -296,6 +297,19 @@ TEST_F(TriangleAnglesWindowTest, TheRedrawEmptiesThePictureToolTip)
     pic()->setToolTip(QStringLiteral("left over"));
     w().results();
     EXPECT_TRUE(pic()->toolTip().isEmpty());
+}
+
+// The object's caption stands clear of the width over the T, at either size.
+TEST_F(TriangleAnglesWindowTest, NegativeScaleFactorObjectCaptionStandsClearOfItsWidth)
+{
+    const ClearPlace places[] = {
+        { 7, {}, false },
+        { 7, {}, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
 }
 
 } // namespace

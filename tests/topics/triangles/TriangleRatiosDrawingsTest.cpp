@@ -1,6 +1,7 @@
 // The Triangle Ratios drawings on the recording picture: values lists,
 // figures, fixed texts and the calculations panel, at the defaults and at the
 // edges (a side equal to the hypotenuse, zero sides, angles of 0 and 90).
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/PictureBox.h"
@@ -447,6 +448,41 @@ TEST_P(AngleKeptTest, ARedrawDrawsTheAngleTyped)
 INSTANTIATE_TEST_SUITE_P(SideFromAngle, AngleKeptTest,
     ::testing::Values(AngleKeptCase { 4, "5", "60", "angle =  60°" }, AngleKeptCase { 5, "100", "61", "angle =  61°" },
         AngleKeptCase { 6, "4", "16", "angle =  16°" }));
+
+// A steep or flat triangle brings its side labels onto each other or onto the
+// values above it: "hypotenuse" ends left of its side, and the two-line
+// labels go down a row at a time until clear, at either size.
+TEST_F(TriangleRatiosDrawingsTest, SideLabelsStandClearOfTheValuesAndEachOther)
+{
+    const ClearPlace places[] = {
+        { 7, {}, false },
+        { 7, {}, true },
+        { 0, { { 0, "999999999999999" } }, false },
+        { 0, { { 0, "999999999999999" } }, true },
+        { 0, { { 0, "9999999.9999999" } }, false },
+        { 0, { { 0, "9999999.9999999" } }, true },
+        { 0, { { 0, "9.9999999999999" } }, false },
+        { 0, { { 0, "9.9999999999999" } }, true },
+        { 0, { { 1, "999999999999999" } }, false },
+        { 0, { { 1, "999999999999999" } }, true },
+        { 0, { { 1, "9999999.9999999" } }, false },
+        { 0, { { 1, "9999999.9999999" } }, true },
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" } }, false },
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" } }, true },
+        { 6, { { 1, "90" } }, false },
+        { 6, { { 1, "90" } }, true },
+        { 6, { { 1, "999999999999999" } }, false },
+        { 6, { { 1, "999999999999999" } }, true },
+        { 6, { { 1, "9999999.9999999" } }, false },
+        { 6, { { 1, "9999999.9999999" } }, true },
+        { 6, { { 0, "999999999999999" }, { 1, "999999999999999" } }, false },
+        { 6, { { 0, "999999999999999" }, { 1, "999999999999999" } }, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
+}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The circle window: its prompts, labels and limits, the extra button of each
 // sub-topic, the drawings' texts at the defaults and with a fixed random
 // source, and the values it keeps or exchanges.
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/StyledTexts.h"
 #include "tests/support/TextInk.h"
@@ -361,6 +362,38 @@ TEST_F(CircleAnglesTest, TheMarkerOfTheTangentAngleAtZeroIsAQuarterArc)
         if (op.colour == paletteColour(3))
             quarter = std::fabs(std::fabs(op.end) - std::fabs(op.start) - M_PI / 2) < 0.01 && op.start > 0;
     EXPECT_TRUE(quarter);
+}
+
+// An end at 360° lies on the axis at 0°: its label goes below the end, clear of
+// "0°", at either size.
+TEST_F(CircleAnglesTest, RadiusLabelsStandClearOfTheAxisDegrees)
+{
+    const ClearPlace places[] = {
+        { 10, { { 0, "999999999999999" } }, false },
+        { 10, { { 0, "999999999999999" } }, true },
+        { 10, { { 0, "9999999.9999999" } }, false },
+        { 10, { { 0, "9999999.9999999" } }, true },
+        { 10, { { 1, "999999999999999" } }, false },
+        { 10, { { 1, "999999999999999" } }, true },
+        { 10, { { 1, "9999999.9999999" } }, false },
+        { 10, { { 1, "9999999.9999999" } }, true },
+        { 10, { { 0, "999999999999999" }, { 1, "999999999999999" } }, false },
+        { 10, { { 0, "999999999999999" }, { 1, "999999999999999" } }, true },
+        { 11, { { 0, "999999999999999" } }, false },
+        { 11, { { 0, "999999999999999" } }, true },
+        { 11, { { 0, "9999999.9999999" } }, false },
+        { 11, { { 0, "9999999.9999999" } }, true },
+        { 11, { { 1, "999999999999999" } }, false },
+        { 11, { { 1, "999999999999999" } }, true },
+        { 11, { { 1, "9999999.9999999" } }, false },
+        { 11, { { 1, "9999999.9999999" } }, true },
+        { 11, { { 0, "999999999999999" }, { 1, "999999999999999" } }, false },
+        { 11, { { 0, "999999999999999" }, { 1, "999999999999999" } }, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+// Whether a label would lie over a text already drawn, in the fonts the
+// picture prints with, as its ink stands.
+#include "common/DrawnTextClearance.h"
+#include "common/TextPrimitives.h"
+#include "tests/common/DrawingFixture.h"
+#include "tests/support/TextInk.h"
+
+namespace TEST_FILE {
+
+namespace {
+
+class DrawnTextClearanceTest : public DrawingFixture {
+protected:
+    void printValue(int x, int y)
+    {
+        int16_t plain = 0;
+        PrintText(x, y, QStringLiteral("Value 12"), 0, 8, plain, 0);
+    }
+};
+
+} // namespace
+
+TEST_F(DrawnTextClearanceTest, ALabelOverADrawnTextsInkIsOverAndOneClearOfItIsNot)
+{
+    printValue(100, 100);
+    const QRectF drawn = *textInk(pic, QStringLiteral("Value 12"));
+    const struct {
+        int x, y;
+        const char* text;
+        int size;
+        bool over;
+    } cases[] = {
+        { 100, 100, "Value 12", 8, true },
+        { 100 + 10, 100 + 5, "Value 12", 8, true },
+        { 100, 100 + 20, "Value 12", 8, false },
+        { 100, 100 - 20, "Value 12", 8, false },
+        { int(drawn.right()) + 3, 100, "Value 12", 8, false },
+        // A larger size reaches down over it from above.
+        { 100, 100 - 20, "Value 12", 20, true },
+        { 100, 100, " ", 8, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LiesOverDrawnText(c.x, c.y, QString::fromUtf8(c.text), c.size, false), c.over)
+            << c.text << " at " << c.x << ", " << c.y << " size " << c.size;
+}
+
+TEST_F(DrawnTextClearanceTest, InksSharingNoMoreThanTheTouchCountAsClear)
+{
+    printValue(100, 100);
+    // The same text on itself shares its whole ink: more than a pixel, less
+    // than a thousand.
+    EXPECT_TRUE(LiesOverDrawnText(100, 100, QStringLiteral("Value 12"), 8, false, 1));
+    EXPECT_FALSE(LiesOverDrawnText(100, 100, QStringLiteral("Value 12"), 8, false, 1000));
+}
+
+TEST_F(DrawnTextClearanceTest, ThePlaceIsTheDrawingsWithItsOffsetAndScale)
+{
+    Shared.DrawOffsetX = 60;
+    Shared.DrawScale = 2;
+    printValue(100, 50);
+    EXPECT_TRUE(LiesOverDrawnText(100, 50, QStringLiteral("Value 12"), 8, false));
+    // Without the scale its row would be 50 units higher.
+    EXPECT_FALSE(LiesOverDrawnText(100, 25, QStringLiteral("Value 12"), 8, false));
+    EXPECT_FALSE(LiesOverDrawnText(100 - 60 - 60, 50, QStringLiteral("Value 12"), 8, false));
+}
+
+TEST_F(DrawnTextClearanceTest, NothingIsOverWithoutTextsOrPicture)
+{
+    printValue(100, 100);
+    pic.Cls();
+    EXPECT_FALSE(LiesOverDrawnText(100, 100, QStringLiteral("Value 12"), 8, false));
+    printValue(100, 100);
+    Shared.CurrentPicture = nullptr;
+    EXPECT_FALSE(LiesOverDrawnText(100, 100, QStringLiteral("Value 12"), 8, false));
+}
+
+} // namespace TEST_FILE
