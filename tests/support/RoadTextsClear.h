@@ -9,6 +9,7 @@
 #include "shell/MDIForm1.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicRoads.h"
+#include "windows/InputForm.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -20,16 +21,26 @@ struct TypedEntry {
     const char* text;
 };
 
-inline QStringList textsOutsideOrOverOnRoad(
-    TopicWindow& window, int subTopic, bool scaledUp, const std::vector<TypedEntry>& entries, double Touch = 0)
+// The sub-topic opened, scaled up where asked and given the entries; the
+// caller scales it down again.
+inline void takeRoadTo(TopicWindow& window, int subTopic, bool scaledUp, const std::vector<TypedEntry>& entries)
 {
     MDIForm1::instance().Load();
     openSubTopic(window, subTopic);
     if (scaledUp)
         ToolbarButtonAction(toolbar::ScaleUp);
-    for (const TypedEntry& entry : entries)
-        enterValue(window, entry.prompt, QString::fromLatin1(entry.text));
+    for (const TypedEntry& entry : entries) {
+        enterValue(window, entry.prompt, QString::fromUtf8(entry.text));
+        if (InputForm::instance().isLoaded())
+            InputForm::instance().Unload();
+    }
     QApplication::processEvents();
+}
+
+inline QStringList textsOutsideOrOverOnRoad(
+    TopicWindow& window, int subTopic, bool scaledUp, const std::vector<TypedEntry>& entries, double Touch = 0)
+{
+    takeRoadTo(window, subTopic, scaledUp, entries);
     QStringList found = textsOutsideOrOver(*window.Picture1(), Touch);
     for (const QString& line : textsOutsideOrOver(*window.Calcbox(), Touch))
         found << QStringLiteral("panel: ") + line;
