@@ -259,8 +259,10 @@ void drawHirePurchase(PersonalFinance& w)
                           { 50, 125, 3, true, 8, "No. of Monthly Repayments = {months}" },
                           { 50, 200, 9, true, 10, "Deposit", "cash price of product", "100",
                               { { 10, "× percentage deposit = {deposit}" } }, PictureFractionStep },
-                          { 50, 240, 2, true, 10, "Total of repayments = No. months × repayment = {repayments}" },
-                          { 50, 280, 12, true, 10, "Credit price = deposit + total of repayments = {credit}" },
+                          { 50, 240, 2, true, 10, "Total of repayments = No. months × repayment = {repayments}", {}, {},
+                              {}, PictureLineStep },
+                          { 50, 280, 12, true, 10, "Credit price = deposit + total of repayments = {credit}", {}, {},
+                              {}, PictureLineStep },
                           { 50, 320, 1, true, 10, "Saving for cash payment = credit price - cash price = {saving}", {},
                               {}, {}, PictureLineStep } },
         v);
@@ -331,7 +333,8 @@ void drawCurrencyConversion(PersonalFinance& w)
         v);
 
     useValueVersion(w);
-    printFormulaLines({ { 10, 25, 9, false, 8, "US Dollars = {sterlingR} × {rateR} = ${dollars}" } }, v);
+    printFormulaLines(
+        { { 10, 25, 9, false, 8, "US Dollars = {sterlingR} × {rateR} = ${dollars}", {}, {}, {}, PanelLineStep } }, v);
 }
 
 // The taxable income is taxed at the lower rate up to the band and at the

@@ -501,14 +501,17 @@ void drawGearing(RatioWindow& window)
     printRatioFooter("An Investment and Borrowing Ratio .");
 
     useValueVersion(window);
-    printPlacedTexts(
-        { { .x = 10, .y = 20, .text = "Long-term Loans = {bank} + {debentures} = {longTerm}", .colour = 9 } }, values);
-    // Long amounts carry the capital line on below; the gearing keeps its
-    // distance from the line's end.
-    int capitalEnd = 50;
+    // Long amounts carry a line on below; the line under it and the gearing
+    // keep their distance from its end.
+    int loansEnd = 20;
+    vb::skip([&] {
+        loansEnd
+            = PrintResultLine(10, 20, values.fill("Long-term Loans = {bank} + {debentures} = {longTerm}"), 9, 8, 15);
+    });
+    int capitalEnd = loansEnd + 30;
     vb::skip([&] {
         capitalEnd = PrintResultLine(
-            10, 50, values.fill("Capital Employed = {loans} + {share} + {reserves} = {capital}"), 9, 8, 15);
+            10, loansEnd + 30, values.fill("Capital Employed = {loans} + {share} + {reserves} = {capital}"), 9, 8, 15);
     });
     printFormulaLine(onRatioPanel(int16_t(capitalEnd + 30), "Gearing", "{longTerm}", "{capital}",
                          { { 5, RatioTimes100 }, { 10, " = {gearing}%" } }),

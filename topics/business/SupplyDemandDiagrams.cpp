@@ -1,5 +1,6 @@
 #include "topics/business/SupplyDemandDiagrams.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/GuardedDrawing.h"
 #include "common/MarksAndMeasures.h"
@@ -90,6 +91,37 @@ struct MarkerParts {
     int16_t priceLabelX = 60;
 };
 
+// The quantity labels stand on one row above the quantity axis; a label
+// row is this high.
+constexpr int16_t QuantityLabelY = 575;
+constexpr int16_t LabelRow = 15;
+
+double pointLabelWidth(const char* text)
+{
+    return PrintedLineWidth(QString::fromLatin1(text), 10, true);
+}
+
+// Where a point's quantity label starts: it ends 5 short of the point's x.
+double quantityLabelLeft(DiagramPoint p, const char* quantityLabel)
+{
+    return vb::CInt(double(p.x)) - 5 - pointLabelWidth(quantityLabel);
+}
+
+// The row of a point's price label: level with the point, or, where that
+// would lay it over the point's own quantity label (a point near the
+// origin), the row above the quantity labels.
+int16_t priceLabelY(
+    int16_t y, DiagramPoint p, const char* priceLabel, const char* quantityLabel, const MarkerParts& parts)
+{
+    const bool meetsQuantityRow = y > QuantityLabelY - LabelRow && y < QuantityLabelY + LabelRow;
+    const bool besideQuantityLabel
+        = parts.priceLabelX + pointLabelWidth(priceLabel) > quantityLabelLeft(p, quantityLabel)
+        && parts.priceLabelX < vb::CInt(double(p.x)) - 5;
+    if (parts.quantityLabel && meetsQuantityRow && besideQuantityLabel)
+        return QuantityLabelY - LabelRow;
+    return y;
+}
+
 // The point of a price and a quantity: dotted lines across to the price axis
 // and down to the quantity axis, a dot, and the two labels.
 void drawPointMarker(
@@ -104,11 +136,13 @@ void drawPointMarker(
         vb::skip(DrawSmallDot, x, y, colour);
     else
         vb::skip(DrawDot, x, y, colour);
-    label(parts.priceLabelX, y, QString::fromLatin1(priceLabel), colour);
+    label(parts.priceLabelX, priceLabelY(y, p, priceLabel, quantityLabel, parts), QString::fromLatin1(priceLabel),
+        colour);
     if (parts.quantityLabel)
         vb::skip([&] {
             int16_t bold = vb::True;
-            PrintTextRight(vb::toInteger(int(x) - 5), 575, QString::fromLatin1(quantityLabel), colour, 10, bold);
+            PrintTextRight(
+                vb::toInteger(int(x) - 5), QuantityLabelY, QString::fromLatin1(quantityLabel), colour, 10, bold);
         });
 }
 
@@ -225,7 +259,13 @@ struct ShiftDiagram {
     const char* testLine;
 };
 
-void showShift(SupplyDemand& w, const ShiftDiagram& d, float shift)
+// The two points a shift diagram marks.
+struct ShiftPoints {
+    DiagramPoint first;
+    DiagramPoint second;
+};
+
+ShiftPoints showShift(SupplyDemand& w, const ShiftDiagram& d, float shift)
 {
     vb::skip(DrawPriceQuantityAxes);
     drawMarketLine(d.line);
@@ -241,17 +281,28 @@ void showShift(SupplyDemand& w, const ShiftDiagram& d, float shift)
         drawLineThrough(first, second, d.throughColour, d.throughName);
     }
     printAdvice(d.testLine);
+    return { first, second };
 }
 
+// The lines' key stands at the foot of the price axis; where a quantity label
+// would lie under its last line, the key stands a line higher.
 void showDemandShift(SupplyDemand& w)
 {
-    showShift(w,
+    const ShiftPoints points = showShift(w,
         { DemandLine, ShiftedDemandLine, demandLinePoint, 12, 2, 9, "S", 85,
             "Test the values of P1, P2 and demand shift" },
         w.DemandShift);
-    value(80, 520, QStringLiteral("Line 'S-S' Supply "), 9);
-    value(80, 545, QStringLiteral("Line 'D-D' Demand "), 12);
-    value(80, 570, QStringLiteral("Line 'D1-D1' Shifted Demand ") + number(w.DemandShift, true), 2);
+    constexpr int16_t KeyX = 80;
+    constexpr int16_t KeyStep = 25;
+    const QString shifted = QStringLiteral("Line 'D1-D1' Shifted Demand ") + number(w.DemandShift, true);
+    const double keyRight = KeyX + PrintedLineWidth(shifted, 8, false);
+    const auto underKey = [&](DiagramPoint p, const char* quantityLabel) {
+        return quantityLabelLeft(p, quantityLabel) < keyRight && vb::CInt(double(p.x)) - 5 > KeyX;
+    };
+    const int16_t lastY = underKey(points.first, "Q1") || underKey(points.second, "Q2") ? 570 - KeyStep : 570;
+    value(KeyX, int16_t(lastY - 2 * KeyStep), QStringLiteral("Line 'S-S' Supply "), 9);
+    value(KeyX, int16_t(lastY - KeyStep), QStringLiteral("Line 'D-D' Demand "), 12);
+    value(KeyX, lastY, shifted, 2);
 }
 
 void showSupplyShift(SupplyDemand& w)

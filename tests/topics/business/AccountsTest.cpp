@@ -195,6 +195,8 @@ TEST_F(AccountsTest, AmountsStandClearOfTheirLabels)
         { 3, { { 1, Nines } } },
         { 2, { { 0, Nines } } },
         { 1, { { 0, Nines } } },
+        { 1, { { 2, Nines } } },
+        { 1, { { 0, Nines }, { 1, Nines }, { 2, Nines }, { 3, Nines }, { 4, Nines }, { 5, Nines } } },
         { 0, { { 0, Nines } } },
     };
     for (const auto& c : cases)

@@ -414,6 +414,27 @@ TEST_F(PersonalFinanceTest, LongTaxAmountsStandClearInsideThePicture)
         }
 }
 
+// Every prompt at its longest at once: the credit purchase's lines and the
+// dollar amount on the panel go on below where they would pass the edge, at
+// the window's size and one Scale Up larger.
+TEST_F(PersonalFinanceTest, LongCreditAndDollarLinesBreakInsideTheirPanels)
+{
+    const char* Nines = "999999999999999";
+    const struct {
+        int subTopic;
+        std::vector<TypedEntry> entries;
+    } cases[] = {
+        { 2, { { 0, Nines }, { 1, Nines }, { 2, Nines }, { 3, Nines } } },
+        { 4, { { 0, Nines }, { 1, Nines } } },
+    };
+    for (const auto& c : cases)
+        for (const bool scaledUp : { false, true }) {
+            SCOPED_TRACE(testing::Message()
+                << "sub-topic " << c.subTopic << (scaledUp ? " after a Scale Up" : " at the window's size"));
+            EXPECT_EQ(textsOutsideOrOverOnRoad(w(), c.subTopic, scaledUp, c.entries), QStringList {});
+        }
+}
+
 TEST_F(PersonalFinanceTest, TheoryParagraphsPerSubTopic)
 {
     const int paragraphs[] = { 4, 4, 4, 3, 2, 4 };

@@ -321,26 +321,28 @@ TEST_F(RatioAnalysisTest, NegativeFiguresAreTakenAndShownBracketed)
 // The longest figures a student can type stand clear of the texts beside
 // them and inside the picture and panel, at the window's size and one Scale
 // Up larger: the current ratio's columns make room, and a stock turnover's
-// result too long for its line goes on below it.
+// result or a gearing line too long for its line goes on below it.
 TEST_F(RatioAnalysisTest, LongFiguresStandClearOfTheirNeighbours)
 {
     const char* Nines = "999999999999999";
     const struct {
         int subTopic;
-        TypedEntry entry;
+        std::vector<TypedEntry> entries;
     } cases[] = {
-        { 7, { 0, Nines } },
-        { 7, { 1, Nines } },
-        { 8, { 0, Nines } },
-        { 4, { 0, Nines } },
-        { 4, { 1, Nines } },
-        { 4, { 2, Nines } },
+        { 7, { { 0, Nines } } },
+        { 7, { { 1, Nines } } },
+        { 8, { { 0, Nines } } },
+        { 8, { { 1, Nines } } },
+        { 4, { { 0, Nines } } },
+        { 4, { { 1, Nines } } },
+        { 4, { { 2, Nines } } },
+        { 9, { { 0, Nines }, { 1, Nines }, { 2, Nines }, { 3, Nines }, { 4, Nines } } },
     };
     for (const auto& c : cases)
         for (const bool scaledUp : { false, true }) {
-            SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << " prompt " << c.entry.prompt
+            SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << " with " << c.entries.size() << " entries"
                                             << (scaledUp ? " after a Scale Up" : " at the window's size"));
-            EXPECT_EQ(textsOutsideOrOverOnRoad(w(), c.subTopic, scaledUp, { c.entry }), QStringList {});
+            EXPECT_EQ(textsOutsideOrOverOnRoad(w(), c.subTopic, scaledUp, c.entries), QStringList {});
         }
 }
 
