@@ -106,6 +106,21 @@ protected:
 
     QString name() const { return QString::fromStdString(builtWindowNames()[size_t(GetParam())]); }
 
+    // Each prompt a sub-topic of the window offers, with the sub-topic set up
+    // afresh before it (none where the window is no template window).
+    template <class Visit> void forEachOfferedPrompt(TopicTemplate* window, Visit visit)
+    {
+        for (int subTopic = 0; window && subTopic < subTopicCount(*window); ++subTopic) {
+            openOnSubTopic(*window, subTopic);
+            const size_t prompts = window->currentSubTopic() ? window->currentSubTopic()->prompts.size() : 0;
+            for (int i = 0; i < int(prompts) && i < TopicForm::PromptCount; ++i) {
+                openOnSubTopic(*window, subTopic);
+                if (offered(window->SelectButton(), i))
+                    visit(subTopic, i, window->currentSubTopic()->prompts[size_t(i)]);
+            }
+        }
+    }
+
     // The value typed into prompt `i` on a freshly set-up sub-topic, the
     // messages it brought recorded.
     void typeOnFreshSubTopic(TopicTemplate& window, int subTopic, int i, const QString& text)
@@ -122,52 +137,38 @@ TEST_P(ValuesAtTheirEdgesTest, EveryLimitTypedExactlyPassesWithoutAMessage)
 {
     auto* window = dynamic_cast<TopicTemplate*>(topicWindowByName(name()));
     ASSERT_NE(topicWindowByName(name()), nullptr);
-    for (int subTopic = 0; window && subTopic < subTopicCount(*window); ++subTopic) {
-        openOnSubTopic(*window, subTopic);
-        const size_t prompts = window->currentSubTopic() ? window->currentSubTopic()->prompts.size() : 0;
-        for (int i = 0; i < int(prompts) && i < TopicForm::PromptCount; ++i) {
-            openOnSubTopic(*window, subTopic);
-            if (!offered(window->SelectButton(), i))
+    forEachOfferedPrompt(window, [&](int subTopic, int i, const PromptSpec& prompt) {
+        for (const CheckLimit& check : applyingLimitsOf(prompt)) {
+            if (check.mode == RangeAboveQuiet)
                 continue;
-            const PromptSpec& prompt = window->currentSubTopic()->prompts[size_t(i)];
-            for (const CheckLimit& check : applyingLimitsOf(prompt)) {
-                if (check.mode == RangeAboveQuiet)
-                    continue;
-                const QString text = typedLimit(check.limit);
-                if (!typable(prompt.kind(), text))
-                    continue;
-                typeOnFreshSubTopic(*window, subTopic, i, text);
-                EXPECT_TRUE(rangeMessages(messages.messages()).empty())
-                    << name().toStdString() << " sub-topic " << subTopic << " prompt " << i << " typed "
-                    << text.toStdString() << ": " << described(messages.messages());
-            }
+            const QString text = typedLimit(check.limit);
+            if (!typable(prompt.kind(), text))
+                continue;
+            typeOnFreshSubTopic(*window, subTopic, i, text);
+            EXPECT_TRUE(rangeMessages(messages.messages()).empty())
+                << name().toStdString() << " sub-topic " << subTopic << " prompt " << i << " typed "
+                << text.toStdString() << ": " << described(messages.messages());
         }
-    }
+    });
 }
 
 TEST_P(ValuesAtTheirEdgesTest, AValuePastAWholeNumberFieldIsLimitedWithTheMessage)
 {
     auto* window = dynamic_cast<TopicTemplate*>(topicWindowByName(name()));
     ASSERT_NE(topicWindowByName(name()), nullptr);
-    for (int subTopic = 0; window && subTopic < subTopicCount(*window); ++subTopic) {
-        openOnSubTopic(*window, subTopic);
-        const size_t prompts = window->currentSubTopic() ? window->currentSubTopic()->prompts.size() : 0;
-        for (int i = 0; i < int(prompts) && i < TopicForm::PromptCount; ++i) {
-            openOnSubTopic(*window, subTopic);
-            const PromptSpec& prompt = window->currentSubTopic()->prompts[size_t(i)];
-            if (!offered(window->SelectButton(), i) || !wholeNumberField(prompt.field))
-                continue;
-            const QString text = fullBoxOfGreatestDigit(prompt.kind());
-            typeOnFreshSubTopic(*window, subTopic, i, text);
-            const std::string what
-                = name().toStdString() + " sub-topic " + std::to_string(subTopic) + " prompt " + std::to_string(i);
-            const std::vector<RecordedMessage> limited = rangeMessages(messages.messages());
-            ASSERT_EQ(limited.size(), 1u)
-                << what << " typed " << text.toStdString() << ": " << described(messages.messages());
-            EXPECT_EQ(limited[0].text, RestrictedTo + label(*window, i)) << what;
-            EXPECT_TRUE(labelsShowHeldValues(*window)) << what;
-        }
-    }
+    forEachOfferedPrompt(window, [&](int subTopic, int i, const PromptSpec& prompt) {
+        if (!wholeNumberField(prompt.field))
+            return;
+        const QString text = fullBoxOfGreatestDigit(prompt.kind());
+        typeOnFreshSubTopic(*window, subTopic, i, text);
+        const std::string what
+            = name().toStdString() + " sub-topic " + std::to_string(subTopic) + " prompt " + std::to_string(i);
+        const std::vector<RecordedMessage> limited = rangeMessages(messages.messages());
+        ASSERT_EQ(limited.size(), 1u) << what << " typed " << text.toStdString() << ": "
+                                      << described(messages.messages());
+        EXPECT_EQ(limited[0].text, RestrictedTo + label(*window, i)) << what;
+        EXPECT_TRUE(labelsShowHeldValues(*window)) << what;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, ValuesAtTheirEdgesTest, ::testing::Range(0, int(builtWindowNames().size())),
