@@ -65,6 +65,25 @@ protected:
     // Progress calls between the first two marks of the program.
     qint64 callsBetweenMarks() const { return host.marks.size() >= 2 ? host.marks[1] - host.marks[0] : -1; }
 
+    // Reading Code brings at least Calls checks, and a stop asked at the third
+    // ends the reading with the stop's error on row 2, where its long row stands.
+    void expectChecksAndAStopOnRowTwo(const QString& Code, qint64 Calls, const char* what)
+    {
+        qint64 calls = 0;
+        engine.setProgressHandler([&] { ++calls; });
+        ASSERT_EQ(errorOf(engine, [&] { engine.AddCode(Code); }).Number, 0) << what;
+        EXPECT_GE(calls, Calls) << what;
+
+        calls = 0;
+        engine.setProgressHandler([&] {
+            if (++calls == 3)
+                engine.requestStop();
+        });
+        const vb::ScriptError stopped = errorOf(engine, [&] { engine.AddCode(Code); });
+        EXPECT_EQ(stopped.Number, 10002) << what;
+        EXPECT_EQ(stopped.Line, 2) << what;
+    }
+
     Host host;
     ScriptControl engine;
 };
@@ -323,20 +342,8 @@ TEST_F(ScriptBudgetTest, ReadingOneLongRowBringsTheChecksAndNamesItsRow)
         { "names", QStringLiteral("Dim ") + names.join(QStringLiteral(", ")), 1'000'000 / 64 / 4096 },
     };
     for (const auto& c : cases) {
-        const QString code = QStringLiteral("Sub Main()\r\n") + c.row + QStringLiteral("\r\nEnd Sub");
-        qint64 calls = 0;
-        engine.setProgressHandler([&] { ++calls; });
-        ASSERT_EQ(errorOf(engine, [&] { engine.AddCode(code); }).Number, 0) << c.what;
-        EXPECT_GE(calls, c.calls) << c.what;
-
-        calls = 0;
-        engine.setProgressHandler([&] {
-            if (++calls == 3)
-                engine.requestStop();
-        });
-        const vb::ScriptError stopped = errorOf(engine, [&] { engine.AddCode(code); });
-        EXPECT_EQ(stopped.Number, 10002) << c.what;
-        EXPECT_EQ(stopped.Line, 2) << c.what;
+        expectChecksAndAStopOnRowTwo(
+            QStringLiteral("Sub Main()\r\n") + c.row + QStringLiteral("\r\nEnd Sub"), c.calls, c.what);
     }
 }
 
@@ -380,20 +387,7 @@ TEST_F(ScriptBudgetTest, ReadingALongListBringsTheChecksItemByItem)
             1'000'000 / 64 / 4096 },
     };
     for (const auto& c : cases) {
-        const QString& code = c.code;
-        qint64 calls = 0;
-        engine.setProgressHandler([&] { ++calls; });
-        ASSERT_EQ(errorOf(engine, [&] { engine.AddCode(code); }).Number, 0) << c.what;
-        EXPECT_GE(calls, c.calls) << c.what;
-
-        calls = 0;
-        engine.setProgressHandler([&] {
-            if (++calls == 3)
-                engine.requestStop();
-        });
-        const vb::ScriptError stopped = errorOf(engine, [&] { engine.AddCode(code); });
-        EXPECT_EQ(stopped.Number, 10002) << c.what;
-        EXPECT_EQ(stopped.Line, 2) << c.what;
+        expectChecksAndAStopOnRowTwo(c.code, c.calls, c.what);
     }
 }
 
