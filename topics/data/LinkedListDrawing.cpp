@@ -40,9 +40,12 @@ void drawListRow(const DataStructures& window, int row)
     const int16_t y = int16_t(24 * row + 3);
     vb::skip([&] { PrintDataText(250, y, checked::signedText(float(row)), 2); });
     vb::skip([&] { PrintDataText(290, y, QString::number(window.ListData[size_t(row)]), 15); });
-    vb::skip([&] { PrintDataText(350, y, QString::number(window.ListPointer[size_t(row)]), 15); });
-    if (!isFreeRecord(window.ListData[size_t(row)]))
+    // A free row's pointer (the free mark's number) is wider than the cell
+    // that covers it: the row shows "F.P." in its place instead.
+    if (!isFreeRecord(window.ListData[size_t(row)])) {
+        vb::skip([&] { PrintDataText(350, y, QString::number(window.ListPointer[size_t(row)]), 15); });
         return;
+    }
     vb::skip(DrawBox, 0, 286, y, BoxRelative, 40, 15, 2, QStringLiteral("BF"));
     vb::skip(DrawBox, 0, 345, y, BoxRelative, 25, 15, 5, QStringLiteral("BF"));
     vb::skip([&] { PrintDataText(287, y, QStringLiteral("FREE"), 15); });

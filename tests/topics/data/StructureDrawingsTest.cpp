@@ -324,6 +324,10 @@ TEST_F(LinkedListDrawingTest, TheSetUpListIsReadByItsPointers)
     open(6);
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(shownFree(i), i >= 10) << i;
+    // A free row shows its mark alone: its pointer number, wider than the
+    // cell covering it, would peek out beside "F.P.".
+    for (int i = 10; i <= 12; ++i)
+        EXPECT_EQ(pictureText(350, 24 * i + 3), drawn::noText()) << i;
     EXPECT_EQ(pictureText(287, 75), QStringLiteral("Start."));
     EXPECT_TRUE(onPicture().hasLine(9, { 380, 75 }, { 480, 75 }, { .within = 0.6, .eitherWay = true }));
     EXPECT_EQ(pictureText(485, 71), QStringLiteral("Start"));
