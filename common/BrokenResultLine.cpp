@@ -112,6 +112,11 @@ int ResultLineCount(int X, const QString& Text, int Size, int Indent, bool Bold)
     return int(brokenLines(X, Text, Size, Indent, Bold, {}).size());
 }
 
+QStringList ResultLineRows(int X, const QString& Text, int Size, int Indent, bool Bold, const ResultLineBreaks& Breaks)
+{
+    return brokenLines(X, Text, Size, Indent, Bold, Breaks);
+}
+
 int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)
 {
     return PrintResultLineBrokenAt(X, Y, Text, Colour, Size, Step, Indent, Bold, {});

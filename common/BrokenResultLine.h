@@ -46,6 +46,10 @@ struct ResultLineBreaks {
     double lastRowTail = 0; // room kept after the last row for a text printed after it
 };
 
+// The rows PrintResultLineBrokenAt would print Text on from X, without
+// printing it (a drawing that lays the rows out itself).
+QStringList ResultLineRows(int X, const QString& Text, int Size, int Indent, bool Bold, const ResultLineBreaks& Breaks);
+
 // PrintResultLine with the break points and limits of Breaks.
 int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
     bool Bold, const ResultLineBreaks& Breaks);

@@ -8,6 +8,7 @@
 #include "platform/PictureBox.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -184,11 +185,21 @@ int16_t markupTextWidth(const QString& Text, int16_t Size, bool bold)
 void PrintStackedFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
     vb::Integer AddEquals, const QString& Numerator, const QString& Denominator, vb::ByRef<int16_t> Bold)
 {
+    PrintStackedFractionRows(X, Y, Size, Label, Colour, AddEquals, QStringList { Numerator }, Denominator, Bold, 0);
+}
+
+void PrintStackedFractionRows(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
+    vb::Integer AddEquals, const QStringList& NumeratorRows, const QString& Denominator, vb::ByRef<int16_t> Bold,
+    int RowStep)
+{
     vb::PictureBox& pic = figurePicture();
     const int16_t b = Bold;
     const int16_t size = Size;
     setNormalFont(pic, size, b != 0);
-    const int16_t wN = roundedWidth(pic, Numerator);
+    std::vector<int16_t> rowWidths;
+    for (const QString& row : NumeratorRows)
+        rowWidths.push_back(roundedWidth(pic, row));
+    const int16_t wN = rowWidths.empty() ? int16_t(0) : *std::max_element(rowWidths.begin(), rowWidths.end());
     const int16_t wD = roundedWidth(pic, Denominator);
     const int16_t h = vb::CInt(size - zoomPoints() / 2.0);
 
@@ -198,9 +209,14 @@ void PrintStackedFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const 
     const FractionLayout f = fractionLayout(wN, wD);
     const int16_t left = coord(coord(X, wL), h);
     DrawBox(0, left, coord(int16_t(Y), h - 1), BoxRelative, f.bar, 0, Colour, QString());
-    // The numerator's top stands 2h picture units above the bar, whatever the scale.
-    PrintText(coord(left, f.indentNumerator), vb::CInt(double(int16_t(Y) + h - 2 - 2.0 * h / Shared.DrawScale)),
-        Numerator, Colour, size, b, TextStylePlain);
+    // The numerator's last row has its top 2h picture units above the bar, whatever the scale.
+    const int16_t lastRowY = vb::CInt(double(int16_t(Y) + h - 2 - 2.0 * h / Shared.DrawScale));
+    for (qsizetype i = 0; i < NumeratorRows.size(); ++i) {
+        const int16_t wRow = rowWidths[size_t(i)];
+        const int16_t indent = wRow < f.bar ? vb::CInt((double(f.bar) - wRow) / 2) : int16_t(0);
+        const int above = int(NumeratorRows.size() - 1 - i) * RowStep;
+        PrintText(coord(left, indent), int16_t(lastRowY - above), NumeratorRows[i], Colour, size, b, TextStylePlain);
+    }
     PrintText(coord(left, f.indentDenominator), coord(int16_t(Y), h), Denominator, Colour, size, b, TextStylePlain);
 
     const int16_t right = coord(left, f.bar);

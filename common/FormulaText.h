@@ -8,6 +8,7 @@
 #include "platform/ByRef.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // One line with at most one markup part, the smaller part one point smaller and
@@ -24,6 +25,13 @@ int16_t markupTextWidth(const QString& Text, int16_t Size, bool bold);
 // fraction's right end (drawing coordinates), which CurrentX also holds.
 void PrintStackedFraction(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
     vb::Integer AddEquals, const QString& Numerator, const QString& Denominator, vb::ByRef<int16_t> Bold);
+
+// PrintStackedFraction with a numerator too long for one row over several
+// rows, the last where the one-row numerator stands and each before it
+// RowStep higher, each centred over a bar as wide as the widest.
+void PrintStackedFractionRows(vb::Integer X, vb::Integer Y, vb::Integer Size, const QString& Label, int32_t Colour,
+    vb::Integer AddEquals, const QStringList& NumeratorRows, const QString& Denominator, vb::ByRef<int16_t> Bold,
+    int RowStep);
 
 // The width PrintStackedFraction would take from X to the fraction's right
 // end, without printing it.

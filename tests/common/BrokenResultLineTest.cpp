@@ -85,6 +85,16 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEqualsOrTheSign
     }
 }
 
+// A drawing that lays the rows out itself gets them without their being printed.
+TEST_F(BrokenResultLineTest, TheRowsOfALineAreGivenWithoutPrintingThem)
+{
+    const QString Times = QStringLiteral(" × ");
+    EXPECT_EQ(ResultLineRows(10, QStringLiteral("= ") + Long + Times + Long + Times + Long, 8, 20, false,
+                  { .signs = QStringLiteral("×") }),
+        QStringList({ QStringLiteral("= ") + Long + Times + Long, QStringLiteral("× ") + Long }));
+    EXPECT_TRUE(drawn().isEmpty());
+}
+
 // The signs a caller names are break points too (a negative value's own sign
 // is not one); rows end by the caller's right limit; the last row keeps room
 // for the text printed after it.

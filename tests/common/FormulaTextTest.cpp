@@ -85,6 +85,23 @@ TEST_F(FormulaTextTest, StackedFractionOfEqualWidthsHasNoIndentAndPrintsItsLabel
     EXPECT_EQ(bold, 140);
 }
 
+TEST_F(FormulaTextTest, AFractionOverRowsStacksItsNumeratorUpwardOverTheWidestRow)
+{
+    int16_t bold = 0;
+    PrintStackedFractionRows(100, 50, 10, QString(), 0, 0, { QStringLiteral("3 × ab"), QStringLiteral("× c") },
+        QStringLiteral("4c"), bold, 12);
+    // h = 10; bar from 110, 36 long (the width of "3 × ab"); the last row where
+    // a one-row numerator stands, indented by 9, the first 12 higher.
+    const auto lines = ops(Kind::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(near(lines[0].p1, { 110, 59 }));
+    EXPECT_TRUE(near(lines[0].p2, { 146, 59 }));
+    EXPECT_TRUE(near(textOp(QStringLiteral("3 × ab")).p1, { 110, 26 }));
+    EXPECT_TRUE(near(textOp(QStringLiteral("× c")).p1, { 119, 38 }));
+    EXPECT_TRUE(near(textOp(QStringLiteral("4c")).p1, { 122, 60 }));
+    EXPECT_EQ(bold, 146);
+}
+
 TEST_F(FormulaTextTest, SquareRootDrawsTheRootSignCommand)
 {
     charWidth = 10; // a 40-unit radicand

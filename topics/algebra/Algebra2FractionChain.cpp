@@ -2,33 +2,56 @@
 
 #include "common/BrokenResultLine.h"
 #include "common/FormulaText.h"
+#include "common/NextPosition.h"
+#include "frame/CalculationLine.h"
 #include "platform/vbrt.h"
+#include "topics/algebra/Algebra2.h"
 
 #include <algorithm>
 #include <cmath>
 
 void printFractionChain(const FractionChain& line, int16_t size, bool bold, const ValueTexts& values)
 {
-    std::vector<PlacedText> rows;
-    rows.reserve(line.pieces.size());
     for (size_t i = 0; i < line.pieces.size(); ++i) {
         const ChainPiece& piece = line.pieces[i];
         const bool first = i == 0;
-        rows.push_back({ .x = first ? line.x : piece.gap,
-            .y = line.y,
-            .text = piece.label,
-            .colour = piece.colour.value_or(line.colour),
-            .size = size,
-            .bold = bold,
-            .numerator = piece.numerator,
-            .denominator = piece.denominator,
-            .addEquals = piece.addEquals,
-            .afterPrevious = !first });
+        const int32_t colour = piece.colour.value_or(line.colour);
+        if (!piece.numeratorRows.isEmpty()) {
+            vb::skip([&] {
+                int16_t flag = bold ? vb::True : vb::False;
+                PrintStackedFractionRows(first ? line.x : nextX(piece.gap), line.y, size, values.fill(piece.label),
+                    colour, piece.addEquals ? vb::True : vb::False, piece.numeratorRows,
+                    values.fill(piece.denominator ? piece.denominator : ""), flag, piece.numeratorRowStep);
+            });
+            continue;
+        }
+        printPlacedTexts({ { .x = first ? line.x : piece.gap,
+                             .y = line.y,
+                             .text = piece.label,
+                             .colour = colour,
+                             .size = size,
+                             .bold = bold,
+                             .numerator = piece.numerator,
+                             .denominator = piece.denominator,
+                             .addEquals = piece.addEquals,
+                             .afterPrevious = !first } },
+            values);
     }
-    printPlacedTexts(rows, values);
 }
 
 namespace {
+
+// The numerator as printed: its widest row where it is broken.
+QString widestNumerator(const ChainPiece& piece, int16_t size, bool bold, const ValueTexts& values)
+{
+    if (piece.numeratorRows.isEmpty())
+        return values.fill(piece.numerator);
+    QString widest;
+    for (const QString& row : piece.numeratorRows)
+        if (PrintedLineWidth(row, size, bold) > PrintedLineWidth(widest, size, bold))
+            widest = row;
+    return widest;
+}
 
 // The width a piece takes from where it starts; none where it fails, as
 // printing it would.
@@ -39,17 +62,50 @@ std::optional<double> chainPieceWidth(const ChainPiece& piece, int16_t size, boo
         const QString label = values.fill(piece.label);
         if (piece.numerator)
             width = stackedFractionWidth(size, label, piece.addEquals ? vb::True : vb::False,
-                values.fill(piece.numerator), values.fill(piece.denominator ? piece.denominator : ""), bold);
+                widestNumerator(piece, size, bold, values), values.fill(piece.denominator ? piece.denominator : ""),
+                bold);
         else
             width = PrintedLineWidth(label, size, bold);
     });
     return width;
 }
 
+// The numerator of each fraction of the pieces from X on broken over as many
+// rows as let it end inside the picture. Returns the most rows added.
+int breakNumerators(std::span<ChainPiece> pieces, double x, bool started, int16_t size, bool bold,
+    const ValueTexts& values, int16_t rowStep)
+{
+    int added = 0;
+    for (ChainPiece& piece : pieces) {
+        if (started)
+            x += piece.gap;
+        if (piece.numerator)
+            vb::skip([&] {
+                const QString numerator = values.fill(piece.numerator);
+                // Where the numerator starts: after the label and the space before the bar.
+                const double start = x
+                    + stackedFractionWidth(size, values.fill(piece.label), piece.addEquals ? vb::True : vb::False,
+                        QString(), QString(), bold);
+                const QStringList rows
+                    = ResultLineRows(int(std::ceil(start)), numerator, size, 0, bold, { .signs = QStringLiteral("×") });
+                if (rows.size() > 1) {
+                    piece.numeratorRows = rows;
+                    piece.numeratorRowStep = rowStep;
+                    added = std::max(added, int(rows.size()) - 1);
+                }
+            });
+        if (const auto width = chainPieceWidth(piece, size, bold, values)) {
+            x += *width;
+            started = true;
+        }
+    }
+    return added;
+}
+
 } // namespace
 
-std::vector<FractionChain> chainsInside(
-    std::span<const FractionChain> lines, int16_t size, bool bold, const ValueTexts& values, int16_t step)
+std::vector<FractionChain> chainsInside(std::span<const FractionChain> lines, int16_t size, bool bold,
+    const ValueTexts& values, int16_t step, int16_t rowStep)
 {
     constexpr int16_t Indent = 20;
     const double room = PictureTextRoom();
@@ -63,11 +119,13 @@ std::vector<FractionChain> chainsInside(
             size_t end = first;
             while (end + 1 < line.pieces.size() && line.pieces[end].keptWithNext)
                 ++end;
+            std::vector<ChainPiece> group(
+                line.pieces.begin() + ptrdiff_t(first), line.pieces.begin() + ptrdiff_t(end) + 1);
             // The group's end where it follows on this line.
             auto groupEnd = [&](double from, bool lineStarted) {
-                for (size_t i = first; i <= end; ++i)
-                    if (const auto width = chainPieceWidth(line.pieces[i], size, bold, values)) {
-                        from += (lineStarted ? line.pieces[i].gap : 0) + *width;
+                for (const ChainPiece& piece : group)
+                    if (const auto width = chainPieceWidth(piece, size, bold, values)) {
+                        from += (lineStarted ? piece.gap : 0) + *width;
                         lineStarted = true;
                     }
                 return from;
@@ -88,9 +146,17 @@ std::vector<FractionChain> chainsInside(
                     after -= back;
                 }
             }
-            for (size_t i = first; i <= end; ++i) {
-                current.pieces.push_back(line.pieces[i]);
-                started = started || chainPieceWidth(line.pieces[i], size, bold, values).has_value();
+            // A fraction too wide for a line of its own: its numerator over
+            // further rows, the line lower by as many.
+            if (!started && PassesPictureRoom(after)) {
+                const int added = breakNumerators(group, x, started, size, bold, values, rowStep);
+                lower = int16_t(lower + added * rowStep);
+                current.y = int16_t(current.y + added * rowStep);
+                after = groupEnd(x, started);
+            }
+            for (const ChainPiece& piece : group) {
+                current.pieces.push_back(piece);
+                started = started || chainPieceWidth(piece, size, bold, values).has_value();
             }
             x = after;
             first = end + 1;
@@ -98,4 +164,20 @@ std::vector<FractionChain> chainsInside(
         fitted.push_back(std::move(current));
     }
     return fitted;
+}
+
+void printPanelChains(
+    Algebra2& window, int calcboxHeight, std::span<const FractionChain> lines, const ValueTexts& values)
+{
+    constexpr int16_t PanelSize = 8;
+    constexpr int16_t LineStep = 35;
+    constexpr int16_t NumeratorRowStep = 12;
+    const std::vector<FractionChain> fitted = chainsInside(lines, PanelSize, false, values, LineStep, NumeratorRowStep);
+    const int grown = lines.empty() ? 0 : fitted.back().y - lines.back().y;
+    if (grown > 0) {
+        vb::skip([&] { window.setCalcboxHeight(calcboxHeight + grown); });
+        useValueVersion(window);
+    }
+    for (const FractionChain& line : fitted)
+        printFractionChain(line, PanelSize, false, values);
 }

@@ -5,6 +5,8 @@
 
 #include "common/PlacedTexts.h"
 
+#include <QStringList>
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -18,6 +20,10 @@ struct ChainPiece {
     bool addEquals = false;
     std::optional<int32_t> colour {}; // where the piece differs from its line
     bool keptWithNext = false; // a sign that goes to a further line with the piece after it
+    // A numerator too long for a line of its own, over these rows (filled in),
+    // this far apart.
+    QStringList numeratorRows {};
+    int16_t numeratorRowStep = 0;
 };
 
 struct FractionChain {
@@ -33,7 +39,17 @@ void printFractionChain(const FractionChain& line, int16_t size, bool bold, cons
 
 // The lines as they fit the current picture's width: from the piece (with a
 // sign kept before it) that would pass its right edge, a line goes on Step
-// lower at its x + 20, and the lines after it move down as much. Lines that
-// fit come back as they are.
-std::vector<FractionChain> chainsInside(
-    std::span<const FractionChain> lines, int16_t size, bool bold, const ValueTexts& values, int16_t step);
+// lower at its x + 20, and the lines after it move down as much. A fraction
+// too wide even on a line of its own has its numerator broken before a " × "
+// over rows RowStep apart above its bar; its line and those after it move
+// down by the rows added. Lines that fit come back as they are.
+std::vector<FractionChain> chainsInside(std::span<const FractionChain> lines, int16_t size, bool bold,
+    const ValueTexts& values, int16_t step, int16_t rowStep);
+
+class Algebra2;
+
+// The calculations panel's lines (size 8, not bold) inside its width, 35
+// apart where a line goes on; where long values move the last line down, the
+// panel grows by as much, from the drawing's own CalcboxHeight.
+void printPanelChains(
+    Algebra2& window, int calcboxHeight, std::span<const FractionChain> lines, const ValueTexts& values);

@@ -58,21 +58,6 @@ void printPictureChains(std::span<const FractionChain> lines, const ValueTexts& 
     printChains(lines, 10, true, values);
 }
 
-// The panel's lines, 35 apart; where long values break a line, the panel
-// grows by a line for each further one, from the drawing's own height.
-void printPanelChains(
-    Algebra2& window, int calcboxHeight, std::span<const FractionChain> lines, const ValueTexts& values)
-{
-    constexpr int16_t PanelSize = 8;
-    constexpr int16_t LineStep = 35;
-    const std::vector<FractionChain> fitted = chainsInside(lines, PanelSize, false, values, LineStep);
-    if (fitted.size() > lines.size()) {
-        vb::skip([&] { window.setCalcboxHeight(calcboxHeight + LineStep * int(fitted.size() - lines.size())); });
-        useValueVersion(window);
-    }
-    printChains(fitted, PanelSize, false, values);
-}
-
 } // namespace
 
 void DrawAlgebraMultiplicationDivision(Algebra2& window)

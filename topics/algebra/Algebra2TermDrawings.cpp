@@ -1,13 +1,17 @@
 // Terms multiplied, and divided with the variables cancelled.
 #include "topics/algebra/Algebra2Drawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/MarksAndMeasures.h"
 #include "frame/CalculationLine.h"
 #include "platform/vbrt.h"
 #include "topics/algebra/Algebra2.h"
 #include "topics/algebra/Algebra2Arithmetic.h"
+#include "topics/algebra/Algebra2FractionChain.h"
 #include "topics/algebra/Algebra2Notes.h"
+
+#include <initializer_list>
 
 ValueTexts algebra2ValueTexts(const Algebra2& window)
 {
@@ -28,6 +32,18 @@ std::optional<QString> termAnswerText(std::optional<float> answer)
 PlacedText panelRow(int16_t y, const char* text)
 {
     return noteText(10, y, text, 9);
+}
+
+// The panel's products: long values carry one on a row lower, broken before
+// a " × ", in the gap before the next line.
+void printPanelProducts(std::initializer_list<PlacedText> rows, const ValueTexts& values)
+{
+    constexpr int RowStep = 12;
+    for (const PlacedText& row : rows)
+        vb::skip([&] {
+            PrintResultLineBrokenAt(row.x, row.y, values.fill(row.text), row.colour, row.size, RowStep, 20, row.bold,
+                { .signs = QStringLiteral("×") });
+        });
 }
 
 } // namespace
@@ -65,19 +81,20 @@ void DrawAlgebraMultiplication(Algebra2& window)
         values);
 
     useValueVersion(window);
-    printPlacedTexts(
+    printPanelProducts(
         {
             panelRow(25, "= (8 × {A}) × (4 × {B}) × (-2 × {C})"),
             panelRow(50, "= -(8 × 4 × 2) × {A} × {B} × {C}"),
             panelRow(75, "= -64 × {A} × {B} × {C}"),
-            panelRow(100, " = {R}"),
         },
         values);
+    printPlacedTexts({ panelRow(100, " = {R}") }, values);
 }
 
 void DrawAlgebraDivision(Algebra2& window)
 {
-    vb::skip([&] { window.setCalcboxHeight(148); });
+    constexpr int CalcboxHeight = 148;
+    vb::skip([&] { window.setCalcboxHeight(CalcboxHeight); });
     ValueTexts values = algebra2ValueTexts(window);
     values.set(
         "R", termAnswerText(algebra2Value(Algebra2Value::TwoAB, window.Algebra2A, window.Algebra2B, window.Algebra2C)));
@@ -119,16 +136,13 @@ void DrawAlgebraDivision(Algebra2& window)
     std::optional<float> shownAnswer;
     vb::skip([&] { shownAnswer = twoABFromTexts(values.fill("{A}"), values.fill("{B}")); });
     values.set("P", termAnswerText(shownAnswer));
-    printPlacedTexts(
-        {
-            { .x = 10,
-                .y = 25,
-                .colour = 9,
-                .numerator = "2 × ({A} × {A}) × ({B} × {B}) × {C}",
+    const FractionChain panel[] = {
+        { 10, 25, 9,
+            { { .numerator = "2 × ({A} × {A}) × ({B} × {B}) × {C}",
                 .denominator = "{A} × {B} × {C}",
-                .addEquals = true },
-            panelRow(50, "= 2 × {A} × {B}"),
-            panelRow(75, "= {P}"),
-        },
-        values);
+                .addEquals = true } } },
+        { 10, 50, 9, { { .label = "= 2 × {A} × {B}" } } },
+        { 10, 75, 9, { { .label = "= {P}" } } },
+    };
+    printPanelChains(window, CalcboxHeight, panel, values);
 }

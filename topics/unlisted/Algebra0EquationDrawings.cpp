@@ -1,5 +1,6 @@
 #include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
@@ -111,9 +112,9 @@ void printStepNoteInside(int16_t y, const QString& text, int32_t colour, bool be
     const double x = lineEnd + 20;
     for (qsizetype cut = text.lastIndexOf(QLatin1Char(' ')); besideFraction && cut > 0;
          cut = text.lastIndexOf(QLatin1Char(' '), cut - 1)) {
-        if (x + PrintedLineWidth(text.left(cut), 8, false) > room)
+        if (PassesPictureRoom(x + PrintedLineWidth(text.left(cut), 8, false)))
             continue;
-        if (x + PrintedLineWidth(text.mid(cut + 1), 8, false) > room)
+        if (PassesPictureRoom(x + PrintedLineWidth(text.mid(cut + 1), 8, false)))
             break;
         print(x, int16_t(y - HalfLine), text.left(cut));
         print(x, int16_t(y + HalfLine), text.mid(cut + 1));
@@ -138,15 +139,22 @@ void printFractionWithEquals(int16_t x, int16_t y, const QString& numerator, con
 }
 
 // The entered values at the right; where a long value would carry them past
-// the picture's edge they move left just so they end there, and up half a line
-// so they stay clear of the note along the bottom.
+// the picture's edge they move left just so they end there; where they would
+// lie over the note along the bottom (moved so, or at a larger zoom), up half
+// a line so they stand clear of it.
 void printValuesColumn(const ValueTexts& values)
 {
-    PlacedText rows[] = { shownValue(550, 270, "N1 = {N1}"), shownValue(550, 290, "N2 = {N2}") };
-    if (columnOverrun(rows, values) > 0)
+    const PlacedText column[] = { shownValue(550, 270, "N1 = {N1}"), shownValue(550, 290, "N2 = {N2}") };
+    std::vector<PlacedText> rows = placeColumnInside(column, values);
+    const auto overNote = [&](const PlacedText& row) {
+        bool over = false;
+        vb::skip([&] { over = LiesOverDrawnText(row.x, row.y, values.fill(row.text), row.size, row.bold); });
+        return over;
+    };
+    if (std::any_of(rows.begin(), rows.end(), overNote))
         for (PlacedText& row : rows)
             row.y = int16_t(row.y - 10);
-    printColumnInside(rows, values);
+    printPlacedTexts(rows, values);
 }
 
 // The entered values in a column at the left; where long values would carry
@@ -203,6 +211,10 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     const QString one = n1.value_or(QString());
     const QString two = n2.value_or(QString());
     const QString a = QStringLiteral("a");
+    printPlacedTexts({ { .x = 20,
+        .y = 295,
+        .text = "Number rounding has been applied in all topics when comparing in the Algebra Editor.",
+        .colour = 0 } });
     printValuesColumn(ValueTexts { { "N1", one }, { "N2", two } });
 
     constexpr int32_t multiplying = 2;
@@ -244,11 +256,6 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     if (const std::optional<QString> product = algebra0Result(singleValue(double(window.N2) * window.N1)))
         vb::skip(printBold, 205, 250, QStringLiteral(" = ") + *product, dividing);
     vb::skip(printStepNote, 250, QStringLiteral("Answer."), 4);
-
-    printPlacedTexts({ { .x = 20,
-        .y = 295,
-        .text = "Number rounding has been applied in all topics when comparing in the Algebra Editor.",
-        .colour = 0 } });
 }
 
 void DrawSolvingComplexEquation(Algebra0& window)

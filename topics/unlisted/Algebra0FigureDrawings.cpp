@@ -2,8 +2,10 @@
 #include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
+#include "common/NextPosition.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/SharedState.h"
@@ -40,31 +42,70 @@ std::optional<QString> algebra0AreaText(std::optional<float> value)
     });
 }
 
-// A perimeter's working after its formula; long values carry it on below,
-// broken before a " + ", so it stays clear of the area beside it.
-constexpr PlacedText perimeterWorking(int16_t y, const char* text)
-{
-    return { .x = 20, .y = y, .text = text, .colour = 9, .afterPrevious = true, .brokenStep = 10, .brokenRight = 370 };
-}
-
-const PlacedText PerimeterTexts[] = {
+const PlacedText FormulaHeadings[] = {
     { .x = 20, .y = 180, .text = "Perimeter (c)", .colour = 2, .size = 10, .bold = true, .underline = true },
-    { .x = 20, .y = 205, .text = "c = a + b + a + b", .colour = 2, .size = 10, .bold = true },
-    perimeterWorking(207, "{a} + {b} + {a} + {b}"),
-    { .x = 20, .y = 225, .text = "c = 2w + 2h", .colour = 2, .size = 10, .bold = true },
-    perimeterWorking(227, "2 × {a} + 2 × {b}"),
-    { .x = 20, .y = 245, .text = "c = 2(a + b)", .colour = 2, .size = 10, .bold = true },
-    perimeterWorking(247, "2 × ({a} + {b})"),
-    { .x = 20, .y = 265, .text = "c = {c}", .colour = 2, .size = 10, .bold = true },
+    { .x = 380, .y = 180, .text = "Area (d)", .colour = 12, .size = 10, .bold = true, .underline = true },
 };
 
-const PlacedText AreaTexts[] = {
-    { .x = 380, .y = 180, .text = "Area (d)", .colour = 12, .size = 10, .bold = true, .underline = true },
-    { .x = 380, .y = 205, .text = "d = a × b", .colour = 12, .size = 10, .bold = true },
-    { .x = 20, .y = 207, .text = "{a} × {b}", .colour = 9, .afterPrevious = true },
-    { .x = 380, .y = 225, .text = "d = ab ", .colour = 12, .size = 10, .bold = true },
-    { .x = 380, .y = 245, .text = "d = {d}", .colour = 12, .size = 10, .bold = true },
+// A formula of the perimeter or the area (bold, size 10), and the working
+// with the values that follows it, if any.
+struct WorkedLine {
+    int16_t y;
+    const char* formula;
+    const char* working = nullptr;
 };
+
+// The formulas of one side: their x and colour, and where their working ends
+// at the latest and may break.
+struct WorkedColumn {
+    int16_t x;
+    int32_t colour;
+    int16_t workingRight; // 0: the picture's edge
+    const char* breakSigns;
+};
+
+const WorkedLine PerimeterLines[] = {
+    { 205, "c = a + b + a + b", "{a} + {b} + {a} + {b}" },
+    { 225, "c = 2w + 2h", "2 × {a} + 2 × {b}" },
+    { 245, "c = 2(a + b)", "2 × ({a} + {b})" },
+    { 265, "c = {c}" },
+};
+// The perimeter's working stays clear of the area beside it.
+const WorkedColumn PerimeterColumn { 20, 2, 370, "+" };
+
+const WorkedLine AreaLines[] = {
+    { 205, "d = a × b", "{a} × {b}" },
+    { 225, "d = ab " },
+    { 245, "d = {d}" },
+};
+const WorkedColumn AreaColumn { 380, 12, 0, "×" };
+
+// Each formula at its own place, its working 20 after it; a working too long
+// for its row goes on over further rows under the formula, broken before a
+// sign of the column's; a formula those rows would reach goes a row lower,
+// and the ones after it with it.
+void printWorkedLines(std::span<const WorkedLine> lines, const WorkedColumn& column, const ValueTexts& values)
+{
+    constexpr int16_t RowStep = 10;
+    constexpr int16_t WorkingGap = 20;
+    constexpr int16_t WorkingDrop = 2;
+    int16_t drop = 0;
+    for (const WorkedLine& line : lines)
+        vb::skip([&] {
+            const QString formula = values.fill(line.formula);
+            int16_t y = int16_t(line.y + drop);
+            while (LiesOverDrawnText(column.x, y, formula, 10, true))
+                y = int16_t(y + RowStep);
+            drop = int16_t(y - line.y);
+            PrintText(column.x, y, formula, column.colour, 10, vb::True, TextStylePlain);
+            if (!line.working)
+                return;
+            const int x = nextX(WorkingGap);
+            PrintResultLineBrokenAt(x, y + WorkingDrop, values.fill(line.working), 9, 8, RowStep,
+                column.x + WorkingGap - x, false,
+                { .signs = QString::fromUtf8(column.breakSigns), .right = double(column.workingRight) });
+        });
+}
 
 const PlacedText RectangleNote[] = {
     { .x = 20,
@@ -121,9 +162,8 @@ void printExpressionsRow(std::span<const PlacedText> row, const ValueTexts& valu
         }
         for (size_t i = 1; i < 3; ++i)
             x[i] = std::max(x[i], x[i - 1] + width[i - 1] + Gap);
-        const double overrun = x[2] + width[2] - room;
-        if (overrun > 0) {
-            x[2] -= overrun;
+        if (PassesPictureRoom(x[2] + width[2])) {
+            x[2] -= x[2] + width[2] - room;
             for (size_t i = 2; i-- > 0;)
                 x[i] = std::min(x[i], x[i + 1] - Gap - width[i]);
             x[0] = std::max(x[0], 2.0 - Shared.DrawOffsetX);
@@ -237,8 +277,10 @@ void DrawSimplestAlgebra(Algebra0& window)
     values.set("b", algebra0Result(b));
     values.set("c", algebra0LengthText(singleValue(double(a) + a + b + b)));
     values.set("d", algebra0AreaText(singleValue(double(a) * b)));
-    printPlacedTexts(PerimeterTexts, values);
-    printPlacedTexts(AreaTexts, values);
+    printPlacedTexts(std::span(FormulaHeadings).first(1), values);
+    printWorkedLines(PerimeterLines, PerimeterColumn, values);
+    printPlacedTexts(std::span(FormulaHeadings).subspan(1), values);
+    printWorkedLines(AreaLines, AreaColumn, values);
     printPlacedTexts(RectangleNote, values);
 }
 

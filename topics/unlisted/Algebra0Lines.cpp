@@ -57,20 +57,20 @@ FittedLine fittedLine(const EquationLine& line, const EquationColumn& column, co
     const double leftWidth = filledWidth(line.left, values, 10, true);
     const double rightWidth = filledWidth(line.right, values, 10, true);
     double shift = std::max(0.0, leftStart - (column.leftEnd - leftWidth));
-    const double rightOverrun = column.rightStart + rightWidth - room;
-    if (shift == 0 && rightOverrun > 0)
-        shift = -std::min(rightOverrun, column.leftEnd - leftWidth - leftStart);
+    const double rightEnd = column.rightStart + rightWidth;
+    if (shift == 0 && PassesPictureRoom(rightEnd))
+        shift = -std::min(rightEnd - room, column.leftEnd - leftWidth - leftStart);
     const int16_t moved = int16_t(std::ceil(shift));
     out.leftEnd = int16_t(column.leftEnd + moved);
     out.rightStart = int16_t(column.rightStart + moved);
     if (!line.note)
         return out;
-    const double rightEnd = out.rightStart + rightWidth;
+    const double movedRightEnd = out.rightStart + rightWidth;
     const double noteWidth = filledWidth(line.note, values, 8, false);
-    if (rightEnd + NoteGap + noteWidth <= room)
+    if (!PassesPictureRoom(movedRightEnd + NoteGap + noteWidth))
         return out;
     const double atEdge = room - noteWidth;
-    if (atEdge >= rightEnd + NoteClearance) {
+    if (atEdge >= movedRightEnd + NoteClearance) {
         out.noteX = int16_t(std::floor(atEdge));
         return out;
     }
@@ -109,7 +109,7 @@ std::optional<BrokenLine> brokenLine(const EquationLine& line, const EquationCol
         return std::nullopt;
     const auto width = [](const QString& text) { return PrintedLineWidth(text, 10, true); };
     const int16_t x = int16_t(std::ceil(leftEdge()));
-    if (width(*left) + (column.rightStart - column.leftEnd) + width(*right) <= room - x)
+    if (!PassesPictureRoom(x + width(*left) + (column.rightStart - column.leftEnd) + width(*right)))
         return std::nullopt;
     const QString whole = *left + *right;
     std::vector<qsizetype> cuts;
@@ -124,7 +124,7 @@ std::optional<BrokenLine> brokenLine(const EquationLine& line, const EquationCol
     for (const qsizetype cut : cuts) {
         const QString first = whole.left(cut);
         const QString second = whole.mid(cut).trimmed();
-        if (x + width(first) <= room && x + BrokenRowIndent + width(second) <= room)
+        if (!PassesPictureRoom(x + width(first)) && !PassesPictureRoom(x + BrokenRowIndent + width(second)))
             return BrokenLine { x, first, second };
     }
     return std::nullopt;
@@ -148,7 +148,7 @@ void printBrokenLine(
     const double secondEnd = secondX + PrintedLineWidth(broken.second, 10, true);
     double noteX = secondEnd + NoteGap;
     int noteY = line.noteY + BrokenRowStep;
-    if (noteX + noteWidth > room && firstEnd + NoteGap + noteWidth <= room) {
+    if (PassesPictureRoom(noteX + noteWidth) && !PassesPictureRoom(firstEnd + NoteGap + noteWidth)) {
         noteX = firstEnd + NoteGap;
         noteY = line.noteY;
     }

@@ -156,11 +156,20 @@ const PlacedText SignsAfterRules[] = {
     noteText(350, 17, "a - (b + c - d)   a - b + c - d", 8),
 };
 
+// A sum of the panel: long values carry it on a row lower, in the gap before
+// the next sum.
+constexpr PlacedText panelSum(int16_t y, const char* text)
+{
+    PlacedText row = noteText(10, y, text, 9);
+    row.brokenStep = 12;
+    return row;
+}
+
 const PlacedText SignsPanel[] = {
-    noteText(10, 20, "{A} + ({B} - {C} + {D}) = {plusBracket}", 9),
-    noteText(10, 45, "{A} + {B} - {C} + {D} = {plusRemoved}", 9),
-    noteText(10, 70, "{A} - ({B} + {C} - {D}) = {minusBracket}", 9),
-    noteText(10, 95, "{A} - {B} - {C} + {D} = {minusRemoved}", 9),
+    panelSum(20, "{A} + ({B} - {C} + {D}) = {plusBracket}"),
+    panelSum(45, "{A} + {B} - {C} + {D} = {plusRemoved}"),
+    panelSum(70, "{A} - ({B} + {C} - {D}) = {minusBracket}"),
+    panelSum(95, "{A} - {B} - {C} + {D} = {minusRemoved}"),
 };
 
 } // namespace

@@ -22,23 +22,11 @@ struct TextPlaceNotYetMended {
 };
 
 inline constexpr TextPlaceNotYetMended TextPlacesNotYetMended[] = {
-    { "Algebra0", 0, TextPass::Longest },
-    { "Algebra0", 0, TextPass::AllLongest },
-    { "Algebra0", 0, TextPass::ScaledAllLongest },
     { "Algebra0", 1, TextPass::AllLongest },
     { "Algebra0", 1, TextPass::ScaledAllLongest },
     { "Algebra0", 5, TextPass::AllLongest },
-    { "Algebra0", 5, TextPass::ScaledDefaults },
-    { "Algebra0", 5, TextPass::ScaledLongest },
     { "Algebra0", 7, TextPass::AllLongest },
     { "Algebra0", 7, TextPass::ScaledAllLongest },
-    { "Algebra1Maths", 2, TextPass::AllLongest },
-    { "Algebra1Maths", 2, TextPass::ScaledAllLongest },
-    { "Algebra2", 0, TextPass::AllLongest },
-    { "Algebra2", 1, TextPass::AllLongest },
-    { "Algebra2", 1, TextPass::ScaledAllLongest },
-    { "Algebra2", 3, TextPass::AllLongest },
-    { "Algebra2", 3, TextPass::ScaledAllLongest },
     { "BinaryNumbers", 3, TextPass::ScaledLongest },
     { "BinaryNumbers", 5, TextPass::Longest },
     { "BinaryNumbers", 5, TextPass::ScaledLongest },

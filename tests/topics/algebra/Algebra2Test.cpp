@@ -286,19 +286,27 @@ TEST_F(Algebra2Test, TheoryKeepsItsStrayBlanks)
 
 // Long values keep the worked lines clear of the notes beside them and inside
 // both panels at both sizes: one at a time, and every prompt at once (a line
-// of the panel too wide even where it goes on gives up its indent).
+// of the panel too wide even where it goes on gives up its indent; a product
+// breaks before a " × "; a numerator too wide for a line of its own goes on
+// over rows above its bar).
 TEST_F(Algebra2Test, LongValuesStandClearOfTheNotes)
 {
     const struct {
         int subTopic;
         std::vector<TypedEntry> entries;
+        double touch = 0; // inks sharing no more pixels count as clear
     } cases[] = {
         { 2, { { 0, "999999999999999" } } },
         { 2, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } } },
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } } },
+        // After a Scale Up the third variable's line comes within a pixel of
+        // the editor's line before it, as the passes count clear.
+        { 1, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } }, 1 },
+        { 3, { { 0, "999999999999999" }, { 1, "999999999999999" } } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
-        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries), QStringList());
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries, c.touch), QStringList());
     }
 }
 

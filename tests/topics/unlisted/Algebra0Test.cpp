@@ -399,6 +399,27 @@ TEST_F(Algebra0Test, ALongWidthKeepsThePerimeterClearOfTheArea)
     EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 0, { { 0, "999999999999999" } }), QStringList());
 }
 
+// Long values break the rectangle's workings over further rows, the formulas
+// below moving down as far as those rows need; and the entered values of the
+// equations move clear of the note along the bottom where the larger zoom
+// widens it under them. Everything stands whole and clear at both sizes.
+TEST_F(Algebra0Test, WorkingsAndValuesStandClearOfTheirNeighbours)
+{
+    const struct {
+        int subTopic;
+        std::vector<TypedEntry> entries;
+    } cases[] = {
+        { 0, { { 1, "999999999999999" } } },
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" } } },
+        { 5, {} },
+        { 5, { { 1, "9999999.9999999" } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries, 1), QStringList());
+    }
+}
+
 // The order of the operations stands at its own place at the first size, and
 // comes in from the edge only as far as the larger zoom needs.
 TEST_F(Algebra0Test, TheOrderOfOperationsStandsAtItsPlaceWhereItFits)

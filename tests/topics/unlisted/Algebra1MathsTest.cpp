@@ -357,6 +357,17 @@ TEST_F(Algebra1MathsTest, TheSignsNotesStandClearOfLongValues)
     }
 }
 
+// With every value long, each sum of the panel goes on a row lower, inside
+// the panel and clear of the next, at both sizes.
+TEST_F(Algebra1MathsTest, ThePanelsSumsBreakWithEveryValueLong)
+{
+    EXPECT_EQ(
+        textsOutsideOrOverAtBothSizes(w(), 2,
+            { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" }, { 3, "999999999999999" } },
+            1),
+        QStringList());
+}
+
 } // namespace
 
 } // namespace TEST_FILE
