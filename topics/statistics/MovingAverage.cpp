@@ -24,6 +24,7 @@
 namespace {
 
 constexpr int LastWeekSlot = 50;
+constexpr int SumsRight = 205; // the sums column's right end
 constexpr int16_t ExampleOffset = 100;
 
 constexpr PlacedText MovingAverageHeadings[] = {
@@ -63,12 +64,11 @@ void makeWeeklyData(DataAnalysis& w, float weeks, int lastWeek)
 // would lie over the " = " before it, just so far right that it stands clear.
 int sumColumnRight(const QString& firstSum, int y)
 {
-    constexpr int Place = 205;
     constexpr int Clear = 2; // units kept between the two
     const QString sum = firstSum.trimmed();
     const int width = vb::CInt(PrintedLineWidth(sum, 8, false));
-    const std::optional<QPoint> clear = FirstClearPlace(Place - width, y, QPoint(1, 0), sum, 8, false, Clear);
-    return clear ? clear->x() + width : Place;
+    const std::optional<QPoint> clear = FirstClearPlace(SumsRight - width, y, QPoint(1, 0), sum, 8, false, Clear);
+    return clear ? clear->x() + width : SumsRight;
 }
 
 // The measure beside the first run, weeks 1 to P, its label in the gap at its
@@ -114,7 +114,7 @@ MovingSeries drawWeeklyTable(DataAnalysis& w, float points, int lastWeek)
     // An odd run's average belongs to its middle week, an even run's to the
     // week half the run before its end.
     const int middleBack = run / 2;
-    int sumRight = 205;
+    int sumRight = SumsRight;
     for (int week = std::max(run, 1); week <= lastWeek; ++week) {
         float sum = 0;
         for (int k = week - run + 1; k <= week; ++k)
