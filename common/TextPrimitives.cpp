@@ -152,6 +152,21 @@ bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold, d
     return over;
 }
 
+bool InkInsidePicture(int X, int Y, const QString& Text, int Size, bool Bold)
+{
+    bool inside = true;
+    vb::skip([&] {
+        const vb::PictureBox& pic = drawingPicture();
+        const Placement at = place(vb::toInteger(X), vb::toInteger(Y));
+        vb::FontSpec spec;
+        spec.size = pointSize(vb::toInteger(Size));
+        spec.bold = Bold;
+        const QRectF ink = inkInPixels(pic, spec, pic.toPixels(QPointF(at.x, at.y)), Text.trimmed());
+        inside = ink.isEmpty() || QRectF(pic.rect()).contains(ink);
+    });
+    return inside;
+}
+
 void PrintText(vb::Integer X, vb::Integer Y, const QString& Text, int32_t Colour, vb::Integer Size,
     vb::ByRef<int16_t> Bold, vb::Integer Style)
 {

@@ -5,6 +5,8 @@
 #include "tests/common/DrawingFixture.h"
 #include "tests/support/TextInk.h"
 
+#include <optional>
+
 namespace TEST_FILE {
 
 namespace {
@@ -62,6 +64,44 @@ TEST_F(DrawnTextClearanceTest, ThePlaceIsTheDrawingsWithItsOffsetAndScale)
     // Without the scale its row would be 50 units higher.
     EXPECT_FALSE(LiesOverDrawnText(100, 25, QStringLiteral("Value 12"), 8, false));
     EXPECT_FALSE(LiesOverDrawnText(100 - 60 - 60, 50, QStringLiteral("Value 12"), 8, false));
+}
+
+TEST_F(DrawnTextClearanceTest, AnInkInsideThePictureAndOnePastItsEdges)
+{
+    const QString value = QStringLiteral("Value 12");
+    EXPECT_TRUE(InkInsidePicture(100, 100, value, 8, false));
+    EXPECT_FALSE(InkInsidePicture(680, 100, value, 8, false)); // past the right edge, 701
+    EXPECT_FALSE(InkInsidePicture(100, 400, value, 8, false)); // past the foot, 405
+    EXPECT_FALSE(InkInsidePicture(-20, 100, value, 8, false));
+    Shared.CurrentPicture = nullptr;
+    EXPECT_TRUE(InkInsidePicture(680, 100, value, 8, false));
+}
+
+// A text that gives way steps along its road to the first place where it
+// stands clear, with the gap asked for behind it; it stays where it stands
+// clear already, and has no place where it would leave the picture first.
+TEST_F(DrawnTextClearanceTest, AGivingWayTextTakesTheFirstClearPlaceOnItsRoad)
+{
+    const QString value = QStringLiteral("Value 12");
+    printValue(100, 100);
+    for (const int gap : { 0, 3 }) {
+        SCOPED_TRACE(gap);
+        const std::optional<QPoint> right = FirstClearPlace(100, 100, QPoint(1, 0), value, 8, false, gap);
+        ASSERT_TRUE(right.has_value());
+        EXPECT_EQ(right->y(), 100);
+        EXPECT_FALSE(LiesOverDrawnText(right->x() - gap, 100, value, 8, false, 0));
+        EXPECT_TRUE(LiesOverDrawnText(right->x() - gap - 1, 100, value, 8, false, 0));
+        const std::optional<QPoint> down = FirstClearPlace(100, 100, QPoint(0, 1), value, 8, false, gap);
+        ASSERT_TRUE(down.has_value());
+        EXPECT_EQ(down->x(), 100);
+        EXPECT_FALSE(LiesOverDrawnText(100, down->y() - gap, value, 8, false, 0));
+        EXPECT_TRUE(LiesOverDrawnText(100, down->y() - gap - 1, value, 8, false, 0));
+    }
+    EXPECT_EQ(FirstClearPlace(100, 150, QPoint(0, 1), value, 8, false, 3), QPoint(100, 150));
+    // Over it, with the picture's right edge just past it.
+    printValue(620, 300);
+    EXPECT_EQ(FirstClearPlace(620, 300, QPoint(1, 0), value, 8, false), std::nullopt);
+    EXPECT_EQ(FirstClearPlace(620, 300, QPoint(0, 0), value, 8, false), std::nullopt);
 }
 
 TEST_F(DrawnTextClearanceTest, NothingIsOverWithoutTextsOrPicture)

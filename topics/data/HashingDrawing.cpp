@@ -1,3 +1,4 @@
+#include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/DrawCommands.h"
 #include "common/Drawing.h"
@@ -21,6 +22,11 @@ namespace {
 constexpr int HashRecords = 7;
 constexpr int HashRowsListed = 4;
 constexpr int OverflowShown = 4;
+// The offset's hook: from 5 before the located value's end, 30 across, the
+// offset 5 after it.
+constexpr double LocatedHookReach = -5 + 30 + 5;
+constexpr int LocatedBrokenStep = 25; // the row below the stacked fraction
+constexpr int LocatedBrokenIndent = 20;
 
 constexpr PlacedText HashPackLabels[] = {
     { 100, 25, "Sectors", 1, 8 },
@@ -213,12 +219,25 @@ void DrawLocatingRecords(DataFiles& window)
         printTextAt(10, 60, QString::fromLatin1(NoRecordsInBucket), 9, 8);
         return;
     }
-    printTextAt(int(afterCurrentX(10)), 30,
-        QStringLiteral("+ ") + vb::Str(b) + QStringLiteral(" = ") + zeroOneText(at->rounded), 9, 8);
-    vb::skip(DrawCommands, float(afterCurrentX(-5)), 45.0f, QStringLiteral("c9 d10 r30"));
-    printTextAt(int(afterCurrentX(5)), 47,
-        QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset), 9, 8);
-    printTextAt(10, 60,
+    // The offset follows a hook from the located value's end. Where long
+    // values would carry it past the panel's edge, the line breaks before
+    // that value's " = ", which starts the row below the fraction with the
+    // hook and offset after it; the rows below move down with it.
+    const QString bucket = QStringLiteral("+ ") + vb::Str(b);
+    const QString located = QStringLiteral(" = ") + zeroOneText(at->rounded);
+    const QString offset = QString(Symbol::Times) + vb::Str(r) + QStringLiteral(" = ") + vb::Str(at->offset);
+    const int bucketX = int(afterCurrentX(10));
+    const double hookEnd = bucketX + PrintedLineWidth(bucket + located, 8, false) + LocatedHookReach;
+    const int below = FitsOnPicture(hookEnd, offset, 8, false) ? 0 : LocatedBrokenStep;
+    if (below == 0) {
+        printTextAt(bucketX, 30, bucket + located, 9, 8);
+    } else {
+        printTextAt(bucketX, 30, bucket, 9, 8);
+        printTextAt(10 + LocatedBrokenIndent, 30 + below, located.trimmed(), 9, 8);
+    }
+    vb::skip(DrawCommands, float(afterCurrentX(-5)), float(45 + below), QStringLiteral("c9 d10 r30"));
+    printTextAt(int(afterCurrentX(5)), 47 + below, offset, 9, 8);
+    printTextAt(10, 60 + below,
         QStringLiteral("Record position in Bucket = (") + vb::Str(float(at->offset) / r) + QStringLiteral(" ")
             + QString(Symbol::Times) + vb::Str(r) + QStringLiteral(") + 1 = ") + vb::Str(at->position),
         9, 8);

@@ -1,3 +1,4 @@
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/DrawingTarget.h"
 #include "common/TextPrimitives.h"
@@ -10,11 +11,16 @@
 #include "topics/data/MergeAndSearch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace {
 
 constexpr int MostMergeRecords = 12;
+constexpr double MergeRowSpacing = 12;
+// Below the lower file's records: its top gap, its end line and its panel's
+// foot; and above them file #1's panel less its records, and the gap between.
+constexpr double MergePanelsBesideRecords = 5 + 40 + 5 + 40;
 
 // One input file: its panel, title, numbered records and end line.
 struct MergeFileLook {
@@ -46,17 +52,35 @@ void printMergeText(int16_t x, int16_t y, const QString& text, int32_t colour, i
     PrintText(x, y, text, colour, 8, int16_t(0), style);
 }
 
-void drawMergeFile(const MergeFileLook& look, int16_t top, std::span<const float> records)
+// Records stand 12 units apart. Where both files, one under the other, would
+// run past the picture's foot, every row closes up alike just so the lower
+// file's panel ends at the foot.
+double mergeRowStep(int f1, int f2)
+{
+    const double depth = PictureTextDepth();
+    const int records = f1 + f2;
+    if (depth <= 0 || records == 0)
+        return MergeRowSpacing;
+    return std::min(MergeRowSpacing, (depth - MergePanelsBesideRecords) / records);
+}
+
+// The y of a row Rows steps below Top.
+int16_t mergeRowY(double top, double rows, double step)
+{
+    return int16_t(std::lround(top + step * rows));
+}
+
+void drawMergeFile(const MergeFileLook& look, int16_t top, std::span<const float> records, double step)
 {
     const int count = int(records.size());
-    DrawShadowedPanel(60, top, 135, float(12 * count + 40), look.panelColour);
+    DrawShadowedPanel(60, top, 135, float(step * count + 40), look.panelColour);
     printMergeText(70, int16_t(top + 5), QString::fromLatin1(look.title), 0, TextStyleUnderline);
     for (int p = 0; p < count; ++p) {
-        const int16_t y = int16_t(top + 25 + 12 * p);
+        const int16_t y = mergeRowY(top + 25, p, step);
         PrintRightAt(80, y, vb::Str(p), 0);
         PrintRightAt(140, y, listValueText(records[size_t(p)]), look.recordColour);
     }
-    const int16_t endY = int16_t(top + 25 + 12 * count);
+    const int16_t endY = mergeRowY(top + 25, count, step);
     PrintRightAt(80, endY, vb::Str(count), 0);
     printMergeText(115, endY, QStringLiteral("EOF"), look.recordColour);
 }
@@ -87,28 +111,30 @@ void DrawDataMerging(DataStructures& window)
     window.Picture1()->Cls();
     const int f1 = mergeRecordCount(window.FileSize1);
     const int f2 = mergeRecordCount(window.FileSize2);
-    const int16_t file2Top = int16_t(45 + 12 * f1);
+    const double step = mergeRowStep(f1, f2);
+    const int16_t file2Top = mergeRowY(45, f1, step);
 
-    drawMergeFile(MergeFileLooks[0], 5, std::span<const float>(window.DataList.data(), size_t(f1)));
+    drawMergeFile(MergeFileLooks[0], 5, std::span<const float>(window.DataList.data(), size_t(f1)), step);
     window.DataList[size_t(f1)] = EndRecord;
     drawMergeFile(
-        MergeFileLooks[1], int16_t(file2Top + 5), std::span<const float>(window.MergeFile2.data(), size_t(f2)));
+        MergeFileLooks[1], int16_t(file2Top + 5), std::span<const float>(window.MergeFile2.data(), size_t(f2)), step);
     window.MergeFile2[size_t(f2)] = EndRecord;
-    DrawShadowedPanel(390, 10, 135, float(12 * (f1 + f2) + 60), 14);
+    DrawShadowedPanel(390, 10, 135, float(step * (f1 + f2) + 60), 14);
     printMergeText(400, 15, QStringLiteral("Merged data file #3."), 0, TextStyleUnderline);
 
     const MergeRun run = mergeDescending(std::span<const float>(window.DataList.data(), size_t(f1 + 1)),
         std::span<const float>(window.MergeFile2.data(), size_t(f2 + 1)));
     int16_t lineY = 0;
-    for (const MergeDecision& step : run.decisions) {
-        const bool fromFile1 = step.chosen == MergeSource::File1;
-        const float fromY = fromFile1 ? float(37 + 12 * step.from) : float(file2Top + 34 + 12 * step.from);
-        DrawBox(0, 145, fromY, BoxAbsolute, 435, float(55 + 12 * step.to), 6, QString());
+    for (const MergeDecision& decision : run.decisions) {
+        const bool fromFile1 = decision.chosen == MergeSource::File1;
+        const float fromY = fromFile1 ? float(mergeRowY(37, decision.from, step))
+                                      : float(mergeRowY(file2Top + 34, decision.from, step));
+        DrawBox(0, 145, fromY, BoxAbsolute, 435, float(mergeRowY(55, decision.to, step)), 6, QString());
 
         useDataCalcbox(window);
         lineY = int16_t(lineY + 12);
-        const QString a = mergeRecordText(step.a);
-        const QString b = mergeRecordText(step.b);
+        const QString a = mergeRecordText(decision.a);
+        const QString b = mergeRecordText(decision.b);
         const int32_t colour = fromFile1 ? 1 : 4;
         printMergeText(10, lineY, a, colour);
         printMergeText(60, lineY, fromFile1 ? QStringLiteral("is >") : QStringLiteral("is <= "), colour);
@@ -121,6 +147,6 @@ void DrawDataMerging(DataStructures& window)
 
     const int total = f1 + f2;
     for (int i = 0; i < total && i < int(run.merged.size()); ++i)
-        PrintRightAt(470, int16_t(50 + 12 * i), listValueText(run.merged[size_t(i)]), 2);
-    printMergeText(445, int16_t(50 + 12 * total), QStringLiteral("EOF"), 2);
+        PrintRightAt(470, mergeRowY(50, i, step), listValueText(run.merged[size_t(i)]), 2);
+    printMergeText(445, mergeRowY(50, total, step), QStringLiteral("EOF"), 2);
 }

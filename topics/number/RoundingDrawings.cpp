@@ -1,5 +1,6 @@
 #include "topics/number/RoundingDrawings.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
 #include "common/TextSteps.h"
@@ -14,6 +15,7 @@ using vb::skip;
 namespace {
 
 const QString RoundingError = QStringLiteral("Rounding error.");
+constexpr int CorrectedLineStep = 20;
 
 } // namespace
 
@@ -59,9 +61,10 @@ void DrawSignificantFigures(NumberConversion& window)
     skip(print, 100, 120, QStringLiteral("No significant figures selected  ") + figures, 12, 10, true);
     skip(print, 100, 90, QStringLiteral("Possible range of values ") + c.lowest + QStringLiteral(" to ") + c.highest, 9,
         8, false);
-    skip(print, 100, 150,
+    // Many figures and a long result carry the line on below, broken before its " = ".
+    PrintResultLine(100, 150,
         QStringLiteral("Number corrected to ") + figures + QStringLiteral(" significant figures = ") + c.result, 1, 10,
-        true);
+        CorrectedLineStep, 20, true);
     printPlacedTexts({
         { 20, 260, "The first significant figure is the", 5, 8, true },
         { 20, 275, "first non zero number reading from the left.", 5, 8, true },

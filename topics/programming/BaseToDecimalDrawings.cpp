@@ -2,6 +2,7 @@
 
 #include "common/BaseTexts.h"
 #include "common/BrokenResultLine.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FigurePieces.h"
 #include "frame/CalculationLine.h"
 #include "frame/TopicFrame.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -100,14 +102,15 @@ PanelColumn fractionColumn(const PanelRows& panel, const PlaceDigits& d, int j)
 
 // Where the columns stand: x = Left + scale * (the drawing's own distance
 // from the first column), the scale below 1 only where the last columns
-// would pass the panel's right edge. A text of the exponent, place-value or
-// weighted-value row wider than its step goes a line lower; the rows below
-// move down by the lines added, and the panel's foot with them.
+// would pass the panel's right edge. A text of the position, exponent,
+// place-value or weighted-value row wider than its step goes a line lower;
+// the rows below move down by the lines added, and the panel's foot with them.
 struct PanelLayout {
     double scale = 1;
     // Lines of each row's texts: integer columns from the left, then "(.)"
-    // (place and weighted rows only), then fraction columns.
-    std::vector<int> exponentLine, placeLine, weightedLine;
+    // (position, place and weighted rows only), then fraction columns.
+    std::vector<int> numberLine, exponentLine, placeLine, weightedLine;
+    int exponentShift = 0; // the rows from the weighting heading on
     int placeShift = 0; // the place-value row
     int rowShift = 0; // the rows from the input heading on
     int resultShift = 0; // the result lines and the foot
@@ -171,11 +174,13 @@ PanelLayout panelLayout(const PanelRows& panel, const PlaceDigits& d, const std:
     layout.scale = std::max(layout.scale, 0.0);
     const double point = PanelLeft + layout.scale * panel.integerStep * L + 1;
     const Span pointSpan { point, point + textWidth(QStringLiteral("(.)")) };
-    std::vector<Span> exponents, places, weighted;
+    std::vector<Span> numbers, exponents, places, weighted;
     for (int c = 0; c < int(columns.size()); ++c) {
         const PanelColumn& col = columns[size_t(c)];
         const bool integer = c < L;
         const double x = PanelLeft + layout.scale * distance[size_t(c)];
+        const double number = integer ? x + 15 : x;
+        numbers.push_back({ number, number + textWidth(col.number) });
         const double base = integer ? x + 10 : x;
         const double exponentX = integer ? base + baseWidth + 2 : x + panel.fractionExponentDx;
         exponents.push_back({ base, exponentX + textWidth(col.exponent) });
@@ -183,15 +188,18 @@ PanelLayout panelLayout(const PanelRows& panel, const PlaceDigits& d, const std:
         const double w = integer ? x - 8 : x - 20;
         weighted.push_back({ w, w + textWidth(col.weighted) });
         if (c == L - 1 && d.hasPoint) {
+            numbers.push_back(pointSpan);
             places.push_back(pointSpan);
             weighted.push_back(pointSpan);
         }
     }
-    int exponentLines = 1, placeLines = 1, weightedLines = 1;
+    int numberLines = 1, exponentLines = 1, placeLines = 1, weightedLines = 1;
+    layout.numberLine = staggeredLines(numbers, numberLines);
     layout.exponentLine = staggeredLines(exponents, exponentLines);
     layout.placeLine = staggeredLines(places, placeLines);
     layout.weightedLine = staggeredLines(weighted, weightedLines);
-    layout.placeShift = PanelLineHeight * (exponentLines - 1);
+    layout.exponentShift = PanelLineHeight * (numberLines - 1);
+    layout.placeShift = layout.exponentShift + PanelLineHeight * (exponentLines - 1);
     layout.rowShift = layout.placeShift + PanelLineHeight * (placeLines - 1);
     const int lowest = panel.stepped ? 160 + 10 * std::max(L - 1, int(columns.size()) - L - 1)
                                      : 160 + PanelLineHeight * (weightedLines - 1);
@@ -230,17 +238,18 @@ void drawPanel(
         return panel.stepped ? 160 + rows + 10 * step : lineY(layout.weightedLine, item, 160 + rows);
     };
     const int placeY = 80 + layout.placeShift;
+    const int exponentRowY = 60 + layout.exponentShift;
     at(5, 20, QStringLiteral("n = "), 9, 8, false);
-    at(20, 40, name + QStringLiteral(" position Weighting = ") + baseText, 9, 8, false);
-    at(after(2), 37, QStringLiteral("n"), 9, 8, false);
+    at(20, 40 + layout.exponentShift, name + QStringLiteral(" position Weighting = ") + baseText, 9, 8, false);
+    at(after(2), 37 + layout.exponentShift, QStringLiteral("n"), 9, 8, false);
     at(20, 100 + rows, name + QStringLiteral(" input"), 9, 8, false);
     at(20, 140 + rows, QStringLiteral("Weighted ") + name + QStringLiteral(" Nos."), 9, 8, false);
     for (int k = 0; k < L; ++k) {
         const int c = L - 1 - k;
         const PanelColumn& col = columns[size_t(c)];
         const int x = xOf(panel.integerStep * c);
-        const int exponentY = lineY(layout.exponentLine, c, 60);
-        at(x + 15, 20, col.number, 9, 8, false);
+        const int exponentY = lineY(layout.exponentLine, c, exponentRowY);
+        at(x + 15, lineY(layout.numberLine, c, 20), col.number, 9, 8, false);
         at(x + 10, exponentY, baseText, 9, 8, false);
         at(after(2), exponentY - 3, col.exponent, 9, 8, false);
         at(x + 10, lineY(layout.placeLine, c, placeY), col.place, 9, 8, false);
@@ -253,7 +262,7 @@ void drawPanel(
         return;
     }
     const int P = xOf(panel.integerStep * L);
-    at(P + 1, 20, QStringLiteral("(.)"), 9, 8, false);
+    at(P + 1, lineY(layout.numberLine, L, 20), QStringLiteral("(.)"), 9, 8, false);
     at(P + 1, lineY(layout.placeLine, L, placeY), QStringLiteral("(.)"), 9, 8, false);
     at(P + 1, 120 + rows, QStringLiteral("(.)"), 9, 8, false);
     at(P + 1, weightedY(L, 0), QStringLiteral("(.)"), 9, 8, false);
@@ -261,8 +270,8 @@ void drawPanel(
         const int c = L - 1 + j;
         const PanelColumn& col = columns[size_t(c)];
         const int x = xOf(panel.integerStep * L + panel.fractionStep * j);
-        const int exponentY = lineY(layout.exponentLine, c, 60);
-        at(x, 20, col.number, 9, 8, false);
+        const int exponentY = lineY(layout.exponentLine, c, exponentRowY);
+        at(x, lineY(layout.numberLine, c + 1, 20), col.number, 9, 8, false);
         at(x, exponentY, baseText, 9, 8, false);
         at(x + panel.fractionExponentDx, exponentY - 3, col.exponent, 9, 8, false);
         at(x, lineY(layout.placeLine, c + 1, placeY), col.place, 9, 8, false);
@@ -272,6 +281,26 @@ void drawPanel(
     const QString fractionText = fractionSum == 0 ? QString() : signedText(fractionSum);
     at(10, panel.fractionY + results, QStringLiteral("Fractional part = 0") + fractionText.trimmed(), 9, 8, false);
     at(10, panel.decimalY + results, QStringLiteral("Decimal = ") + signedText(integerSum) + fractionText, 9, 8, false);
+}
+
+// The decimal equivalent, its whole part then its fraction, at (200, 280)
+// under the digit rows. Where a long fraction's rows or their sum reach it, it
+// goes just below them where it stays in the picture there, else just right
+// of them.
+void printDecimalEquivalent(const QString& whole, const QString& fraction)
+{
+    using namespace binarytext;
+    const QString heading = QStringLiteral("Decimal Equivalent = ") + whole;
+    const QString line = heading.trimmed() + fraction.trimmed();
+    constexpr int Gap = 5; // units kept clear of the rows
+    QPoint place(200, 280);
+    if (const std::optional<QPoint> below = FirstClearPlace(200, 280, QPoint(0, 1), line, 10, true, Gap))
+        place = *below;
+    else if (const std::optional<QPoint> beside = FirstClearPlace(200, 280, QPoint(1, 0), line, 10, true, Gap))
+        place = *beside;
+    at(place.x(), place.y(), heading, 4, 10, true);
+    if (!fraction.isEmpty())
+        at(after(), place.y(), fraction, 1, 10, true);
 }
 
 double panelFractionSum(const PlaceDigits& d, int base)
@@ -302,8 +331,7 @@ void DrawBinaryToDecimal(BinaryNumbers& window)
         integerSum += weighted;
     }
     at(100, 12 * L + 45, QStringLiteral("Added = ") + signedText(integerSum), 4, 8, true);
-    at(200, 280, QStringLiteral("Decimal Equivalent = ") + signedText(integerSum), 4, 10, true);
-    const int X = after();
+    QString fractionText;
     if (d.hasPoint) {
         at(50, 12 * (L + 2) + 30, QStringLiteral("(.)"), 12, 8, true);
         const int F = int(d.fraction.size());
@@ -317,8 +345,9 @@ void DrawBinaryToDecimal(BinaryNumbers& window)
         }
         at(100, 12 * (L + 3 + F) + 45, QStringLiteral("Added = ") + signedText(fractionSum), 1, 8, true);
         if (fractionSum != 0)
-            at(X, 280, signedText(fractionSum), 1, 10, true);
+            fractionText = signedText(fractionSum);
     }
+    printDecimalEquivalent(signedText(integerSum), fractionText);
     drawPanel(window, BinaryPanel, d, integerSum, panelFractionSum(d, 2));
 }
 
@@ -339,8 +368,7 @@ void DrawOctalToDecimal(BinaryNumbers& window)
         integerSum += weighted;
     }
     at(140, 107, QStringLiteral("Added = ") + signedText(integerSum), 4, 8, true);
-    at(200, 280, QStringLiteral("Decimal Equivalent = ") + signedText(integerSum), 4, 10, true);
-    const int X = after();
+    QString fractionText;
     if (d.hasPoint) {
         at(50, 107, QStringLiteral("(.)"), 12, 8, true);
         const int F = int(d.fraction.size());
@@ -354,8 +382,9 @@ void DrawOctalToDecimal(BinaryNumbers& window)
         }
         at(140, 128 - L + 12 * F, QStringLiteral("Added = ") + signedText(fractionSum), 1, 8, true);
         if (fractionSum != 0)
-            at(X, 280, signedText(fractionSum), 1, 10, true);
+            fractionText = signedText(fractionSum);
     }
+    printDecimalEquivalent(signedText(integerSum), fractionText);
     drawPanel(window, OctalPanel, d, integerSum, panelFractionSum(d, 8));
 }
 

@@ -1,7 +1,9 @@
 #include "topics/statistics/MovingAverage.h"
 
 #include "common/Arithmetic.h"
+#include "common/BrokenResultLine.h"
 #include "common/DrawingTarget.h"
+#include "common/DrawnTextClearance.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -17,10 +19,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr int LastWeekSlot = 50;
+constexpr int SumsRight = 205; // the sums column's right end
 constexpr int16_t ExampleOffset = 100;
 
 constexpr PlacedText MovingAverageHeadings[] = {
@@ -56,6 +60,38 @@ void makeWeeklyData(DataAnalysis& w, float weeks, int lastWeek)
     }
 }
 
+// The right end of the sums column: at its place, or, where the first sum
+// would lie over the " = " before it, just so far right that it stands clear.
+int sumColumnRight(const QString& firstSum, int y)
+{
+    constexpr int Clear = 2; // units kept between the two
+    const QString sum = firstSum.trimmed();
+    const int width = vb::CInt(PrintedLineWidth(sum, 8, false));
+    const std::optional<QPoint> clear = FirstClearPlace(SumsRight - width, y, QPoint(1, 0), sum, 8, false, Clear);
+    return clear ? clear->x() + width : SumsRight;
+}
+
+// The measure beside the first run, weeks 1 to P, its label in the gap at its
+// middle and its arrowhead at week P. Where the label would pass the
+// picture's foot, the measure is drawn to the foot, without the arrowhead (it
+// runs on below), its label in the middle of the part in sight.
+void drawRunMeasure(float points)
+{
+    const QString label = FormatResult(points) + QStringLiteral(" weeks");
+    constexpr float Gap = 15; // the label's gap in the measure
+    constexpr float LabelDown = 2; // the label's y below the gap's top
+    const float bottom = 12 * points + 18;
+    const float half = 6 * points - 15;
+    const double depth = PictureTextDepth();
+    if (depth <= 0 || InkInsidePicture(160, vb::CInt(double(bottom - half - Gap + LabelDown)), label, 8, false)) {
+        vb::skip(DrawVerticalMeasure, 160, bottom, half, 12, vb::False, label, vb::True, vb::False);
+        return;
+    }
+    const float top = bottom - 2 * half - Gap;
+    const auto foot = float(std::floor(depth));
+    vb::skip(DrawVerticalMeasure, 160, foot, (foot - top - Gap) / 2, 12, vb::False, label, vb::False, vb::False);
+}
+
 MovingSeries drawWeeklyTable(DataAnalysis& w, float points, int lastWeek)
 {
     MovingSeries s;
@@ -69,14 +105,23 @@ MovingSeries drawWeeklyTable(DataAnalysis& w, float points, int lastWeek)
     }
     const float half = points / 2;
     const int run = int(std::floor(points));
+    // The " = " at the measure's tip joins the first run to its sum, the row
+    // of week P; where that row runs below the picture, it is left out with
+    // the tip.
+    const auto equalsY = vb::CInt(double(12 * points + 17));
+    if (InkInsidePicture(157, equalsY, QStringLiteral("="), 8, true))
+        vb::skip(PrintText, 157, equalsY, QStringLiteral(" = "), 12, 8, vb::True, TextStylePlain);
     // An odd run's average belongs to its middle week, an even run's to the
     // week half the run before its end.
     const int middleBack = run / 2;
+    int sumRight = SumsRight;
     for (int week = std::max(run, 1); week <= lastWeek; ++week) {
         float sum = 0;
         for (int k = week - run + 1; k <= week; ++k)
             sum += w.WeeklyData(k);
-        vb::skip(PrintTextRight, 205, 12 * week + 20, weeklyShort(sum), 12, 8, vb::False);
+        if (week == run)
+            sumRight = sumColumnRight(weeklyShort(sum), 12 * week + 20);
+        vb::skip(PrintTextRight, sumRight, 12 * week + 20, weeklyShort(sum), 12, 8, vb::False);
         vb::skip([&] {
             const float average = toSingle(divide(sum, points));
             s.average[size_t(week - middleBack)] = average;
@@ -86,10 +131,7 @@ MovingSeries drawWeeklyTable(DataAnalysis& w, float points, int lastWeek)
         s.sum[size_t(week)] = sum;
     }
     vb::skip(DrawCurlyBrace, 220, 34, vb::CInt(double(6 * points - 18)), 2, QString(), QString(), QString(), vb::False);
-    vb::skip(DrawVerticalMeasure, 160, 12 * points + 18, 6 * points - 15, 12, vb::False,
-        FormatResult(points) + QStringLiteral(" weeks"), vb::True, vb::False);
-    vb::skip(
-        PrintText, 157, vb::CInt(double(12 * points + 17)), QStringLiteral(" = "), 12, 8, vb::True, TextStylePlain);
+    drawRunMeasure(points);
     return s;
 }
 

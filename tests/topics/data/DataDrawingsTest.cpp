@@ -2,6 +2,7 @@
 // read from the recorded operations.
 #include "tests/topics/data/DataTestSupport.h"
 
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TextInk.h"
 
 #include "common/Colours.h"
@@ -264,7 +265,24 @@ TEST_F(MergingDrawingTest, FilesOfTwelveMergeInDescendingOrder)
     press(0);
     EXPECT_EQ(calcbox()->ops(vb::PictureOp::Kind::Text).size(), 24u * 6u);
     EXPECT_EQ(picture()->ops(vb::PictureOp::Kind::Line).size(), 24u);
-    EXPECT_TRUE(drawn::textAt(picture(), 445 + Offset, 50 + 12 * 24));
+    // Two files of twelve, one under the other, close their rows up to stay
+    // in sight: the merged file's end line too.
+    int ends = 0;
+    for (const vb::PictureOp& op : picture()->ops(vb::PictureOp::Kind::Text))
+        if (op.text == QStringLiteral("EOF")) {
+            ++ends;
+            EXPECT_LE(textInk(*picture(), op).bottom(), picture()->height()) << op.p1.x();
+        }
+    EXPECT_EQ(ends, 3);
+}
+
+// Both files at their longest, typed: every record of the two files and of
+// the merged file stands whole in the picture and clear of the others, at
+// both sizes; the panel's lines too.
+TEST_F(MergingDrawingTest, TheLongestFilesStayInSight)
+{
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(data(), 1, { { 0, "999999999999999" }, { 1, "999999999999999" } }),
+        QStringList {});
 }
 
 class SearchingDrawingTest : public DataStructuresTest {

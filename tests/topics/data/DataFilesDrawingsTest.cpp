@@ -2,6 +2,8 @@
 // operations, with random data from a script.
 #include "tests/topics/data/DataFilesTestSupport.h"
 
+#include "tests/support/RoadTextsClear.h"
+
 #include "common/Colours.h"
 #include "common/SharedState.h"
 
@@ -219,6 +221,21 @@ INSTANTIATE_TEST_SUITE_P(Values, LocatingTest,
         // record stays in bucket 1.
         LocatingCase {
             1099, 1, 1000, 100, "+ Bucket number = 2.0", "\u00D7 1000 =  999", "Record is No. 1000 in Bucket  1" }));
+
+// Every value at its longest: the panel's line breaks before the located
+// value, which starts the row below with its hook and offset, and every text
+// stands whole and clear at both sizes.
+TEST_F(DataFilesTest, LongLocatingValuesBreakBeforeTheLocatedValue)
+{
+    const std::vector<TypedEntry> longest
+        = { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" }, { 3, "999999999999999" } };
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(files(), 4, longest), QStringList {});
+    takeRoadTo(files(), 4, false, longest);
+    EXPECT_EQ(drawn::textOf(calcbox(), 30, 55, 1.0), QStringLiteral("= 20000.0"));
+    EXPECT_TRUE(drawn::firstText(calcbox(), QStringLiteral("\u00D7 20000 =  0")));
+    EXPECT_EQ(drawn::textOf(calcbox(), 10, 85, 1.0),
+        QStringLiteral("Record position in Bucket = ( 0 \u00D7 20000) + 1 =  1"));
+}
 
 TEST_F(DataFilesTest, LocatingShowsItsWorkingInThePanel)
 {

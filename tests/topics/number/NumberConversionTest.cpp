@@ -1,6 +1,7 @@
 // The Number Conversion window: its set-up, the values typed into it (the
 // exponent text refused or limited), and its five drawings.
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "platform/Runtime.h"
@@ -315,6 +316,18 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberConversionFigures,
         FiguresCase { 9999, 2, "", "10000" },
         // Numbers a Single writes in exponent form are worked on their digits.
         FiguresCase { 0.00005678f, 2, "", ".000057" }, FiguresCase { 123456789.0f, 3, "", "123000000" }));
+
+// The most figures and the longest number: the corrected line goes on below,
+// broken before its " = ", inside the picture at both sizes.
+TEST_F(NumberConversionTest, ALongCorrectedLineGoesOnBelow)
+{
+    EXPECT_EQ(
+        textsOutsideOrOverAtBothSizes(w(), 1, { { 0, "999999999999999" }, { 1, "999999999999999" } }), QStringList {});
+    takeRoadTo(w(), 1, false, { { 0, "999999999999999" }, { 1, "999999999999999" } });
+    const PictureReading p = picture(60);
+    EXPECT_TRUE(p.placedAt(QStringLiteral("Number corrected to 32767 significant figures"), 100, 150));
+    EXPECT_TRUE(p.placedAt(QStringLiteral("= 1000000000000000"), 120, 170));
+}
 
 TEST_F(NumberConversionTest, NumberToBeRoundedKeepsItsBlank)
 {

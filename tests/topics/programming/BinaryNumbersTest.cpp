@@ -504,6 +504,26 @@ TEST_F(BinaryNumbersTest, TypedValuesThroughTheValueEntry)
     }
 }
 
+// Long fractions: an octal fraction's rows and their sum reach the decimal
+// equivalent's line, and a binary one's many columns crowd the panel's
+// position numbers against its point; each text stands whole and clear of
+// the others in the picture and the panel, at both sizes.
+TEST_F(BinaryNumbersTest, LongFractionsKeepTheEquivalentAndThePointClear)
+{
+    const struct {
+        int subTopic;
+        const char* typed;
+    } cases[] = {
+        { 5, "7.7777777777777" },
+        { 5, ".77777777777777" },
+        { 3, "1.1111111111111" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.typed);
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, { { 0, c.typed } }), QStringList {});
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

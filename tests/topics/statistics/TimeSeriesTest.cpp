@@ -4,6 +4,7 @@
 #include "tests/topics/statistics/DataAnalysisTestSupport.h"
 
 #include "platform/ChartControl.h"
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/DrawnChartLabels.h"
 #include "tests/support/ScriptedRandom.h"
 #include "tests/support/TextInk.h"
@@ -92,6 +93,31 @@ TEST_F(TimeSeriesTest, TwentyWeeksOfFivePoints)
     EXPECT_TRUE(p.has(QStringLiteral("5 weeks")));
     EXPECT_EQ(p.line(77, 12), QStringLiteral("="));
     EXPECT_TRUE(drawnAt(w().Picture1(), 20, 1.28f, QStringLiteral(" = "), 157, 77, false));
+}
+
+// The first run's measure, its " = " and the sum beside it: a run of 20 weeks
+// (its sum past 100) and the longest run typed stand clear at their places; a
+// run of 50 weeks keeps its label in sight. The weekly table itself may run
+// below the picture (the chart shows every week): its numbers are let be.
+TEST_F(TimeSeriesTest, TheFirstRunsMeasureAndSumStandClear)
+{
+    constexpr const char* Longest = "999999999999999";
+    const ClearPlace places[] = {
+        { 11, { { 1, "20" } }, false },
+        { 11, { { 1, "20" } }, true },
+        { 11, { { 1, Longest } }, false },
+        { 11, { { 1, Longest } }, true },
+        { 11, { { 0, Longest }, { 1, Longest } }, false },
+        { 11, { { 0, Longest }, { 1, Longest } }, true },
+    };
+    static const QRegularExpression tableNumberBelow(QStringLiteral("^ *-?[0-9]*\\.?[0-9]+ \\(.* outside "));
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        QStringList found = textsOutsideOrOverAt(w(), place);
+        found.removeIf([](const QString& line) { return tableNumberBelow.match(line).hasMatch(); });
+        EXPECT_EQ(found, QStringList {});
+    }
+    EXPECT_TRUE(picture(20).has(QStringLiteral("50 weeks")));
 }
 
 TEST_F(TimeSeriesTest, TheExampleFollowsAWeekWithASum)
