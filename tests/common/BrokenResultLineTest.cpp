@@ -149,6 +149,28 @@ TEST_F(BrokenResultLineTest, FollowingTextsGoOnTheNextRowWhereTheyWouldPassTheRo
     }
 }
 
+// The rows a line would be broken into, without printing it.
+TEST_F(BrokenResultLineTest, TheRowsOfALineAreToldWithoutPrintingIt)
+{
+    const QString Plus = QStringLiteral(" + ");
+    EXPECT_EQ(ResultLineRows(10, QStringLiteral("T = 2 + 3"), 8, 20, false, {}), QStringList { "T = 2 + 3" });
+    // 40 + 3 + 40 characters end at 508; the next " + " and 40 would pass 699.
+    EXPECT_EQ(ResultLineRows(10, Long + Plus + Long + Plus + Long, 8, 20, false, {}),
+        (QStringList { Long + Plus + Long, QStringLiteral("+ ") + Long }));
+    EXPECT_TRUE(pic.log().empty());
+}
+
+// Texts on a row keep their gap where the row fits, and close it up just so
+// the row ends inside the picture, never below the least gap.
+TEST_F(BrokenResultLineTest, TheGapBetweenTextsClosesUpOnlyWhereTheRowWouldPassTheRoom)
+{
+    const auto three = [](int n) { return QStringList(3, QString(n, QLatin1Char('a'))); };
+    EXPECT_EQ(GapThatFits(100, three(3), 8, false, 100, 10), 100);
+    // 3 x 180 from 100 ends at 640: two gaps of 29 end it at 698.
+    EXPECT_EQ(GapThatFits(100, three(30), 8, false, 100, 10), 29);
+    EXPECT_EQ(GapThatFits(100, three(37), 8, false, 100, 10), 10);
+}
+
 } // namespace
 
 } // namespace TEST_FILE
