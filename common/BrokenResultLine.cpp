@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -69,6 +70,17 @@ bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold)
     return !PassesPictureRoom(X + PrintedLineWidth(Text, Size, Bold));
 }
 
+double GapThatFits(double X, const QStringList& Texts, int Size, bool Bold, double Gap, double Least)
+{
+    double widths = 0;
+    for (const QString& text : Texts)
+        widths += PrintedLineWidth(text, Size, Bold);
+    const double gaps = double(std::max<qsizetype>(1, Texts.size() - 1));
+    if (!PassesPictureRoom(X + widths + gaps * Gap))
+        return Gap;
+    return std::max(Least, std::floor((PictureTextRoom() - X - widths) / gaps));
+}
+
 namespace {
 
 // The room of Breaks: its right limit within the picture's room.
@@ -107,14 +119,14 @@ QStringList brokenLines(int X, const QString& Text, int Size, int Indent, bool B
 
 } // namespace
 
-int ResultLineCount(int X, const QString& Text, int Size, int Indent, bool Bold)
-{
-    return int(brokenLines(X, Text, Size, Indent, Bold, {}).size());
-}
-
 QStringList ResultLineRows(int X, const QString& Text, int Size, int Indent, bool Bold, const ResultLineBreaks& Breaks)
 {
     return brokenLines(X, Text, Size, Indent, Bold, Breaks);
+}
+
+int ResultLineCount(int X, const QString& Text, int Size, int Indent, bool Bold)
+{
+    return int(brokenLines(X, Text, Size, Indent, Bold, {}).size());
 }
 
 int PrintResultLine(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent, bool Bold)

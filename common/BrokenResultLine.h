@@ -29,6 +29,11 @@ bool PassesPictureRoom(double Right);
 // there is no picture to ask).
 bool FitsOnPicture(double X, const QString& Text, int Size, bool Bold);
 
+// The gap to leave between Texts printed one after another on a row from X:
+// Gap where the row then ends inside the current picture's room (or there is
+// no picture to ask); else as much as lets it end there, never less than Least.
+double GapThatFits(double X, const QStringList& Texts, int Size, bool Bold, double Gap, double Least);
+
 // Prints Text at (X, Y) (PrintText, plain); a part that does not fit on a
 // line starts the next one, Step lower, at X + Indent. Returns the last
 // line's y.
@@ -46,13 +51,13 @@ struct ResultLineBreaks {
     double lastRowTail = 0; // room kept after the last row for a text printed after it
 };
 
-// The rows PrintResultLineBrokenAt would print Text on from X, without
-// printing it (a drawing that lays the rows out itself).
-QStringList ResultLineRows(int X, const QString& Text, int Size, int Indent, bool Bold, const ResultLineBreaks& Breaks);
-
 // PrintResultLine with the break points and limits of Breaks.
 int PrintResultLineBrokenAt(int X, int Y, const QString& Text, int32_t Colour, int Size, int Step, int Indent,
     bool Bold, const ResultLineBreaks& Breaks);
+
+// The rows PrintResultLineBrokenAt would print Text on from X, without
+// printing them (a drawing that sets the rows itself, or sizes them first).
+QStringList ResultLineRows(int X, const QString& Text, int Size, int Indent, bool Bold, const ResultLineBreaks& Breaks);
 
 // Texts that follow one another on a line (a worked line, its expansion, its
 // answer), each Gap after the one before (nextX). A text that would pass the

@@ -1,6 +1,7 @@
 #include "common/PlacedTexts.h"
 
 #include "common/BrokenResultLine.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
 #include "common/NextPosition.h"
 #include "common/SharedState.h"
@@ -97,11 +98,44 @@ void printRow(const PlacedText& row, const ValueTexts& values)
 
 } // namespace
 
+namespace {
+
+// The width a row takes on the current picture from its x.
+double rowWidth(const PlacedText& row, const ValueTexts& values)
+{
+    const QString text = values.fill(row.text);
+    if (!row.numerator)
+        return PrintedLineWidth(text, row.size, row.bold);
+    return stackedFractionWidth(row.size, text, row.addEquals ? vb::True : vb::False, values.fill(row.numerator),
+        values.fill(row.denominator ? row.denominator : ""), row.bold);
+}
+
+} // namespace
+
 void printPlacedTexts(std::span<const PlacedText> rows, const ValueTexts& values)
 {
-    for (const PlacedText& row : rows)
-        if (showsNow(row.shown))
-            vb::skip(printRow, row, values);
+    int16_t lineX = 0;
+    int16_t drop = 0; // how far the rest of the current line has gone on lower
+    for (const PlacedText& row : rows) {
+        if (!showsNow(row.shown))
+            continue;
+        PlacedText placed = row;
+        if (!row.afterPrevious) {
+            lineX = row.x;
+            drop = 0;
+        }
+        placed.y = int16_t(row.y + drop);
+        if (row.afterPrevious && row.wrapStep > 0)
+            vb::skip([&] {
+                if (!PassesPictureRoom(nextX(row.x) + rowWidth(row, values)))
+                    return;
+                drop = int16_t(drop + row.wrapStep);
+                placed.x = lineX;
+                placed.y = int16_t(row.y + drop);
+                placed.afterPrevious = false;
+            });
+        vb::skip(printRow, placed, values);
+    }
 }
 
 void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& values)
@@ -258,12 +292,13 @@ std::vector<PlacedText> placeColumnsSideBySide(
     int16_t drop = 0;
     for (const int16_t line : lines) {
         const bool clear = packColumns(rows, widths, line, gap, room, columns);
-        if (!clear && lineStep > 0) {
+        if (!clear && lineStep != 0) {
             const int16_t below = breakLine(rows, widths, line, gap, room, lineStep, moved);
             for (size_t i = 0; i < rows.size(); ++i)
                 if (rows[i].y == line)
                     moved[i].y = int16_t(moved[i].y + drop);
-            drop = int16_t(drop + below);
+            if (lineStep > 0)
+                drop = int16_t(drop + below);
             continue;
         }
         for (size_t i = 0; i < rows.size(); ++i)
@@ -303,6 +338,32 @@ std::vector<PlacedText> placeStaggered(std::span<const PlacedText> rows, const V
             span.y = int16_t(span.y + step);
         row.y = span.y;
         taken.push_back(span);
+    }
+    return placed;
+}
+
+std::vector<PlacedText> placeBlockClearOfDrawn(
+    std::span<const PlacedText> rows, const ValueTexts& values, int16_t step, int16_t lowest)
+{
+    std::vector<PlacedText> placed(rows.begin(), rows.end());
+    if (rows.empty() || step <= 0)
+        return placed;
+    const auto overDrawn = [&](int drop) {
+        return std::any_of(rows.begin(), rows.end(), [&](const PlacedText& row) {
+            bool over = false;
+            vb::skip([&] { over = LiesOverDrawnText(row.x, row.y + drop, values.fill(row.text), row.size, row.bold); });
+            return over;
+        });
+    };
+    int16_t last = rows.front().y;
+    for (const PlacedText& row : rows)
+        last = std::max(last, row.y);
+    for (int drop = 0; last + drop <= lowest; drop += step) {
+        if (overDrawn(drop))
+            continue;
+        for (PlacedText& row : placed)
+            row.y = int16_t(row.y + drop);
+        return placed;
     }
     return placed;
 }

@@ -41,6 +41,10 @@ struct PlacedText {
     // Where the rows of such a line end at the latest (0: the picture's edge),
     // for a line with other texts beside it.
     int16_t brokenRight = 0;
+    // A row placed after the previous one that long values could carry past
+    // the picture's edge: it starts a new line this much lower, at the x of
+    // the row that began its line, and the rows after it on its line go with it.
+    int16_t wrapStep = 0;
 };
 
 // The styles the drawings repeat. A bold line (steps, worked lines, values),
@@ -87,7 +91,9 @@ private:
 };
 
 // Prints each row that shows in the current reveal state (PrintText, or
-// PrintStackedFraction for a fraction); a row that fails is skipped.
+// PrintStackedFraction for a fraction); a row that fails is skipped. A row
+// with a wrapStep that goes on a new line takes the rows after it on its
+// line along; the rows of the lines below stay where they are.
 void printPlacedTexts(std::span<const PlacedText> rows, const ValueTexts& values = {});
 void printPlacedTexts(std::initializer_list<PlacedText> rows, const ValueTexts& values = {});
 
@@ -114,7 +120,8 @@ void printColumnsSideBySide(std::span<const PlacedText> rows, const ValueTexts& 
 // LineStep, a line whose texts cannot stand clear even on its own goes on over
 // further rows, LineStep apart: its texts in order, as many to a row as stand
 // clear there, each row placed on its own that way; the lines below move down
-// with it.
+// with it. A negative LineStep sets the further rows above the line instead,
+// where the caller keeps room for them, and moves no other line.
 std::vector<PlacedText> placeColumnsSideBySide(
     std::span<const PlacedText> rows, const ValueTexts& values, double gap, int16_t lineStep = 0);
 
@@ -125,6 +132,14 @@ std::vector<PlacedText> placeColumnsSideBySide(
 // such line where it stands clear. Texts that stand clear keep their places.
 std::vector<PlacedText> placeStaggered(std::span<const PlacedText> rows, const ValueTexts& values, double gap,
     int16_t step, std::span<const PlacedText> standing = {});
+
+// Rows that move as one block (an example beside the working): at their own
+// place where none of them would lie over a text already drawn on the current
+// picture; else Step lower each time, to the first place where all stand
+// clear, as long as the last row stays no lower than Lowest. Where no such
+// place is, they keep their own.
+std::vector<PlacedText> placeBlockClearOfDrawn(
+    std::span<const PlacedText> rows, const ValueTexts& values, int16_t step, int16_t lowest);
 
 // A note that stands beside a line ending at LineEnd: at its own place where
 // it stands Gap clear of the line; else Gap after the line where it ends

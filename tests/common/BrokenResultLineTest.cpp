@@ -85,16 +85,6 @@ TEST_F(BrokenResultLineTest, ALineTooLongGoesOnBelowBeforeAPlusOrEqualsOrTheSign
     }
 }
 
-// A drawing that lays the rows out itself gets them without their being printed.
-TEST_F(BrokenResultLineTest, TheRowsOfALineAreGivenWithoutPrintingThem)
-{
-    const QString Times = QStringLiteral(" × ");
-    EXPECT_EQ(ResultLineRows(10, QStringLiteral("= ") + Long + Times + Long + Times + Long, 8, 20, false,
-                  { .signs = QStringLiteral("×") }),
-        QStringList({ QStringLiteral("= ") + Long + Times + Long, QStringLiteral("× ") + Long }));
-    EXPECT_TRUE(drawn().isEmpty());
-}
-
 // The signs a caller names are break points too (a negative value's own sign
 // is not one); rows end by the caller's right limit; the last row keeps room
 // for the text printed after it.
@@ -157,6 +147,33 @@ TEST_F(BrokenResultLineTest, FollowingTextsGoOnTheNextRowWhereTheyWouldPassTheRo
         EXPECT_EQ(PrintResultPieces(10, 110, c.texts, 5, 9, 8, 20, 20, false, {}), c.lastRowY);
         EXPECT_EQ(drawn(), c.lines);
     }
+}
+
+// The rows a line would be broken into, without printing it.
+TEST_F(BrokenResultLineTest, TheRowsOfALineAreToldWithoutPrintingIt)
+{
+    const QString Plus = QStringLiteral(" + ");
+    EXPECT_EQ(ResultLineRows(10, QStringLiteral("T = 2 + 3"), 8, 20, false, {}), QStringList { "T = 2 + 3" });
+    // 40 + 3 + 40 characters end at 508; the next " + " and 40 would pass 699.
+    EXPECT_EQ(ResultLineRows(10, Long + Plus + Long + Plus + Long, 8, 20, false, {}),
+        (QStringList { Long + Plus + Long, QStringLiteral("+ ") + Long }));
+    // The caller's own break signs count as in the printed line.
+    const QString Times = QStringLiteral(" × ");
+    EXPECT_EQ(ResultLineRows(10, QStringLiteral("= ") + Long + Times + Long + Times + Long, 8, 20, false,
+                  { .signs = QStringLiteral("×") }),
+        QStringList({ QStringLiteral("= ") + Long + Times + Long, QStringLiteral("× ") + Long }));
+    EXPECT_TRUE(pic.log().empty());
+}
+
+// Texts on a row keep their gap where the row fits, and close it up just so
+// the row ends inside the picture, never below the least gap.
+TEST_F(BrokenResultLineTest, TheGapBetweenTextsClosesUpOnlyWhereTheRowWouldPassTheRoom)
+{
+    const auto three = [](int n) { return QStringList(3, QString(n, QLatin1Char('a'))); };
+    EXPECT_EQ(GapThatFits(100, three(3), 8, false, 100, 10), 100);
+    // 3 x 180 from 100 ends at 640: two gaps of 29 end it at 698.
+    EXPECT_EQ(GapThatFits(100, three(30), 8, false, 100, 10), 29);
+    EXPECT_EQ(GapThatFits(100, three(37), 8, false, 100, 10), 10);
 }
 
 } // namespace

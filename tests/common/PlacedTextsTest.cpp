@@ -3,6 +3,7 @@
 #include "common/PlacedTexts.h"
 
 #include "common/Colours.h"
+#include "common/TextPrimitives.h"
 #include "tests/common/DrawingFixture.h"
 
 #include <array>
@@ -194,6 +195,9 @@ TEST_F(ColumnsSideBySideTest, ALineTooWideOnItsOwnGoesOnBelowGivenALineStep)
         // lower, c1 15 clear after it (250 + 360 + 15), the next line under it.
         { "two long texts of a line stand on two rows", 20, chars(60, 'a'), chars(60, 'b'), chars(3, 'c'),
             { { { 10, 100 }, { 250, 120 }, { 625, 120 }, { 10, 140 }, { 250, 140 }, { 500, 140 } } } },
+        // A negative step sets b1 and c1 on a row above, the lines below kept.
+        { "a negative line step sets the further row above", -20, chars(60, 'a'), chars(60, 'b'), chars(3, 'c'),
+            { { { 10, 100 }, { 250, 80 }, { 625, 80 }, { 10, 120 }, { 250, 120 }, { 500, 120 } } } },
         // c1 ends at 699 (681), b1 15 before it, a1 at 0: over each other.
         { "without a line step the line stays on its row", 0, chars(60, 'a'), chars(60, 'b'), chars(3, 'c'),
             { { { 0, 100 }, { 306, 100 }, { 681, 100 }, { 10, 120 }, { 250, 120 }, { 500, 120 } } } },
@@ -207,6 +211,76 @@ TEST_F(ColumnsSideBySideTest, ALineTooWideOnItsOwnGoesOnBelowGivenALineStep)
         for (size_t i = 0; i < placed.size(); ++i) {
             EXPECT_STREQ(placed[i].text, Rows[i].text);
             EXPECT_EQ(std::make_pair(int(placed[i].x), int(placed[i].y)), c.places[i]) << Rows[i].text;
+        }
+    }
+}
+
+// Rows chained after one another: one with a wrap step that would pass the
+// picture's edge starts a new line at the first row's x, the rows after it
+// going with it; the next line keeps its own place.
+TEST_F(PlacedTextsTest, AChainedRowThatWouldPassTheEdgeStartsALineBelow)
+{
+    const PlacedText rows[] = {
+        { .x = 10, .y = 20, .text = "{a}" },
+        { .x = 5, .y = 20, .text = "+", .afterPrevious = true, .wrapStep = 30 },
+        { .x = 5, .y = 20, .text = "{b}", .afterPrevious = true, .wrapStep = 30 },
+        { .x = 5, .y = 20, .text = "= 1", .afterPrevious = true, .wrapStep = 30 },
+        { .x = 10, .y = 40, .text = "next" },
+    };
+    const struct {
+        const char* what;
+        int b; // characters, 6 units each
+        QPointF bAt, equalsAt;
+    } cases[] = {
+        // a: 10 to 370; "+" 375 to 381; b from 386.
+        { "a row that fits follows on", 10, { 386, 20 }, { 451, 20 } },
+        { "a row that would pass the edge starts the line below", 60, { 10, 50 }, { 375, 50 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pic.clearLog();
+        const QString b(c.b, QLatin1Char('b'));
+        printPlacedTexts(rows, { { "a", QString(60, QLatin1Char('a')) }, { "b", b } });
+        ASSERT_NE(text(b), nullptr);
+        EXPECT_EQ(text(b)->p1, c.bAt);
+        ASSERT_NE(text(QStringLiteral("= 1")), nullptr);
+        EXPECT_EQ(text(QStringLiteral("= 1"))->p1, c.equalsAt);
+        ASSERT_NE(text(QStringLiteral("next")), nullptr);
+        EXPECT_EQ(text(QStringLiteral("next"))->p1, QPointF(10, 40));
+    }
+}
+
+// Rows that move as a block: at their place where they lie over no text
+// drawn, else a step lower each time to where all stand clear, no lower than
+// the limit.
+TEST_F(PlacedTextsTest, ABlockOfRowsGoesBelowTheTextsItWouldLieOver)
+{
+    static constexpr PlacedText Block[] = {
+        { .x = 520, .y = 120, .text = "Example." },
+        { .x = 520, .y = 140, .text = "a = 5" },
+    };
+    const struct {
+        const char* what;
+        int drawnY; // a text drawn from x 400 before the block
+        int16_t lowest;
+        std::array<int, 2> ys;
+    } cases[] = {
+        { "nothing in the way", 60, 200, { 120, 140 } },
+        { "a text over the second row", 140, 200, { 160, 180 } },
+        { "a text over the first row", 120, 200, { 140, 160 } },
+        { "no room above the limit", 140, 170, { 120, 140 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pic.Cls();
+        pic.clearLog();
+        int16_t plain = 0;
+        PrintText(400, c.drawnY, QString(40, QLatin1Char('x')), 0, 8, plain, 0);
+        const std::vector<PlacedText> placed = placeBlockClearOfDrawn(Block, {}, 20, c.lowest);
+        ASSERT_EQ(placed.size(), 2U);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(placed[i].x, Block[i].x) << i;
+            EXPECT_EQ(placed[i].y, c.ys[i]) << i;
         }
     }
 }

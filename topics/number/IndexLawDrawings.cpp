@@ -13,8 +13,11 @@
 #include "topics/number/IndexArithmetic.h"
 #include "topics/number/PowersIndices.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 
 using indices::IndexLaw;
@@ -91,6 +94,102 @@ int printIndexedTerms(std::span<const IndexedTerm> terms, double x, int y, int s
     return y;
 }
 
+// Where the product stands, and the rule below it that it stays above.
+constexpr int ProductX = 150;
+constexpr int ProductY = 160;
+constexpr int RuleY = 230;
+// The sizes the product may be set at, largest first.
+constexpr int ProductSize = 10;
+constexpr int LeastProductSize = 6;
+
+// The product of s factors as it is set: the working line " = P" (or " = 1"),
+// or for a negative s the fraction 1 over P, its denominator's rows below the
+// first under the bar.
+struct ProductLayout {
+    bool fraction = false;
+    QString line; // the working line, or the denominator
+    QStringList rows;
+    int size = ProductSize;
+    int step = ProductRowStep;
+    int denominatorX = 0; // a fraction's: where its denominator's rows start
+    int denominatorY = 0; // and the first of them
+};
+
+ResultLineBreaks productBreaks()
+{
+    return { .signs = QString(Symbol::Times) };
+}
+
+ProductLayout productLayoutAt(const QString& product, int s, int size)
+{
+    ProductLayout layout;
+    layout.size = size;
+    layout.step = vb::CInt(ProductRowStep * size / double(ProductSize));
+    layout.fraction = s < 0;
+    if (!layout.fraction) {
+        layout.line = s == 0 ? QStringLiteral(" = 1") : QStringLiteral(" = ") + product;
+        layout.rows = ResultLineRows(ProductX, layout.line, size, 20, true, productBreaks());
+        return layout;
+    }
+    layout.line = product;
+    skip([&] {
+        const int16_t fractionSize = int16_t(size);
+        layout.denominatorX
+            = ProductX + stackedFractionWidth(fractionSize, QString(), vb::True, QString(), QString(), true);
+        layout.denominatorY
+            = ProductY + stackedFractionWidth(fractionSize, QString(), vb::False, QString(), QString(), true);
+    });
+    layout.rows = ResultLineRows(layout.denominatorX, product, size, 0, true, productBreaks());
+    return layout;
+}
+
+// The y of the product's last row; a fraction on one row counts as its own line.
+int productEndY(const ProductLayout& layout)
+{
+    const int lastRow = int(std::max<qsizetype>(1, layout.rows.size())) - 1;
+    if (layout.fraction)
+        return lastRow == 0 ? ProductY : layout.denominatorY + lastRow * layout.step;
+    return ProductY + lastRow * layout.step;
+}
+
+// The value line, a row under the product.
+int valueLineY(int productEnd)
+{
+    return std::max(200, productEnd + ProductRowStep);
+}
+
+// The product at the largest size at which it and the value line stay above
+// the rule (the smallest where none does).
+ProductLayout productLayout(const QString& product, int s, bool withValue)
+{
+    ProductLayout layout;
+    for (int size = ProductSize; size >= LeastProductSize; --size) {
+        layout = productLayoutAt(product, s, size);
+        const int end = productEndY(layout);
+        const int bottom = withValue ? valueLineY(end) + ProductRowStep : end + layout.step;
+        if (bottom <= RuleY)
+            break;
+    }
+    return layout;
+}
+
+// Prints the product as laid out; returns its last row's y.
+int printProduct(const ProductLayout& layout, int32_t colour)
+{
+    if (!layout.fraction)
+        return PrintResultLineBrokenAt(
+            ProductX, ProductY, layout.line, colour, layout.size, layout.step, 20, true, productBreaks());
+    const bool oneRow = layout.rows.size() < 2;
+    skip([&] {
+        PrintStackedFraction(ProductX, ProductY, layout.size, QString(), colour, vb::True, QStringLiteral("1"),
+            oneRow ? layout.line : layout.rows.front(), vb::True);
+    });
+    for (qsizetype k = 1; k < layout.rows.size(); ++k)
+        printTextAt(layout.denominatorX, layout.denominatorY + int(k) * layout.step, layout.rows[k], colour,
+            int16_t(layout.size), true);
+    return productEndY(layout);
+}
+
 void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
 {
     const float b = window.BaseNumber;
@@ -143,24 +242,16 @@ void drawIndexLaw(PowersIndices& window, const IndexLawStyle& style)
     printTextAt(afterCurrentX(style.resultIndexGap), resultY - 5, FormatResult(s), style.resultColour, 8, true);
 
     const QString product = indices::repeatedProduct(baseText, s);
-    // A product of long bases goes on below, broken before a sign, and the
-    // value line after it.
-    int productEnd = 160;
-    if (s < 0) {
-        skip([&] {
-            PrintStackedFraction(
-                150, 160, 10, QString(), style.productColour, vb::True, QStringLiteral("1"), product, vb::True);
-        });
-    } else {
-        productEnd
-            = PrintResultLineBrokenAt(150, 160, s == 0 ? QStringLiteral(" = 1") : QStringLiteral(" = ") + product,
-                style.productColour, 10, ProductRowStep, 20, true, { .signs = QString(Symbol::Times) });
-    }
+    std::optional<QString> valueText;
     if (style.valueWhateverTheIndex || s > 0)
-        skip([&] {
-            printTextAt(150, std::max(200, productEnd + ProductRowStep),
-                QStringLiteral(" = ") + indices::powerText(b, s), style.valueColour, 10, true);
-        });
+        skip([&] { valueText = QStringLiteral(" = ") + indices::powerText(b, s); });
+    // A product of long bases goes on below, broken before a sign, and the
+    // value line after it; where so many rows would reach the rule, the
+    // product is set smaller.
+    const ProductLayout layout = productLayout(product, s, valueText.has_value());
+    const int productEnd = printProduct(layout, style.productColour);
+    if (valueText)
+        printTextAt(150, valueLineY(productEnd), *valueText, style.valueColour, 10, true);
 
     // The general rule: n^i1 × n^i2 × n^i3 = n^(i1 + i2 + i3).
     const int32_t c = style.ruleTextColour;

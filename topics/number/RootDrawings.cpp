@@ -19,7 +19,11 @@
 #include "topics/number/RootNumbers.h"
 #include "topics/number/Roots.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 using vb::skip;
 
@@ -70,9 +74,15 @@ void DrawSquareRootOfProduct(Roots& window)
     const float a = window.FactorA;
     const float b = window.FactorB;
     const float c = window.FactorC;
-    printTextAt(100, 30, QStringLiteral("a = ") + FormatResult(a), 9, 10, true);
-    printTextAt(afterCurrentX(100), 30, QStringLiteral("b = ") + FormatResult(b), 2, 10, true);
-    printTextAt(afterCurrentX(100), 30, QStringLiteral("c = ") + FormatResult(c), 12, 10, true);
+    // Long factors close up the gaps between them, so the last stays in sight.
+    const QStringList factors { QStringLiteral("a = ") + FormatResult(a), QStringLiteral("b = ") + FormatResult(b),
+        QStringLiteral("c = ") + FormatResult(c) };
+    constexpr double FactorGap = 100;
+    constexpr double LeastFactorGap = 10;
+    const double factorGap = GapThatFits(100, factors, 10, true, FactorGap, LeastFactorGap);
+    printTextAt(100, 30, factors[0], 9, 10, true);
+    printTextAt(afterCurrentX(factorGap), 30, factors[1], 2, 10, true);
+    printTextAt(afterCurrentX(factorGap), 30, factors[2], 12, 10, true);
 
     const QString product = roots::productText(FormatResult(a), FormatResult(b), FormatResult(c));
     printRoot(120, 115, 10, QString(), 5, false, product, true);
@@ -85,7 +95,12 @@ void DrawSquareRootOfProduct(Roots& window)
         + 3 * RootSignRoom;
     const bool separateBelow = PassesPictureRoom(afterCurrentX(10) + separateWidth);
     const double separateY = separateBelow ? 150 : 115;
-    printRoot(separateBelow ? 120 : afterCurrentX(10), separateY, 10, QString(), 4, true, FormatResult(a), true);
+    // Below, they come in from the left just so they end inside the picture.
+    constexpr double SeparateBelowX = 120;
+    const double belowX = PassesPictureRoom(SeparateBelowX + separateWidth)
+        ? std::max(0.0, std::floor(PictureTextRoom() - separateWidth))
+        : SeparateBelowX;
+    printRoot(separateBelow ? belowX : afterCurrentX(10), separateY, 10, QString(), 4, true, FormatResult(a), true);
     printRoot(afterCurrentX(10), separateY, 10, times, 2, false, FormatResult(b), true);
     printRoot(afterCurrentX(10), separateY, 10, times, 12, false, FormatResult(c), true);
 

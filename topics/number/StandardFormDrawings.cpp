@@ -10,6 +10,8 @@
 #include "topics/number/ConversionArithmetic.h"
 #include "topics/number/NumberConversion.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -29,18 +31,12 @@ QString withoutLeadingBlank(const QString& text)
 // One factor group per unit of the index on line y, each `gap` after the last;
 // a group that would pass the picture's right edge starts the next line, at
 // wrapX, so a long index never runs out of sight.
-void printFactorGroups(int index, double gap, int y, int32_t colour, double wrapX)
+void printFactorGroups(int index, int gap, int y, int32_t colour, int wrapX)
 {
     const QString group = index < 0 ? DividedByTen : TimesTen;
-    const double groupWidth = PrintedLineWidth(group.trimmed(), 10, true);
-    for (int i = 0; i < std::abs(index); ++i) {
-        double x = afterCurrentX(gap);
-        if (i > 0 && PassesPictureRoom(x + groupWidth)) {
-            x = wrapX;
-            y += 15;
-        }
-        skip(print, x, y, group, colour, 10, true);
-    }
+    int x = 0;
+    skip([&] { x = vb::CInt(afterCurrentX(gap)); });
+    PrintResultPieces(x, y, QStringList(std::abs(index), group), gap, colour, 10, 15, wrapX - x, true, {});
 }
 
 } // namespace
@@ -86,7 +82,7 @@ void DrawStandardToOrdinary(NumberConversion& window)
     skip(print, 150, 75, QStringLiteral("Index = ") + index, 12, 8, true);
     const double start = (440 - 20 * std::abs(n)) / 2.0;
     skip(print, start - 30, 95, QStringLiteral("=  ") + withoutLeadingBlank(base), 9, 10, true);
-    printFactorGroups(n, 5, 95, 9, start - 10);
+    printFactorGroups(n, 5, 95, 9, vb::CInt(start - 10));
     const double ordinary = window.BaseValue * std::pow(10.0, n);
     skip(print, 100, 125, QStringLiteral("Ordinary form = ") + withoutLeadingBlank(vb::Str(ordinary)), 5, 10, true);
     printPlacedTexts({

@@ -1,6 +1,7 @@
 #include "topics/percent/FractionsConversions.h"
 
 #include "common/Arithmetic.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FractionNumbers.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
@@ -175,7 +176,21 @@ void DrawFractionToDecimal(Fractions& window)
         { 20, 290, "Divide the denominator into the numerator.", 5, 10, true },
         { 485, 220, "Examples.", 8, 8, false, true },
         { .x = 485, .y = 240, .colour = 8, .size = 8, .numerator = "13", .denominator = "15" },
-        { .x = 505, .y = 240, .text = ",    ", .colour = 8, .size = 8, .numerator = "34", .denominator = "10" },
+    });
+    // The second example stands at its place, or just after the first where
+    // the larger zoom widens the first into it.
+    constexpr int16_t ExampleGap = 2;
+    PlacedText second { .x = 505, .y = 240, .text = ",    ", .colour = 8, .numerator = "34", .denominator = "10" };
+    bool over = false;
+    skip([&] {
+        over = LiesOverDrawnText(second.x, second.y, QString::fromUtf8(second.text), second.size, second.bold);
+    });
+    if (over) {
+        second.x = ExampleGap;
+        second.afterPrevious = true;
+    }
+    printPlacedTexts({
+        second,
         { 485, 260, "Equation Editor.", 8, 8, false, true },
         { 485, 275, "1 / 12 or 24 / 6", 8, 8 },
     });

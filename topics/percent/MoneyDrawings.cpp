@@ -26,6 +26,8 @@ const QString Pound = QStringLiteral("\u00A3");
 constexpr double FormulaRowStep = 30;
 // The heading's rows where it takes two.
 constexpr double HeadingRowStep = 18;
+// The years' rows, a row apart.
+constexpr int16_t YearRowStep = 20;
 
 // The texts of the values as the heading and the formulas show them.
 struct MoneyTexts {
@@ -59,6 +61,7 @@ struct MoneySettings {
     int32_t totalColour;
     QString (*totalText)(const MoneyPlan& plan, float endValue, const MoneyTexts& texts, float principal);
     bool generalFormula; // the formula of n years at the foot of the picture
+    std::span<const PlacedText> example; // beside the years' rows
     std::span<const PlacedText> notes;
     PanelFormula panelFormula;
     const char* bracketNumerator; // "100 + " or "100 - "
@@ -88,10 +91,11 @@ QString depreciationTotal(const MoneyPlan& plan, float endValue, const MoneyText
         + resultText(endValue) + QStringLiteral(" = ") + Pound + resultText(single(double(principal) - endValue));
 }
 
-const PlacedText CompoundNotes[]
+const PlacedText CompoundExample[]
     = { { 550, 120, "Example.", 8, 8, false, true }, { 550, 140, "Principle (a) £125", 8, 8 },
-          { 550, 155, "Interest (b) 24.5%", 8, 8 }, { 550, 170, "No Years (c) 7", 8, 8 },
-          { 20, 260, "Equation Editor.", 8, 8, false, true }, { 120, 260, "a × (1 + (b/100)) ^c", 8, 8 } };
+          { 550, 155, "Interest (b) 24.5%", 8, 8 }, { 550, 170, "No Years (c) 7", 8, 8 } };
+const PlacedText CompoundNotes[]
+    = { { 20, 260, "Equation Editor.", 8, 8, false, true }, { 120, 260, "a × (1 + (b/100)) ^c", 8, 8 } };
 
 const PlacedText AppreciationNotes[] = { { 20, 245, "Example over four years.", 0, 8, false, true },
     { 220, 245, "Value year 1 = Initial cost + % Appreciation", 0, 8 },
@@ -126,6 +130,7 @@ const MoneySettings CompoundInterest { .rule = CompoundInterestRule,
     .totalColour = 1,
     .totalText = compoundTotal,
     .generalFormula = true,
+    .example = CompoundExample,
     .notes = CompoundNotes,
     .panelFormula = PanelFormula::Power,
     .bracketNumerator = "" };
@@ -149,6 +154,7 @@ const MoneySettings Appreciation { .rule = AppreciationRule,
     .totalColour = 9,
     .totalText = appreciationTotal,
     .generalFormula = false,
+    .example = {},
     .notes = AppreciationNotes,
     .panelFormula = PanelFormula::Brackets,
     .bracketNumerator = "100 + " };
@@ -172,6 +178,7 @@ const MoneySettings Depreciation { .rule = DepreciationRule,
     .totalColour = 2,
     .totalText = depreciationTotal,
     .generalFormula = false,
+    .example = {},
     .notes = DepreciationNotes,
     .panelFormula = PanelFormula::Brackets,
     .bracketNumerator = "100 - " };
@@ -269,12 +276,7 @@ double headingGap(int16_t gap, const QStringList& heading)
 {
     constexpr double LeftX = 20;
     constexpr double LeastGap = 10;
-    double widths = 0;
-    for (const QString& text : heading)
-        widths += PrintedLineWidth(text, 10, true);
-    if (!PassesPictureRoom(LeftX + widths + 2 * gap))
-        return gap;
-    return std::max(LeastGap, std::floor((PictureTextRoom() - LeftX - widths) / 2));
+    return GapThatFits(LeftX, heading, 10, true, gap, LeastGap);
 }
 
 void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
@@ -323,7 +325,7 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
                 rightX = std::max(rightX, nextX(ColumnGap));
             });
         }
-        y += 20;
+        y += YearRowStep;
     }
     y = 60;
     for (const MoneyYear& row : plan.years) {
@@ -335,7 +337,7 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
                     settings.rightColour, 8);
             });
         }
-        y += 20;
+        y += YearRowStep;
     }
     if (plan.endValue) {
         skip([&] {
@@ -346,6 +348,9 @@ void drawMoneyPlan(Percentages& window, const MoneySettings& settings)
 
     if (settings.generalFormula)
         drawGeneralFormula();
+    // The example beside the years' rows goes a row lower each time a long
+    // amount reaches it, above the rule.
+    printPlacedTexts(placeBlockClearOfDrawn(settings.example, {}, YearRowStep, int16_t(settings.ruleY - YearRowStep)));
     printPlacedTexts(settings.notes);
 
     drawOnCalcbox(window);

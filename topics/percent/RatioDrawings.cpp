@@ -47,6 +47,34 @@ const PlacedText RatioLine[] = {
     { 520, 270, "whole = a/d + b/d + c/d", 8, 8 },
 };
 constexpr double RatioGap = 12;
+// Where the ratio cannot stand beside the first part, it goes a row higher.
+constexpr int16_t RatioAbove = -20;
+
+// The fractions of the whole in the calculations panel, a fraction too long
+// for the panel's row starting the row below.
+constexpr int16_t PanelWrapStep = 35;
+constexpr PlacedText panelAfter(int16_t gap, const char* text)
+{
+    return { .x = gap, .y = 20, .text = text, .colour = 9, .afterPrevious = true, .wrapStep = PanelWrapStep };
+}
+constexpr PlacedText panelFraction(int16_t gap, const char* numerator)
+{
+    return { .x = gap,
+        .y = 20,
+        .colour = 9,
+        .numerator = numerator,
+        .denominator = "{total}",
+        .afterPrevious = true,
+        .wrapStep = PanelWrapStep };
+}
+const PlacedText PanelFractions[] = {
+    { .x = 10, .y = 20, .colour = 9, .numerator = "{A}", .denominator = "{total}" },
+    panelAfter(5, "+"),
+    panelFraction(1, "{B}"),
+    panelAfter(5, "+"),
+    panelFraction(1, "{C}"),
+    panelAfter(5, " = 1"),
+};
 
 const PlacedText QuantityExample[]
     = { { 512, 110, "Example.", 8, 8, false, true }, { 512, 130, "x = 125 : a = 6 : b = 12 : c = 8", 8, 8 },
@@ -111,7 +139,7 @@ void DrawRatioParts(Ratio& window)
         });
     DrawMeasuresAlong(parts, 80, PartMeasureStep);
 
-    printColumnsSideBySide(RatioLine, values, RatioGap);
+    printPlacedTexts(placeColumnsSideBySide(RatioLine, values, RatioGap, RatioAbove), values);
     print(20, 260, QStringLiteral("To find ratio between individual parts. a : b : c"), 6, 10, true);
     const QString whole = QStringLiteral("a + b + c");
     printFraction(20, 285, 10, QString(), 6, false, QStringLiteral("a"), whole, true);
@@ -121,12 +149,9 @@ void DrawRatioParts(Ratio& window)
     printFraction(nextX(10), 285, 10, QString(), 6, false, QStringLiteral("c"), whole, true);
 
     drawOnCalcbox(window);
-    printFraction(10, 20, 8, QString(), 9, false, texts.a, totalText, false);
-    print(nextX(5), 20, QStringLiteral("+"), 9, 8);
-    printFraction(nextX(1), 20, 8, QString(), 9, false, texts.b, totalText, false);
-    print(nextX(5), 20, QStringLiteral("+"), 9, 8);
-    printFraction(nextX(1), 20, 8, QString(), 9, false, texts.c, totalText, false);
-    print(nextX(5), 20, QStringLiteral(" = 1"), 9, 8);
+    ValueTexts panelValues = values;
+    panelValues.set("total", totalText);
+    printPlacedTexts(PanelFractions, panelValues);
 }
 
 void DrawQuantityDivision(Ratio& window)

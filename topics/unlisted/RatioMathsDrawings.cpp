@@ -73,14 +73,21 @@ const PlacedText RatioPartsFractions[] = {
     ratioFraction(10, 285, "c", "a + b + c", 6, 10, true),
 };
 
+// A fraction of the panel too long for its row starts the row below.
+constexpr PlacedText wrappedInPanel(PlacedText row)
+{
+    row.wrapStep = 35;
+    return row;
+}
+
 // Printed only where there is a total to divide by.
 const PlacedText RatioPartsPanel[] = {
     { .x = 10, .y = 20, .colour = 9, .numerator = "{A}", .denominator = "{total}" },
-    ratioAfter(5, 20, "+", 9, 8, false),
-    ratioFraction(1, 20, "{B}", "{total}", 9, 8, false),
-    ratioAfter(5, 20, "+", 9, 8, false),
-    ratioFraction(1, 20, "{C}", "{total}", 9, 8, false),
-    ratioAfter(5, 20, " = 1", 9, 8, false),
+    wrappedInPanel(ratioAfter(5, 20, "+", 9, 8, false)),
+    wrappedInPanel(ratioFraction(1, 20, "{B}", "{total}", 9, 8, false)),
+    wrappedInPanel(ratioAfter(5, 20, "+", 9, 8, false)),
+    wrappedInPanel(ratioFraction(1, 20, "{C}", "{total}", 9, 8, false)),
+    wrappedInPanel(ratioAfter(5, 20, " = 1", 9, 8, false)),
 };
 
 const PlacedText QuantityTexts[] = {
@@ -208,7 +215,9 @@ void DrawRatioParts(RatioMaths& window)
     if (bar && total)
         drawRatioBar(*bar, *total, values);
     constexpr double RatioGap = 12;
-    printColumnsSideBySide(RatioLine, values, RatioGap);
+    // Where the ratio cannot stand beside the first part, it goes a row higher.
+    constexpr int16_t RatioAbove = -20;
+    printPlacedTexts(placeColumnsSideBySide(RatioLine, values, RatioGap, RatioAbove), values);
     printPlacedTexts(RatioPartsFractions, values);
 
     useValueVersion(window);

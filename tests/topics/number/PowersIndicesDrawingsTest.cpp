@@ -1,5 +1,6 @@
 // The drawings of the Powers and Indices window, read off the recording picture.
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -9,6 +10,8 @@
 #include "topics/number/PowersIndices.h"
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace TEST_FILE {
 
@@ -205,7 +208,8 @@ struct LawCase {
     int16_t i1, i2, i3;
     QString combined; // raised at y 115
     QString productLine; // at (150, 160); empty: a fraction there
-    QString valueLine; // at (150, 200); empty: none
+    QString valueLine; // at (150, valueY); empty: none
+    int valueY = 200; // lower under a denominator that goes on below its bar
 };
 
 class IndexLawDrawingCases : public PowersIndicesDrawingTest, public ::testing::WithParamInterface<LawCase> { };
@@ -224,13 +228,14 @@ TEST_P(IndexLawDrawingCases, CombinedIndexProductAndValue)
     } else {
         EXPECT_EQ(drawn::textOf(w().Picture1(), 150, 160), c.productLine);
     }
-    EXPECT_EQ(p.line(200), c.valueLine);
+    EXPECT_EQ(p.line(c.valueY), c.valueLine);
     EXPECT_TRUE(noBrokenNumbers());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IndexLawDrawingCases,
     ::testing::Values(LawCase { 2, 4, 2, -6, "0", "= 1", "=  1" }, LawCase { 2, 1, 0, 0, "1", "= 7", "=  7" },
-        LawCase { 2, -9, -9, -9, "(-27)", "", "=  1.52178367057905E-23" }, LawCase { 3, 4, 2, 5, "(-3)", "", "" },
+        // 27 factors of 7 go on in a second row under the bar, the value under them.
+        LawCase { 2, -9, -9, -9, "(-27)", "", "=  1.52178367057905E-23", 204 }, LawCase { 3, 4, 2, 5, "(-3)", "", "" },
         LawCase { 3, 2, 1, 1, "0", "= 1", "" }, LawCase { 3, 5, 2, 0, "3", "= 7 \u00D7 7 \u00D7 7", "=  343" }));
 
 TEST_F(PowersIndicesDrawingTest, DividingAtTheDefaults)
@@ -352,6 +357,45 @@ TEST_F(PowersIndicesDrawingTest, UnroundedFirstBase)
     });
     EXPECT_TRUE(p.has(QStringLiteral("= 2.375")));
     EXPECT_TRUE(p.has(QStringLiteral("= 2.38")));
+}
+
+// The longest bases with the largest indices: a product too long for its
+// rows above the rule is set smaller, and a reciprocal's long denominator goes
+// on under its bar, whole and clear at both sizes.
+TEST_F(PowersIndicesDrawingTest, TheLongestProductsStandWholeAboveTheRule)
+{
+    const char* nines = "999999999999999";
+    const struct {
+        int subTopic;
+        std::vector<TypedEntry> entries;
+    } cases[] = {
+        { 2, { { 0, nines } } },
+        { 2, { { 0, nines }, { 1, nines }, { 2, nines }, { 3, nines } } },
+        { 3, { { 0, nines }, { 1, nines }, { 2, nines }, { 3, nines } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries), QStringList());
+    }
+}
+
+// Every factor of the product is written, however it is set: the 27 of
+// 9 + 9 + 9, and the 9 below the bar of 9 - 9 - 9 (its colour is a power's
+// too, above).
+TEST_F(PowersIndicesDrawingTest, TheLongestProductsKeepEveryFactor)
+{
+    const QString base = QStringLiteral("999999986991104");
+    for (const auto& [subTopic, colour, factors] : { std::tuple { 2, 2, 27 }, std::tuple { 3, 1, 9 } }) {
+        SCOPED_TRACE(subTopic);
+        openSubTopic(w(), subTopic);
+        for (int prompt = 0; prompt < 4; ++prompt)
+            enterValue(w(), prompt, QStringLiteral("999999999999999"));
+        int written = 0;
+        for (const auto& op : w().Picture1()->ops(vb::PictureOp::Kind::Text))
+            if (op.colour == penColour(colour) && op.p1.y() >= 150 * 1.28) // the product, not the powers
+                written += int(op.text.count(base));
+        EXPECT_EQ(written, factors);
+    }
 }
 
 } // namespace

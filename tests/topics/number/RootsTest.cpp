@@ -1,6 +1,7 @@
 // The Roots window: its sub-topic table, value handling, its three drawings
 // and their checks in the calculations panel.
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "topics/number/RootNumbers.h"
@@ -173,6 +174,19 @@ TEST_F(RootsTest, RootOfAProductOfTheExample)
     });
     EXPECT_TRUE(p.placedAt(QStringLiteral("= 129.61"), 150, 145));
     EXPECT_TRUE(calculations().has(QStringLiteral("16800")));
+}
+
+// Three long factors close up their row and bring the separate roots in from
+// the left, so every text stands whole and clear at both sizes.
+TEST_F(RootsTest, ThreeLongFactorsStandWholeAndClear)
+{
+    const std::vector<TypedEntry> entries { { 0, "999999999999999" }, { 1, "999999999999999" },
+        { 2, "999999999999999" } };
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 1, entries), QStringList());
+    takeRoadTo(w(), 1, false, entries);
+    const PictureReading p(w().Picture1(), 0, Scale);
+    EXPECT_TRUE(p.placedAt(QStringLiteral("a = 999999986991104"), 100, 30));
+    EXPECT_EQ(p.line(30), QStringLiteral("a = 999999986991104b = 999999986991104c = 999999986991104"));
 }
 
 TEST_F(RootsTest, NegativeProductHasNoRootText)

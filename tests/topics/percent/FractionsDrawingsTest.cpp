@@ -2,6 +2,8 @@
 // texts by place and colour, the pies' discs and part lines, the bar.
 #include "tests/topics/percent/FractionsTestSupport.h"
 
+#include "tests/support/RoadTextsClear.h"
+
 namespace TEST_FILE {
 
 namespace {
@@ -273,6 +275,17 @@ TEST_F(FractionsTest, FractionToDecimalAndToPercentage)
         QStringLiteral("=  (2 ") + DividedBy + QStringLiteral(" 5) ") + Times + QStringLiteral(" 100"));
     EXPECT_EQ(drawn::textOf(pic(), 200, 140), QStringLiteral("= 40%"));
     EXPECT_EQ(textsOf(2, 40, 70), (QStringList { "2", "5", Times + " 100" }));
+}
+
+// The second example fraction stands at its place, and just after the first
+// where one Scale Up widens the first up to it.
+TEST_F(FractionsTest, TheExampleFractionsStandApartAtBothSizes)
+{
+    EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 6, {}), QStringList());
+    draw(6, {});
+    const auto comma = drawn::firstText(pic(), QStringLiteral(","));
+    ASSERT_TRUE(comma);
+    EXPECT_EQ(comma->p1, QPointF(505, std::round(240 * drawn::TopicScale)));
 }
 
 TEST_F(FractionsTest, ZeroDenominatorShowsOnlyTheFixedParts)

@@ -1,5 +1,6 @@
 // Compound interest, appreciation and depreciation as drawn: heading, year
 // rows, total, explanation and the worked formula in the calculations panel.
+#include "tests/support/RoadTextsClear.h"
 #include "tests/support/TextInk.h"
 #include "tests/topics/percent/PercentTestSupport.h"
 
@@ -214,6 +215,20 @@ TEST_F(MoneyDrawings, TheYearColumnsStayApartForTheLongestValues)
             EXPECT_LE(rightInk.right(), end) << right->text.toStdString();
         }
     }
+}
+
+// The example beside the years' rows stands at its place where nothing
+// reaches it, and goes below the amounts that would run into it.
+TEST_F(MoneyDrawings, TheExampleGoesBelowLongAmounts)
+{
+    for (const std::vector<TypedEntry>& entries : { std::vector<TypedEntry> { { 0, "999999999999999" } },
+             std::vector<TypedEntry> { { 1, "9999999.9999999" } } }) {
+        SCOPED_TRACE(entries.front().text);
+        EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), 5, entries), QStringList());
+    }
+    draw(5);
+    expectTextAt(pic(), QStringLiteral("Example."), 550, 120, 20, 1.28, 8);
+    expectTextAt(pic(), QStringLiteral("No Years (c) 7"), 550, 170, 20, 1.28, 8);
 }
 
 // Every prompt at its longest at once, at the first size and one Scale Up

@@ -217,7 +217,8 @@ TEST_F(RatioTest, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
 }
 
 // Long parts and shares stand clear of the texts beside them at both sizes:
-// one long entry at a time, and every prompt of the shares at once.
+// one long entry at a time, and every prompt of the parts and of the shares
+// at once.
 TEST_F(RatioTest, LongPartsStandClearOfTheirNeighbours)
 {
     const struct {
@@ -227,6 +228,7 @@ TEST_F(RatioTest, LongPartsStandClearOfTheirNeighbours)
         { 0, { { 0, "999999999999999" } } },
         { 0, { { 1, "999999999999999" } } },
         { 0, { { 2, "999999999999999" } } },
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } } },
         { 1, { { 1, "999999999999999" } } },
         { 1,
             { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" },

@@ -212,7 +212,8 @@ TEST_F(RatioMathsTest, TheEquationEditorComesToTheFront)
 }
 
 // Long parts and shares stand clear of the texts beside them at both sizes:
-// one long entry at a time, and every prompt of the shares at once.
+// one long entry at a time, and every prompt of the parts and of the shares
+// at once.
 TEST_F(RatioMathsTest, LongPartsStandClearOfTheirNeighbours)
 {
     const struct {
@@ -222,6 +223,7 @@ TEST_F(RatioMathsTest, LongPartsStandClearOfTheirNeighbours)
         { 0, { { 0, "999999999999999" } } },
         { 0, { { 1, "999999999999999" } } },
         { 0, { { 2, "999999999999999" } } },
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } } },
         { 1, { { 1, "999999999999999" } } },
         { 1,
             { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" },
