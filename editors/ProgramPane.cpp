@@ -6,11 +6,24 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 ProgramPane::ProgramPane(QWidget* parent)
     : QPlainTextEdit(parent)
 {
+}
+
+void ProgramPane::keepLongRowsShaped()
+{
+    QObject::connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        const QTextBlock last = document()->findBlock(from + added);
+        for (QTextBlock row = document()->findBlock(from); row.isValid(); row = row.next()) {
+            row.layout()->setCacheEnabled(row.length() > longRowCharacters);
+            if (row == last)
+                break;
+        }
+    });
 }
 
 QString ProgramPane::toWidget(const QString& text)

@@ -37,6 +37,14 @@ public:
     void setTextInSlices(const QString& text, qsizetype rowsPerSlice, qsizetype charactersPerSlice,
         const std::function<bool()>& between);
 
+    // Keeps the shaped glyphs of rows longer than longRowCharacters, where
+    // the pane would shape such a row whole again at every repaint of any
+    // part of it (the caret hidden at RUN, a button's change beside it): a
+    // row of millions of characters then held the window a second each
+    // time. Shorter rows are drawn as before.
+    void keepLongRowsShaped();
+    static constexpr int longRowCharacters = 4096;
+
     static QString toWidget(const QString& text);
     static QString fromWidget(const QString& text);
 };

@@ -124,7 +124,7 @@ const QString keywordNames[] = { QStringLiteral("START"), QStringLiteral("FINISH
 // a long row is scanned and copied a few times over, and on some machines
 // each copy into new memory of ten megabytes takes tens of milliseconds.
 constexpr int rowsBetweenProgress = 4096;
-constexpr qsizetype charactersBetweenProgress = qsizetype(1) << 20;
+constexpr qsizetype charactersBetweenProgress = qsizetype(1) << 18;
 
 // One pane line as the rules translate it.
 QString translatedLine(const QString& line)
@@ -168,7 +168,7 @@ QString ConvertProgram(const QString& text, const std::function<void(int row)>& 
         if (progress && line.size() >= charactersBetweenProgress)
             progress(row);
         // Most lines hold no keyword and go across as they are, a long one a
-        // million characters at a time with the window answering between:
+        // quarter of a million characters at a time with the window answering between:
         // the copy touches new memory, slow on some machines.
         if (!holdsKeyword(line)) {
             for (qsizetype at = 0; at < line.size(); at += charactersBetweenProgress) {

@@ -219,9 +219,11 @@ void Programming::createEditorControls(QWidget* form)
     Program_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Program_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(Program_, 1560, 480, 10695, 5295);
+    Program_->keepLongRowsShaped();
 
     RunProg_ = new ProgramPane(form);
     RunProg_->setObjectName(QStringLiteral("RunProg"));
+    RunProg_->keepLongRowsShaped();
     RunProg_->setFont(paneFont);
     RunProg_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(RunProg_, 1560, 5880, 10695, 4125);

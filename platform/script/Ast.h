@@ -220,6 +220,7 @@ struct Procedure {
     std::vector<Parameter> params;
     Block body;
     int line = 0;
+    size_t tokens = 0; // read from, a measure of the tree's size
 };
 using ProcedurePtr = std::shared_ptr<const Procedure>;
 

@@ -23,6 +23,9 @@ std::uintptr_t stackAddress()
 
 constexpr int evalCacheLimit = 512;
 
+// Tokens from which a replaced procedure is freed on the release thread.
+constexpr size_t largeProcedureTokens = size_t(1) << 16;
+
 } // namespace
 
 // --- one public operation ---------------------------------------------------
@@ -276,8 +279,17 @@ void Engine::addCode(const QString& text)
                 throw ScriptException(E::NameRedefined, proc->line, 1);
             seen.insert(proc->symbol, proc->line);
         }
-        for (const auto& proc : module.procedures)
+        std::vector<ProcedurePtr> replaced;
+        for (const auto& proc : module.procedures) {
+            if (ProcedurePtr old = procedures_.take(proc->symbol); old && old->tokens >= largeProcedureTokens)
+                replaced.push_back(std::move(old));
             procedures_.insert(proc->symbol, proc);
+        }
+        // A long procedure replaced (the program run before, of a row of
+        // millions of items) takes a while to free: the release thread
+        // frees it, and the new run answers at once.
+        if (!replaced.empty())
+            release_.later([replaced = std::make_shared<std::vector<ProcedurePtr>>(std::move(replaced))] {});
         execBlock(module.statements);
     });
 }

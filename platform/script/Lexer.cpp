@@ -10,16 +10,46 @@
 
 namespace vb::script {
 
+namespace {
+
+// Names in the first table (which grows as it fills, as most programs use a
+// few dozen), and the most in any later one: made at full size, such a table
+// is a few hundred kilobytes first touched at once.
+constexpr qsizetype firstSymbolTable = 1024;
+constexpr qsizetype largestSymbolTable = qsizetype(1) << 18;
+
+// The names the table of that number holds at most.
+qsizetype symbolTableRoom(size_t table)
+{
+    return table >= 8 ? largestSymbolTable : std::min(largestSymbolTable, firstSymbolTable << table);
+}
+
+} // namespace
+
+int SymbolTable::lookup(const QString& lowerName) const
+{
+    for (const QHash<QString, int>& table : ids_) {
+        const auto it = table.constFind(lowerName);
+        if (it != table.constEnd())
+            return it.value();
+    }
+    return -1;
+}
+
 int SymbolTable::intern(const QString& name)
 {
     const bool lower = std::none_of(name.begin(), name.end(), [](QChar c) { return c.isUpper(); });
     const QString key = lower ? name : name.toLower();
-    const auto it = ids_.constFind(key);
-    if (it != ids_.constEnd())
-        return it.value();
+    if (const int known = lookup(key); known >= 0)
+        return known;
+    if (ids_.empty() || ids_.back().size() >= symbolTableRoom(ids_.size() - 1)) {
+        ids_.emplace_back();
+        if (ids_.size() > 1)
+            ids_.back().reserve(symbolTableRoom(ids_.size() - 1));
+    }
     const int id = int(names_.size());
     names_.push_back(key);
-    ids_.insert(key, id);
+    ids_.back().insert(key, id);
     return id;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <deque>
 #include <vector>
 
 namespace vb::script {
@@ -107,16 +108,23 @@ private:
 };
 
 // Lower-case names to symbol numbers, shared by everything one engine parses.
+// The names stay for the engine's life, so one program after another may
+// bring hundreds of thousands: they are kept in pieces and looked up in
+// tables each made at its full size (each new one twice the last, up to a
+// bound), where one list and one table grown as they fill would now and then
+// be moved or rehashed whole, with no check of the engine while that lasts.
 class SymbolTable {
 public:
     int intern(const QString& name);
     const QString& name(int symbol) const { return names_[size_t(symbol)]; }
     int size() const { return int(names_.size()); }
-    int find(const QString& name) const { return ids_.value(name.toLower(), -1); }
+    int find(const QString& name) const { return lookup(name.toLower()); }
 
 private:
-    QHash<QString, int> ids_;
-    std::vector<QString> names_;
+    int lookup(const QString& lowerName) const;
+
+    std::vector<QHash<QString, int>> ids_;
+    std::deque<QString> names_;
 };
 
 // The number of a literal as the lexer accepts it (digits, point, exponent);

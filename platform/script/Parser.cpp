@@ -5,6 +5,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <iterator>
 
 namespace vb::script {
 
@@ -16,6 +17,46 @@ constexpr int maxNesting = 100;
 constexpr int maxExpressionDepth = 400;
 
 using E = ScriptErrorNumber;
+
+// The items of one list (arguments, case values, names declared), gathered
+// in pieces of a fixed size and joined once the list is read, a piece at a
+// time with the work charged between: one vector grown item by item is now
+// and then moved whole, and for a row of millions of items that move and the
+// first touch of its new memory keep the engine's checks away for a tenth of
+// a second and more.
+template <class T> class PiecedList {
+public:
+    static constexpr size_t pieceSize = 4096;
+
+    void push_back(T item)
+    {
+        if (pieces_.empty() || pieces_.back().size() == pieceSize) {
+            pieces_.emplace_back();
+            // The first piece grows as it fills: most lists hold a few items.
+            if (pieces_.size() > 1)
+                pieces_.back().reserve(pieceSize);
+        }
+        pieces_.back().push_back(std::move(item));
+    }
+
+    // The items in one vector; charge() is called before each piece moved.
+    template <class Charge> std::vector<T> joined(Charge&& charge) &&
+    {
+        if (pieces_.size() == 1)
+            return std::move(pieces_.front());
+        std::vector<T> all;
+        all.reserve((pieces_.size() - 1) * pieceSize + (pieces_.empty() ? 0 : pieces_.back().size()));
+        for (std::vector<T>& piece : pieces_) {
+            charge();
+            std::move(piece.begin(), piece.end(), std::back_inserter(all));
+            std::vector<T>().swap(piece);
+        }
+        return all;
+    }
+
+private:
+    std::vector<std::vector<T>> pieces_;
+};
 
 class Parser {
 public:
@@ -119,6 +160,13 @@ private:
         placedAt(where.line, where.column, [] { chargeScriptWork(1); });
     }
 
+    // A list's pieces, joined with the moves charged as the items were.
+    template <class T> static std::vector<T> joinedList(PiecedList<T>&& list, const Token& where)
+    {
+        return std::move(list).joined(
+            [&where] { placedAt(where.line, where.column, [] { chargeScriptWork(PiecedList<T>::pieceSize >> 6); }); });
+    }
+
     bool atStatementEnd() const
     {
         const Tok k = peek().kind;
@@ -172,6 +220,7 @@ private:
 
     ProcedurePtr procedure()
     {
+        const size_t first = pos_;
         if (at(Tok::Public) || at(Tok::Private))
             advance();
         auto proc = std::make_shared<Procedure>();
@@ -184,6 +233,7 @@ private:
         proc->symbol = name.symbol;
         if (accept(Tok::LeftParen)) {
             if (!at(Tok::RightParen)) {
+                PiecedList<Parameter> params;
                 do {
                     chargeItem(peek());
                     Parameter p;
@@ -194,8 +244,9 @@ private:
                     p.symbol = expect(Tok::Name, E::ExpectedIdentifier).symbol;
                     if (accept(Tok::LeftParen))
                         expect(Tok::RightParen, E::ExpectedCloseParen);
-                    proc->params.push_back(p);
+                    params.push_back(p);
                 } while (accept(Tok::Comma));
+                proc->params = joinedList(std::move(params), name);
             }
             expect(Tok::RightParen, E::ExpectedCloseParen);
         }
@@ -208,6 +259,7 @@ private:
         expect(proc->isFunction ? Tok::Function : Tok::Sub, proc->isFunction ? E::ExpectedFunction : E::ExpectedSub);
         if (!at(Tok::End))
             endOfStatement();
+        proc->tokens = pos_ - first;
         return proc;
     }
 
@@ -305,6 +357,7 @@ private:
     StmtPtr dimStatement(const Token& start)
     {
         auto s = node<DimStmt>(start);
+        PiecedList<DimItem> items;
         do {
             chargeItem(peek());
             DimItem item;
@@ -317,20 +370,24 @@ private:
                 item.bounds = expressionList();
                 expect(Tok::RightParen, E::ExpectedCloseParen);
             }
-            s->items.push_back(std::move(item));
+            items.push_back(std::move(item));
         } while (accept(Tok::Comma));
+        s->items = joinedList(std::move(items), start);
         return s;
     }
 
     StmtPtr constStatement()
     {
-        auto s = node<ConstStmt>(advance());
+        const Token& start = advance();
+        auto s = node<ConstStmt>(start);
+        PiecedList<std::pair<int, ExprPtr>> items;
         do {
             chargeItem(peek());
             const int symbol = expect(Tok::Name, E::ExpectedIdentifier).symbol;
             expect(Tok::Equal, E::ExpectedEquals);
-            s->items.emplace_back(symbol, expression());
+            items.push_back({ symbol, expression() });
         } while (accept(Tok::Comma));
+        s->items = joinedList(std::move(items), start);
         return s;
     }
 
@@ -559,20 +616,25 @@ private:
         if (c->builtin && (int(args.size()) < c->builtin->minArgs || int(args.size()) > c->builtin->maxArgs))
             fail(E::WrongArgumentCount, name);
         c->args = std::move(args);
-        for (const auto& a : c->args)
-            c->depth = std::max(c->depth, a->depth + 1);
+        for (size_t i = 0; i < c->args.size(); ++i) {
+            // Charged as the list was: a call may pass millions of arguments.
+            if (i % PiecedList<ExprPtr>::pieceSize == 0 && i > 0)
+                placedAt(name.line, name.column, [] { chargeScriptWork(PiecedList<ExprPtr>::pieceSize >> 6); });
+            c->depth = std::max(c->depth, c->args[i]->depth + 1);
+        }
         return c;
     }
 
     // --- expressions --------------------------------------------------------
     ExprList expressionList()
     {
-        ExprList list;
+        const Token& start = peek();
+        PiecedList<ExprPtr> list;
         do {
             chargeItem(peek());
             list.push_back(expression());
         } while (accept(Tok::Comma));
-        return list;
+        return joinedList(std::move(list), start);
     }
 
     ExprPtr expression() { return binaryLevel(0); }

@@ -83,10 +83,10 @@ TEST(ProgramTranslationTest, WholePrograms)
 }
 
 // The window answers while a long program is translated: every few thousand
-// rows or million characters, before a row of a million characters is
-// scanned, translated or not, and within a long row that goes across
-// untranslated (row 4 is a few characters longer than a million), with the
-// row reached.
+// rows or quarter of a million characters, before a row of that many
+// characters is scanned, translated or not, and within a long row that goes
+// across untranslated (row 4 is a few characters longer than a million: four
+// times within it), with the row reached.
 TEST(ProgramTranslationTest, LongRowsBringProgressOfTheirOwn)
 {
     const QString literal = QString(1 << 20, QLatin1Char('a'));
@@ -94,7 +94,7 @@ TEST(ProgramTranslationTest, LongRowsBringProgressOfTheirOwn)
         = q("START\r\nPRINT 1\r\nPRINT \"") + literal + q("\"\r\nX = \"") + literal + q("\"\r\nPRINT 2\r\nFINISH");
     std::vector<int> rows;
     const QString script = ConvertProgram(program, [&](int row) { rows.push_back(row); });
-    EXPECT_EQ(rows, (std::vector<int> { 3, 3, 4, 4, 4 }));
+    EXPECT_EQ(rows, (std::vector<int> { 3, 3, 4, 4, 4, 4, 4, 4 }));
     EXPECT_EQ(script,
         q("Sub Main()\r\n SHOW 1\r\n SHOW \"") + literal + q("\"\r\n X = \"") + literal
             + q("\"\r\n SHOW 2\r\n End Sub\r\n"));

@@ -294,6 +294,31 @@ TEST_F(ScriptProgram, LaterCodeReplacesMainAndModuleVariablesStay)
     EXPECT_EQ(output.lines, QStringList({ QStringLiteral("second 4") }));
 }
 
+// Lists longer than one piece of the reader (constants, names declared, case
+// values, parameters, arguments) keep every item in its place, beyond the
+// first few thousand names of the engine too; a long program replaced by a
+// later one (freed on the release thread) leaves the new one whole.
+TEST_F(ScriptProgram, ListsOfThousandsKeepEveryItemInItsPlace)
+{
+    constexpr int count = 20000;
+    const auto list = [](const char* pattern) {
+        QStringList items;
+        for (int i = 1; i <= count; ++i)
+            items << QString::fromLatin1(pattern).arg(i);
+        return items.join(QStringLiteral(", "));
+    };
+    const QString first = QStringLiteral("Sub Main()\r\nConst ") + list("C%1 = %1") + QStringLiteral("\r\nDim ")
+        + list("V%1") + QStringLiteral("\r\nV19999 = C4097 + C20000\r\nSelect Case 20000\r\nCase ") + list("%1")
+        + QStringLiteral("\r\nShow \"case\"\r\nEnd Select\r\nShow Pick(") + list("%1")
+        + QStringLiteral(") & \" \" & V19999\r\nEnd Sub\r\nFunction Pick(") + list("P%1")
+        + QStringLiteral(")\r\nPick = P1 & \",\" & P4096 & \",\" & P4097 & \",\" & P20000\r\nEnd Function");
+    EXPECT_EQ(runMain(first), QStringLiteral("case|1,4096,4097,20000 24097"));
+    output.lines.clear();
+    EXPECT_EQ(runMain(QStringLiteral("Sub Main()\r\nShow Pick(\"again\") & V19999\r\nEnd Sub\r\n"
+                                     "Function Pick(A)\r\nPick = A\r\nEnd Function")),
+        QStringLiteral("again"));
+}
+
 TEST_F(ScriptProgram, ModuleLevelStatementsRunWhenAdded)
 {
     engine.AddCode(QStringLiteral("Show \"added\"\r\nTotal = 5"));
