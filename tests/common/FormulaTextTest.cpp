@@ -158,13 +158,14 @@ class MarkupInkTest : public DrawingFixture { };
 TEST_F(MarkupInkTest, APartStandsClearOfTheInkBeforeIt)
 {
     const char* texts[] = { "angle ø = Cossup(-1)(0.80)", "angle ø = Sinsup(-1)(0.60)", "= Logsub(2)(8)" };
-    for (const int zoom : { 0, 1 }) {
-        // The panel at that size: 449 units across, 1.43 pixels a unit after a Scale Up.
-        pic.resize(zoom ? 642 : 449, zoom ? 286 : 200);
-        pic.setScale(0, 0, 449, 200);
-        Shared.DisplayZoom = float(zoom);
+    for (const bool scaledUp : { false, true }) {
+        // The calculations panel at either size: after a Scale Up 417 units
+        // across 641 pixels, its texts two points larger.
+        pic.resize(scaledUp ? 641 : 449, scaledUp ? 296 : 148);
+        pic.setScale(0, 0, scaledUp ? 417 : 449, 148);
+        Shared.DisplayZoom = scaledUp ? 2 : 0;
         for (const char* text : texts) {
-            SCOPED_TRACE(testing::Message() << text << " at zoom " << zoom);
+            SCOPED_TRACE(testing::Message() << text << (scaledUp ? " scaled up" : ""));
             pic.Cls();
             int16_t plain = 0;
             PrintMarkupText(10, 75, QString::fromUtf8(text), 9, 8, plain);
