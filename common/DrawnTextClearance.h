@@ -27,3 +27,19 @@ bool InkInsidePicture(int X, int Y, const QString& Text, int Size, bool Bold);
 // the picture; (X, Y) itself where it stands so there. None where it leaves
 // the picture first (or Step is no step).
 std::optional<QPoint> FirstClearPlace(int X, int Y, QPoint Step, const QString& Text, int Size, bool Bold, int Gap = 0);
+
+// A text not yet printed, as PrintText would print it: at (x, y) in the
+// drawing's units, Verdana at size, bold or not.
+struct PlannedText {
+    int x = 0;
+    int y = 0;
+    QString text;
+    int size = 8;
+    bool bold = false;
+};
+
+// Whether the ink of A would lie over the ink of B, both printed on the
+// current picture as planned, counted as LiesOverDrawnText counts it: for a
+// text that would meet one printed later in the drawing (a step's text, a
+// letter still to come). False where there is no picture to ask.
+bool TextsWouldMeet(const PlannedText& A, const PlannedText& B, double Touch = 1);

@@ -7,6 +7,7 @@
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <vector>
 
@@ -136,6 +137,24 @@ void rootOfFraction(bool alt, int16_t X, int16_t Y, int16_t Size, const QString&
 
 namespace {
 
+// How far the raised or lowered part moves right of where the text before it
+// ends (in the picture's units): where its ink would reach more than a pixel
+// into that text's ink (a last glyph leaning past its advance, the rounded
+// width falling short), it starts where that ink ends; otherwise it stays (0).
+double partClearance(vb::PictureBox& pic, int16_t size, bool bold, const MarkupParts& parts, int16_t beforeWidth)
+{
+    if (parts.before.isEmpty() || parts.part.isEmpty())
+        return 0;
+    setNormalFont(pic, size, bold);
+    const QFontMetricsF normal(pic.qtFont(pic.font()));
+    const double lean = normal.tightBoundingRect(parts.before).right() - normal.horizontalAdvance(parts.before);
+    const double shortfall = (double(pic.TextWidth(parts.before)) - beforeWidth) * pic.pixelsPerUnitX();
+    setVerdana(pic, size + zoomPoints(), bold);
+    const double partInkStart = QFontMetricsF(pic.qtFont(pic.font())).tightBoundingRect(parts.part).left();
+    const double reach = lean + shortfall - partInkStart;
+    return reach > 1 ? reach / pic.pixelsPerUnitX() : 0;
+}
+
 // Prints (or only measures) one markup line; returns the width at the normal size.
 int16_t markupText(int16_t X, int16_t Y, const QString& Text, int32_t Colour, int16_t size, bool bold, bool print)
 {
@@ -146,19 +165,21 @@ int16_t markupText(int16_t X, int16_t Y, const QString& Text, int32_t Colour, in
     const int16_t x = coord(X, Shared.DrawOffsetX);
     const int16_t y = vb::CInt(double(float(Y) * Shared.DrawScale));
     const MarkupParts parts = splitMarkup(text);
+    setNormalFont(pic, size, bold);
+    const int16_t wA = roundedWidth(pic, parts.before);
+    const double clearance = partClearance(pic, size, bold, parts, wA);
 
     if (print) {
         setNormalFont(pic, size, bold);
         printUnlessEmpty(pic, x, y, parts.before);
-        const int16_t wA = roundedWidth(pic, parts.before);
         setVerdana(pic, size + zoomPoints(), bold);
-        printUnlessEmpty(pic, x + wA, y + size * double(parts.shift), parts.part);
+        printUnlessEmpty(pic, x + wA + clearance, y + size * double(parts.shift), parts.part);
         const double smallWidth = parts.part.isEmpty() ? 0 : pic.TextWidth(parts.part);
         setNormalFont(pic, size, bold);
-        printUnlessEmpty(pic, x + wA + smallWidth, y, parts.after);
+        printUnlessEmpty(pic, x + wA + clearance + smallWidth, y, parts.after);
     }
     setNormalFont(pic, size, bold);
-    double total = 0;
+    double total = clearance;
     for (const QString* piece : { &parts.before, &parts.part, &parts.after })
         total += piece->isEmpty() ? 0 : pic.TextWidth(*piece);
     const int16_t width = vb::CInt(total);

@@ -1,5 +1,6 @@
 #include "common/LabelledPolarLine.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -25,20 +26,45 @@ void drawLabelledLineFan(int16_t ex, int16_t ey, float angle, int16_t length, in
     }
 }
 
-void printLineLabel(int16_t ex, int16_t ey, float angle, int32_t colour, const QString& label, vb::ByRef<int16_t> bold)
+// Where a label stands beside a line's end, by the line's angle.
+enum class LabelAlign { Left, Centred, Right };
+struct LabelPlace {
+    int dx;
+    int dy;
+    LabelAlign align;
+};
+
+LabelPlace labelPlace(float angle)
 {
     if (angle == 0)
-        vb::skip([&] { PrintText(ex + 5, ey - 8, label, colour, 8, bold, TextStylePlain); });
-    else if (angle == 90)
-        vb::skip([&] { PrintTextCentred(ex, ey - 15, label, colour, 8, int16_t(bold), TextStylePlain); });
-    else if (angle == 270)
-        vb::skip([&] { PrintTextCentred(ex, ey + 5, label, colour, 8, int16_t(bold), TextStylePlain); });
-    else if (angle > 270)
-        vb::skip([&] { PrintText(ex + 5, ey + 5, label, colour, 8, bold, TextStylePlain); });
-    else if (angle > 90)
-        vb::skip([&] { PrintTextRight(ex - 5, ey - 10, label, colour, 8, bold); });
-    else
-        vb::skip([&] { PrintText(ex + 5, ey - 10, label, colour, 8, bold, TextStylePlain); });
+        return { 5, -8, LabelAlign::Left };
+    if (angle == 90)
+        return { 0, -15, LabelAlign::Centred };
+    if (angle == 270)
+        return { 0, 5, LabelAlign::Centred };
+    if (angle > 270)
+        return { 5, 5, LabelAlign::Left };
+    if (angle > 90)
+        return { -5, -10, LabelAlign::Right };
+    return { 5, -10, LabelAlign::Left };
+}
+
+void printLineLabel(int16_t ex, int16_t ey, float angle, int32_t colour, const QString& label, vb::ByRef<int16_t> bold)
+{
+    const LabelPlace at = labelPlace(angle);
+    const int16_t x = int16_t(ex + at.dx);
+    const int16_t y = int16_t(ey + at.dy);
+    switch (at.align) {
+    case LabelAlign::Left:
+        vb::skip([&] { PrintText(x, y, label, colour, 8, bold, TextStylePlain); });
+        break;
+    case LabelAlign::Centred:
+        vb::skip([&] { PrintTextCentred(x, y, label, colour, 8, int16_t(bold), TextStylePlain); });
+        break;
+    case LabelAlign::Right:
+        vb::skip([&] { PrintTextRight(x, y, label, colour, 8, bold); });
+        break;
+    }
 }
 
 } // namespace
@@ -68,4 +94,24 @@ void DrawLabelledPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::
         pic->setCurrentX(ex);
         pic->setCurrentY(ey);
     }
+}
+
+QPoint LabelledPolarLineEnd(int X, int Y, int Length, float Angle)
+{
+    const double radians = double(Angle * DegreesToRadians);
+    const double dx = double(float(std::cos(radians) * int16_t(Length)));
+    const double dy = double(float(std::sin(radians) * int16_t(Length) / Shared.DrawScale));
+    return { vb::CInt(X + dx), vb::CInt(Y - dy) };
+}
+
+PlannedText LabelledPolarLineLabel(int X, int Y, int Length, float Angle, const QString& Label, bool Bold)
+{
+    const QPoint end = LabelledPolarLineEnd(X, Y, Length, Angle);
+    const LabelPlace at = labelPlace(Angle);
+    PlannedText planned { .x = end.x() + at.dx, .y = end.y() + at.dy, .text = Label, .size = 8, .bold = Bold };
+    if (at.align != LabelAlign::Left) {
+        const double width = PrintedLineWidth(Label.trimmed(), 8, Bold);
+        planned.x -= int(std::lround(at.align == LabelAlign::Centred ? width / 2 : width));
+    }
+    return planned;
 }

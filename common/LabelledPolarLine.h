@@ -3,8 +3,10 @@
 // direction Angle (degrees counterclockwise from 3 o'clock), an optional
 // arrowhead at its end, and a label placed beside the end by the angle.
 
+#include "common/DrawnTextClearance.h"
 #include "platform/ByRef.h"
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 
@@ -17,3 +19,12 @@
 // failing statement is skipped.
 void DrawLabelledPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer Length, float Angle,
     int32_t Colour, vb::Integer ArrowHead, const QString& Label, vb::ByRef<int16_t> Bold);
+
+// Where DrawLabelledPolarLine leaves the current point for that line (its end
+// in whole drawing units), not drawn.
+QPoint LabelledPolarLineEnd(int X, int Y, int Length, float Angle);
+
+// The label DrawLabelledPolarLine would print for that line, placed as it
+// would print it (the text's left end), not printed: a figure asks where its
+// labels will stand before it draws them.
+PlannedText LabelledPolarLineLabel(int X, int Y, int Length, float Angle, const QString& Label, bool Bold);

@@ -10,6 +10,7 @@
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -100,13 +101,34 @@ void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer 
     pic->setCurrentY(ey / s);
 }
 
+namespace {
+
+// A horizontal measure's label width and the length of the line left of its gap.
+struct MeasureGap {
+    int16_t width;
+    int16_t left;
+};
+
+MeasureGap measureGap(int16_t halfLength, const QString& label)
+{
+    const int16_t w = markupTextWidth(label, 8, false);
+    return { w, vb::CInt(halfLength - w / 2.0) };
+}
+
+QPoint horizontalMeasureLabelAt(float x, float y, int16_t left)
+{
+    return { vb::CInt(double(x + left + 2)), vb::CInt(double(y - 6)) };
+}
+
+} // namespace
+
 void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Colour, const QString& Label,
     vb::Integer ArrowLeft, vb::Integer ArrowRight)
 {
-    const int16_t w = markupTextWidth(Label, 8, false);
-    const int16_t c = vb::CInt(int16_t(HalfLength) - w / 2.0);
+    const auto [w, c] = measureGap(HalfLength, Label);
     DrawBox(0, X, Y, BoxRelative, c, 0, Colour, QString());
-    PrintMarkupText(vb::CInt(double(X + c + 2)), vb::CInt(double(Y - 6)), Label, Colour, 8, vb::False);
+    const QPoint at = horizontalMeasureLabelAt(X, Y, c);
+    PrintMarkupText(at.x(), at.y(), Label, Colour, 8, vb::False);
     const float rightEnd = X + 2 * c + w + 2;
     if (int16_t(ArrowLeft) != 0)
         DrawArrowheadLeft(vb::CInt(double(X)), vb::CInt(double(Y)), Colour, 5);
@@ -115,6 +137,12 @@ void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Col
     DrawBox(0, X + c + w + 4, Y, BoxRelative, c - 2, 0, Colour, QString());
     vb::PictureBox& pic = figurePicture();
     pic.setCurrentX(pic.CurrentX() - Shared.DrawOffsetX);
+}
+
+PlannedText HorizontalMeasureLabel(float X, float Y, int HalfLength, const QString& Label)
+{
+    const QPoint at = horizontalMeasureLabelAt(X, Y, measureGap(vb::toInteger(HalfLength), Label).left);
+    return { .x = at.x(), .y = at.y(), .text = Label, .size = 8, .bold = false };
 }
 
 void DrawMeasuresAlong(std::span<const MeasureAlong> Measures, float Y, int16_t Step)

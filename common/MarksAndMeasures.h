@@ -5,6 +5,7 @@
 // Angles are degrees counterclockwise from 3 o'clock. Positions are drawing
 // coordinates unless a procedure says otherwise.
 
+#include "common/DrawnTextClearance.h"
 #include "platform/ByRef.h"
 
 #include <QString>
@@ -40,6 +41,11 @@ void DrawPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::Integer 
 // drawing units.
 void DrawHorizontalMeasure(float X, float Y, vb::Integer HalfLength, int32_t Colour, const QString& Label,
     vb::Integer ArrowLeft, vb::Integer ArrowRight);
+
+// The label DrawHorizontalMeasure would print for that measure, placed as it
+// would print it, not printed: a figure asks whether it would lie over a
+// letter still to come before it draws the measure.
+PlannedText HorizontalMeasureLabel(float X, float Y, int HalfLength, const QString& Label);
 
 // One of the measures side by side along a bar, as DrawHorizontalMeasure
 // draws it with both arrowheads.

@@ -130,22 +130,37 @@ QRectF inkInPixels(const vb::PictureBox& pic, const vb::FontSpec& spec, QPointF 
 
 } // namespace
 
-// Beside the printers: it places and sizes the text as they do.
+namespace {
+
+// The ink Text would have printed at (X, Y) in the drawing's units, in pixels.
+QRectF plannedInk(const vb::PictureBox& pic, int X, int Y, const QString& Text, int Size, bool Bold)
+{
+    const Placement at = place(vb::toInteger(X), vb::toInteger(Y));
+    vb::FontSpec spec;
+    spec.size = pointSize(vb::toInteger(Size));
+    spec.bold = Bold;
+    return inkInPixels(pic, spec, pic.toPixels(QPointF(at.x, at.y)), Text.trimmed());
+}
+
+bool inksMeet(const QRectF& a, const QRectF& b, double touch)
+{
+    const QRectF shared = a & b;
+    return shared.width() > touch && shared.height() > touch;
+}
+
+} // namespace
+
+// Beside the printers: they place and size the texts as they do.
 bool LiesOverDrawnText(int X, int Y, const QString& Text, int Size, bool Bold, double Touch)
 {
     bool over = false;
     vb::skip([&] {
         const vb::PictureBox& pic = drawingPicture();
-        const Placement at = place(vb::toInteger(X), vb::toInteger(Y));
-        vb::FontSpec spec;
-        spec.size = pointSize(vb::toInteger(Size));
-        spec.bold = Bold;
-        const QRectF ink = inkInPixels(pic, spec, pic.toPixels(QPointF(at.x, at.y)), Text.trimmed());
+        const QRectF ink = plannedInk(pic, X, Y, Text, Size, Bold);
         for (const vb::PictureOp& op : pic.log()) {
             if (op.kind != vb::PictureOp::Kind::Text || op.text.trimmed().isEmpty())
                 continue;
-            const QRectF shared = ink & inkInPixels(pic, op.font, op.px1, op.text);
-            if (shared.width() > Touch && shared.height() > Touch)
+            if (inksMeet(ink, inkInPixels(pic, op.font, op.px1, op.text), Touch))
                 over = true;
         }
     });
@@ -157,14 +172,21 @@ bool InkInsidePicture(int X, int Y, const QString& Text, int Size, bool Bold)
     bool inside = true;
     vb::skip([&] {
         const vb::PictureBox& pic = drawingPicture();
-        const Placement at = place(vb::toInteger(X), vb::toInteger(Y));
-        vb::FontSpec spec;
-        spec.size = pointSize(vb::toInteger(Size));
-        spec.bold = Bold;
-        const QRectF ink = inkInPixels(pic, spec, pic.toPixels(QPointF(at.x, at.y)), Text.trimmed());
+        const QRectF ink = plannedInk(pic, X, Y, Text, Size, Bold);
         inside = ink.isEmpty() || QRectF(pic.rect()).contains(ink);
     });
     return inside;
+}
+
+bool TextsWouldMeet(const PlannedText& A, const PlannedText& B, double Touch)
+{
+    bool meet = false;
+    vb::skip([&] {
+        const vb::PictureBox& pic = drawingPicture();
+        meet = inksMeet(plannedInk(pic, A.x, A.y, A.text, A.size, A.bold),
+            plannedInk(pic, B.x, B.y, B.text, B.size, B.bold), Touch);
+    });
+    return meet;
 }
 
 void PrintText(vb::Integer X, vb::Integer Y, const QString& Text, int32_t Colour, vb::Integer Size,

@@ -104,6 +104,35 @@ TEST_F(DrawnTextClearanceTest, AGivingWayTextTakesTheFirstClearPlaceOnItsRoad)
     EXPECT_EQ(FirstClearPlace(620, 300, QPoint(0, 0), value, 8, false), std::nullopt);
 }
 
+// Two texts not yet printed meet where their inks would: the same places as
+// a label over a drawn text, either way round.
+TEST_F(DrawnTextClearanceTest, PlannedTextsMeetWhereTheirInksWould)
+{
+    const PlannedText value { .x = 100, .y = 100, .text = QStringLiteral("Value 12") };
+    printValue(100, 100);
+    const double right = textInk(pic, QStringLiteral("Value 12"))->right();
+    const struct {
+        PlannedText other;
+        bool meet;
+    } cases[] = {
+        { value, true },
+        { { .x = 110, .y = 105, .text = QStringLiteral("Value 12") }, true },
+        { { .x = 100, .y = 120, .text = QStringLiteral("Value 12") }, false },
+        { { .x = 100, .y = 80, .text = QStringLiteral("Value 12") }, false },
+        { { .x = int(right) + 3, .y = 100, .text = QStringLiteral("Value 12") }, false },
+        // A larger size reaches down over it from above.
+        { { .x = 100, .y = 80, .text = QStringLiteral("Value 12"), .size = 20 }, true },
+        { { .x = 100, .y = 100, .text = QStringLiteral(" ") }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.other.text.toStdString() << " at " << c.other.x << ", " << c.other.y);
+        EXPECT_EQ(TextsWouldMeet(c.other, value), c.meet);
+        EXPECT_EQ(TextsWouldMeet(value, c.other), c.meet);
+    }
+    Shared.CurrentPicture = nullptr;
+    EXPECT_FALSE(TextsWouldMeet(value, value));
+}
+
 TEST_F(DrawnTextClearanceTest, NothingIsOverWithoutTextsOrPicture)
 {
     printValue(100, 100);

@@ -1,5 +1,6 @@
 #include "common/FormulaText.h"
 #include "FigureFixture.h"
+#include "tests/support/TextInk.h"
 
 namespace TEST_FILE {
 
@@ -162,6 +163,40 @@ TEST_F(FormulaTextTest, RootOfFractionReturnsTheLabelWidth)
             bar = bar || (near(op.p1, { 40, 26 }) && near(op.p2, { 52, 26 }));
         EXPECT_TRUE(bar) << alt;
         EXPECT_EQ(textOp(QStringLiteral("1")).p1.x(), 43) << alt;
+    }
+}
+
+// In the picture's own fonts: a raised or lowered part starts where the text
+// before it ends; where that text's ink would reach more than a pixel into the
+// part's (the cosine's "s" before its "-1" in a calculations panel one Scale
+// Up larger), the part starts where that ink ends, and what follows with it.
+class MarkupInkTest : public DrawingFixture { };
+
+TEST_F(MarkupInkTest, APartStandsClearOfTheInkBeforeIt)
+{
+    const char* texts[] = { "angle ø = Cossup(-1)(0.80)", "angle ø = Sinsup(-1)(0.60)", "= Logsub(2)(8)" };
+    for (const bool scaledUp : { false, true }) {
+        // The calculations panel at either size: after a Scale Up 417 units
+        // across 641 pixels, its texts two points larger.
+        pic.resize(scaledUp ? 641 : 449, scaledUp ? 296 : 148);
+        pic.setScale(0, 0, scaledUp ? 417 : 449, 148);
+        Shared.DisplayZoom = scaledUp ? 2 : 0;
+        for (const char* text : texts) {
+            SCOPED_TRACE(testing::Message() << text << (scaledUp ? " scaled up" : ""));
+            pic.Cls();
+            int16_t plain = 0;
+            PrintMarkupText(10, 75, QString::fromUtf8(text), 9, 8, plain);
+            const auto printed = pic.ops(Kind::Text);
+            ASSERT_EQ(printed.size(), 3u);
+            const QRectF before = textInk(pic, printed[0]);
+            const QRectF part = textInk(pic, printed[1]);
+            const QRectF after = textInk(pic, printed[2]);
+            EXPECT_LE(before.right() - part.left(), 1.0)
+                << inkPlace(before).toStdString() << " " << inkPlace(part).toStdString();
+            EXPECT_LE(part.right() - after.left(), 1.0);
+            // The width given back reaches the end of what was printed.
+            EXPECT_NEAR(10 + plain, pic.fromPixels(QPointF(after.right(), 0)).x(), 2);
+        }
     }
 }
 

@@ -65,6 +65,26 @@ TEST_F(LabelledPolarLineTest, TheLabelStandsByTheExactAngle)
     EXPECT_EQ(current(), QPointF(200, 150));
 }
 
+// A figure asks where a line's end and label will stand before drawing it:
+// the answer is where the line then ends and prints its label, by every side.
+TEST_F(LabelledPolarLineTest, TheEndAndLabelAskedForAreTheOnesDrawn)
+{
+    for (const float angle : { 0.0f, 30.0f, 90.0f, 135.0f, 180.0f, 270.0f, 300.0f, -30.0f }) {
+        for (const bool bold : { false, true }) {
+            SCOPED_TRACE(testing::Message() << angle << (bold ? " bold" : ""));
+            pic.Cls();
+            DrawLabelledPolarLine(0, 300, 150, 100, angle, 2, 0, QStringLiteral("Label"), bold ? vb::True : vb::False);
+            const PlannedText planned = LabelledPolarLineLabel(300, 150, 100, angle, QStringLiteral("Label"), bold);
+            EXPECT_EQ(QPointF(LabelledPolarLineEnd(300, 150, 100, angle)), current());
+            EXPECT_NEAR(label().p1.x(), planned.x, 0.6);
+            EXPECT_NEAR(label().p1.y(), planned.y * 1.28, 0.6);
+            EXPECT_EQ(planned.text, QStringLiteral("Label"));
+            EXPECT_EQ(planned.size, 8);
+            EXPECT_EQ(planned.bold, bold);
+        }
+    }
+}
+
 TEST_F(LabelledPolarLineTest, OneBoldVariableMakesTheSecondLabelBold)
 {
     int16_t bold = 0;

@@ -102,6 +102,25 @@ TEST_F(MarksTest, PolarLineBackwardsTurnsItsHead)
     EXPECT_TRUE(near(lines[21].p2, { 59, 100 }, 1e-3));
 }
 
+// A figure asks where a measure's label will stand before drawing it: the
+// answer is where the measure prints it, for a label narrower and one wider
+// than the measure.
+TEST_F(MarksTest, TheMeasureLabelAskedForIsTheOnePrinted)
+{
+    charWidth = 10;
+    for (const int halfLength : { 50, 5 }) {
+        SCOPED_TRACE(halfLength);
+        pic.Cls();
+        const PlannedText planned = HorizontalMeasureLabel(100, 200, halfLength, QStringLiteral("ab"));
+        DrawHorizontalMeasure(100, 200, halfLength, 0, QStringLiteral("ab"), -1, -1);
+        EXPECT_TRUE(near(textOp(QStringLiteral("ab")).p1, { double(planned.x), double(planned.y) }));
+        EXPECT_EQ(planned.text, QStringLiteral("ab"));
+        EXPECT_FALSE(planned.bold);
+    }
+    EXPECT_EQ(HorizontalMeasureLabel(100, 200, 50, QStringLiteral("ab")).x, 142);
+    EXPECT_EQ(HorizontalMeasureLabel(100, 200, 5, QStringLiteral("ab")).x, 97);
+}
+
 TEST_F(MarksTest, HorizontalMeasurePiecesLabelAndArrows)
 {
     charWidth = 10;

@@ -109,12 +109,21 @@ int16_t next(double gap)
 }
 
 // A point's letter below right of it; where it would lie over a text drawn
-// before it (the scale's miles along the map's foot), above right.
+// before it (the scale's miles along the map's foot), above right; and where
+// it would lie over one there too (the letter of a point at the same place),
+// higher again by as much, until it stands clear.
 void pointLetter(int x, int y, const char* letter, int32_t colour)
 {
+    constexpr int Below = 5;
+    constexpr int Above = -15;
     const QString label = QString::fromLatin1(letter);
-    const bool over = LiesOverDrawnText(x + 3, y + 5, label, 8, true);
-    text(x + 3, over ? y - 15 : y + 5, label, colour, 8, true);
+    int top = y + Below;
+    if (LiesOverDrawnText(x + 3, top, label, 8, true)) {
+        top = y + Above;
+        while (top + Above - Below >= 0 && LiesOverDrawnText(x + 3, top, label, 8, true))
+            top += Above - Below;
+    }
+    text(x + 3, top, label, colour, 8, true);
 }
 
 } // namespace

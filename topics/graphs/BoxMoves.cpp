@@ -9,6 +9,7 @@
 #include "topics/graphs/SlopeTranslation.h"
 
 #include <QPointF>
+#include <algorithm>
 
 using graphing::number;
 using graphing::text;
@@ -108,7 +109,10 @@ void DrawReflection(SlopeTranslation& window)
     const Box mirroredInY { -s.sx - s.w, s.sy, s.w, s.h };
     drawBox(mirroredInY, OriginY, 2, QStringLiteral("B"), 12);
     drawCross(plotted(-s.sx, s.sy, OriginY));
-    label(plotted(mirroredInY.u, mirroredInY.v, OriginY), pair(FormatResult(-s.sx), s.syt), 12);
+    // A box mirrored past the picture's left edge keeps its label inside, at the edge.
+    QPointF mirroredCorner = plotted(mirroredInY.u, mirroredInY.v, OriginY);
+    mirroredCorner.setX(std::max(mirroredCorner.x(), -double(Shared.DrawOffsetX)));
+    label(mirroredCorner, pair(FormatResult(-s.sx), s.syt), 12);
     text(410, 100, QStringLiteral("+y - (-y) Mirror line = ") + pair(number(-s.sx), s.syt), 12, 8, true);
 
     const Box mirroredInX { s.sx, s.h - s.sy, s.w, s.h };

@@ -2,6 +2,7 @@
 #include "common/BrokenResultLine.h"
 
 #include "common/Drawing.h"
+#include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
@@ -125,11 +126,30 @@ void DrawGradientTriangle(SlopeTranslation& window, const GradientRow& row)
     const QString angle = graphing::angleText(row.downward ? -t.angle : t.angle);
     const int ay = row.ay;
 
-    text(335, ay - 10, QStringLiteral("A"), 4, 8, true);
+    const PlannedText letterA { .x = 335, .y = ay - 10, .text = QStringLiteral("A"), .bold = true };
+    const PlannedText letterB {
+        .x = vb::CInt(350 + t.run + 7), .y = ay - 10, .text = QStringLiteral("B"), .bold = true
+    };
+    const QString distance = QStringLiteral("distance");
+    const int16_t halfRun = vb::CInt(t.run / 2);
+    // A distance too short for its measure's label would bring it over A and
+    // B: the measure stands further out, a step at a time, until it is clear.
+    float distanceY = float(ay + row.measureDy);
+    const auto overLetters = [&] {
+        bool over = false;
+        vb::skip([&] {
+            const PlannedText label = HorizontalMeasureLabel(350, distanceY, halfRun, distance);
+            over = label.y > 0 && label.y < PictureTextDepth()
+                && (TextsWouldMeet(label, letterA) || TextsWouldMeet(label, letterB));
+        });
+        return over;
+    };
+    while (row.measureDy != 0 && overLetters())
+        distanceY += float(row.measureDy);
+    text(letterA.x, letterA.y, letterA.text, 4, 8, true);
     vb::skip(DrawBox, 0, 350, ay, BoxRelative, t.run, 0, row.abColour, QString());
-    vb::skip(DrawHorizontalMeasure, 350, ay + row.measureDy, vb::CInt(t.run / 2), 4, QStringLiteral("distance"),
-        vb::True, vb::True);
-    text(vb::CInt(350 + t.run + 7), ay - 10, QStringLiteral("B"), 4, 8, true);
+    vb::skip(DrawHorizontalMeasure, 350, distanceY, halfRun, 4, distance, vb::True, vb::True);
+    text(letterB.x, letterB.y, letterB.text, 4, 8, true);
     vb::skip(DrawBox, 0, 350 + t.run, ay, BoxRelative, 0, row.bcDirection * t.rise / scale, row.bcColour, QString());
     QPointF c;
     vb::skip([&] { c = currentPoint(); });

@@ -6,6 +6,7 @@
 #include "common/Drawing.h"
 #include "common/GuardedDrawing.h"
 #include "common/NumberTexts.h"
+#include "common/PlacedTexts.h"
 #include "common/Signs.h"
 #include "frame/CalculationLine.h"
 #include "platform/vbrt.h"
@@ -179,8 +180,21 @@ void DrawTrigCurve(CurvesAngleConversion& window, const CurveRow& row)
     const float p = window.PhaseAngle;
     const float a = window.PeakAmplitude;
     const CurveInputs in { a, p, curves::curveValues(row.function, a, p, row.height) };
-    for (const CurveText& value : row.values)
-        text(row.valueX, value.y, value.text(in), value.colour, 8, true);
+    // Long values move the column left just so it ends at the edge.
+    constexpr const char* CurveValueNames[] = { "0", "1", "2" };
+    constexpr const char* CurveValueRows[] = { "{0}", "{1}", "{2}" };
+    ValueTexts values;
+    std::array<PlacedText, 3> column;
+    for (size_t i = 0; i < row.values.size(); ++i) {
+        const CurveText& value = row.values[i];
+        values.set(CurveValueNames[i], value.text(in));
+        column[i] = { .x = int16_t(row.valueX),
+            .y = int16_t(value.y),
+            .text = CurveValueRows[i],
+            .colour = value.colour,
+            .bold = true };
+    }
+    printColumnInside(column, values);
 
     // 90 steps of 4 degrees, half a unit across per degree.
     float previousX = 100;

@@ -7,6 +7,7 @@
 #include "common/MarksAndMeasures.h"
 #include "common/SharedState.h"
 #include "common/Signs.h"
+#include "frame/TopicFrame.h"
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "topics/triangles/TriangleArithmetic.h"
@@ -17,6 +18,7 @@
 #include <QPointF>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -47,6 +49,53 @@ constexpr triangles::ExampleLine PythagorasExample[] = {
     { 265, "Equation Editor.", true },
     { 285, "Sqr(a^2 + b^2)" },
 };
+
+// The working in the calculations panel: three lines, then three roots each
+// with its value; a text that could not be made is left out.
+struct PythagorasWorking {
+    std::array<std::optional<QString>, 3> lines;
+    std::array<std::optional<QString>, 3> radicands; // of a, b and c
+    std::array<std::optional<QString>, 3> values; // " = " and the root's value
+};
+
+constexpr int LineGap = 25; // between the working's rows
+constexpr int BrokenStep = 15; // a long line goes on this much lower
+constexpr int RootStep = 22; // clears a root sign's bar and tail
+constexpr int DefaultWorkingFoot = 140; // the last root's row where nothing moved
+
+// Where the working's rows stand: each a gap below where the one before
+// ended. A long line is broken (PrintResultLine); a root's value that would
+// pass the panel's edge after the root stands below it.
+struct PythagorasRows {
+    std::array<int, 3> line {}, root {}, value {};
+    std::array<bool, 3> valueBelow {};
+    int foot = 0; // the last row's y
+};
+
+PythagorasRows pythagorasRows(const PythagorasWorking& working)
+{
+    PythagorasRows rows;
+    int y = 15;
+    for (size_t i = 0; i < working.lines.size(); ++i) {
+        rows.line[i] = y;
+        const int count = working.lines[i] ? ResultLineCount(10, *working.lines[i], 8) : 1;
+        y += (count - 1) * BrokenStep + LineGap;
+    }
+    for (size_t i = 0; i < working.radicands.size(); ++i) {
+        rows.root[i] = y;
+        if (working.radicands[i] && working.values[i]) {
+            const double rootEnd = 10
+                + squareRootWidth(
+                    8, QString::fromLatin1(PythagorasSides[i].name), vb::True, *working.radicands[i], false);
+            rows.valueBelow[i]
+                = PassesPictureRoom(rootEnd + 10 + PrintedLineWidth(working.values[i]->trimmed(), 8, false));
+        }
+        rows.value[i] = rows.valueBelow[i] ? y + RootStep : y;
+        rows.foot = rows.value[i];
+        y = rows.value[i] + LineGap;
+    }
+    return rows;
+}
 
 QPointF roundedCurrentPoint()
 {
@@ -151,34 +200,64 @@ void DrawPythagoreanTheorem(TriangleRatios& w)
     if (!hypotenuseWorked)
         return;
     const auto sq = [](float value) { return squareOf(resultText(value)); };
-    calculationLine(15, [&] {
-        return QStringLiteral("a") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Hypotenuse) + QStringLiteral(" - ")
-            + sq(w.Adjacent) + QStringLiteral(" = ") + resultText(squared(w.Opposite));
-    });
-    calculationLine(40, [&] {
-        return QStringLiteral("b") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Hypotenuse) + QStringLiteral(" - ")
-            + sq(w.Opposite) + QStringLiteral(" = ") + resultText(squared(w.Adjacent));
-    });
-    calculationLine(65, [&] {
-        return QStringLiteral("c") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Opposite) + QStringLiteral(" + ")
-            + sq(w.Adjacent) + QStringLiteral(" = ") + resultText(squared(w.Hypotenuse));
-    });
+    // A text that cannot be made leaves its statement out.
+    const auto made = [](const auto& make) {
+        std::optional<QString> text;
+        vb::skip([&] { text = make(); });
+        return text;
+    };
+    PythagorasWorking working;
+    working.lines = {
+        made([&] {
+            return QStringLiteral("a") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Hypotenuse)
+                + QStringLiteral(" - ") + sq(w.Adjacent) + QStringLiteral(" = ") + resultText(squared(w.Opposite));
+        }),
+        made([&] {
+            return QStringLiteral("b") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Hypotenuse)
+                + QStringLiteral(" - ") + sq(w.Opposite) + QStringLiteral(" = ") + resultText(squared(w.Adjacent));
+        }),
+        made([&] {
+            return QStringLiteral("c") + Symbol::Squared + QStringLiteral(" = ") + sq(w.Opposite)
+                + QStringLiteral(" + ") + sq(w.Adjacent) + QStringLiteral(" = ") + resultText(squared(w.Hypotenuse));
+        }),
+    };
     // Each root of the working, then its value after it.
     const struct {
-        int y;
-        const char* name;
         float first, second, result;
         const char* sign;
     } roots[] = {
-        { 90, "a", w.Hypotenuse, w.Adjacent, w.Opposite, " - " },
-        { 115, "b", w.Hypotenuse, w.Opposite, w.Adjacent, " - " },
-        { 140, "c", w.Opposite, w.Adjacent, w.Hypotenuse, " + " },
+        { w.Hypotenuse, w.Adjacent, w.Opposite, " - " },
+        { w.Hypotenuse, w.Opposite, w.Adjacent, " - " },
+        { w.Opposite, w.Adjacent, w.Hypotenuse, " + " },
     };
-    for (const auto& root : roots) {
-        vb::skip([&] {
-            PrintSquareRoot(10, root.y, 8, QString::fromLatin1(root.name), 9, vb::True,
-                sq(root.first) + QString::fromLatin1(root.sign) + sq(root.second), vb::False);
-        });
-        calculationAfter(root.y, [&] { return QStringLiteral(" = ") + resultText(root.result); });
+    for (size_t i = 0; i < std::size(roots); ++i) {
+        working.radicands[i]
+            = made([&] { return sq(roots[i].first) + QString::fromLatin1(roots[i].sign) + sq(roots[i].second); });
+        working.values[i] = made([&] { return QStringLiteral(" = ") + resultText(roots[i].result); });
+    }
+
+    const PythagorasRows rows = pythagorasRows(working);
+    // Rows moved down by long values take the panel's foot down with them.
+    if (rows.foot > DefaultWorkingFoot) {
+        vb::skip([&] { w.setCalcboxHeight(TheoremCalcboxHeight + rows.foot - DefaultWorkingFoot); });
+        vb::skip(SizeCalcbox);
+    }
+    for (size_t i = 0; i < working.lines.size(); ++i)
+        if (working.lines[i])
+            vb::skip([&] { PrintResultLine(10, rows.line[i], *working.lines[i], 9, 8, BrokenStep); });
+    for (size_t i = 0; i < std::size(roots); ++i) {
+        if (working.radicands[i])
+            vb::skip([&] {
+                PrintSquareRoot(10, rows.root[i], 8, QString::fromLatin1(PythagorasSides[i].name), 9, vb::True,
+                    *working.radicands[i], vb::False);
+            });
+        if (!working.values[i])
+            continue;
+        const QString value = *working.values[i];
+        if (rows.valueBelow[i])
+            printLine(
+                30, rows.value[i], [&] { return value; }, 9);
+        else
+            calculationAfter(rows.value[i], [&] { return value; });
     }
 }

@@ -24,7 +24,6 @@ RangeCheckSpec notBelow(float& side)
 }
 
 // The calculations panel of the theorem holds six lines; the others three.
-constexpr int TheoremCalcboxHeight = 200;
 constexpr int RatioCalcboxHeight = 148;
 
 } // namespace

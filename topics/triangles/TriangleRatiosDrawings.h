@@ -5,6 +5,10 @@
 
 class TriangleRatios;
 
+// The height of the Pythagorean Theorem's calculations panel, sized before
+// the drawing; long values take its foot further down.
+inline constexpr int TheoremCalcboxHeight = 200;
+
 void DrawPythagoreanTheorem(TriangleRatios& window);
 void DrawSineRatio(TriangleRatios& window);
 void DrawCosineRatio(TriangleRatios& window);

@@ -1,5 +1,6 @@
 #include "topics/unlisted/ConstructionSteps.h"
 
+#include "common/BrokenResultLine.h"
 #include "common/Drawing.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -7,6 +8,9 @@
 #include "platform/PictureBox.h"
 #include "platform/vbrt.h"
 #include "topics/unlisted/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
 
 bool stepShown(const Geometry& window, int step)
 {
@@ -53,6 +57,40 @@ void printConstructionHeading(const QString& text, int x, int y)
 void printInstruction(int y, const QString& text, int x, int size)
 {
     vb::skip([&] { PrintText(x, y, text, 1, size, vb::False, TextStylePlain); });
+}
+
+PlannedText constructionHeadingText(const QString& text)
+{
+    return { .x = 20, .y = 30, .text = text, .size = 8, .bold = true };
+}
+
+PlannedText instructionText(int y, const QString& text)
+{
+    return { .x = 20, .y = y, .text = text, .size = 8, .bold = false };
+}
+
+int figureShiftClearOf(std::span<const PlannedText> labels, std::span<const PlannedText> stepTexts)
+{
+    constexpr double Gap = 5; // a label's distance from its line's end
+    int shift = 0;
+    // Each move takes a label past one more text's end, so a move per text settles it.
+    for (size_t move = 0; move <= stepTexts.size(); ++move) {
+        int needed = shift;
+        for (const PlannedText& label : labels) {
+            PlannedText moved = label;
+            moved.x += shift;
+            for (const PlannedText& step : stepTexts) {
+                if (!TextsWouldMeet(moved, step))
+                    continue;
+                const double end = step.x + PrintedLineWidth(step.text.trimmed(), step.size, step.bold);
+                needed = std::max(needed, int(std::ceil(end + Gap)) - label.x);
+            }
+        }
+        if (needed == shift)
+            break;
+        shift = needed;
+    }
+    return shift;
 }
 
 void printFigureText(int x, int y, const QString& text, int32_t colour, bool bold, int size)

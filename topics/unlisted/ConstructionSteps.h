@@ -4,10 +4,13 @@
 // belong to no step, the blocks of the steps on show (each naming the next
 // step on the step button) and the switch to the calculations panel at the end.
 
+#include "common/DrawnTextClearance.h"
+
 #include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 class Geometry;
@@ -37,6 +40,18 @@ void captionStepButton(Geometry& window, int step);
 // (20, 30)) and a numbered instruction at x 20, both in blue, size 8.
 void printConstructionHeading(const QString& text, int x = 20, int y = 30);
 void printInstruction(int y, const QString& text, int x = 20, int size = 8);
+// The heading and an instruction as those two print them, not printed.
+PlannedText constructionHeadingText(const QString& text);
+PlannedText instructionText(int y, const QString& text);
+
+// How far right a figure stands from its own place so that each of its
+// Labels stands clear of the construction's StepTexts (all of them, shown or
+// not, so the figure keeps one place through the steps): where a label would
+// lie over one, the figure moves until that label starts after that text's
+// end, as far as a label stands from its line's end. 0 where every label
+// stands clear at the figure's own place.
+int figureShiftClearOf(std::span<const PlannedText> labels, std::span<const PlannedText> stepTexts);
+
 // Plain or bold text (size 8 unless given) at (x, y).
 void printFigureText(int x, int y, const QString& text, int32_t colour, bool bold, int size = 8);
 

@@ -9,6 +9,8 @@
 #include "topics/unlisted/Geometry.h"
 #include "topics/unlisted/GeometryDrawings.h"
 
+#include <array>
+
 namespace {
 
 // A line through DrawBox from (x, y) by (dx, dy); the x where it ends.
@@ -143,7 +145,32 @@ void DrawPerpendicular(Geometry& window)
 
 void DrawBisectAngle(Geometry& window)
 {
-    const QPoint o(150, 275);
+    const int16_t angle = window.ConstructionAngle;
+    const double half = angle / 2.0;
+    const QString armX = QStringLiteral("X ") + signedNumberText(angle) + Symbol::Degree;
+    const QString bisector = QStringLiteral("C ") + signedNumberText(half) + Symbol::Degree;
+    const std::array<PlannedText, 5> steps = {
+        constructionHeadingText(
+            QStringLiteral("Steps to bisect an angle of ") + signedNumberText(angle) + Symbol::Degree),
+        instructionText(50, QStringLiteral("1. Draw the lines for the angle to be bisected.")),
+        instructionText(70, QStringLiteral("2. Scribe two lines at A and B.")),
+        instructionText(90, QStringLiteral("3. From points A and B scribe two futher lines.")),
+        instructionText(110, QStringLiteral("4. Draw line O - C through intersection.")),
+    };
+    // An arm steep enough to reach the steps' rows takes the figure right,
+    // just so its labels stand clear of them.
+    const QPoint home(150, 275);
+    const std::array<PlannedText, 7> labels = {
+        PlannedText { .x = 135, .y = 270, .text = QStringLiteral("O"), .bold = true },
+        PlannedText { .x = 170, .y = 258, .text = QString(Symbol::AngleMark), .size = 10, .bold = true },
+        LabelledPolarLineLabel(home.x(), home.y(), 300, angle, armX, true),
+        LabelledPolarLineLabel(home.x(), home.y(), 300, 0, QStringLiteral("Y"), true),
+        LabelledPolarLineLabel(home.x(), home.y(), 150, angle, QStringLiteral("A"), true),
+        LabelledPolarLineLabel(home.x(), home.y(), 150, 0, QStringLiteral("B"), true),
+        LabelledPolarLineLabel(home.x(), home.y(), 450, float(half), bisector, true),
+    };
+    const int shift = figureShiftClearOf(labels, steps);
+    const QPoint o(home.x() + shift, home.y());
     QPoint a, b;
     drawConstruction(window,
         {
@@ -151,27 +178,22 @@ void DrawBisectAngle(Geometry& window)
             .steps = 4,
             .always =
                 [&] {
-                    const int16_t angle = window.ConstructionAngle;
-                    printFigureText(170, 258, QString(Symbol::AngleMark), 1, true, 10);
+                    printFigureText(170 + shift, 258, QString(Symbol::AngleMark), 1, true, 10);
                     drawArc(2, o.x(), o.y(), 40, 1, 0.001f, angle);
-                    printConstructionHeading(
-                        QStringLiteral("Steps to bisect an angle of ") + signedNumberText(angle) + Symbol::Degree);
-                    printInstruction(50, QStringLiteral("1. Draw the lines for the angle to be bisected."));
+                    printConstructionHeading(steps[0].text);
+                    printInstruction(steps[1].y, steps[1].text);
                 },
             .blocks = {
                 [&] {
-                    const int16_t angle = window.ConstructionAngle;
                     vb::skip(DrawDot, o.x(), o.y(), 9);
-                    printFigureText(135, 270, QStringLiteral("O"), 9, true);
-                    const QPoint x = bisectionArm(
-                        o, 300, angle, 8, QStringLiteral("X ") + signedNumberText(angle) + Symbol::Degree);
+                    printFigureText(135 + shift, 270, QStringLiteral("O"), 9, true);
+                    const QPoint x = bisectionArm(o, 300, angle, 8, armX);
                     vb::skip(DrawDot, x.x(), x.y(), 12);
                     const QPoint y = bisectionArm(o, 300, 0, 8, QStringLiteral("Y"));
                     vb::skip(DrawDot, y.x(), y.y(), 12);
                 },
                 [&] {
-                    const int16_t angle = window.ConstructionAngle;
-                    printInstruction(70, QStringLiteral("2. Scribe two lines at A and B."));
+                    printInstruction(steps[2].y, steps[2].text);
                     a = bisectionArm(o, 150, angle, 5, QStringLiteral("A"));
                     vb::skip(DrawDot, a.x(), a.y(), 5);
                     b = bisectionArm(o, 150, 0, 5, QStringLiteral("B"));
@@ -180,17 +202,13 @@ void DrawBisectAngle(Geometry& window)
                     drawArc(0, o.x(), o.y(), 150, 12, 350, 10);
                 },
                 [&] {
-                    const int16_t angle = window.ConstructionAngle;
-                    printInstruction(90, QStringLiteral("3. From points A and B scribe two futher lines."));
+                    printInstruction(steps[3].y, steps[3].text);
                     drawArc(0, a.x(), a.y(), 150, 9, 350, 10);
                     drawArc(0, b.x(), b.y(), 150, 9, float(angle - 10), float(angle + 10));
                 },
                 [&] {
-                    const int16_t angle = window.ConstructionAngle;
-                    const double half = angle / 2.0;
-                    printInstruction(110, QStringLiteral("4. Draw line O - C through intersection."));
-                    const QPoint c = bisectionArm(
-                        o, 450, float(half), 1, QStringLiteral("C ") + signedNumberText(half) + Symbol::Degree);
+                    printInstruction(steps[4].y, steps[4].text);
+                    const QPoint c = bisectionArm(o, 450, float(half), 1, bisector);
                     vb::skip(DrawDot, c.x(), c.y(), 1);
                     bisectionRadius(2, a, 150, 0, 6);
                     bisectionRadius(2, b, 150, angle, 6);

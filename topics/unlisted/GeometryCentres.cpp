@@ -10,6 +10,8 @@
 #include "topics/unlisted/Geometry.h"
 #include "topics/unlisted/GeometryDrawings.h"
 
+#include <array>
+
 namespace {
 
 QPoint centresLine(
@@ -118,7 +120,25 @@ void DrawDivideLongDistances(Geometry& window)
 
 void DrawRhombusCentre(Geometry& window)
 {
-    const QPoint a(150, 250);
+    const int16_t angle = window.ConstructionAngle;
+    const std::array<PlannedText, 3> steps = {
+        constructionHeadingText(QStringLiteral("Steps to find centre.")),
+        instructionText(50, QStringLiteral("1. Construct the Rhombus.")),
+        instructionText(65, QStringLiteral("2. Connect the diagonals.")),
+    };
+    // A rhombus steep enough to reach the steps' rows stands right of its
+    // place, just so its corners' letters stand clear of them.
+    const QPoint home(150, 250);
+    const QPoint homeB = LabelledPolarLineEnd(home.x(), home.y(), 225, angle);
+    const std::array<PlannedText, 5> labels = {
+        PlannedText { .x = 135, .y = 245, .text = QStringLiteral("A") },
+        PlannedText { .x = 170, .y = 233, .text = QString(Symbol::AngleMark), .size = 10, .bold = true },
+        LabelledPolarLineLabel(home.x(), home.y(), 225, angle, QStringLiteral("B"), false),
+        LabelledPolarLineLabel(home.x(), home.y(), 225, 0, QStringLiteral("D"), false),
+        LabelledPolarLineLabel(homeB.x(), homeB.y(), 225, 0, QStringLiteral("C"), false),
+    };
+    const int shift = figureShiftClearOf(labels, steps);
+    const QPoint a(home.x() + shift, home.y());
     QPoint c;
     drawConstruction(window,
         {
@@ -126,17 +146,16 @@ void DrawRhombusCentre(Geometry& window)
             .steps = 2,
             .beforeWrap =
                 [&] {
-                    printConstructionHeading(QStringLiteral("Steps to find centre."));
-                    printInstruction(50, QStringLiteral("1. Construct the Rhombus."));
-                    printFigureText(170, 233, QString(Symbol::AngleMark), 1, true, 10);
-                    drawArc(2, a.x(), a.y(), 40, 1, 0.001f, window.ConstructionAngle);
+                    printConstructionHeading(steps[0].text);
+                    printInstruction(steps[1].y, steps[1].text);
+                    printFigureText(170 + shift, 233, QString(Symbol::AngleMark), 1, true, 10);
+                    drawArc(2, a.x(), a.y(), 40, 1, 0.001f, angle);
                     captionStepButton(window, 2);
                 },
             .blocks = {
                 [&] {
-                    const int16_t angle = window.ConstructionAngle;
                     vb::skip(DrawDot, a.x(), a.y(), 9);
-                    printFigureText(135, 245, QStringLiteral("A"), 0, false);
+                    printFigureText(135 + shift, 245, QStringLiteral("A"), 0, false);
                     const QPoint b = centresLine(0, a, 225, angle, 0, 0, QStringLiteral("B"), false);
                     vb::skip(DrawDot, b.x(), b.y(), 9);
                     const QPoint d = centresLine(0, a, 225, 0, 0, 0, QStringLiteral("D"), false);
@@ -149,7 +168,7 @@ void DrawRhombusCentre(Geometry& window)
                     centresLine(0, d, 225, angle, 0, 0, QString(), false);
                 },
                 [&] {
-                    printInstruction(65, QStringLiteral("2. Connect the diagonals."));
+                    printInstruction(steps[2].y, steps[2].text);
                     lineBetween(float(a.x()), float(a.y()), float(c.x()), float(c.y()), 12, 1);
                 },
             },

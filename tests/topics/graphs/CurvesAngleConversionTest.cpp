@@ -1,6 +1,7 @@
 // The Curves and Angle Conversion window: its prompts and checks, the three
 // curves, the combined sine curves, and the hatched circles of the angle
 // conversions.
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -208,6 +209,20 @@ TEST_F(CurvesAngleConversionTest, LongAmplitudesKeepTheValuesInsideThePicture)
         }
     }
     ToolbarButtonAction(toolbar::ScaleDown);
+}
+
+// The cosine's values stand further right than the sine's: a long amplitude
+// at a full turn moves the column left just so it ends at the edge.
+TEST_F(CurvesAngleConversionTest, TheCosinesValuesStayInsideWithLongEntries)
+{
+    const ClearPlace places[] = {
+        { 2, { { 0, "999999999999999" }, { 1, "999999999999999" } }, false },
+        { 2, { { 0, "999999999999999" }, { 1, "999999999999999" } }, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
 }
 
 TEST_F(CurvesAngleConversionTest, DegreesToRadiansOnTheCrossHatchedCircle)

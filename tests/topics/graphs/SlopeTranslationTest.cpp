@@ -347,6 +347,28 @@ TEST_F(SlopeTranslationTest, PointLabelsStandClearOfTheAxisLabels)
     }
 }
 
+// A long height draws the negative gradient's triangle so narrow that the
+// distance's label, centred on AB, would lie over A and B: the measure
+// stands further up until it is clear. The largest reflection mirrors its box
+// past the picture's left edge: the mirrored label starts at the edge.
+TEST_F(SlopeTranslationTest, ANarrowTrianglesMeasureAndAMirroredLabelStandClear)
+{
+    const std::vector<TypedEntry> longest
+        = { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" }, { 3, "999999999999999" } };
+    const ClearPlace places[] = {
+        { 1, { { 1, "999999999999999" } }, false },
+        { 1, { { 1, "999999999999999" } }, true },
+        { 1, { { 1, "9999999.9999999" } }, false },
+        { 1, { { 1, "9999999.9999999" } }, true },
+        { 5, longest, false },
+        { 5, longest, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

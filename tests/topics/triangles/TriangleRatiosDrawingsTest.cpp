@@ -484,6 +484,27 @@ TEST_F(TriangleRatiosDrawingsTest, SideLabelsStandClearOfTheValuesAndEachOther)
     }
 }
 
+// The working stands whole and clear in the calculations panel: with both
+// legs at their longest, each long line goes on below, broken before its
+// " = ", and each root's value stands below its root, the panel's foot moving
+// down with them; after a Scale Up the cosine's "-1" keeps clear of the "s"
+// before it.
+TEST_F(TriangleRatiosDrawingsTest, TheWorkingStandsWholeAndClearInThePanel)
+{
+    const ClearPlace places[] = {
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" } }, false },
+        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" } }, true },
+        { 2, {}, false },
+        { 2, {}, true },
+        { 2, { { 0, "999999999999999" } }, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        // A superscript's ink may touch its base's within a pixel.
+        EXPECT_EQ(textsOutsideOrOverOnRoad(w(), place.subTopic, place.scaledUp, place.entries, 1), QStringList {});
+    }
+}
+
 } // namespace
 
 } // namespace TEST_FILE

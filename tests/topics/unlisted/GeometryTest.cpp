@@ -1,12 +1,15 @@
 // The geometry window: set-up, the step button and its wrap, the angle entry
 // with its limits, points of the constructions read back from the picture,
 // and the notes.
+#include "tests/support/ClearPlaces.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "common/Colours.h"
 #include "topics/unlisted/Geometry.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace TEST_FILE {
 
@@ -171,10 +174,8 @@ TEST_F(GeometryTest, ConstructionPointsComeFromTheLinesEnds)
         { 3, 50, { { 343, 95, 12 }, { 246, 185, 5 }, { 300, 275, 5 }, { 558, 126, 1 } },
             { "Steps to bisect an angle of  50\u00B0", "C  25\u00B0" } },
         { 3, 45, {}, { "C  22.5\u00B0" } },
-        { 3, 90, { { 150, 41, 12 }, { 150, 158, 5 }, { 468, 26, 1 } }, {} },
         { 4, 50, { { 295, 115, 9 }, { 375, 250, 9 }, { 520, 115, 9 } }, {} },
         { 4, 10, { { 372, 219, 9 }, { 597, 219, 9 } }, {} },
-        { 4, 90, { { 150, 74, 9 }, { 375, 74, 9 } }, {} },
         { 6, 50, { { 118, 125, 12 }, { 118, 175, 12 } }, { "Steps to copy an angle of 50\u00B0" } },
         // C ends at 362.5 by the line's own arithmetic, which rounds to even.
         { 7, 0, { { 400, 174, 12 }, { 362, 224, 2 }, { 506, 192, 2 } }, {} },
@@ -191,6 +192,57 @@ TEST_F(GeometryTest, ConstructionPointsComeFromTheLinesEnds)
         for (const QString& text : c.texts)
             EXPECT_TRUE(drawn::hasText(pic(), text)) << text.toStdString();
     }
+}
+
+// At 90 degrees the arm OX and the side AB stand upright through the steps'
+// rows, and the letters at their tops would lie over the heading and step 2:
+// the figure stands right of its place, whole and in its own shape, just so
+// its letters stand clear, at either size. Steep angles short of 90 do the
+// same where they meet; the default angle keeps the figure's own place.
+TEST_F(GeometryTest, AFigureWhoseLettersMeetTheStepsStandsRightOfThem)
+{
+    const struct {
+        int subTopic;
+        std::vector<std::tuple<int, int, int>> home; // dots at their own places (drawing units), colour
+    } figures[] = {
+        // The ends of OX and OY, A, and the bisector's end.
+        { 3, { { 150, 41, 12 }, { 450, 275, 12 }, { 150, 158, 5 }, { 468, 26, 1 } } },
+        // B, C, A, D.
+        { 4, { { 150, 74, 9 }, { 375, 74, 9 }, { 150, 250, 9 }, { 375, 250, 9 } } },
+    };
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure.subTopic);
+        drawWith(w(), figure.subTopic, [] { w().ConstructionAngle = 90; });
+        const auto [firstX, firstY, firstColour] = figure.home.front();
+        int shift = 0;
+        while (shift < 300 && !dotAt(firstX + shift, firstY, firstColour))
+            ++shift;
+        EXPECT_GT(shift, 0);
+        EXPECT_LT(shift, 300);
+        for (const auto& [x, y, colour] : figure.home)
+            EXPECT_TRUE(dotAt(x + shift, y, colour)) << x << "," << y << " moved " << shift;
+    }
+    const ClearPlace places[] = {
+        { 3, { { 0, "90" } }, false },
+        { 3, { { 0, "90" } }, true },
+        { 3, { { 0, "75" } }, false },
+        { 3, { { 0, "75" } }, true },
+        { 3, { { 0, "70" } }, false },
+        { 3, { { 0, "70" } }, true },
+        { 4, { { 0, "90" } }, false },
+        { 4, { { 0, "90" } }, true },
+        { 4, { { 0, "85" } }, false },
+        { 4, { { 0, "85" } }, true },
+    };
+    for (const ClearPlace& place : places) {
+        SCOPED_TRACE(testing::Message() << place);
+        EXPECT_EQ(textsOutsideOrOverAt(w(), place), QStringList {});
+    }
+    // Where nothing meets, the figure keeps its place.
+    drawWith(w(), 3, [] { w().ConstructionAngle = 50; });
+    EXPECT_TRUE(dotAt(343, 95, 12));
+    drawWith(w(), 4, [] { w().ConstructionAngle = 50; });
+    EXPECT_TRUE(dotAt(295, 115, 9));
 }
 
 TEST_F(GeometryTest, TheRepeatedAngleEndsWhereTheCopyPassesAndTheFixedNinetyKeepsItsWorkingAngle)
