@@ -363,9 +363,8 @@ void DrawFractionDivision(Fractions& window)
         const QString answer = QStringLiteral(" Ans. ") + FormatResult(float(quotient));
         // Long operands carry the question to the edge: the answer stands
         // against the edge on the heading's row, which ends well short of it.
-        const double room = PictureTextRoom();
-        if (room > 0 && answerX + 5 + PrintedLineWidth(answer, 8, false) > room)
-            textsteps::printRight(room - 2, 185, answer.trimmed(), 0, 8, false);
+        if (!FitsOnPicture(answerX + 5, answer, 8, false))
+            textsteps::printRight(PictureTextRoom() - 2, 185, answer.trimmed(), 0, 8, false);
         else
             textsteps::print(answerX + 5, 205, answer, 0, 8, false);
     });
