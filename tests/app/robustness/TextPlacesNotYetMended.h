@@ -24,9 +24,6 @@ struct TextPlaceNotYetMended {
 inline constexpr TextPlaceNotYetMended TextPlacesNotYetMended[] = {
     { "Algebra0", 1, TextPass::AllLongest },
     { "Algebra0", 1, TextPass::ScaledAllLongest },
-    { "Algebra0", 5, TextPass::AllLongest },
-    { "Algebra0", 7, TextPass::AllLongest },
-    { "Algebra0", 7, TextPass::ScaledAllLongest },
     { "CurvesAngleConversion", 2, TextPass::AllLongest },
     { "CurvesAngleConversion", 2, TextPass::ScaledAllLongest },
     { "Geometry", 3, TextPass::Defaults },
