@@ -4,6 +4,7 @@
 #include "common/BrokenResultLine.h"
 #include "common/DrawingTarget.h"
 #include "common/FormulaText.h"
+#include "common/LargestFittingSize.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NumberTexts.h"
 #include "common/PlacedTexts.h"
@@ -162,15 +163,12 @@ int valueLineY(int productEnd)
 // the rule (the smallest where none does).
 ProductLayout productLayout(const QString& product, int s, bool withValue)
 {
-    ProductLayout layout;
-    for (int size = ProductSize; size >= LeastProductSize; --size) {
-        layout = productLayoutAt(product, s, size);
+    const int size = LargestFittingSize(ProductSize, LeastProductSize, [&](int size) {
+        const ProductLayout layout = productLayoutAt(product, s, size);
         const int end = productEndY(layout);
-        const int bottom = withValue ? valueLineY(end) + ProductRowStep : end + layout.step;
-        if (bottom <= RuleY)
-            break;
-    }
-    return layout;
+        return (withValue ? valueLineY(end) + ProductRowStep : end + layout.step) <= RuleY;
+    });
+    return productLayoutAt(product, s, size);
 }
 
 // Prints the product as laid out; returns its last row's y.

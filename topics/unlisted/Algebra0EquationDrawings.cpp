@@ -2,6 +2,7 @@
 #include "common/CheckedTexts.h"
 #include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
+#include "common/LargestFittingSize.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
 #include "common/PlacedTexts.h"
@@ -123,13 +124,13 @@ void printStepNoteInside(int16_t y, const QString& text, int32_t colour, bool be
     print(std::max(2.0 - Shared.DrawOffsetX, room - width), belowY, text);
 }
 
-// A fraction that ends `before` units left of x, measured first.
-void printFractionEndingAt(
-    int16_t x, int16_t before, int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
+// A fraction at the size that ends `before` units left of x, measured first.
+void printFractionEndingAt(int16_t x, int16_t before, int16_t y, const QString& numerator, const QString& denominator,
+    int32_t colour, int16_t size)
 {
-    const int16_t width = measuredFractionWidth(numerator, denominator);
+    const int16_t width = measuredFractionWidth(numerator, denominator, size);
     int16_t bold = vb::True;
-    PrintStackedFraction(x - width - before, y, 10, QString(), colour, vb::False, numerator, denominator, bold);
+    PrintStackedFraction(x - width - before, y, size, QString(), colour, vb::False, numerator, denominator, bold);
 }
 
 void printFractionWithEquals(int16_t x, int16_t y, const QString& numerator, const QString& denominator, int32_t colour)
@@ -157,9 +158,52 @@ void printValuesColumn(const ValueTexts& values)
     printPlacedTexts(rows, values);
 }
 
+// The entered values in a row along the top at the size: each 20 after the
+// one before, a value that would pass the picture's edge starting the next
+// row, as far lower as the size.
+std::vector<PlacedText> valuesRowAt(std::span<const PlacedText> column, int16_t size)
+{
+    std::vector<PlacedText> row(column.begin(), column.end());
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i].y = 0;
+        row[i].size = size;
+        if (i > 0) {
+            row[i].x = 20;
+            row[i].afterPrevious = true;
+            row[i].wrapStep = size;
+        }
+    }
+    return row;
+}
+
+// How many rows that row of values takes; none where a value alone would pass
+// the picture's edge.
+std::optional<int> valueRowsCount(const std::vector<PlacedText>& row, const ValueTexts& values)
+{
+    int rows = 1;
+    double end = 0;
+    for (const PlacedText& value : row) {
+        double width = 0;
+        vb::skip([&] { width = PrintedLineWidth(values.fill(value.text), value.size, value.bold); });
+        if (PassesPictureRoom(row.front().x + width))
+            return std::nullopt;
+        if (!value.afterPrevious) {
+            end = value.x + width;
+        } else if (PassesPictureRoom(end + value.x + width)) {
+            ++rows;
+            end = row.front().x + width;
+        } else {
+            end += value.x + width;
+        }
+    }
+    return rows;
+}
+
 // The entered values in a column at the left; where long values would carry
 // the lines beside it into it, in a row along the top instead, each 20 after
-// the one before, so the lines have the picture's width.
+// the one before, so the lines have the picture's width. Where that row would
+// pass the picture's edge, the values are set at the largest smaller size at
+// which their rows stay above the first line.
 void printEnteredValues(std::span<const PlacedText> column, std::span<const EquationLine> lines,
     const EquationColumn& equals, const ValueTexts& values)
 {
@@ -173,15 +217,11 @@ void printEnteredValues(std::span<const PlacedText> column, std::span<const Equa
         printPlacedTexts(column, values);
         return;
     }
-    std::vector<PlacedText> row(column.begin(), column.end());
-    for (size_t i = 0; i < row.size(); ++i) {
-        row[i].y = 0;
-        if (i > 0) {
-            row[i].x = 20;
-            row[i].afterPrevious = true;
-        }
-    }
-    printPlacedTexts(row, values);
+    const auto fits = [&](int size) {
+        const std::optional<int> rows = valueRowsCount(valuesRowAt(column, int16_t(size)), values);
+        return rows && *rows * size <= lines.front().y;
+    };
+    printPlacedTexts(valuesRowAt(column, int16_t(LargestFittingSize(column.front().size, 6, fits))), values);
 }
 
 } // namespace
@@ -223,7 +263,7 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     vb::skip(printRightBold, 200, 25, one + a, multiplying);
     vb::skip(printBold, 205, 25, QStringLiteral(" = ") + two, multiplying);
     vb::skip(printStepNote, 30, QStringLiteral("Divide each side by ") + one, 4);
-    vb::skip(printFractionEndingAt, 200, 0, 60, one + a, one, multiplying);
+    vb::skip(printFractionEndingAt, 200, 0, 60, one + a, one, multiplying, 10);
     vb::skip(printFractionWithEquals, 205, 60, two, one, multiplying);
     vb::skip(printStepNoteInside, 65, QStringLiteral("Cancel %1 L.H.S and divide R.H.S. by %1").arg(one), 4, true, 0);
     vb::skip(printRightBold, 200, 90, a, multiplying);
@@ -234,22 +274,30 @@ void DrawSolvingMultiplyDivide(Algebra0& window)
     constexpr int32_t dividing = 9;
     vb::skip(DrawRule, 165, dividing);
     printPlacedTexts({ blockTitle(500, 170, "Division", dividing) });
-    vb::skip(printFractionEndingAt, 200, 0, 190, a, one, dividing);
+    vb::skip(printFractionEndingAt, 200, 0, 190, a, one, dividing, 10);
     vb::skip(printBold, 205, 190, QStringLiteral(" = ") + two, dividing);
     vb::skip(printStepNote, 195, QStringLiteral("Multiply each side by ") + one, 4);
     // A long divisor moves this line's equals sign right just so the
-    // fraction starts inside the picture.
+    // fraction starts inside the picture; where the line then passes the
+    // picture's edge, it is set at the largest smaller size that keeps it in.
+    const QString multiplier = QStringLiteral("× ") + one;
+    const QString product = QStringLiteral(" = %1 × %2").arg(two, one);
+    const auto shiftAt = [&](int size) {
+        const double leftWidth = stackedFractionWidth(int16_t(size), QString(), vb::False, a, one, true) + 5
+            + PrintedLineWidth(multiplier, size, true);
+        return int16_t(std::ceil(std::max(0.0, 2.0 - Shared.DrawOffsetX - (200 - leftWidth))));
+    };
+    int16_t size = 10;
     int16_t shift = 0;
     vb::skip([&] {
-        const QString multiplier = QStringLiteral("× ") + one;
-        const double leftWidth
-            = stackedFractionWidth(10, QString(), vb::False, a, one, true) + 5 + PrintedLineWidth(multiplier, 10, true);
-        shift = int16_t(std::ceil(std::max(0.0, 2.0 - Shared.DrawOffsetX - (200 - leftWidth))));
+        size = int16_t(LargestFittingSize(10, 6,
+            [&](int size) { return !PassesPictureRoom(205 + shiftAt(size) + PrintedLineWidth(product, size, true)); }));
+        shift = shiftAt(size);
         int16_t multiplierWidth = vb::True;
-        PrintTextRight(200 + shift, 225, multiplier, dividing, 10, multiplierWidth);
-        printFractionEndingAt(int16_t(200 + shift), int16_t(multiplierWidth + 5), 225, a, one, dividing);
+        PrintTextRight(200 + shift, 225, multiplier, dividing, size, multiplierWidth);
+        printFractionEndingAt(int16_t(200 + shift), int16_t(multiplierWidth + 5), 225, a, one, dividing, size);
     });
-    vb::skip(printBold, 205 + shift, 225, QStringLiteral(" = %1 × %2").arg(two, one), dividing);
+    vb::skip([&] { PrintText(205 + shift, 225, product, dividing, size, vb::True, TextStylePlain); });
     vb::skip(
         printStepNoteInside, 230, QStringLiteral("Cancel %1 L.H.S and multiply R.H.S. by %1").arg(one), 4, false, 238);
     vb::skip(printRightBold, 200, 250, a, dividing);
@@ -281,7 +329,7 @@ void DrawSolvingComplexEquation(Algebra0& window)
     vb::skip([&] {
         const QString d = values.fill("{D}");
         const QString r = values.fill("{R}");
-        printFractionEndingAt(300, 20, 200, d + QStringLiteral(" × a"), d, equation);
+        printFractionEndingAt(300, 20, 200, d + QStringLiteral(" × a"), d, equation, 10);
         printFractionWithEquals(290, 200, r, d, equation);
         printStepNoteInside(203, values.fill("Divide each side by {D} and cancel L.H.S."), 9, true, 223);
     });

@@ -3,6 +3,7 @@
 #include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
 #include "common/FormulaText.h"
+#include "common/LargestFittingSize.h"
 #include "common/NextPosition.h"
 #include "common/SharedState.h"
 #include "common/TextPrimitives.h"
@@ -94,22 +95,25 @@ struct BrokenLine {
     int16_t x;
     QString first;
     QString second;
+    int16_t size = 10;
 };
 
 // A line too long for one row of the picture goes from its left edge over two
 // rows, broken before its " = ", or where a side alone is too long, before the
-// last " + " or " - " that lets the first row fit. None where the line fits
-// one row or no break fits it in two.
-std::optional<BrokenLine> brokenLine(const EquationLine& line, const EquationColumn& column, const ValueTexts& values)
+// last " + " or " - " that lets the first row fit, at the size. None where
+// the line fits one row at size 10 or no break fits it in two.
+std::optional<BrokenLine> brokenLine(
+    const EquationLine& line, const EquationColumn& column, const ValueTexts& values, int16_t size = 10)
 {
     const double room = PictureTextRoom();
     const std::optional<QString> left = filledText(line.left, values);
     const std::optional<QString> right = filledText(line.right, values);
     if (room <= 0 || !left || !right)
         return std::nullopt;
-    const auto width = [](const QString& text) { return PrintedLineWidth(text, 10, true); };
+    const auto width = [&](const QString& text) { return PrintedLineWidth(text, size, true); };
     const int16_t x = int16_t(std::ceil(leftEdge()));
-    if (!PassesPictureRoom(x + width(*left) + (column.rightStart - column.leftEnd) + width(*right)))
+    const auto drawnWidth = [](const QString& text) { return PrintedLineWidth(text, 10, true); };
+    if (!PassesPictureRoom(x + drawnWidth(*left) + (column.rightStart - column.leftEnd) + drawnWidth(*right)))
         return std::nullopt;
     const QString whole = *left + *right;
     std::vector<qsizetype> cuts;
@@ -125,35 +129,66 @@ std::optional<BrokenLine> brokenLine(const EquationLine& line, const EquationCol
         const QString first = whole.left(cut);
         const QString second = whole.mid(cut).trimmed();
         if (!PassesPictureRoom(x + width(first)) && !PassesPictureRoom(x + BrokenRowIndent + width(second)))
-            return BrokenLine { x, first, second };
+            return BrokenLine { x, first, second, size };
     }
     return std::nullopt;
 }
 
-// The two rows, and the note beside the second row, or the first, where it
-// has room; else ending at the edge on the second row.
-void printBrokenLine(
-    const BrokenLine& broken, const EquationLine& line, const EquationColumn& column, const ValueTexts& values)
+// Where a broken line's note goes: beside the second row, or the first, where
+// it has room (fits); else ending at the edge on the second row.
+struct BrokenLineNote {
+    double x;
+    int y;
+    bool fits;
+};
+
+// A note is no larger than its line.
+int16_t brokenLineNoteSize(const BrokenLine& broken)
+{
+    return std::min<int16_t>(8, broken.size);
+}
+
+BrokenLineNote brokenLineNote(const BrokenLine& broken, const EquationLine& line, const QString& note)
+{
+    const double noteWidth = PrintedLineWidth(note, brokenLineNoteSize(broken), false);
+    const double firstEnd = broken.x + PrintedLineWidth(broken.first, broken.size, true);
+    const double secondEnd = broken.x + BrokenRowIndent + PrintedLineWidth(broken.second, broken.size, true);
+    if (!PassesPictureRoom(secondEnd + NoteGap + noteWidth))
+        return { secondEnd + NoteGap, line.noteY + BrokenRowStep, true };
+    if (!PassesPictureRoom(firstEnd + NoteGap + noteWidth))
+        return { firstEnd + NoteGap, line.noteY, true };
+    return { PictureTextRoom() - noteWidth, line.noteY + BrokenRowStep, false };
+}
+
+// The two rows and the note.
+void printBrokenLine(const BrokenLine& broken, const EquationLine& line, const EquationColumn& column,
+    const std::optional<QString>& note)
 {
     const int16_t secondY = int16_t(line.y + BrokenRowStep);
     const int16_t secondX = int16_t(broken.x + BrokenRowIndent);
-    vb::skip(PrintText, broken.x, line.y, broken.first, column.colour, 10, vb::True, TextStylePlain);
-    vb::skip(PrintText, secondX, secondY, broken.second, column.colour, 10, vb::True, TextStylePlain);
-    const std::optional<QString> note = line.note ? filledText(line.note, values) : std::nullopt;
+    vb::skip(PrintText, broken.x, line.y, broken.first, column.colour, broken.size, vb::True, TextStylePlain);
+    vb::skip(PrintText, secondX, secondY, broken.second, column.colour, broken.size, vb::True, TextStylePlain);
     if (!note)
         return;
-    const double room = PictureTextRoom();
-    const double noteWidth = PrintedLineWidth(*note, 8, false);
-    const double firstEnd = broken.x + PrintedLineWidth(broken.first, 10, true);
-    const double secondEnd = secondX + PrintedLineWidth(broken.second, 10, true);
-    double noteX = secondEnd + NoteGap;
-    int noteY = line.noteY + BrokenRowStep;
-    if (PassesPictureRoom(noteX + noteWidth) && !PassesPictureRoom(firstEnd + NoteGap + noteWidth)) {
-        noteX = firstEnd + NoteGap;
-        noteY = line.noteY;
-    }
-    vb::skip(PrintText, int(std::ceil(std::min(noteX, room - noteWidth))), noteY, *note, column.noteColour, 8,
+    const BrokenLineNote place = brokenLineNote(broken, line, *note);
+    vb::skip(PrintText, int(std::ceil(place.x)), place.y, *note, column.noteColour, brokenLineNoteSize(broken),
         vb::False, TextStylePlain);
+}
+
+// A line broken in two whose note finds no room beside either row is set,
+// with its note, at the largest smaller size at which it does (as drawn where none does).
+std::optional<BrokenLine> brokenLineWithRoomForNote(const EquationLine& line, const EquationColumn& column,
+    const ValueTexts& values, const std::optional<QString>& note)
+{
+    const std::optional<BrokenLine> broken = brokenLine(line, column, values);
+    if (!broken || !note || brokenLineNote(*broken, line, *note).fits)
+        return broken;
+    const int size = LargestFittingSize(10, 6, [&](int size) {
+        const std::optional<BrokenLine> smaller = brokenLine(line, column, values, int16_t(size));
+        return smaller && brokenLineNote(*smaller, line, *note).fits;
+    });
+    const std::optional<BrokenLine> smaller = brokenLine(line, column, values, int16_t(size));
+    return smaller && brokenLineNote(*smaller, line, *note).fits ? smaller : broken;
 }
 
 } // namespace
@@ -161,8 +196,9 @@ void printBrokenLine(
 void printEquationLines(std::span<const EquationLine> lines, const EquationColumn& column, const ValueTexts& values)
 {
     for (const EquationLine& line : lines) {
-        if (const std::optional<BrokenLine> broken = brokenLine(line, column, values)) {
-            printBrokenLine(*broken, line, column, values);
+        const std::optional<QString> note = line.note ? filledText(line.note, values) : std::nullopt;
+        if (const std::optional<BrokenLine> broken = brokenLineWithRoomForNote(line, column, values, note)) {
+            printBrokenLine(*broken, line, column, note);
             continue;
         }
         const FittedLine place = fittedLine(line, column, values);
@@ -202,7 +238,7 @@ std::optional<QString> algebra0Result(std::optional<float> value)
     return checked::textOf(value, checked::resultText);
 }
 
-int16_t measuredFractionWidth(const QString& numerator, const QString& denominator)
+int16_t measuredFractionWidth(const QString& numerator, const QString& denominator, int16_t size)
 {
-    return stackedFractionWidth(10, QString(), vb::False, numerator, denominator, true);
+    return stackedFractionWidth(size, QString(), vb::False, numerator, denominator, true);
 }

@@ -39,5 +39,5 @@ double equationLinesStart(std::span<const EquationLine> lines, const EquationCol
 // FormatResult of a computed value; none where there is none.
 std::optional<QString> algebra0Result(std::optional<float> value);
 
-// The width of a stacked fraction (size 10, bold, no label, no " = ").
-int16_t measuredFractionWidth(const QString& numerator, const QString& denominator);
+// The width of a stacked fraction at the size (bold, no label, no " = ").
+int16_t measuredFractionWidth(const QString& numerator, const QString& denominator, int16_t size);

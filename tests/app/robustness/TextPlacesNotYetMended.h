@@ -24,7 +24,4 @@ struct TextPlaceNotYetMended {
 inline constexpr TextPlaceNotYetMended TextPlacesNotYetMended[] = {
     { "Algebra0", 1, TextPass::AllLongest },
     { "Algebra0", 1, TextPass::ScaledAllLongest },
-    { "Algebra0", 5, TextPass::AllLongest },
-    { "Algebra0", 7, TextPass::AllLongest },
-    { "Algebra0", 7, TextPass::ScaledAllLongest },
 };

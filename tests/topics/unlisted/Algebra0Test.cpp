@@ -402,7 +402,9 @@ TEST_F(Algebra0Test, ALongWidthKeepsThePerimeterClearOfTheArea)
 // Long values break the rectangle's workings over further rows, the formulas
 // below moving down as far as those rows need; and the entered values of the
 // equations move clear of the note along the bottom where the larger zoom
-// widens it under them. Everything stands whole and clear at both sizes.
+// widens it under them; where the longest values leave a line of working or
+// the row of entered values no room at the size drawn, it is set smaller.
+// Everything stands whole and clear at both sizes.
 TEST_F(Algebra0Test, WorkingsAndValuesStandClearOfTheirNeighbours)
 {
     const struct {
@@ -413,6 +415,10 @@ TEST_F(Algebra0Test, WorkingsAndValuesStandClearOfTheirNeighbours)
         { 0, { { 0, "999999999999999" }, { 1, "999999999999999" } } },
         { 5, {} },
         { 5, { { 1, "9999999.9999999" } } },
+        { 5, { { 0, "999999999999999" }, { 1, "999999999999999" } } },
+        { 7,
+            { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" }, { 3, "999999999999999" },
+                { 4, "999999999999999" }, { 5, "999999999999999" } } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
