@@ -8,8 +8,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +25,24 @@ namespace TEST_FILE {
 namespace {
 
 const QString EndlessLoop = QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nLOOP\r\nFINISH");
+
+// Records the rectangles a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QList<QRect>& rects)
+        : rects_(rects)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects_ << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+
+private:
+    QList<QRect>& rects_;
+};
 
 class ProgrammingRunTest : public ProgramTest {
 protected:
@@ -272,6 +295,52 @@ TEST_F(ProgrammingRunTest, ALongPrintedRowReachesThePaneWholeInPieces)
     }
     EXPECT_EQ(window().RunProg().lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(window().RunProg().horizontalScrollBar()->maximum(), 0);
+}
+
+// At RUN the pane turns read-only and hides its caret by repainting the
+// caret's own row: a long row beside it is not drawn again (a pasted row of
+// millions of characters took a quarter of a second to draw), and the screen
+// shows the pane as it draws afresh, without the caret.
+TEST_F(ProgrammingRunTest, RunRepaintsOnlyTheCaretRowOfTheProgramPane)
+{
+    ProgramPane& pane = window().Program();
+    pane.setTextValue(QStringLiteral("START\r\nDO UNTIL 1 = 2 ' ") + QString(5000, QLatin1Char('x'))
+        + QStringLiteral("\r\nLOOP\r\nFINISH"));
+    QApplication::setActiveWindow(pane.window());
+    pane.setFocus();
+    pane.setTextCursor(QTextCursor(pane.document()));
+    QApplication::processEvents();
+    ASSERT_TRUE(pane.hasFocus());
+    const QRect onLongRow = pane.cursorRect(QTextCursor(pane.document()->findBlockByNumber(1)));
+    const QRect longRow(0, onLongRow.top(), pane.viewport()->width(), onLongRow.height());
+    QList<QRect> repainted;
+    PaintRecorder recorder(repainted);
+    pane.viewport()->installEventFilter(&recorder);
+    QList<QRect> whileRunning;
+    bool readOnlyWhileRunning = false;
+    QImage shownWhileRunning; // the screen
+    QImage drawnWhileRunning; // the read-only pane drawn afresh: no caret
+    during([&] {
+        whileRunning = repainted;
+        readOnlyWhileRunning = pane.isReadOnly();
+        const QPoint at = pane.viewport()->mapToGlobal(QPoint(0, 0));
+        shownWhileRunning = pane.screen()
+                                ->grabWindow(0, at.x(), at.y(), pane.viewport()->width(), pane.viewport()->height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        drawnWhileRunning = pane.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        window().RunButton().click();
+    });
+    window().RunButton().click();
+    pane.viewport()->removeEventFilter(&recorder);
+    EXPECT_TRUE(sawRunning);
+    EXPECT_TRUE(readOnlyWhileRunning);
+    EXPECT_FALSE(shownWhileRunning.isNull());
+    EXPECT_EQ(shownWhileRunning, drawnWhileRunning);
+    EXPECT_FALSE(whileRunning.isEmpty());
+    for (const QRect& r : whileRunning)
+        EXPECT_FALSE(r.intersects(longRow)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_FALSE(pane.isReadOnly());
 }
 
 // Rows printed faster than the pane takes them reach it a slice at a time,
