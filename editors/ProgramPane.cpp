@@ -29,17 +29,32 @@ void ProgramPane::keepLongRowsShaped()
 
 void ProgramPane::setReadOnlyRepaintingCaretRow(bool readOnly)
 {
-    if (readOnly == isReadOnly())
-        return;
+    if (readOnly != isReadOnly())
+        repaintingCaretRowOnly([&] { setReadOnly(readOnly); });
+}
+
+void ProgramPane::focusInEvent(QFocusEvent* event)
+{
+    repaintingCaretRowOnly([&] { QPlainTextEdit::focusInEvent(event); });
+}
+
+void ProgramPane::focusOutEvent(QFocusEvent* event)
+{
+    repaintingCaretRowOnly([&] { QPlainTextEdit::focusOutEvent(event); });
+}
+
+void ProgramPane::repaintingCaretRowOnly(const std::function<void()>& change)
+{
     // The pane's text control repaints the caret with a margin of a pixel
-    // above and below; its repaint is held back while the state changes.
+    // above and below; its repaint is held back while the state changes. A
+    // selection is repainted as the pane does it.
     QObject* textControl = nullptr;
     for (QObject* child : children()) {
         if (child->inherits("QWidgetTextControl"))
             textControl = child;
     }
-    if (!textControl) {
-        setReadOnly(readOnly);
+    if (!textControl || textCursor().hasSelection()) {
+        change();
         return;
     }
     // As wide as the pane's own repaint of the caret, as high as its row.
@@ -49,7 +64,7 @@ void ProgramPane::setReadOnlyRepaintingCaretRow(bool readOnly)
     const QRect row = blockBoundingGeometry(textCursor().block()).translated(contentOffset()).toAlignedRect();
     {
         const QSignalBlocker quiet(textControl);
-        setReadOnly(readOnly);
+        change();
     }
     viewport()->update(caret.intersected(row));
 }

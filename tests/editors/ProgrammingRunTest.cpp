@@ -44,6 +44,27 @@ private:
     QList<QRect>& rects_;
 };
 
+// What the screen shows of a pane's text, and the pane drawn afresh.
+QImage paneOnScreen(const ProgramPane& pane)
+{
+    const QPoint at = pane.viewport()->mapToGlobal(QPoint(0, 0));
+    return pane.screen()
+        ->grabWindow(0, at.x(), at.y(), pane.viewport()->width(), pane.viewport()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage paneDrawnAfresh(const ProgramPane& pane)
+{
+    return pane.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect secondRowOf(const ProgramPane& pane)
+{
+    const QRect onRow = pane.cursorRect(QTextCursor(pane.document()->findBlockByNumber(1)));
+    return QRect(0, onRow.top(), pane.viewport()->width(), onRow.height());
+}
+
 class ProgrammingRunTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -311,8 +332,7 @@ TEST_F(ProgrammingRunTest, RunRepaintsOnlyTheCaretRowOfTheProgramPane)
     pane.setTextCursor(QTextCursor(pane.document()));
     QApplication::processEvents();
     ASSERT_TRUE(pane.hasFocus());
-    const QRect onLongRow = pane.cursorRect(QTextCursor(pane.document()->findBlockByNumber(1)));
-    const QRect longRow(0, onLongRow.top(), pane.viewport()->width(), onLongRow.height());
+    const QRect longRow = secondRowOf(pane);
     QList<QRect> repainted;
     PaintRecorder recorder(repainted);
     pane.viewport()->installEventFilter(&recorder);
@@ -323,15 +343,11 @@ TEST_F(ProgrammingRunTest, RunRepaintsOnlyTheCaretRowOfTheProgramPane)
     during([&] {
         whileRunning = repainted;
         readOnlyWhileRunning = pane.isReadOnly();
-        const QPoint at = pane.viewport()->mapToGlobal(QPoint(0, 0));
-        shownWhileRunning = pane.screen()
-                                ->grabWindow(0, at.x(), at.y(), pane.viewport()->width(), pane.viewport()->height())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
-        drawnWhileRunning = pane.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shownWhileRunning = paneOnScreen(pane);
+        drawnWhileRunning = paneDrawnAfresh(pane);
         window().RunButton().click();
     });
-    window().RunButton().click();
+    QTest::mouseClick(&window().RunButton(), Qt::LeftButton); // the button takes no focus
     pane.viewport()->removeEventFilter(&recorder);
     EXPECT_TRUE(sawRunning);
     EXPECT_TRUE(readOnlyWhileRunning);
@@ -341,6 +357,41 @@ TEST_F(ProgrammingRunTest, RunRepaintsOnlyTheCaretRowOfTheProgramPane)
     for (const QRect& r : whileRunning)
         EXPECT_FALSE(r.intersects(longRow)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     EXPECT_FALSE(pane.isReadOnly());
+}
+
+// Focus coming to the program pane and going shows and hides the caret by
+// repainting its own row, as at RUN; the screen shows the pane as it draws.
+TEST_F(ProgrammingRunTest, FocusRepaintsOnlyTheCaretRowOfTheProgramPane)
+{
+    ProgramPane& pane = window().Program();
+    pane.setTextValue(
+        QStringLiteral("START\r\nX = 1 ' ") + QString(5000, QLatin1Char('x')) + QStringLiteral("\r\nFINISH"));
+    QApplication::setActiveWindow(pane.window());
+    window().Combo1().setFocus();
+    pane.setTextCursor(QTextCursor(pane.document()));
+    QApplication::processEvents();
+    const QRect longRow = secondRowOf(pane);
+    const struct {
+        const char* change;
+        QWidget* focused;
+    } changes[] = {
+        { "focus comes", &pane },
+        { "focus goes", &window().Combo1() },
+    };
+    for (const auto& c : changes) {
+        QList<QRect> repainted;
+        PaintRecorder recorder(repainted);
+        pane.viewport()->installEventFilter(&recorder);
+        c.focused->setFocus();
+        QApplication::processEvents();
+        pane.viewport()->removeEventFilter(&recorder);
+        EXPECT_TRUE(c.focused->hasFocus()) << c.change;
+        EXPECT_FALSE(repainted.isEmpty()) << c.change;
+        for (const QRect& r : repainted)
+            EXPECT_FALSE(r.intersects(longRow))
+                << c.change << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_EQ(paneOnScreen(pane), paneDrawnAfresh(pane)) << c.change;
+    }
 }
 
 // Rows printed faster than the pane takes them reach it a slice at a time,
