@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -24,6 +25,48 @@ void ProgramPane::keepLongRowsShaped()
                 break;
         }
     });
+}
+
+void ProgramPane::setReadOnlyRepaintingCaretRow(bool readOnly)
+{
+    if (readOnly != isReadOnly())
+        repaintingCaretRowOnly([&] { setReadOnly(readOnly); });
+}
+
+void ProgramPane::focusInEvent(QFocusEvent* event)
+{
+    repaintingCaretRowOnly([&] { QPlainTextEdit::focusInEvent(event); });
+}
+
+void ProgramPane::focusOutEvent(QFocusEvent* event)
+{
+    repaintingCaretRowOnly([&] { QPlainTextEdit::focusOutEvent(event); });
+}
+
+void ProgramPane::repaintingCaretRowOnly(const std::function<void()>& change)
+{
+    // The pane's text control repaints the caret with a margin of a pixel
+    // above and below; its repaint is held back while the state changes. A
+    // selection is repainted as the pane does it.
+    QObject* textControl = nullptr;
+    for (QObject* child : children()) {
+        if (child->inherits("QWidgetTextControl"))
+            textControl = child;
+    }
+    if (!textControl || textCursor().hasSelection()) {
+        change();
+        return;
+    }
+    // As wide as the pane's own repaint of the caret, as high as its row.
+    // Repainted with or without focus: a focus on its way may not have
+    // reached the pane yet, and a caret left on screen would stay there.
+    const QRect caret = cursorRect().adjusted(-5, 0, 5, 0);
+    const QRect row = blockBoundingGeometry(textCursor().block()).translated(contentOffset()).toAlignedRect();
+    {
+        const QSignalBlocker quiet(textControl);
+        change();
+    }
+    viewport()->update(caret.intersected(row));
 }
 
 QString ProgramPane::toWidget(const QString& text)

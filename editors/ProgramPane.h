@@ -45,6 +45,19 @@ public:
     void keepLongRowsShaped();
     static constexpr int longRowCharacters = 4096;
 
+    // setReadOnly, with the caret shown or hidden by repainting its own row
+    // only: the pane's own repaint reaches a pixel into the rows above and
+    // below, and a row of millions of characters there is drawn whole, a
+    // quarter of a second at RUN. Focus coming and going does the same.
+    void setReadOnlyRepaintingCaretRow(bool readOnly);
+
     static QString toWidget(const QString& text);
     static QString fromWidget(const QString& text);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void repaintingCaretRowOnly(const std::function<void()>& change);
 };

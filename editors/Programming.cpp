@@ -697,8 +697,8 @@ void Programming::setRunning(bool running)
         StateMents()(i).setEnabled(!running);
     for (int i : Functions().indexes())
         Functions()(i).setEnabled(!running);
-    Program().setReadOnly(running);
-    RunProg().setReadOnly(running);
+    Program().setReadOnlyRepaintingCaretRow(running);
+    RunProg().setReadOnlyRepaintingCaretRow(running);
     // What a run prints is no typing of the student's to undo: a step for
     // every row grew a list of hundreds of thousands, and moving it as it
     // grew held the window for a fifth of a second.

@@ -8,8 +8,13 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +25,45 @@ namespace TEST_FILE {
 namespace {
 
 const QString EndlessLoop = QStringLiteral("START\r\nDO UNTIL 1 = 2\r\nLOOP\r\nFINISH");
+
+// Records the rectangles a widget is asked to repaint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QList<QRect>& rects)
+        : rects_(rects)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects_ << static_cast<QPaintEvent*>(event)->rect();
+        return false;
+    }
+
+private:
+    QList<QRect>& rects_;
+};
+
+// What the screen shows of a pane's text, and the pane drawn afresh.
+QImage paneOnScreen(const ProgramPane& pane)
+{
+    const QPoint at = pane.viewport()->mapToGlobal(QPoint(0, 0));
+    return pane.screen()
+        ->grabWindow(0, at.x(), at.y(), pane.viewport()->width(), pane.viewport()->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage paneDrawnAfresh(const ProgramPane& pane)
+{
+    return pane.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect secondRowOf(const ProgramPane& pane)
+{
+    const QRect onRow = pane.cursorRect(QTextCursor(pane.document()->findBlockByNumber(1)));
+    return QRect(0, onRow.top(), pane.viewport()->width(), onRow.height());
+}
 
 class ProgrammingRunTest : public ProgramTest {
 protected:
@@ -272,6 +316,82 @@ TEST_F(ProgrammingRunTest, ALongPrintedRowReachesThePaneWholeInPieces)
     }
     EXPECT_EQ(window().RunProg().lineWrapMode(), QPlainTextEdit::WidgetWidth);
     EXPECT_EQ(window().RunProg().horizontalScrollBar()->maximum(), 0);
+}
+
+// At RUN the pane turns read-only and hides its caret by repainting the
+// caret's own row: a long row beside it is not drawn again (a pasted row of
+// millions of characters took a quarter of a second to draw), and the screen
+// shows the pane as it draws afresh, without the caret.
+TEST_F(ProgrammingRunTest, RunRepaintsOnlyTheCaretRowOfTheProgramPane)
+{
+    ProgramPane& pane = window().Program();
+    pane.setTextValue(QStringLiteral("START\r\nDO UNTIL 1 = 2 ' ") + QString(5000, QLatin1Char('x'))
+        + QStringLiteral("\r\nLOOP\r\nFINISH"));
+    QApplication::setActiveWindow(pane.window());
+    pane.setFocus();
+    pane.setTextCursor(QTextCursor(pane.document()));
+    QApplication::processEvents();
+    ASSERT_TRUE(pane.hasFocus());
+    const QRect longRow = secondRowOf(pane);
+    QList<QRect> repainted;
+    PaintRecorder recorder(repainted);
+    pane.viewport()->installEventFilter(&recorder);
+    QList<QRect> whileRunning;
+    bool readOnlyWhileRunning = false;
+    QImage shownWhileRunning; // the screen
+    QImage drawnWhileRunning; // the read-only pane drawn afresh: no caret
+    during([&] {
+        whileRunning = repainted;
+        readOnlyWhileRunning = pane.isReadOnly();
+        shownWhileRunning = paneOnScreen(pane);
+        drawnWhileRunning = paneDrawnAfresh(pane);
+        window().RunButton().click();
+    });
+    QTest::mouseClick(&window().RunButton(), Qt::LeftButton); // the button takes no focus
+    pane.viewport()->removeEventFilter(&recorder);
+    EXPECT_TRUE(sawRunning);
+    EXPECT_TRUE(readOnlyWhileRunning);
+    EXPECT_FALSE(shownWhileRunning.isNull());
+    EXPECT_EQ(shownWhileRunning, drawnWhileRunning);
+    EXPECT_FALSE(whileRunning.isEmpty());
+    for (const QRect& r : whileRunning)
+        EXPECT_FALSE(r.intersects(longRow)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    EXPECT_FALSE(pane.isReadOnly());
+}
+
+// Focus coming to the program pane and going shows and hides the caret by
+// repainting its own row, as at RUN; the screen shows the pane as it draws.
+TEST_F(ProgrammingRunTest, FocusRepaintsOnlyTheCaretRowOfTheProgramPane)
+{
+    ProgramPane& pane = window().Program();
+    pane.setTextValue(
+        QStringLiteral("START\r\nX = 1 ' ") + QString(5000, QLatin1Char('x')) + QStringLiteral("\r\nFINISH"));
+    QApplication::setActiveWindow(pane.window());
+    window().Combo1().setFocus();
+    pane.setTextCursor(QTextCursor(pane.document()));
+    QApplication::processEvents();
+    const QRect longRow = secondRowOf(pane);
+    const struct {
+        const char* change;
+        QWidget* focused;
+    } changes[] = {
+        { "focus comes", &pane },
+        { "focus goes", &window().Combo1() },
+    };
+    for (const auto& c : changes) {
+        QList<QRect> repainted;
+        PaintRecorder recorder(repainted);
+        pane.viewport()->installEventFilter(&recorder);
+        c.focused->setFocus();
+        QApplication::processEvents();
+        pane.viewport()->removeEventFilter(&recorder);
+        EXPECT_TRUE(c.focused->hasFocus()) << c.change;
+        EXPECT_FALSE(repainted.isEmpty()) << c.change;
+        for (const QRect& r : repainted)
+            EXPECT_FALSE(r.intersects(longRow))
+                << c.change << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_EQ(paneOnScreen(pane), paneDrawnAfresh(pane)) << c.change;
+    }
 }
 
 // Rows printed faster than the pane takes them reach it a slice at a time,
