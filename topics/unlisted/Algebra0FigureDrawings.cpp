@@ -4,6 +4,7 @@
 #include "common/Drawing.h"
 #include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
+#include "common/LargestFittingSize.h"
 #include "common/MarksAndMeasures.h"
 #include "common/NextPosition.h"
 #include "common/NumberTexts.h"
@@ -139,37 +140,62 @@ const PlacedText BalanceTexts[] = {
     { .x = 585, .y = 105, .text = "(p * (q + s)) / t ", .colour = 8 },
 };
 
-// The row "Expression 1. … = Expression 2. …" (its three rows in order):
-// where long values would carry a piece into the next or past the picture's
-// edge, the pieces after it move right, and the row then left just so it ends
-// there, the equals sign kept between the expressions.
-void printExpressionsRow(std::span<const PlacedText> row, const ValueTexts& values)
+// Where the pieces of the row "Expression 1. … = Expression 2. …" (its
+// three rows in order) stand and how wide they are.
+struct ExpressionsRowPlaces {
+    double x[3];
+    double width[3];
+};
+
+// The row's places: where long values would carry a piece into the next or
+// past the picture's edge, the pieces after it move right, and the row then
+// left just so it ends there, the equals sign kept between the expressions.
+std::optional<ExpressionsRowPlaces> expressionsRowPlaces(std::span<const PlacedText> row, const ValueTexts& values)
 {
     constexpr double Gap = 20;
+    const double room = PictureTextRoom();
+    if (room <= 0 || row.size() != 3)
+        return std::nullopt;
+    ExpressionsRowPlaces places {};
+    double* x = places.x;
+    double* width = places.width;
+    for (size_t i = 0; i < 3; ++i) {
+        const PlacedText& piece = row[i];
+        x[i] = piece.x;
+        width[i] = piece.numerator ? stackedFractionWidth(piece.size, values.fill(piece.text), vb::False,
+                       values.fill(piece.numerator), values.fill(piece.denominator), piece.bold)
+                                   : PrintedLineWidth(values.fill(piece.text), piece.size, piece.bold);
+    }
+    for (size_t i = 1; i < 3; ++i)
+        x[i] = std::max(x[i], x[i - 1] + width[i - 1] + Gap);
+    if (PassesPictureRoom(x[2] + width[2])) {
+        x[2] -= x[2] + width[2] - room;
+        for (size_t i = 2; i-- > 0;)
+            x[i] = std::min(x[i], x[i + 1] - Gap - width[i]);
+        x[0] = std::max(x[0], 2.0 - Shared.DrawOffsetX);
+    }
+    return places;
+}
+
+// Whether the row holds its three pieces whole and apart at its places.
+bool expressionsRowFits(std::span<const PlacedText> row, const ValueTexts& values)
+{
+    bool fits = true;
+    vb::skip([&] {
+        if (const std::optional<ExpressionsRowPlaces> places = expressionsRowPlaces(row, values))
+            fits = places->x[1] >= places->x[0] + places->width[0] && places->x[2] >= places->x[1] + places->width[1]
+                && !PassesPictureRoom(places->x[2] + places->width[2]);
+    });
+    return fits;
+}
+
+void printExpressionsRow(std::span<const PlacedText> row, const ValueTexts& values)
+{
     std::vector<PlacedText> placed(row.begin(), row.end());
     vb::skip([&] {
-        const double room = PictureTextRoom();
-        if (room <= 0 || placed.size() != 3)
-            return;
-        double x[3];
-        double width[3];
-        for (size_t i = 0; i < 3; ++i) {
-            const PlacedText& piece = placed[i];
-            x[i] = piece.x;
-            width[i] = piece.numerator ? stackedFractionWidth(piece.size, values.fill(piece.text), vb::False,
-                           values.fill(piece.numerator), values.fill(piece.denominator), piece.bold)
-                                       : PrintedLineWidth(values.fill(piece.text), piece.size, piece.bold);
-        }
-        for (size_t i = 1; i < 3; ++i)
-            x[i] = std::max(x[i], x[i - 1] + width[i - 1] + Gap);
-        if (PassesPictureRoom(x[2] + width[2])) {
-            x[2] -= x[2] + width[2] - room;
-            for (size_t i = 2; i-- > 0;)
-                x[i] = std::min(x[i], x[i + 1] - Gap - width[i]);
-            x[0] = std::max(x[0], 2.0 - Shared.DrawOffsetX);
-        }
-        for (size_t i = 0; i < 3; ++i)
-            placed[i].x = int16_t(std::floor(x[i]));
+        if (const std::optional<ExpressionsRowPlaces> places = expressionsRowPlaces(row, values))
+            for (size_t i = 0; i < 3; ++i)
+                placed[i].x = int16_t(std::floor(places->x[i]));
     });
     printPlacedTexts(placed, values);
 }
@@ -178,42 +204,122 @@ void printExpressionsRow(std::span<const PlacedText> row, const ValueTexts& valu
 struct BalanceSide {
     const char* first; // "N1"
     const char* divisor; // "N4"
-    int16_t x; // of the expression
-    int16_t sumX;
-    int16_t resultY; // when nothing cancels
     int32_t colour;
     const char* second;
     const char* third;
     const char* value;
+    bool cancels;
+
+    QByteArray sum() const { return QStringLiteral("{%1} + {%2} = {%3}").arg(second, third, value).toUtf8(); }
+    QByteArray result() const { return QStringLiteral("Result = {%1}").arg(value).toUtf8(); }
 };
 
-void drawBalanceSide(const BalanceSide& side, bool cancels, const ValueTexts& values)
+// Where one side's texts stand: its expression, and under it the note, the
+// sum and the brackets' note where its outer numbers cancel, else its result;
+// the expression, the sum and the result at the size.
+struct SideRows {
+    int16_t x;
+    int16_t sumX;
+    int16_t expressionY;
+    int16_t noteY;
+    int16_t sumY;
+    int16_t bracketsY;
+    int16_t resultY;
+    int16_t size;
+};
+
+void drawBalanceSide(const BalanceSide& side, const SideRows& rows, const ValueTexts& values)
 {
-    const QString n = QString::fromUtf8(side.first);
-    const QString d = QString::fromUtf8(side.divisor);
-    if (cancels) {
-        const QString sum = QStringLiteral("{%1} + {%2} = {%3}").arg(side.second, side.third, side.value);
-        const QByteArray sumPattern = sum.toUtf8();
-        const QByteArray note = QStringLiteral("%1 nad %2 cancel above and below the line.").arg(n, d).toUtf8();
-        printPlacedTexts({ { .x = side.sumX,
-                               .y = 250,
-                               .text = sumPattern.constData(),
-                               .colour = side.colour,
-                               .size = 10,
-                               .bold = true },
-                             { .x = side.x, .y = 230, .text = note.constData(), .colour = 2 },
-                             { .x = side.x, .y = 268, .text = "Brackets no longer necessary.", .colour = 2 } },
+    if (side.cancels) {
+        const QByteArray sumPattern = side.sum();
+        const QByteArray note
+            = QStringLiteral("%1 nad %2 cancel above and below the line.").arg(side.first, side.divisor).toUtf8();
+        printPlacedTexts(
+            { { .x = rows.sumX,
+                  .y = rows.sumY,
+                  .text = sumPattern.constData(),
+                  .colour = side.colour,
+                  .size = rows.size,
+                  .bold = true },
+                { .x = rows.x, .y = rows.noteY, .text = note.constData(), .colour = 2 },
+                { .x = rows.x, .y = rows.bracketsY, .text = "Brackets no longer necessary.", .colour = 2 } },
             values);
         return;
     }
-    const QByteArray result = QStringLiteral("Result = {%1}").arg(side.value).toUtf8();
-    printPlacedTexts({ { .x = side.x,
-                         .y = side.resultY,
+    const QByteArray result = side.result();
+    printPlacedTexts({ { .x = rows.x,
+                         .y = rows.resultY,
                          .text = result.constData(),
                          .colour = side.colour,
-                         .size = 10,
+                         .size = rows.size,
                          .bold = true } },
         values);
+}
+
+// How far one side's sum or result reaches at its rows.
+double sideEnd(const BalanceSide& side, const SideRows& rows, const ValueTexts& values)
+{
+    double width = 0;
+    vb::skip(
+        [&] { width = PrintedLineWidth(values.fill(side.cancels ? side.sum() : side.result()), rows.size, true); });
+    return (side.cancels ? rows.sumX : rows.x) + width;
+}
+
+// The sides where they stand beside each other, as the row above them.
+constexpr SideRows LeftRows { 50, 135, 200, 230, 250, 268, 250, 10 };
+constexpr SideRows RightRows { 400, 485, 200, 230, 250, 268, 240, 10 };
+
+// A side's rows in the stack of the two sides at the size, its expression at
+// y: the rows apart as beside each other, in step with the size.
+SideRows stackedRows(int16_t y, int size)
+{
+    const auto below = [&](int16_t rowY) { return int16_t(y + (rowY - LeftRows.expressionY) * size / LeftRows.size); };
+    return { LeftRows.x, LeftRows.sumX, y, below(LeftRows.noteY), below(LeftRows.sumY), below(LeftRows.bracketsY),
+        below(LeftRows.sumY), int16_t(size) };
+}
+
+// The two sides one under the other, between the weights and the names of the
+// expressions along the bottom, the equals sign before the second: at the
+// largest size at which both stand whole there.
+void printSidesStacked(std::span<const PlacedText> row, const BalanceSide (&sides)[2], const ValueTexts& values)
+{
+    constexpr int StackTop = 150; // clear of the weights
+    constexpr int StackBottom = 283; // clear of the names along the bottom
+    constexpr int NoteHeight = 11;
+    constexpr int16_t EqualsX = 25;
+    const auto topAt = [](int size) { return int16_t(StackTop + size); };
+    const auto secondAt = [&](int size) { return int16_t(topAt(size) + 9 * size); };
+    const auto expressionAt = [&](const PlacedText& piece, int16_t y, int size) {
+        PlacedText placed = piece;
+        placed.x = LeftRows.x;
+        placed.y = y;
+        placed.size = int16_t(size);
+        return placed;
+    };
+    const int size = LargestFittingSize(LeftRows.size, 6, [&](int size) {
+        if (stackedRows(secondAt(size), size).bracketsY + NoteHeight > StackBottom)
+            return false;
+        bool fits = true;
+        for (int i = 0; i < 2; ++i) {
+            const PlacedText expression = expressionAt(row[size_t(2 * i)], topAt(size), size);
+            vb::skip([&] {
+                fits = fits
+                    && !PassesPictureRoom(expression.x
+                        + stackedFractionWidth(expression.size, values.fill(expression.text), vb::False,
+                            values.fill(expression.numerator), values.fill(expression.denominator), expression.bold))
+                    && !PassesPictureRoom(sideEnd(sides[i], stackedRows(topAt(size), size), values));
+            });
+        }
+        return fits;
+    });
+    PlacedText equals = row[1];
+    equals.x = EqualsX;
+    equals.y = secondAt(size);
+    equals.size = int16_t(2 * size);
+    printPlacedTexts(
+        { expressionAt(row[0], topAt(size), size), equals, expressionAt(row[2], secondAt(size), size) }, values);
+    drawBalanceSide(sides[0], stackedRows(topAt(size), size), values);
+    drawBalanceSide(sides[1], stackedRows(secondAt(size), size), values);
 }
 
 // A weight hanging from its chain near (x, y), its text on its body.
@@ -308,10 +414,22 @@ void DrawBalancingEquation(Algebra0& window)
     values.set("E2", checked::textOf(right, checked::plainText));
     const std::span<const PlacedText> texts(BalanceTexts);
     printPlacedTexts(texts.first(2), values);
-    printExpressionsRow(texts.subspan(2, 3), values);
+    const std::span<const PlacedText> row = texts.subspan(2, 3);
+    const BalanceSide sides[2] = { { "N1", "N4", 9, "N2", "N3", "E1", window.N1 == window.N4 },
+        { "N5", "N8", 12, "N6", "N7", "E2", window.N5 == window.N8 } };
+    // The sides beside each other where their expressions and what stands
+    // under them keep whole and apart; else one under the other.
+    const double rightStart = sides[1].cancels ? RightRows.sumX : RightRows.x;
+    if (expressionsRowFits(row, values) && sideEnd(sides[0], LeftRows, values) < rightStart
+        && !PassesPictureRoom(sideEnd(sides[1], RightRows, values))) {
+        printExpressionsRow(row, values);
+        printPlacedTexts(texts.subspan(5), values);
+        drawBalanceSide(sides[0], LeftRows, values);
+        drawBalanceSide(sides[1], RightRows, values);
+        return;
+    }
+    printSidesStacked(row, sides, values);
     printPlacedTexts(texts.subspan(5), values);
-    drawBalanceSide({ "N1", "N4", 50, 135, 250, 9, "N2", "N3", "E1" }, window.N1 == window.N4, values);
-    drawBalanceSide({ "N5", "N8", 400, 485, 240, 12, "N6", "N7", "E2" }, window.N5 == window.N8, values);
 }
 
 void DrawAlgebraRulesStepped(Algebra0& window)

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 // The passes over every window's texts (TextsInsidePanelsTest.cpp), and the
 // places where they still find a text outside its panel or over another text:
 // faults to be mended one by one, each place then taken off the list. A pass
@@ -21,7 +23,6 @@ struct TextPlaceNotYetMended {
     TextPass pass;
 };
 
-inline constexpr TextPlaceNotYetMended TextPlacesNotYetMended[] = {
-    { "Algebra0", 1, TextPass::AllLongest },
-    { "Algebra0", 1, TextPass::ScaledAllLongest },
-};
+// A std::array, so that the list may stand empty; its size is the number of
+// places it lists.
+inline constexpr std::array<TextPlaceNotYetMended, 0> TextPlacesNotYetMended {};

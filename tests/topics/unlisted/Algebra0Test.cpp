@@ -403,7 +403,9 @@ TEST_F(Algebra0Test, ALongWidthKeepsThePerimeterClearOfTheArea)
 // below moving down as far as those rows need; and the entered values of the
 // equations move clear of the note along the bottom where the larger zoom
 // widens it under them; where the longest values leave a line of working or
-// the row of entered values no room at the size drawn, it is set smaller.
+// the row of entered values no room at the size drawn, it is set smaller;
+// where the balance's two expressions with every value at its longest cannot
+// stand side by side, the second goes under the first with its sum and notes.
 // Everything stands whole and clear at both sizes.
 TEST_F(Algebra0Test, WorkingsAndValuesStandClearOfTheirNeighbours)
 {
@@ -413,6 +415,10 @@ TEST_F(Algebra0Test, WorkingsAndValuesStandClearOfTheirNeighbours)
     } cases[] = {
         { 0, { { 1, "999999999999999" } } },
         { 0, { { 0, "999999999999999" }, { 1, "999999999999999" } } },
+        { 1,
+            { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" }, { 3, "999999999999999" },
+                { 4, "999999999999999" }, { 5, "999999999999999" }, { 6, "999999999999999" },
+                { 7, "999999999999999" } } },
         { 5, {} },
         { 5, { { 1, "9999999.9999999" } } },
         { 5, { { 0, "999999999999999" }, { 1, "999999999999999" } } },
