@@ -5,13 +5,11 @@
 // entry, and with every prompt at its longest at once; each at the first size
 // and after a Scale Up. A text drawn in the picture's back colour wipes, and
 // is not read. The few texts a drawing places outside or over another on
-// purpose are named, with their reason, in the allow-list below; the places
-// still to be mended in TextPlacesNotYetMended.h. Each pass is a test per
-// window; ctest runs a pass's windows in a few processes (tests/CMakeLists.txt).
+// purpose are named, with their reason, in the allow-list below. Each pass is
+// a test per window; ctest runs a pass's windows in a few processes (tests/CMakeLists.txt).
 #include "tests/app/robustness/HostileValues.h"
 #include "tests/app/robustness/PromptLimits.h"
 #include "tests/app/robustness/StudentRoads.h"
-#include "tests/app/robustness/TextPlacesNotYetMended.h"
 #include "tests/support/TextInk.h"
 #include "tests/support/TopicTestSupport.h"
 
@@ -117,6 +115,16 @@ bool allowed(
     return false;
 }
 
+// The six passes over every window.
+enum class TextPass {
+    Defaults, // at the defaults, after a timer's tick and at each limit
+    Longest, // with each longest entry in each prompt
+    AllLongest, // with every prompt at its longest at once
+    ScaledDefaults, // the same three after a Scale Up
+    ScaledLongest,
+    ScaledAllLongest,
+};
+
 using enum TextPass;
 
 QString passName(TextPass pass)
@@ -136,18 +144,6 @@ QString passName(TextPass pass)
         return QStringLiteral("after a Scale Up with every prompt at its longest");
     }
     return {};
-}
-
-// With BRELMARK_TEXT_PLACES_ALL set, the list is passed over, so that a run
-// shows which of its places still find a text misplaced.
-bool notYetMended(const QString& window, int subTopic, TextPass pass)
-{
-    static const bool everyPlace = qEnvironmentVariableIsSet("BRELMARK_TEXT_PLACES_ALL");
-    return !everyPlace
-        && std::any_of(std::begin(TextPlacesNotYetMended), std::end(TextPlacesNotYetMended),
-            [&](const TextPlaceNotYetMended& place) {
-                return window == QLatin1String(place.window) && place.subTopic == subTopic && place.pass == pass;
-            });
 }
 
 QString describe(const QRectF& r)
@@ -237,11 +233,9 @@ protected:
         QApplication::processEvents();
         QStringList misplaced = textsMisplaced(window.Picture1(), name(), subTopic, "picture");
         misplaced << textsMisplaced(window.Calcbox(), name(), subTopic, "calculations panel");
-        if (!notYetMended(name(), subTopic, pass)) {
-            EXPECT_TRUE(misplaced.isEmpty())
-                << name().toStdString() << " sub-topic " << subTopic << ' ' << passName(pass).toStdString() << ", "
-                << when.toStdString() << ":\n  " << misplaced.join(QStringLiteral("\n  ")).toStdString();
-        }
+        EXPECT_TRUE(misplaced.isEmpty()) << name().toStdString() << " sub-topic " << subTopic << ' '
+                                         << passName(pass).toStdString() << ", " << when.toStdString() << ":\n  "
+                                         << misplaced.join(QStringLiteral("\n  ")).toStdString();
         messages.clear();
     }
 
