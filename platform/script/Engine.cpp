@@ -39,6 +39,9 @@ public:
         if (e_.busy_)
             throw ScriptException(E::EngineBusy);
         e_.busy_ = true;
+        // A stop asked while the last run's values are still being given back
+        // is this operation's own: it is kept, and ends it at its first check.
+        e_.stopRequested = false;
         // The last run's values are back in the budget before this one
         // counts; the host answers its events meanwhile.
         try {
@@ -48,7 +51,6 @@ public:
             throw;
         }
         e_.error_.Clear();
-        e_.stopRequested = false;
         e_.steps_ = 0;
         e_.nextProgress_ = checkInterval;
         e_.nextCheck_ = std::min(pollInterval, e_.stepLimit);
