@@ -1,5 +1,5 @@
 // The Ratio window: its set-up and value handling, and both drawings.
-#include "tests/support/RoadTextsClear.h"
+#include "tests/support/RatioLongEntries.h"
 #include "tests/topics/percent/PercentTestSupport.h"
 
 #include "common/NumberTexts.h"
@@ -221,20 +221,7 @@ TEST_F(RatioTest, ValuesThatAreNoFiniteNumberDrawNoBrokenText)
 // at once.
 TEST_F(RatioTest, LongPartsStandClearOfTheirNeighbours)
 {
-    const struct {
-        int subTopic;
-        std::vector<TypedEntry> entries;
-    } cases[] = {
-        { 0, { { 0, "999999999999999" } } },
-        { 0, { { 1, "999999999999999" } } },
-        { 0, { { 2, "999999999999999" } } },
-        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } } },
-        { 1, { { 1, "999999999999999" } } },
-        { 1,
-            { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" },
-                { 3, "999999999999999" } } },
-    };
-    for (const auto& c : cases) {
+    for (const RatioLongEntries& c : ratioLongEntries()) {
         SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
         EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries), QStringList());
     }

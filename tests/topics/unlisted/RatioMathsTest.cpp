@@ -1,7 +1,7 @@
 // The ratio window: opened by name on the bar of parts, the shares of a
 // quantity, entries taken as their magnitude, and a total of 0 drawn without
 // the parts that would divide by it.
-#include "tests/support/RoadTextsClear.h"
+#include "tests/support/RatioLongEntries.h"
 #include "tests/support/TopicTestSupport.h"
 
 #include "editors/EquationEditor.h"
@@ -216,20 +216,7 @@ TEST_F(RatioMathsTest, TheEquationEditorComesToTheFront)
 // at once.
 TEST_F(RatioMathsTest, LongPartsStandClearOfTheirNeighbours)
 {
-    const struct {
-        int subTopic;
-        std::vector<TypedEntry> entries;
-    } cases[] = {
-        { 0, { { 0, "999999999999999" } } },
-        { 0, { { 1, "999999999999999" } } },
-        { 0, { { 2, "999999999999999" } } },
-        { 0, { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" } } },
-        { 1, { { 1, "999999999999999" } } },
-        { 1,
-            { { 0, "999999999999999" }, { 1, "999999999999999" }, { 2, "999999999999999" },
-                { 3, "999999999999999" } } },
-    };
-    for (const auto& c : cases) {
+    for (const RatioLongEntries& c : ratioLongEntries()) {
         SCOPED_TRACE(testing::Message() << "sub-topic " << c.subTopic << ", " << c.entries.size() << " entries");
         EXPECT_EQ(textsOutsideOrOverAtBothSizes(w(), c.subTopic, c.entries), QStringList());
     }
