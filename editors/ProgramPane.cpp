@@ -170,22 +170,17 @@ void ProgramPane::setTextInSlices(
         if (filled)
             filled->setUndoRedoEnabled(undoable);
     });
+    // Whole rows only: a row that grows piece by piece is laid out again,
+    // whole, at every piece, and a row of millions of characters held the
+    // window a tenth of a second a piece. A whole row with its row end goes
+    // in without being laid out, a few milliseconds even for millions.
     const QString rowEnd = QStringLiteral("\r\n");
     qsizetype from = 0;
     while (from < text.size()) {
         qsizetype to = from;
-        for (qsizetype rows = 0; rows < rowsPerSlice && to >= 0; ++rows) {
-            to = text.indexOf(rowEnd, to);
-            if (to >= 0)
-                to += rowEnd.size();
-        }
-        if (to < 0 || to - from > charactersPerSlice) {
-            // Never between CR and LF, nor between the halves of a character.
-            to = std::min(text.size(), from + charactersPerSlice);
-            if (to < text.size()
-                && ((text.at(to - 1) == QLatin1Char('\r') && text.at(to) == QLatin1Char('\n'))
-                    || (text.at(to - 1).isHighSurrogate() && text.at(to).isLowSurrogate())))
-                ++to;
+        for (qsizetype rows = 0; rows < rowsPerSlice && to < text.size() && to - from < charactersPerSlice; ++rows) {
+            const qsizetype end = text.indexOf(rowEnd, to);
+            to = end < 0 ? text.size() : end + rowEnd.size();
         }
         append(text.mid(from, to - from));
         from = to;

@@ -29,11 +29,11 @@ public:
     void removeSelection();
     // Adds text at the end without rebuilding the pane's text.
     void append(const QString& text);
-    // Replaces the text with a CR LF text rowsPerSlice rows at a time, and a
-    // row longer than charactersPerSlice in pieces of about that length,
-    // calling between() after every slice but the last: a long text keeps
-    // the pane busy for a long while, and the window answers meanwhile.
-    // between() returning false leaves the rest out.
+    // Replaces the text with a CR LF text a slice of whole rows at a time
+    // (rowsPerSlice rows, fewer where they pass charactersPerSlice), calling
+    // between() after every slice but the last: many rows keep the pane busy
+    // for a long while, and the window answers meanwhile. between()
+    // returning false leaves the rest out.
     void setTextInSlices(const QString& text, qsizetype rowsPerSlice, qsizetype charactersPerSlice,
         const std::function<bool()>& between);
 

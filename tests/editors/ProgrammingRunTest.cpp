@@ -490,6 +490,42 @@ TEST_F(ProgrammingRunTest, ALongTranslationArrivesWholeWithNothingToUndo)
     EXPECT_EQ(pane.document()->availableUndoSteps(), 1);
 }
 
+// A row of the translation longer than a slice reaches the pane whole, with
+// its row end: a row that grew a piece at a time was laid out again, whole,
+// at every piece, and a pasted row of millions of characters held the
+// window a tenth of a second each time. The rows before it still come a
+// slice at a time, with the window looking at its events between them.
+TEST_F(ProgrammingRunTest, ALongTranslatedRowReachesItsPaneWhole)
+{
+    const QString longComment(3 * RunOutputFeed::sliceCharacters, QLatin1Char('x'));
+    const QString shortRows = QStringLiteral("X = X + 1\r\n").repeated(3 * int(RunOutputFeed::sliceRows));
+    QStringList seen;
+    QTimer look;
+    look.setInterval(0);
+    Programming& w = window();
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (w.isRunning())
+            seen << w.ConvertProg().Text();
+    });
+    look.start();
+    run(QStringLiteral("START\r\n") + shortRows + QStringLiteral("Y = 2 ' ") + longComment
+        + QStringLiteral("\r\nZ = 3\r\nFINISH"));
+    look.stop();
+    EXPECT_TRUE(messages.messages().empty());
+    const QString translated = w.ConvertProg().Text();
+    ASSERT_TRUE(translated.contains(QStringLiteral("Y = 2 ' ") + longComment + QStringLiteral("\r\n")));
+    ASSERT_TRUE(translated.endsWith(QStringLiteral("End Sub\r\n")));
+    int partial = 0;
+    for (const QString& text : seen) {
+        if (text.isEmpty() || text == translated)
+            continue;
+        ++partial;
+        EXPECT_TRUE(translated.startsWith(text));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n"))) << "a row cut at " << text.size();
+    }
+    EXPECT_GT(partial, 0) << "no look while the translation arrived";
+}
+
 // What a run prints is kept as output, not as steps to undo, however many
 // rows it has; what the student types in the pane afterwards undoes as ever.
 TEST_F(ProgrammingRunTest, PrintedRowsLeaveNothingToUndoInTheRunPane)
