@@ -52,6 +52,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -326,6 +328,9 @@ struct WindowLooks {
 struct WindowCase {
     const char* name;
     QString program;
+    // The row (from 0) whose end the caret stands at when RUN is clicked, as
+    // after pasting that row; -1 leaves it at the start.
+    int caretRow = -1;
 };
 
 std::vector<WindowCase> windowCases()
@@ -361,6 +366,9 @@ std::vector<WindowCase> windowCases()
             QStringLiteral("START\r\nX = 1 ' ") + QString(5'000'000, QLatin1Char('x')) + QStringLiteral("\r\nFINISH") },
         { "w9 DIM row of 1.1M chars",
             QStringLiteral("START\r\n") + declaredNames(130000) + QStringLiteral("\r\nFINISH") },
+        { "w9 caret on 5M-char row",
+            QStringLiteral("START\r\nX = 1 ' ") + QString(5'000'000, QLatin1Char('x')) + QStringLiteral("\r\nFINISH"),
+            1 },
     };
     for (const LongListRow& row : longListRows())
         cases.push_back({ row.inWindow, row.program });
@@ -391,6 +399,12 @@ void measureInWindow(const WindowCase& c, double stopAfterMs)
     Programming& window = Programming::instance();
     window.Show();
     window.Program().setTextValue(c.program);
+    if (c.caretRow >= 0) {
+        QTextCursor caret(window.Program().document()->findBlockByNumber(c.caretRow));
+        caret.movePosition(QTextCursor::EndOfBlock);
+        window.Program().setTextCursor(caret);
+        window.Program().setFocus();
+    }
     QApplication::processEvents();
     // Drawn before the click, as when the student pastes it: a row of
     // millions of characters takes the pane itself seconds to draw.
