@@ -1,5 +1,9 @@
 #include "editors/ProgramPane.h"
 
+#include "editors/LongRowPart.h"
+
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -9,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 
 ProgramPane::ProgramPane(QWidget* parent)
     : QPlainTextEdit(parent)
@@ -25,6 +30,80 @@ void ProgramPane::keepLongRowsShaped()
                 break;
         }
     });
+}
+
+void ProgramPane::paintEvent(QPaintEvent* event)
+{
+    const QRect exposed = event->rect();
+    const QAbstractTextDocumentLayout::PaintContext context = getPaintContext();
+    // The rows in sight as the pane lays them out, each on whole pixel rows.
+    struct Row {
+        QTextBlock block;
+        QRect rect;
+        bool drawnInPart;
+        QString text; // of a row drawn in part
+    };
+    std::vector<Row> rows;
+    bool anyInPart = false;
+    if (lineWrapMode() == NoWrap && !overwriteMode()) {
+        QPointF offset = contentOffset();
+        for (QTextBlock block = firstVisibleBlock(); block.isValid() && offset.y() <= viewport()->height();
+             block = block.next()) {
+            if (!block.isVisible())
+                continue;
+            const QRectF r = blockBoundingRect(block).translated(offset);
+            offset.ry() += r.height();
+            if (r.bottom() < exposed.top() || r.top() > exposed.bottom())
+                continue;
+            const bool inPart = block.length() > longRowCharacters;
+            const QString text = inPart ? block.text() : QString();
+            if (std::floor(r.top()) != r.top() || std::floor(r.bottom()) != r.bottom()
+                || !block.layout()->preeditAreaText().isEmpty()
+                || (inPart && !canDrawRowInPart(block, text, context))) {
+                anyInPart = false;
+                break;
+            }
+            anyInPart = anyInPart || inPart;
+            rows.push_back({ block, QRect(int(r.left()), int(r.top()), int(std::ceil(r.width())), int(r.height())),
+                inPart, text });
+        }
+    }
+    if (!anyInPart) {
+        QPlainTextEdit::paintEvent(event);
+        return;
+    }
+    // The pane draws every row that touches the part it paints, a row that
+    // ends where that part starts too: the part below a long row starts a
+    // pixel lower, and the row after it draws that pixel itself.
+    const bool caretShown = !isReadOnly() || (textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    const auto rowPaint = [&](const Row& row, const QRect& part) {
+        return RowPaint { row.block, row.rect.topLeft(), part, context, caretShown, cursorWidth() };
+    };
+    const auto paintBand = [&](int top, int bottom) {
+        if (bottom > top) {
+            QPaintEvent band(QRect(exposed.left(), top, exposed.width(), bottom - top));
+            QPlainTextEdit::paintEvent(&band);
+        }
+    };
+    int top = exposed.top();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].drawnInPart)
+            continue;
+        const QRect rowRect = rows[i].rect;
+        paintBand(top, rowRect.top());
+        QPainter painter(viewport());
+        painter.setBrushOrigin(contentOffset());
+        drawRowInPart(painter,
+            rowPaint(
+                rows[i], QRect(exposed.left(), rowRect.top(), exposed.width(), rowRect.height()).intersected(exposed)),
+            rows[i].text);
+        top = rowRect.bottom() + 1;
+        if (i + 1 < rows.size() && !rows[i + 1].drawnInPart && top <= exposed.bottom()) {
+            drawRowWhole(painter, rowPaint(rows[i + 1], QRect(exposed.left(), top, exposed.width(), 1)));
+            ++top;
+        }
+    }
+    paintBand(top, exposed.bottom() + 1);
 }
 
 void ProgramPane::setReadOnlyRepaintingCaretRow(bool readOnly)

@@ -55,6 +55,9 @@ public:
     static QString fromWidget(const QString& text);
 
 protected:
+    // Long unbroken rows in sight are drawn only in the part exposed
+    // (LongRowPart); the rest as the pane draws it.
+    void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
