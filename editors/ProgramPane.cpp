@@ -98,10 +98,9 @@ void ProgramPane::paintEvent(QPaintEvent* event)
                 rows[i], QRect(exposed.left(), rowRect.top(), exposed.width(), rowRect.height()).intersected(exposed)),
             rows[i].text);
         top = rowRect.bottom() + 1;
-        if (i + 1 < rows.size() && !rows[i + 1].drawnInPart && top <= exposed.bottom()) {
+        if (i + 1 < rows.size() && !rows[i + 1].drawnInPart && top <= exposed.bottom())
             drawRowWhole(painter, rowPaint(rows[i + 1], QRect(exposed.left(), top, exposed.width(), 1)));
-            ++top;
-        }
+        ++top;
     }
     paintBand(top, exposed.bottom() + 1);
 }

@@ -155,17 +155,31 @@ TEST_F(LongRowPartTest, TheLongRowDrawsAsTheTextEditDrawsItWhole)
 
 // A strip across a long row draws only the characters about it: drawn whole,
 // a row of millions of characters took a fifth of a second for each blink of
-// the caret.
+// the caret. So does a strip down the pane, past a long last row too.
 TEST_F(LongRowPartTest, AStripOfALongRowDrawsOnlyTheCharactersAboutIt)
 {
-    setUpPane(ours, program(longRow(200000)));
-    QApplication::processEvents();
-    ours.horizontalScrollBar()->setValue(ours.horizontalScrollBar()->maximum() / 2);
-    const QRect row = longRowRect(ours);
-    QPicture picture;
-    ours.viewport()->render(&picture, QPoint(), QRegion(QRect(300, row.top(), 10, row.height())));
-    EXPECT_GT(picture.size(), 0u);
-    EXPECT_LT(picture.size(), 20000u) << "the strip recorded " << picture.size() << " bytes";
+    const struct {
+        const char* name;
+        QString text;
+    } programs[] = {
+        { "between rows", program(longRow(200000)) },
+        { "the last row", QStringLiteral("START\nY = 2\n") + longRow(200000) },
+    };
+    for (const auto& p : programs) {
+        setUpPane(ours, p.text);
+        QApplication::processEvents();
+        ours.horizontalScrollBar()->setValue(ours.horizontalScrollBar()->maximum() / 2);
+        const QRect row = longRowRect(ours);
+        const QRect strips[]
+            = { QRect(300, row.top(), 10, row.height()), QRect(300, 0, 10, ours.viewport()->height()) };
+        for (const QRect& strip : strips) {
+            QPicture picture;
+            ours.viewport()->render(&picture, QPoint(), QRegion(strip));
+            EXPECT_GT(picture.size(), 0u) << p.name;
+            EXPECT_LT(picture.size(), 20000u)
+                << p.name << ": a strip " << strip.height() << " high recorded " << picture.size() << " bytes";
+        }
+    }
 }
 
 } // namespace
