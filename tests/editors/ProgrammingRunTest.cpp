@@ -87,6 +87,19 @@ protected:
         window().RunButton().click();
     }
     QString output() { return window().RunProg().Text(); }
+    // Runs program with look() called at every look the window takes at its
+    // events while the program runs.
+    void runLooking(const QString& program, const std::function<void()>& look)
+    {
+        QTimer looks;
+        looks.setInterval(0);
+        QObject::connect(&looks, &QTimer::timeout, [&] {
+            if (window().isRunning())
+                look();
+        });
+        looks.start();
+        run(program);
+    }
     // Runs `whileRunning` once the program has run for a moment.
     void during(std::function<void()> whileRunning)
     {
@@ -401,16 +414,8 @@ TEST_F(ProgrammingRunTest, FocusRepaintsOnlyTheCaretRowOfTheProgramPane)
 TEST_F(ProgrammingRunTest, ManyPrintedRowsReachThePaneInSlicesWithEventsBetween)
 {
     QList<int> seen;
-    QTimer look;
-    look.setInterval(0);
-    Programming& w = window();
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        if (w.isRunning())
-            seen << w.RunProg().blockCount();
-    });
-    look.start();
-    run(QStringLiteral("START\r\nPRINT String(20000, Chr(10))\r\nPRINT \"end\"\r\nFINISH"));
-    look.stop();
+    runLooking(QStringLiteral("START\r\nPRINT String(20000, Chr(10))\r\nPRINT \"end\"\r\nFINISH"),
+        [&] { seen << window().RunProg().blockCount(); });
     EXPECT_TRUE(messages.messages().empty());
     EXPECT_EQ(output(), QStringLiteral("\r\n").repeated(20002) + QStringLiteral("end"));
     const int rows = window().RunProg().blockCount();
@@ -430,17 +435,12 @@ TEST_F(ProgrammingRunTest, StopDuringOneLongPrintEndsTheRunOnItsRow)
 {
     Programming& w = window();
     int rowsAtStop = 0;
-    QTimer look;
-    look.setInterval(0);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        if (rowsAtStop == 0 && w.isRunning() && w.RunProg().blockCount() > 1) {
+    runLooking(QStringLiteral("START\r\nPRINT String(999999, Chr(10))\r\nPRINT \"after\"\r\nFINISH"), [&] {
+        if (rowsAtStop == 0 && w.RunProg().blockCount() > 1) {
             rowsAtStop = w.RunProg().blockCount();
             w.RunButton().click();
         }
     });
-    look.start();
-    run(QStringLiteral("START\r\nPRINT String(999999, Chr(10))\r\nPRINT \"after\"\r\nFINISH"));
-    look.stop();
     ASSERT_GT(rowsAtStop, 0) << "no look while the rows arrived";
     ASSERT_EQ(messages.messages().size(), 1u);
     EXPECT_EQ(messages.messages()[0].text, "Program stopped by the student\nIn Row 2");
@@ -500,19 +500,11 @@ TEST_F(ProgrammingRunTest, ALongTranslatedRowReachesItsPaneWhole)
     const QString longComment(3 * RunOutputFeed::sliceCharacters, QLatin1Char('x'));
     const QString shortRows = QStringLiteral("X = X + 1\r\n").repeated(3 * int(RunOutputFeed::sliceRows));
     QStringList seen;
-    QTimer look;
-    look.setInterval(0);
-    Programming& w = window();
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        if (w.isRunning())
-            seen << w.ConvertProg().Text();
-    });
-    look.start();
-    run(QStringLiteral("START\r\n") + shortRows + QStringLiteral("Y = 2 ' ") + longComment
-        + QStringLiteral("\r\nZ = 3\r\nFINISH"));
-    look.stop();
+    runLooking(QStringLiteral("START\r\n") + shortRows + QStringLiteral("Y = 2 ' ") + longComment
+            + QStringLiteral("\r\nZ = 3\r\nFINISH"),
+        [&] { seen << window().ConvertProg().Text(); });
     EXPECT_TRUE(messages.messages().empty());
-    const QString translated = w.ConvertProg().Text();
+    const QString translated = window().ConvertProg().Text();
     ASSERT_TRUE(translated.contains(QStringLiteral("Y = 2 ' ") + longComment + QStringLiteral("\r\n")));
     ASSERT_TRUE(translated.endsWith(QStringLiteral("End Sub\r\n")));
     int partial = 0;
