@@ -6,6 +6,7 @@
 #include "common/TextPrimitives.h"
 #include "platform/PictureBox.h"
 
+#include <QPointF>
 #include <cmath>
 
 namespace {
@@ -24,6 +25,14 @@ void drawLabelledLineFan(int16_t ex, int16_t ey, float angle, int16_t length, in
                 QString());
         });
     }
+}
+
+// How far the line's end lies across and up from its start (up in the
+// picture's units, as DrawBox takes it), each worked out in single precision.
+QPointF lineRun(int16_t length, float angle)
+{
+    const double radians = double(angle * DegreesToRadians);
+    return { float(std::cos(radians) * length), float(std::sin(radians) * length / Shared.DrawScale) };
 }
 
 // Where a label stands beside a line's end, by the line's angle.
@@ -76,10 +85,8 @@ void DrawLabelledPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::
     const int16_t length = Length;
     // A colour beyond 16 bits is used as given: no drawing passes one.
     const int32_t lineColour = style == 20 ? 15 : Colour;
-    const double radians = double(Angle * DegreesToRadians);
-    const float dx = float(std::cos(radians) * length);
-    const float dy = float(std::sin(radians) * length / Shared.DrawScale);
-    vb::skip([&] { DrawBox(style, int16_t(X), int16_t(Y), BoxRelative, dx, -dy, lineColour, QString()); });
+    const QPointF run = lineRun(length, Angle);
+    vb::skip([&] { DrawBox(style, int16_t(X), int16_t(Y), BoxRelative, run.x(), -run.y(), lineColour, QString()); });
     vb::PictureBox* pic = Shared.CurrentPicture;
     int16_t ex = 0;
     int16_t ey = 0;
@@ -98,10 +105,8 @@ void DrawLabelledPolarLine(vb::Integer Style, vb::Integer X, vb::Integer Y, vb::
 
 QPoint LabelledPolarLineEnd(int X, int Y, int Length, float Angle)
 {
-    const double radians = double(Angle * DegreesToRadians);
-    const double dx = double(float(std::cos(radians) * int16_t(Length)));
-    const double dy = double(float(std::sin(radians) * int16_t(Length) / Shared.DrawScale));
-    return { vb::CInt(X + dx), vb::CInt(Y - dy) };
+    const QPointF run = lineRun(int16_t(Length), Angle);
+    return { vb::CInt(X + run.x()), vb::CInt(Y - run.y()) };
 }
 
 PlannedText LabelledPolarLineLabel(int X, int Y, int Length, float Angle, const QString& Label, bool Bold)

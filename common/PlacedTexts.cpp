@@ -342,24 +342,26 @@ std::vector<PlacedText> placeStaggered(std::span<const PlacedText> rows, const V
     return placed;
 }
 
+bool rowsLieOverDrawnText(std::span<const PlacedText> rows, const ValueTexts& values, int drop)
+{
+    return std::any_of(rows.begin(), rows.end(), [&](const PlacedText& row) {
+        bool over = false;
+        vb::skip([&] { over = LiesOverDrawnText(row.x, row.y + drop, values.fill(row.text), row.size, row.bold); });
+        return over;
+    });
+}
+
 std::vector<PlacedText> placeBlockClearOfDrawn(
     std::span<const PlacedText> rows, const ValueTexts& values, int16_t step, int16_t lowest)
 {
     std::vector<PlacedText> placed(rows.begin(), rows.end());
     if (rows.empty() || step <= 0)
         return placed;
-    const auto overDrawn = [&](int drop) {
-        return std::any_of(rows.begin(), rows.end(), [&](const PlacedText& row) {
-            bool over = false;
-            vb::skip([&] { over = LiesOverDrawnText(row.x, row.y + drop, values.fill(row.text), row.size, row.bold); });
-            return over;
-        });
-    };
     int16_t last = rows.front().y;
     for (const PlacedText& row : rows)
         last = std::max(last, row.y);
     for (int drop = 0; last + drop <= lowest; drop += step) {
-        if (overDrawn(drop))
+        if (rowsLieOverDrawnText(rows, values, drop))
             continue;
         for (PlacedText& row : placed)
             row.y = int16_t(row.y + drop);

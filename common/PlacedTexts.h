@@ -133,6 +133,11 @@ std::vector<PlacedText> placeColumnsSideBySide(
 std::vector<PlacedText> placeStaggered(std::span<const PlacedText> rows, const ValueTexts& values, double gap,
     int16_t step, std::span<const PlacedText> standing = {});
 
+// Whether any of the rows, Drop lower than their own place, would lie over a
+// text already drawn on the current picture (LiesOverDrawnText, each by its
+// text at its size and weight).
+bool rowsLieOverDrawnText(std::span<const PlacedText> rows, const ValueTexts& values, int drop = 0);
+
 // Rows that move as one block (an example beside the working): at their own
 // place where none of them would lie over a text already drawn on the current
 // picture; else Step lower each time, to the first place where all stand

@@ -24,10 +24,9 @@ struct RowPaint {
     int caretWidth = 1;
 };
 
-// Whether the row can be drawn in part just as it would be drawn whole: one
-// line, left to right only, no tabs, no text being composed, no selection as
-// wide as the pane. Others are drawn whole.
-// text is the row's text.
+// Whether the row, whose text is text, can be drawn in part just as it would
+// be drawn whole: one line, left to right only, no tabs, no text being
+// composed, no selection as wide as the pane. Others are drawn whole.
 bool canDrawRowInPart(
     const QTextBlock& row, QStringView text, const QAbstractTextDocumentLayout::PaintContext& context);
 

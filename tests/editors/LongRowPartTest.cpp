@@ -140,7 +140,7 @@ TEST_F(LongRowPartTest, TheLongRowDrawsAsTheTextEditDrawsItWhole)
                 mine = drawn(ours, part);
                 theirs.setFocus();
                 reference = drawn(theirs, part);
-                ASSERT_TRUE(ours.textCursor().position() == theirs.textCursor().position()) << c.name;
+                ASSERT_EQ(ours.textCursor().position(), theirs.textCursor().position()) << c.name;
             } else {
                 ours.clearFocus();
                 theirs.clearFocus();

@@ -1,6 +1,5 @@
 #include "common/BrokenResultLine.h"
 #include "common/CheckedTexts.h"
-#include "common/DrawnTextClearance.h"
 #include "common/FormulaText.h"
 #include "common/LargestFittingSize.h"
 #include "common/MarksAndMeasures.h"
@@ -147,12 +146,7 @@ void printValuesColumn(const ValueTexts& values)
 {
     const PlacedText column[] = { shownValue(550, 270, "N1 = {N1}"), shownValue(550, 290, "N2 = {N2}") };
     std::vector<PlacedText> rows = placeColumnInside(column, values);
-    const auto overNote = [&](const PlacedText& row) {
-        bool over = false;
-        vb::skip([&] { over = LiesOverDrawnText(row.x, row.y, values.fill(row.text), row.size, row.bold); });
-        return over;
-    };
-    if (std::any_of(rows.begin(), rows.end(), overNote))
+    if (rowsLieOverDrawnText(rows, values))
         for (PlacedText& row : rows)
             row.y = int16_t(row.y - 10);
     printPlacedTexts(rows, values);
